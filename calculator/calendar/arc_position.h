@@ -1,0 +1,31 @@
+// ArcPosition: a point on a circle and its daily motion, in whole arc seconds,
+// each with its own validity bit so that a missing position (an Ascendant
+// without a place) passes through the arithmetic.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::int32_t FullCircle = 1296000;  // 360 degrees
+inline constexpr std::int32_t HalfCircle = 648000;   // 180 degrees
+
+inline constexpr std::uint8_t AngleValid = 1;  // flags bit 0
+inline constexpr std::uint8_t SpeedValid = 2;  // flags bit 1
+
+struct ArcPosition {
+    std::uint8_t flags = 0;
+    std::int32_t angle = 0;  // normalised angles lie in 0..1295999
+    std::int32_t speed = 0;  // arc seconds per day, never wrapped
+
+    void Clear();
+    void Set(std::int32_t newAngle, std::int32_t newSpeed);  // flags 3, no normalising
+
+    friend bool operator==(const ArcPosition&, const ArcPosition&) = default;
+};
+
+inline constexpr ArcPosition HalfCircleArc{3, HalfCircle, 0};
+
+// a - b: flags ANDed; the angle gets one +1296000 when negative.
+ArcPosition ArcDiff(const ArcPosition& a, const ArcPosition& b);
+
+// 0 not comparable, 1 equal, 2 a < b, 3 a > b (angles as plain numbers).
+std::uint8_t ArcCompare(const ArcPosition& a, const ArcPosition& b);

@@ -1,0 +1,49 @@
+// Moment: a local civil date, time of day, time zone and Place, each part with
+// its own presence flag or precision. dayNumber and seconds are local clock
+// values in the moment's own zone; universal time = local time - zone hours.
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "textfields/place.h"
+
+struct TimeParts {
+    std::uint8_t hour = 0;
+    std::uint8_t minute = 0;
+    std::uint8_t second = 0;
+    std::int16_t overflow = 0;  // 1 when the hour is 24 or more
+};
+
+struct Moment {
+    bool hasDate = false;
+    std::uint8_t timePrecision = 0;  // 0 none, 1 to the minute, 2 to the second
+    std::int32_t dayNumber = 0;
+    std::int32_t seconds = 0;      // 0..86399 after any add operation
+    std::int32_t secondsCopy = 0;  // the sidereal clock; only SetTime and CopySeconds write it
+    std::int16_t zone = 0;         // whole hours, east positive
+    Place place;
+
+    void Init();
+    std::uint8_t Level() const;  // 0..4: date, time, longitude, latitude
+    std::int16_t SetDate(std::uint8_t day, std::uint8_t month, std::int16_t year);
+    CivilDate GetDate() const;  // does not look at hasDate
+    // Hour 25: no time of day, returns 0 and leaves secondsCopy alone.
+    // Minute or second 255: not given (precision 1). Codes 1 hour, 2 minute,
+    // 3 second out of range, the Moment then unchanged.
+    std::int16_t SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_t second);
+    TimeParts GetTime() const;  // reads seconds, not secondsCopy
+    double EpochDays() const;   // 0.0 without a date
+    void AddDays(std::int32_t n);
+    void AddSeconds(std::int32_t n);
+    void AddRealDays(double x);
+    void CopySeconds();
+
+    friend bool operator==(const Moment&, const Moment&) = default;
+};
+
+// The birth moved on by 365.2425 days per day elapsed from birth to current.
+Moment ProgressedMoment(const Moment& birth, const Moment& current);
+
+// Halfway between a and b, in a's zone; see moment.cpp for the place rule.
+Moment MidMoment(const Moment& a, const Moment& b);

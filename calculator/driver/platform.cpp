@@ -1,0 +1,117 @@
+#include "driver/platform.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#if defined(_WIN32)
+#include <conio.h>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int FatalStatus = 255;
+
+#if defined(_WIN32)
+BOOL WINAPI OnConsoleBreak(DWORD kind) {
+    if (kind == CTRL_C_EVENT || kind == CTRL_BREAK_EVENT) {
+        _exit(FatalStatus);
+    }
+    return FALSE;
+}
+
+void ShowAndWaitOnTerminal(const std::string& text) {
+    if (!_isatty(_fileno(stdin))) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+        return;
+    }
+    HANDLE out = CreateFileA("CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    if (out != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteConsoleA(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(out);
+    }
+    while (_kbhit()) {
+        (void)_getch();
+    }
+    (void)_getch();
+}
+#else
+void OnInterrupt(int) { _exit(FatalStatus); }
+
+void WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Goes to /dev/tty rather than standard output so that a redirected output
+// still leaves the message on the screen. Without a terminal on standard
+// input (front end, CI, pipes) nobody could press the key: standard error.
+void ShowAndWaitOnTerminal(const std::string& text) {
+    const int tty = isatty(STDIN_FILENO) ? ::open("/dev/tty", O_RDWR | O_NOCTTY) : -1;
+    if (tty < 0) {
+        WriteAll(STDERR_FILENO, text);
+        return;
+    }
+    WriteAll(tty, text);
+    termios saved{};
+    const bool haveModes = tcgetattr(tty, &saved) == 0;
+    if (haveModes) {
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(tty, TCSANOW, &raw);
+    }
+    tcflush(tty, TCIFLUSH);  // keys typed before the message do not count
+    char key = 0;
+    (void)::read(tty, &key, 1);
+    if (haveModes) {
+        tcsetattr(tty, TCSANOW, &saved);
+    }
+    ::close(tty);
+}
+#endif
+
+}  // namespace
+
+void ConsoleInit() {
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleCtrlHandler(OnConsoleBreak, TRUE);
+#else
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+#endif
+}
+
+void ConsoleWrite(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void FatalError(std::string_view message) {
+    std::fflush(stdout);
+    ShowAndWaitOnTerminal("\r\n" + std::string(message) + "\r\n");
+    // The code place is fixed: there is only one way into the fatal stop.
+    ConsoleWrite("Runtime error 255 at 0001:0000.\r\n");
+    std::_Exit(FatalStatus);
+}

@@ -1,0 +1,18 @@
+// The calculator's few operating-system calls, kept in one place so that the
+// rest of the program is plain standard C++.
+#pragma once
+
+#include <string_view>
+
+// Binary standard output (every line ends in an explicit CR LF) and Ctrl+C
+// ending the program at once with status 255. Call once at start.
+void ConsoleInit();
+
+// Writes bytes to standard output and flushes them.
+void ConsoleWrite(std::string_view text);
+
+// The fatal stop: when standard input is a terminal the message goes straight
+// to the terminal between two line breaks and one key press is awaited there;
+// otherwise it goes to standard error and nothing waits. Then the run-time
+// error line on standard output and exit status 255.
+[[noreturn]] void FatalError(std::string_view message);

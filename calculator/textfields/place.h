@@ -1,0 +1,36 @@
+// Place: a geographic position carried by every Moment.
+// Latitude and longitude in whole arc seconds (north and east positive), each
+// with its own precision: 0 none, 1 given to the minute, 2 to the second.
+// A value whose precision is 0 is always 0.
+#pragma once
+
+#include <cstdint>
+
+struct AngleParts {
+    std::int16_t degrees = 0;  // negative for south / west
+    std::uint8_t minutes = 0;
+    std::uint8_t seconds = 0;
+    std::int16_t code = 100;   // 0 parts given, 100 no value, 101 out of range
+};
+
+struct Place {
+    std::uint8_t latitudePrecision = 0;
+    std::uint8_t longitudePrecision = 0;
+    std::int32_t latitude = 0;   // -324000..324000
+    std::int32_t longitude = 0;  // -648000..648000
+
+    void Clear();
+    // Minutes or seconds 255: not given (precision 1). Degrees 1000: no angle.
+    // Codes: 0 stored, 1 degrees, 2 minutes, 3 seconds out of range; the axis
+    // is left unchanged on a non-zero code.
+    std::int16_t SetAngle(std::int16_t degrees, std::uint8_t minutes,
+                          std::uint8_t seconds, bool isLatitude);
+    AngleParts GetAngle(bool isLatitude) const;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+// Degrees value meaning "no angle" for Place::SetAngle, and the "not given"
+// marker for minutes and seconds.
+inline constexpr std::int16_t NoAngleDegrees = 1000;
+inline constexpr std::uint8_t NotGiven = 255;

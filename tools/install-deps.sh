@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building, running and testing need.
+# Safe to run again: apt-get skips what is already there.
+set -eu
+
+PACKAGES="
+g++ clang libclang-rt-14-dev make cmake ninja-build ccache
+libgtest-dev libgmock-dev libbenchmark-dev
+qt6-base-dev libxkbcommon-dev qt6-translations-l10n
+fonts-dejavu-core fonts-liberation2
+dpkg-dev lintian file
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -q --no-install-recommends $missing
