@@ -1,0 +1,17 @@
+// The front end's modal message box as an interface: the windows show real
+// boxes, the model's tests record what would have been shown.
+#pragma once
+
+#include <QString>
+
+enum class MessageIcon { None, Error, Warning, Information, Question };
+enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class MessageReporter {
+public:
+    virtual ~MessageReporter() = default;
+    // Closing the box without a choice answers Cancel.
+    virtual MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
+                                         MessageIcon icon, MessageButtons buttons) = 0;
+};

@@ -1,0 +1,3 @@
+#include "model/run_setup.h"
+
+RunSetup ChooseRunSetup() { return DefaultRunSetup(); }
