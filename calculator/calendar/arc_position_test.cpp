@@ -1,0 +1,55 @@
+#include "calendar/arc_position.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ArcPosition Arc(std::uint8_t flags, std::int32_t angle, std::int32_t speed) {
+    return ArcPosition{flags, angle, speed};
+}
+
+TEST(ArcPositionTest, SetKeepsValuesAndClearEmpties) {
+    ArcPosition p;
+    p.Set(-5, 7);
+    EXPECT_EQ(p, Arc(3, -5, 7));
+    p.Clear();
+    EXPECT_EQ(p, ArcPosition{});
+    EXPECT_EQ(HalfCircleArc, Arc(3, 648000, 0));
+}
+
+TEST(ArcPositionTest, ArcDiffWrapsTheAngleOnceAndKeepsFlags) {
+    struct Case {
+        ArcPosition a, b, expected;
+    };
+    const Case cases[] = {
+        {Arc(3, 36000, 46800), Arc(3, 1260000, 3548), Arc(3, 72000, 43252)},
+        {Arc(3, 1260000, 3548), Arc(3, 36000, 46800), Arc(3, 1224000, -43252)},
+        {Arc(3, 1295999, 0), Arc(3, 1295999, 0), Arc(3, 0, 0)},
+        {Arc(3, 0, 46800), Arc(3, 0, 1296000), Arc(3, 0, -1249200)},
+        {Arc(3, 0, 0), Arc(3, 1300000, 0), Arc(3, -4000, 0)},
+        {Arc(3, 10, 20), ArcPosition{}, ArcPosition{}},
+        {Arc(1, 500, 20), Arc(3, 100, 5), Arc(1, 400, 0)},
+        {Arc(2, 0, 20), Arc(3, 100, 5), Arc(2, 0, 15)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArcDiff(c.a, c.b), c.expected) << c.a.angle << " - " << c.b.angle;
+    }
+}
+
+TEST(ArcPositionTest, ArcCompareLooksAtValidAnglesOnly) {
+    struct Case {
+        ArcPosition a;
+        std::uint8_t result;
+    };
+    const Case cases[] = {
+        {Arc(3, 648000, 99), 1}, {Arc(3, 647999, 0), 2}, {Arc(1, 648001, 0), 3},
+        {Arc(0, 648000, 0), 0},  {Arc(2, 648000, 0), 0}, {Arc(3, -1, 0), 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArcCompare(c.a, HalfCircleArc), c.result) << c.a.angle;
+    }
+    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(2, 0, 0)), 0);
+    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(1, 0, 0)), 3);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "calendar/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct DateCase {
+    int day;
+    int month;
+    int year;
+    std::int16_t code;
+    std::int32_t dayNumber;  // only looked at for code 0
+};
+
+TEST(CalendarTest, LeapYearsFollowJulianThenGregorianRule) {
+    struct Case {
+        std::int16_t year;
+        bool leap;
+    };
+    const Case cases[] = {
+        {1500, true},  {1600, true},  {1700, false}, {1800, false}, {1900, false},
+        {2000, true},  {1975, false}, {1976, true},  {-1, true},    {0, true},
+        {-5, true},    {-2, false},   {-4, false},   {1580, true},  {4000, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+    }
+}
+
+TEST(CalendarTest, MonthTablesAgreeWithEachOther) {
+    EXPECT_EQ(DaysBefore[0][13], 365);
+    EXPECT_EQ(DaysBefore[1][13], 366);
+    EXPECT_EQ(DaysBefore[0][3], 59);
+    EXPECT_EQ(DaysBefore[1][3], 60);
+    EXPECT_EQ(DaysBefore[1][12], 335);
+}
+
+// Reference day numbers are the Julian Day Numbers of those dates.
+TEST(CalendarTest, DateToDayGivesDayNumbersAndCodes) {
+    const DateCase cases[] = {
+        {31, 12, 1899, 0, 2415020}, {1, 1, 1900, 0, 2415021},  {1, 1, 2000, 0, 2451545},
+        {4, 10, 1582, 0, 2299160},  {15, 10, 1582, 0, 2299161}, {16, 10, 1582, 0, 2299162},
+        // The dates skipped by the reform are read in the Julian calendar.
+        {5, 10, 1582, 0, 2299161},  {14, 10, 1582, 0, 2299170},
+        {1, 1, 1, 0, 1721424},      {31, 12, -1, 0, 1721423},   {1, 1, -1, 0, 1721058},
+        {1, 1, 0, 0, 1721058},      {1, 1, -4713, 0, 0},        {1, 1, 4000, 0, 3182030},
+        {29, 2, 2000, 0, 2451604},  {29, 2, 1500, 0, 2268992},  {29, 2, -1, 0, 1721117},
+        {29, 2, -5, 0, 1719656},    {31, 12, 32767, 0, 13689325},
+        {29, 2, 1900, 1, 0},        {29, 2, -2, 1, 0},          {31, 4, 1975, 1, 0},
+        {0, 1, 1975, 1, 0},         {32, 1, 1975, 1, 0},        {1, 13, 1975, 2, 0},
+        {1, 0, 1975, 2, 0},         {40, 13, 1975, 2, 0},
+    };
+    for (const DateCase& c : cases) {
+        std::int32_t number = -7;
+        const std::int16_t code = DateToDay(static_cast<std::uint8_t>(c.day),
+                                            static_cast<std::uint8_t>(c.month),
+                                            static_cast<std::int16_t>(c.year), number);
+        const std::string label =
+            std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year);
+        EXPECT_EQ(code, c.code) << label;
+        EXPECT_EQ(number, c.code == 0 ? c.dayNumber : -7) << label;
+    }
+}
+
+// Below March 4801 BC the Julian calendar continues without a seam: the first
+// day of every fourth astronomical year a lies (a + 4712) * 365.25 days from
+// day 0, and the days around the old seam are consecutive.
+TEST(CalendarTest, EarlyDatesFollowTheJulianCycle) {
+    for (std::int32_t a = -7448; a <= 1580; a += 4) {
+        std::int32_t number = 0;
+        const auto written = static_cast<std::int16_t>(a <= 0 ? a - 1 : a);
+        ASSERT_EQ(DateToDay(1, 1, written, number), 0);
+        EXPECT_EQ(number, (a + 4712) / 4 * 1461) << "astronomical year " << a;
+    }
+    const DateCase seam[] = {
+        {1, 1, -4801, 0, -32142}, {28, 2, -4801, 0, -32084}, {29, 2, -4801, 0, -32083},
+        {1, 3, -4801, 0, -32082}, {31, 12, -4802, 0, -32143},
+    };
+    for (const DateCase& c : seam) {
+        std::int32_t number = 0;
+        ASSERT_EQ(DateToDay(static_cast<std::uint8_t>(c.day), static_cast<std::uint8_t>(c.month),
+                            static_cast<std::int16_t>(c.year), number),
+                  0);
+        EXPECT_EQ(number, c.dayNumber) << c.day << "." << c.month << "." << c.year;
+    }
+}
+
+TEST(CalendarTest, DayToDateGivesDateAndWeekDay) {
+    struct Case {
+        std::int32_t dayNumber;
+        int day;
+        int month;
+        int year;
+        int weekDay;
+    };
+    const Case cases[] = {
+        {2451545, 1, 1, 2000, 7},   {2415020, 31, 12, 1899, 1}, {0, 1, 1, -4713, 2},
+        {1721058, 1, 1, 0, 5},      {1721057, 31, 12, -2, 4},   {1721423, 31, 12, 0, 6},
+        {2299160, 4, 10, 1582, 5},  {2299239, 1, 1, 1583, 7},
+        // The days after the reform come out as their Gregorian dates.
+        {2299161, 15, 10, 1582, 6}, {2299170, 24, 10, 1582, 1}, {2299171, 25, 10, 1582, 2},
+        {2299238, 31, 12, 1582, 6}, {3182030, 1, 1, 4000, 7},   {-1, 31, 12, -4714, 1},
+        {-32082, 1, 3, -4801, 1},   {-32083, 29, 2, -4801, 7},
+    };
+    for (const Case& c : cases) {
+        const CivilDate date = DayToDate(c.dayNumber);
+        EXPECT_EQ(date.day, c.day) << c.dayNumber;
+        EXPECT_EQ(date.month, c.month) << c.dayNumber;
+        EXPECT_EQ(date.year, c.year) << c.dayNumber;
+        EXPECT_EQ(date.weekDay, c.weekDay) << c.dayNumber;
+    }
+}
+
+// Every day number of the window has a date that reads back as itself, each
+// date follows the one before in the calendar, and the weekdays cycle.
+TEST(CalendarTest, EveryDayOfTheWindowRoundTrips) {
+    CivilDate previous = DayToDate(FirstDayNumber - 1);
+    for (std::int32_t j = FirstDayNumber; j <= LastDayNumber; ++j) {
+        const CivilDate date = DayToDate(j);
+        std::int32_t back = 0;
+        ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), 0) << j;
+        ASSERT_EQ(back, j);
+
+        const bool nextDay = date.year == previous.year && date.month == previous.month &&
+                             date.day == previous.day + 1;
+        const bool nextMonth = date.year == previous.year && date.month == previous.month + 1 &&
+                               date.day == 1;
+        const bool nextYear = date.day == 1 && date.month == 1 && previous.month == 12 &&
+                              previous.day == 31 &&
+                              (date.year == previous.year + 1 ||
+                               (previous.year == -2 && date.year == 0));
+        const bool reform = j == 2299161 && previous.day == 4 && date.day == 15;
+        ASSERT_TRUE(nextDay || nextMonth || nextYear || reform) << j;
+        ASSERT_EQ(date.weekDay, previous.weekDay % 7 + 1) << j;
+        previous = date;
+    }
+}
+
+TEST(CalendarTest, EpochDaysCountsUniversalDaysFrom1899) {
+    struct Case {
+        std::int32_t dayNumber;
+        std::optional<std::int32_t> seconds;
+        std::int16_t zone;
+        double expected;
+    };
+    const Case cases[] = {
+        {2415020, 0, 0, 0.0},
+        {2415020, std::nullopt, 0, 0.5},
+        {2415021, 3600, 3, 1.0 - 2.0 / 24.0},
+        {2451545, 43200, 0, 36525.5},
+        {2415020, 0, -12, 0.5},
+        {2415020, std::nullopt, 12, 0.0},
+        // The universal seconds are not folded into one day.
+        {2415020, 86399, -12, 1.0 + 43199.0 / 86400.0},
+        {LastDayNumber, 0, 0, 3182030.0 - 2415020.0},
+        {FirstDayNumber, 0, 0, -1000000.0 - 2415020.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(EpochDays(c.dayNumber, c.seconds, c.zone), c.expected) << c.dayNumber;
+    }
+}
+
+TEST(CalendarDeathTest, EpochDaysStopsOutsideTheWindow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const std::int32_t day : {LastDayNumber + 1, FirstDayNumber - 1}) {
+        EXPECT_EXIT(
+            {
+                // No terminal: the stop must not wait for a key.
+                (void)std::freopen("/dev/null", "r", stdin);
+                EpochDays(day, 0, 0);
+            },
+            testing::ExitedWithCode(255), "Bad JDay")
+            << day;
+    }
+}
+
+TEST(CalendarTest, WrapDaySecondsFoldsIntoOneDay) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {-1, 86399}, {86400, 0}, {172801, 1}, {-86400, 0}, {0, 0}, {86399, 86399}, {-172799, 1},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(WrapDaySeconds(in), out) << in;
+    }
+}
+
+}  // namespace

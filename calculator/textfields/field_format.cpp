@@ -1,0 +1,82 @@
+// Field formatters: a Moment or Place in, fixed short texts out (bytes, in
+// the result file's single-byte code page).
+#include "textfields/field_format.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 8> WeekDayNames{
+    "", "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+
+std::string Padded(std::int32_t value, std::size_t width, char fill) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), fill);
+    }
+    return text;
+}
+
+}  // namespace
+
+FormattedField FormatDate(const Moment& m) {
+    FormattedField field{"", 1};
+    if (!m.hasDate) {
+        return field;
+    }
+    const CivilDate date = m.GetDate();
+    const std::int32_t year = date.year;
+    field.text = Padded(date.day, 2, ' ');
+    field.text += '.';
+    field.text += Padded(date.month, 2, '0');
+    field.text += '.';
+    if (year < 0) {
+        field.text += '-';
+    }
+    field.text += Padded(std::abs(year), 4, '0');
+    field.text += ' ';
+    field.text += WeekDayNames.at(date.weekDay);
+    field.code = 0;
+    return field;
+}
+
+std::string FormatTime(const Moment& m) {
+    if (m.timePrecision == 0) {
+        return {};
+    }
+    const TimeParts parts = m.GetTime();
+    std::string text = Padded(parts.hour, 2, ' ');
+    text += ':';
+    text += Padded(parts.minute, 2, '0');
+    if (m.timePrecision == 2) {
+        text += ':';
+        text += Padded(parts.second, 2, '0');
+    }
+    return text;
+}
+
+FormattedField FormatAngle(const Place& place, bool isLatitude) {
+    FormattedField field{"", 100};
+    const std::uint8_t precision =
+        isLatitude ? place.latitudePrecision : place.longitudePrecision;
+    if (precision == 0) {
+        return field;
+    }
+    const AngleParts parts = place.GetAngle(isLatitude);
+    if (parts.code != 0) {
+        field.code = parts.code;
+        return field;
+    }
+    field.text = Padded(parts.degrees, 4, ' ');
+    field.text += DegreeSign;
+    field.text += Padded(parts.minutes, 2, '0');
+    field.text += '\'';
+    if (precision == 2) {
+        field.text += Padded(parts.seconds, 2, '0');
+        field.text += '"';
+    }
+    field.code = 0;
+    return field;
+}

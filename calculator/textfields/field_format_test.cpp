@@ -1,0 +1,83 @@
+#include "textfields/field_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Moment OnDate(int day, int month, int year) {
+    Moment m;
+    m.Init();
+    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+                        static_cast<std::int16_t>(year)),
+              0);
+    return m;
+}
+
+TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
+    struct Case {
+        int day, month, year;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, 3, 1975, " 5.03.1975 We"},   {25, 12, 2000, "25.12.2000 Mo"},
+        {1, 1, 2001, " 1.01.2001 Mo"},   {15, 3, -44, "15.03.-0044 We"},
+        {1, 1, 5, " 1.01.0005 Th"},      {1, 1, 12345, " 1.01.12345 Mo"},
+        {31, 12, 1899, "31.12.1899 Su"}, {1, 1, -1, " 1.01.0000 Th"},
+        {14, 7, 1789, "14.07.1789 Tu"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDate(OnDate(c.day, c.month, c.year)), (FormattedField{c.text, 0}));
+    }
+    Moment none;
+    none.Init();
+    none.dayNumber = 2451545;
+    EXPECT_EQ(FormatDate(none), (FormattedField{"", 1}));
+}
+
+TEST(FieldFormatTest, FormatTimeShowsSecondsOnlyWhenKnown) {
+    struct Case {
+        int hour, minute, second;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9, 5, NotGiven, " 9:05"},  {14, 30, 15, "14:30:15"}, {0, 0, 0, " 0:00:00"},
+        {23, 59, 59, "23:59:59"},   {14, NotGiven, NotGiven, "14:00"},
+    };
+    for (const Case& c : cases) {
+        Moment m = OnDate(1, 1, 2000);
+        ASSERT_EQ(m.SetTime(static_cast<std::uint8_t>(c.hour), static_cast<std::uint8_t>(c.minute),
+                            static_cast<std::uint8_t>(c.second)),
+                  0);
+        EXPECT_EQ(FormatTime(m), c.text);
+    }
+    const Moment dateOnly = OnDate(5, 3, 1975);
+    EXPECT_EQ(FormatTime(dateOnly), "");
+    EXPECT_EQ(FormatDate(dateOnly).code, 0);
+}
+
+TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
+    struct Case {
+        Place place;
+        bool isLatitude;
+        FormattedField expected;
+    };
+    const Case cases[] = {
+        {{2, 0, 200720, 0}, true, {"  55\xF8" "45'20\"", 0}},
+        {{1, 0, -121920, 0}, true, {" -33\xF8" "52'", 0}},
+        {{0, 1, 0, -440700}, false, {"-122\xF8" "25'", 0}},
+        {{0, 1, 0, 135420}, false, {"  37\xF8" "37'", 0}},
+        {{1, 0, 18000, 0}, true, {"   5\xF8" "00'", 0}},
+        {{0, 2, 0, -648000}, false, {"-180\xF8" "00'00\"", 0}},
+        {{1, 0, 1800, 0}, true, {"   0\xF8" "30'", 0}},
+        // Precision 1 hides seconds even when the value has some.
+        {{1, 0, 200720, 0}, true, {"  55\xF8" "45'", 0}},
+        {{0, 2, 0, 10}, true, {"", 100}},
+        {{2, 0, 324060, 0}, true, {"", 101}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatAngle(c.place, c.isLatitude), c.expected) << c.expected.text;
+    }
+    EXPECT_EQ(FormatAngle(Place{2, 0, 200720, 0}, true).text.size(), 11u);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Parsers of the parameter file's DATE, TIME, TIME_ZONE, LATITUDE and
+// LONGITUDE lines. DATE, TIME and the angles are read leniently: a field is
+// a sequence of unsigned decimal numbers (a year and an angle's degrees may
+// carry a leading '-') and every other byte between them is a separator.
+// TIME_ZONE is one whole number. Each parser gives 0 when the line is
+// acceptable; otherwise the code names the number that failed (1 first,
+// 2 second, 3 third) or comes from the Moment or Place setter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/moment.h"
+#include "textfields/place.h"
+
+// Longest line the calculator reads; longer text is cut.
+inline constexpr std::size_t MaxLineBytes = 255;
+
+// Reads the numbers of one line in turn. position counts from 1 and is
+// 16-bit: after the 255th byte it stands at 256.
+struct TextScanner {
+    std::string text;
+    std::string token;
+    std::uint8_t length = 0;
+    std::uint16_t position = 1;
+    char current = 0;
+    std::uint8_t count = 0;
+
+    void Start(std::string_view line);
+    // Skips to the next digit (or '-' when allowed) and collects a number of
+    // at most maxBytes bytes; the byte that ends it is used up. False when
+    // the text runs out first or the number is longer than maxBytes.
+    bool NextNumber(std::uint8_t maxBytes, bool allowMinus);
+
+private:
+    bool Take();
+};
+
+// A whole line read as one signed 32-bit integer: leading blanks, an
+// optional '+' or '-', then decimal digits or '$' and hexadecimal digits,
+// nothing else. Empty text, any other byte and overflow give no value.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+
+std::int16_t ParseDate(std::string_view text, Moment& m);
+std::int16_t ParseTime(std::string_view text, Moment& m);
+std::int16_t ParseTimeZone(std::string_view text, Moment& m);
+std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place);

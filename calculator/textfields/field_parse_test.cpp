@@ -1,0 +1,261 @@
+#include "textfields/field_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A moment holding a date, a time and a zone, so that every test sees what a
+// parser changed and what it left alone.
+Moment Filled() {
+    Moment m;
+    m.Init();
+    m.SetDate(1, 1, 2000);
+    m.SetTime(1, 2, 3);
+    m.zone = 5;
+    return m;
+}
+
+TEST(FieldParseTest, WholeNumberAcceptsOnlyAnIntegerLine) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"120", 120},
+        {" 7", 7},
+        {"   +7", 7},
+        {"-12", -12},
+        {"-0", 0},
+        {"007", 7},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"$7FFFFFFF", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"12 ", std::nullopt},
+        {"7a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+-7", std::nullopt},
+        {"\t7", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$G", std::nullopt},
+        {"1.0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(FieldParseTest, ScannerSkipsSeparatorsAndRefusesLongNumbers) {
+    TextScanner s;
+    s.Start("ab12:-7x1234567z8");
+    ASSERT_TRUE(s.NextNumber(2, false));
+    EXPECT_EQ(s.token, "12");
+    ASSERT_TRUE(s.NextNumber(2, true));
+    EXPECT_EQ(s.token, "-7");
+    EXPECT_FALSE(s.NextNumber(5, false));  // a sixth digit
+    EXPECT_EQ(s.position, 15);             // just after the offending digit
+    ASSERT_TRUE(s.NextNumber(2, false));
+    EXPECT_EQ(s.token, "7");
+    ASSERT_TRUE(s.NextNumber(2, false));
+    EXPECT_EQ(s.token, "8");
+    EXPECT_FALSE(s.NextNumber(2, false));
+
+    // The line is cut at 255 bytes: a number beyond the cut is never seen,
+    // and one that ends exactly at the cut is complete.
+    s.Start(std::string(250, ' ') + "12345" + "678");
+    ASSERT_TRUE(s.NextNumber(5, false));
+    EXPECT_EQ(s.token, "12345");
+    EXPECT_FALSE(s.NextNumber(5, false));
+}
+
+struct DateCase {
+    const char* text;
+    std::int16_t code;
+    int day, month, year;  // for code 0
+};
+
+TEST(FieldParseTest, ParseDateReadsDayMonthYear) {
+    const DateCase cases[] = {
+        {"12 03 1975", 0, 12, 3, 1975},
+        {"12.03.1975", 0, 12, 3, 1975},
+        {"12-3-75", 0, 12, 3, 1975},
+        {"12/03/1975 Wed", 0, 12, 3, 1975},
+        {"12 03 75", 0, 12, 3, 1975},
+        {"12 03 99", 0, 12, 3, 1999},
+        {"12 03 075", 0, 12, 3, 75},
+        {"12 03 5", 0, 12, 3, 5},
+        {"12 03 -44", 0, 12, 3, -44},
+        {"12 03 -5", 0, 12, 3, -5},
+        {"1 1 0", 0, 1, 1, -1},
+        {"12 03 32767", 0, 12, 3, 32767},
+        {"1 3 -32768", 0, 1, 3, -32768},
+        {"date: 5/3/1975.", 0, 5, 3, 1975},
+        {"123 03 1975", 1, 0, 0, 0},
+        {"x", 1, 0, 0, 0},
+        {"12", 2, 0, 0, 0},
+        {"12 03", 3, 0, 0, 0},
+        {"12 03 -", 3, 0, 0, 0},
+        {"12 03 1234567", 3, 0, 0, 0},
+        {"12 03 99999", 3, 0, 0, 0},
+        {"12 03 32768", 3, 0, 0, 0},
+        {"12 03 -32769", 3, 0, 0, 0},
+        {"31 04 1975", 1, 0, 0, 0},
+        {"29 02 00", 1, 0, 0, 0},  // 1900 is not leap
+        {"12 13 1975", 2, 0, 0, 0},
+        {"00 01 1975", 1, 0, 0, 0},
+    };
+    for (const DateCase& c : cases) {
+        Moment m = Filled();
+        const Moment before = m;
+        EXPECT_EQ(ParseDate(c.text, m), c.code) << c.text;
+        Moment expected = before;
+        if (c.code == 0) {
+            ASSERT_EQ(expected.SetDate(static_cast<std::uint8_t>(c.day),
+                                       static_cast<std::uint8_t>(c.month),
+                                       static_cast<std::int16_t>(c.year)),
+                      0);
+        }
+        EXPECT_EQ(m, expected) << c.text;
+    }
+}
+
+TEST(FieldParseTest, EmptyDateRemovesTheDateAndLongLinesAreCut) {
+    Moment m = Filled();
+    EXPECT_EQ(ParseDate("", m), 0);
+    EXPECT_FALSE(m.hasDate);
+    EXPECT_EQ(m.dayNumber, 0);
+    EXPECT_EQ(m.seconds, Filled().seconds);
+
+    m = Filled();
+    EXPECT_EQ(ParseDate("12 03 " + std::string(249, ' ') + "1975", m), 3);
+    EXPECT_EQ(m, Filled());
+}
+
+TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
+    struct Case {
+        const char* text;
+        std::int16_t code;
+        std::int32_t seconds;
+        std::uint8_t precision;
+    };
+    const Case cases[] = {
+        {"14 30 15", 0, 52215, 2},
+        {"14:30:15", 0, 52215, 2},
+        {"14 30", 0, 52200, 1},
+        {"14", 0, 50400, 1},
+        {"7.5", 0, 25500, 1},
+        {"14 305", 0, 50400, 1},    // over-long minutes count as not given
+        {"14 30 155", 0, 52200, 1}, // and so do over-long seconds
+        {"0:0:0", 0, 0, 2},
+        {"23 59 59 extra", 0, 86399, 2},
+        {"1430", 1, 0, 0},
+        {"x", 1, 0, 0},
+        {"24 00", 1, 0, 0},
+        {"25", 0, 0, 0},  // the "no time of day" marker
+        {"14 60", 2, 0, 0},
+        {"14 30 60", 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Moment m = Filled();
+        const Moment before = m;
+        EXPECT_EQ(ParseTime(c.text, m), c.code) << c.text;
+        Moment expected = before;
+        if (c.code == 0) {
+            expected.seconds = c.seconds;
+            if (c.precision != 0) {  // no time of day leaves the sidereal clock alone
+                expected.secondsCopy = c.seconds;
+            }
+            expected.timePrecision = c.precision;
+        }
+        EXPECT_EQ(m, expected) << c.text;
+    }
+
+    Moment m = Filled();
+    EXPECT_EQ(ParseTime("", m), 0);
+    EXPECT_EQ(m.timePrecision, 0);
+    EXPECT_EQ(m.seconds, 0);
+}
+
+TEST(FieldParseTest, ParseTimeZoneTakesOnlyWholeHoursWithinTwelve) {
+    struct Case {
+        const char* text;
+        std::int16_t code;
+        std::int16_t zone;
+    };
+    const Case cases[] = {
+        {"3", 0, 3},   {" +3", 0, 3},     {"-12", 0, -12},    {"12", 0, 12},  {"0", 0, 0},
+        {"", 0, 0},    {"$C", 0, 12},     {"13", 1, 5},       {"-13", 1, 5},  {"3h", 1, 5},
+        {"abc", 1, 5}, {"+3:00", 1, 5},   {"3 ", 1, 5},       {"99999999999", 1, 5},
+        {" ", 1, 5},   {"3.5", 1, 5},
+    };
+    for (const Case& c : cases) {
+        Moment m = Filled();
+        EXPECT_EQ(ParseTimeZone(c.text, m), c.code) << '"' << c.text << '"';
+        EXPECT_EQ(m.zone, c.zone) << '"' << c.text << '"';
+        m.zone = Filled().zone;
+        EXPECT_EQ(m, Filled()) << '"' << c.text << '"';
+    }
+}
+
+TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
+    struct Case {
+        const char* text;
+        bool isLatitude;
+        std::int16_t code;
+        std::int32_t value;
+        std::uint8_t precision;
+    };
+    const Case cases[] = {
+        {"55 45 20", true, 0, 200720, 2},
+        {"-33 52", true, 0, -121920, 1},
+        {"S 33 52", true, 0, 121920, 1},
+        {"90", true, 0, 324000, 1},
+        {"-0 30", true, 0, 1800, 1},
+        {"55 45 205", true, 0, 200700, 1},
+        {"55", true, 0, 198000, 1},
+        {"-180", false, 0, -648000, 1},
+        {"37 37", false, 0, 135420, 1},
+        {"-122 25 00", false, 0, -440700, 2},
+        {"90 00 01", true, 3, 0, 0},
+        {"55.75", true, 2, 0, 0},
+        {"-", true, 1, 0, 0},
+        {"N", true, 1, 0, 0},
+        {"100", true, 1, 0, 0},
+        {"-100", true, 1, 0, 0},   // four bytes for a latitude
+        {"1800", false, 1, 0, 0},
+        {"-1800", false, 1, 0, 0}, // five bytes for a longitude
+        {"1000", false, 0, 0, 0},  // the "no angle" marker clears the axis
+        {"180 01", false, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Place place{2, 2, 7, 8};
+        EXPECT_EQ(ParseAngle(c.text, c.isLatitude, place), c.code) << c.text;
+        Place expected{2, 2, 7, 8};
+        if (c.code == 0) {
+            (c.isLatitude ? expected.latitude : expected.longitude) = c.value;
+            (c.isLatitude ? expected.latitudePrecision : expected.longitudePrecision) = c.precision;
+        }
+        EXPECT_EQ(place, expected) << c.text;
+    }
+
+    Place place{2, 2, 7, 8};
+    EXPECT_EQ(ParseAngle("", true, place), 0);
+    EXPECT_EQ(place, (Place{0, 2, 0, 8}));
+    EXPECT_EQ(ParseAngle("", false, place), 0);
+    EXPECT_EQ(place, Place{});
+}
+
+}  // namespace
