@@ -45,4 +45,10 @@ struct Chart {
     // Computes the slot on first demand and returns a copy; unset (flags 0)
     // when the moment lacks what the slot needs.
     ArcPosition Position(std::uint8_t slot);
+
+    // Computes the slot unless its angle is already valid; a slot that cannot
+    // be computed stays unset and is tried again on the next request.
+    void Ensure(std::uint8_t slot);
+    // The Sun (SlotSun) or the Moon (SlotMoon) at the chart's time.
+    void ComputeBody(std::uint8_t slot);
 };

@@ -1,0 +1,83 @@
+#include "ephemeris/ascendant.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "calendar/arc_position.h"
+#include "calendar/calendar.h"
+#include "ephemeris/time_arguments.h"
+
+void PrepareSidereal(Chart& chart) {
+    PrepareTime(chart);
+    ChartTime& time = chart.time;
+    if (time.level < 2 && time.completeness >= 1) {
+        const double s = SiderealAtEpoch + SiderealPerCentury * time.t;
+        // nearbyint in the default rounding mode: halves go to the even second.
+        time.siderealBase = WrapDaySeconds(static_cast<std::int32_t>(std::nearbyint(s)));
+        time.obliquity = DegToRad(ObliquityAtEpoch + ObliquityPerCentury * time.t);
+        time.cosObliquity = std::cos(time.obliquity);
+        time.tanObliquity = std::sin(time.obliquity) / time.cosObliquity;
+        time.level = 2;
+    }
+    if (time.level < 3 && time.completeness >= 3) {
+        const Moment& m = chart.moment;
+        // The clock seconds come from secondsCopy; the division truncates
+        // toward zero for west longitudes too.
+        time.localSidereal = WrapDaySeconds(time.siderealBase + m.secondsCopy - m.zone * 3600 +
+                                            m.place.longitude / 15);
+        time.ramc = time.localSidereal * RadiansPerTimeSecond;
+        time.level = 3;
+    }
+}
+
+void PrepareLatitude(Chart& chart) {
+    if (chart.time.level < 3) {
+        PrepareSidereal(chart);
+    }
+    ChartTime& time = chart.time;
+    if (time.level != 3 || time.completeness < 4) {
+        return;
+    }
+    time.latitudeRadians = chart.moment.place.latitude * RadiansPerArcSecond;
+    // At the poles the cosine is tiny but not zero, so the term stays finite.
+    time.latitudeTerm =
+        std::sin(time.latitudeRadians) * time.tanObliquity / std::cos(time.latitudeRadians);
+    time.level = 4;
+}
+
+void ComputeAscendant(Chart& chart, std::uint8_t slot) {
+    PrepareLatitude(chart);
+    const ChartTime& time = chart.time;
+    if (time.completeness < 4) {
+        return;
+    }
+    chart.slots[slot - 1].Set(static_cast<std::int32_t>(AscendantDegrees(time) * 3600.0),
+                              AscendantSpeed);
+}
+
+double AscendantDegrees(const ChartTime& time) {
+    const double y = std::cos(time.ramc);
+    const double x = -time.cosObliquity * (std::sin(time.ramc) + time.latitudeTerm);
+    return NormalizeDegrees(RadToDeg(QuadrantAngle(y, x)));
+}
+
+double QuadrantAngle(double y, double x) {
+    constexpr double pi = std::numbers::pi;
+    if (x == 0.0) {
+        x = 1e-06;
+    }
+    double r = std::atan(y / x);
+    if (r < 0.0) {
+        r += pi;
+    }
+    if (y < 0.0) {
+        r += pi;
+    }
+    if (r < 0.0) {
+        r += 2.0 * pi;
+    }
+    if (r > 2.0 * pi) {
+        r -= 2.0 * pi;
+    }
+    return r;
+}

@@ -1,0 +1,236 @@
+#include "ephemeris/ascendant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "calendar/calendar.h"
+#include "ephemeris/time_arguments.h"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct MomentSpec {
+    std::uint8_t day, month;
+    std::int16_t year;
+    std::uint8_t hour, minute;
+    std::int16_t zone;
+    bool hasLatitude;
+    std::int32_t latitude;
+    bool hasLongitude;
+    std::int32_t longitude;
+};
+
+Moment MakeMoment(const MomentSpec& s) {
+    Moment m;
+    m.Init();
+    EXPECT_EQ(m.SetDate(s.day, s.month, s.year), 0);
+    if (s.hour != 25) {
+        EXPECT_EQ(m.SetTime(s.hour, s.minute, 0), 0);
+    }
+    m.zone = s.zone;
+    if (s.hasLatitude) {
+        m.place.latitudePrecision = 2;
+        m.place.latitude = s.latitude;
+    }
+    if (s.hasLongitude) {
+        m.place.longitudePrecision = 2;
+        m.place.longitude = s.longitude;
+    }
+    return m;
+}
+
+Chart ChartFor(const Moment& m) {
+    Chart chart;
+    chart.Init();
+    chart.SetMoment(m);
+    return chart;
+}
+
+// Greenwich-ish (51 30 N, 0), Moscow (55 45 N, 37 37 E) and Cape Town
+// (33 54 S, 18 24 E). Longitudes in degrees from reference_positions.py;
+// obliquity 23.452294 - 0.0130125 t by hand, the latitude term with tan.
+TEST(AscendantTest, ReferencePlaces) {
+    struct Case {
+        const char* what;
+        MomentSpec setup;
+        double t;
+        std::int32_t siderealBase;
+        std::int32_t localSidereal;
+        double degrees;
+        std::int32_t arcSeconds;
+    };
+    const Case cases[] = {
+        {"51 30 N, 0, 2000 Jan 1 12:00 zone 0", {1, 1, 2000, 12, 0, 0, true, 185400, true, 0},
+         1.0, 24110, 67310, 24.292372955379279, 87452},
+        {"55 45 N, 37 37 E, 1996 Mar 20 12:00 zone +3",
+         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190,
+         113.89892174775292, 410036},
+        {"33 54 S, 18 24 E, same clock time",
+         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578,
+         51.321335960242434, 184756},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chart chart = ChartFor(MakeMoment(c.setup));
+        ComputeAscendant(chart, SlotAscendant);
+        const ChartTime& time = chart.time;
+        ASSERT_EQ(time.level, 4);
+        EXPECT_NEAR(time.t, c.t, 1e-10);
+        EXPECT_EQ(time.siderealBase, c.siderealBase);
+        EXPECT_EQ(time.localSidereal, c.localSidereal);
+        EXPECT_NEAR(time.ramc, c.localSidereal * 2.0 * pi / 86400.0, 1e-14);
+        const double obliquityDegrees = 23.452294 - 0.0130125 * c.t;
+        EXPECT_NEAR(time.obliquity * 180.0 / pi, obliquityDegrees, 1e-11);
+        EXPECT_NEAR(time.tanObliquity, std::tan(obliquityDegrees * pi / 180.0), 1e-12);
+        const double latitude = c.setup.latitude / 3600.0 * pi / 180.0;
+        EXPECT_NEAR(time.latitudeTerm, std::tan(latitude) * time.tanObliquity, 1e-12);
+        EXPECT_NEAR(AscendantDegrees(time), c.degrees, 1e-9);
+        const ArcPosition& slot = chart.slots[SlotAscendant - 1];
+        EXPECT_EQ(slot.flags, 3);
+        EXPECT_EQ(slot.angle, c.arcSeconds);
+        EXPECT_EQ(slot.speed, 1296000);
+    }
+    // RAMC of the first place as stated for it.
+    Chart chart = ChartFor(MakeMoment(cases[0].setup));
+    ComputeAscendant(chart, SlotAscendant);
+    EXPECT_NEAR(chart.time.ramc, 4.894921331, 5e-10);
+}
+
+// The longitude enters as whole seconds of time, divided by 15 with
+// truncation toward zero, also west of Greenwich.
+TEST(AscendantTest, LongitudeDividedByFifteenTowardZero) {
+    const MomentSpec base{20, 3, 1996, 12, 0, 3, true, 200700, true, 0};
+    Chart reference = ChartFor(MakeMoment(base));
+    PrepareLatitude(reference);
+    struct Case {
+        std::int32_t longitude;
+        std::int32_t seconds;
+    };
+    const Case cases[] = {{14, 0}, {15, 1}, {29, 1}, {-14, 0}, {-29, -1}, {135420, 9028},
+                          {-648000, -43200}};
+    for (const Case& c : cases) {
+        MomentSpec s = base;
+        s.longitude = c.longitude;
+        Chart chart = ChartFor(MakeMoment(s));
+        PrepareLatitude(chart);
+        EXPECT_EQ(chart.time.localSidereal,
+                  WrapDaySeconds(reference.time.localSidereal + c.seconds))
+            << "longitude " << c.longitude;
+    }
+}
+
+// Sidereal time takes the clock from secondsCopy: a moment moved on without
+// CopySeconds gains only the ~10 s per hour that come in through t.
+TEST(AscendantTest, SiderealClockIsSecondsCopy) {
+    const Moment start = MakeMoment({1, 1, 2000, 12, 0, 0, true, 185400, true, 0});
+    Moment moved = start;
+    moved.AddSeconds(3600);
+    Moment copied = moved;
+    copied.CopySeconds();
+
+    Chart a = ChartFor(start);
+    Chart b = ChartFor(moved);
+    Chart c = ChartFor(copied);
+    PrepareSidereal(a);
+    PrepareSidereal(b);
+    PrepareSidereal(c);
+    const std::int32_t rateOnly = b.time.localSidereal - a.time.localSidereal;
+    EXPECT_GE(rateOnly, 9);
+    EXPECT_LE(rateOnly, 11);
+    EXPECT_EQ(c.time.localSidereal - a.time.localSidereal, 3600 + rateOnly);
+}
+
+// s = 23925.836 + 8640184.54189725 t lands exactly on a half second for these
+// t (checked first), and the half goes to the even second.
+TEST(AscendantTest, SiderealBaseRoundsHalfToEven) {
+    struct Case {
+        double t;
+        double s;
+        std::int32_t base;
+    };
+    const Case cases[] = {
+        {0x1.4a11b32f3d5c2p-24, 23926.5, 23926},
+        {0x1.9d94a2d567b0ep-23, 23927.5, 23928},
+        {-0x1.6afa9263b5eddp-9, -1.5, 86398},  // -2, wrapped into the day
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(23925.836 + 8640184.54189725 * c.t, c.s);
+        Chart chart;
+        chart.Init();
+        chart.time.completeness = 1;
+        chart.time.level = 1;
+        chart.time.t = c.t;
+        PrepareSidereal(chart);
+        EXPECT_EQ(chart.time.level, 2);
+        EXPECT_EQ(chart.time.siderealBase, c.base) << "s = " << c.s;
+    }
+}
+
+// Each missing part stops the levels where the Part says and leaves the slot
+// unset.
+TEST(AscendantTest, IncompleteMomentsLeaveTheSlotUnset) {
+    struct Case {
+        const char* what;
+        MomentSpec setup;
+        std::uint8_t level;
+    };
+    const Case cases[] = {
+        {"date only", {1, 1, 2000, 25, 0, 0, true, 185400, true, 0}, 2},
+        {"no place", {1, 1, 2000, 12, 0, 0, false, 0, false, 0}, 2},
+        {"latitude without longitude", {1, 1, 2000, 12, 0, 0, true, 185400, false, 0}, 2},
+        {"longitude without latitude", {1, 1, 2000, 12, 0, 0, false, 0, true, 7200}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chart chart = ChartFor(MakeMoment(c.setup));
+        ComputeAscendant(chart, SlotAscendant);
+        EXPECT_EQ(chart.time.level, c.level);
+        EXPECT_EQ(chart.slots[SlotAscendant - 1], ArcPosition{});
+    }
+    Chart empty;
+    empty.Init();
+    ComputeAscendant(empty, SlotAscendant);
+    EXPECT_EQ(empty.time.level, 0);
+    EXPECT_EQ(empty.slots[SlotAscendant - 1], ArcPosition{});
+}
+
+TEST(AscendantTest, PolesStayFinite) {
+    for (const std::int32_t latitude : {324000, -324000}) {
+        Chart chart = ChartFor(MakeMoment({1, 1, 2000, 12, 0, 0, true, latitude, true, 0}));
+        ComputeAscendant(chart, SlotAscendant);
+        EXPECT_TRUE(std::isfinite(chart.time.latitudeTerm));
+        EXPECT_GT(std::abs(chart.time.latitudeTerm), 1e15);
+        const ArcPosition& slot = chart.slots[SlotAscendant - 1];
+        EXPECT_EQ(slot.flags, 3);
+        EXPECT_GE(slot.angle, 0);
+        EXPECT_LT(slot.angle, 1296000);
+    }
+}
+
+// Not atan2: x = 0 is replaced by 1e-6 (so the axis is missed by 1e-6 / y),
+// y = 0 gives 0 even for negative x, and the range is 0..2pi.
+TEST(QuadrantAngleTest, QuadrantsAndDegenerateAxes) {
+    struct Case {
+        double y;
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 1, pi / 4},          {1, -1, 3 * pi / 4},        {-1, -1, 5 * pi / 4},
+        {-1, 1, 7 * pi / 4},     {0, 1, 0},                  {0, -1, 0},
+        {1, 0, pi / 2 - 1e-6},   {-1, 0, 3 * pi / 2 + 1e-6}, {2, 0, pi / 2 - 5e-7},
+        {-1e-9, 1, 2 * pi - 1e-9},
+    };
+    for (const Case& c : cases) {
+        const double r = QuadrantAngle(c.y, c.x);
+        EXPECT_NEAR(r, c.expected, 1e-13) << c.y << ", " << c.x;
+        EXPECT_GE(r, 0.0);
+        EXPECT_LE(r, 2 * pi);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "ephemeris/chart.h"
+
+#include "ephemeris/ascendant.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "ephemeris/time_arguments.h"
+
+void Chart::Init() {
+    moment.Init();
+    time = ChartTime{};
+    slots.fill(ArcPosition{});
+}
+
+void Chart::SetMoment(const Moment& m) {
+    if (m == moment) {
+        return;
+    }
+    Init();
+    moment = m;
+    time.completeness = m.Level();
+}
+
+ArcPosition Chart::Position(std::uint8_t slot) {
+    // Slot numbers come from the driver's constants; anything else answers
+    // unset rather than reading past the array.
+    if (slot < 1 || slot > SlotCount) {
+        return ArcPosition{};
+    }
+    Ensure(slot);
+    return slots[slot - 1];
+}
+
+void Chart::Ensure(std::uint8_t slot) {
+    if ((slots[slot - 1].flags & AngleValid) != 0) {
+        return;
+    }
+    switch (slot) {
+    case SlotSun:
+    case SlotMoon:
+        ComputeBody(slot);
+        break;
+    case SlotAscendant:
+        ComputeAscendant(*this, slot);
+        break;
+    default:
+        break;
+    }
+}
+
+void Chart::ComputeBody(std::uint8_t slot) {
+    PrepareTime(*this);
+    if (time.level == 0) {
+        return;
+    }
+    const BodyPosition body = slot == SlotSun ? SunPosition(time) : MoonPosition(time);
+    slots[slot - 1].Set(static_cast<std::int32_t>(body.longitude * 3600.0),
+                        static_cast<std::int32_t>(body.dailyMotion * 3600.0));
+}
