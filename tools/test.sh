@@ -17,3 +17,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja $launcher -DLUNAR_SANITIZE=ON -DLUNAR_BENCHMARKS=OFF
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The Debian package, built with Debian's flags, inspected and run through lintian.
+./packaging/build-deb.sh build-package

@@ -62,7 +62,7 @@ TEST(PlanRunSetup, KeepsTheProgramFolderUnlessItIsReadOnlyAndAUserFolderExists) 
 
 #ifdef Q_OS_UNIX
 // Points the per-user data folder into a scratch folder for one test.
-class UserFolderTest : public testing::Test {
+class RunSetupFolders : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
@@ -88,20 +88,20 @@ protected:
     bool hadSaved = false;
 };
 
-TEST_F(UserFolderTest, MissingFolderIsCreatedPrivate) {
+TEST_F(RunSetupFolders, MissingFolderIsCreatedPrivate) {
     EXPECT_EQ(PrepareUserRunFolder(), userFolder());
     EXPECT_TRUE(QFileInfo(userFolder()).isDir());
     EXPECT_EQ(Mode(userFolder()), 0700u);
 }
 
-TEST_F(UserFolderTest, ExistingFolderIsUsedAsItIs) {
+TEST_F(RunSetupFolders, ExistingFolderIsUsedAsItIs) {
     ASSERT_TRUE(QDir().mkpath(userFolder()));
     ASSERT_EQ(chmod(QFile::encodeName(userFolder()).constData(), 0750), 0);
     EXPECT_EQ(PrepareUserRunFolder(), userFolder());
     EXPECT_EQ(Mode(userFolder()), 0750u);
 }
 
-TEST_F(UserFolderTest, FolderThatCannotBeMadeGivesNone) {
+TEST_F(RunSetupFolders, FolderThatCannotBeMadeGivesNone) {
     // A plain file where the data folder should be: not even root can make
     // folders below it.
     QFile blocker(dataHome());
@@ -110,12 +110,12 @@ TEST_F(UserFolderTest, FolderThatCannotBeMadeGivesNone) {
     EXPECT_EQ(PrepareUserRunFolder(), QString());
 }
 
-TEST_F(UserFolderTest, WritableProgramFolderKeepsEverythingThereAndMakesNoUserFolder) {
+TEST_F(RunSetupFolders, WritableProgramFolderKeepsEverythingThereAndMakesNoUserFolder) {
     ExpectSetup(ChooseRunSetupFor(scratch.path()), ProgramFolderSetup(scratch.path()));
     EXPECT_FALSE(QFileInfo::exists(userFolder()));
 }
 
-TEST_F(UserFolderTest, MissingProgramFolderRunsInTheUserFolder) {
+TEST_F(RunSetupFolders, MissingProgramFolderRunsInTheUserFolder) {
     // A folder that does not exist fails the check for every user, root too.
     const QString missing = scratch.filePath("no-such-folder");
     ExpectSetup(ChooseRunSetupFor(missing),
@@ -123,7 +123,7 @@ TEST_F(UserFolderTest, MissingProgramFolderRunsInTheUserFolder) {
     EXPECT_EQ(Mode(userFolder()), 0700u);
 }
 
-TEST_F(UserFolderTest, ReadOnlyProgramFolderRunsInTheUserFolder) {
+TEST_F(RunSetupFolders, ReadOnlyProgramFolderRunsInTheUserFolder) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes a mode 0555 folder all the same";
     const QString readOnly = scratch.filePath("bin");
     ASSERT_TRUE(QDir().mkdir(readOnly));
