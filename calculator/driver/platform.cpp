@@ -1,5 +1,6 @@
 #include "driver/platform.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -114,4 +115,28 @@ void FatalError(std::string_view message) {
     // The code place is fixed: there is only one way into the fatal stop.
     ConsoleWrite("Runtime error 255 at 0001:0000.\r\n");
     std::_Exit(FatalStatus);
+}
+
+namespace {
+
+OpenedFile OpenFile(const std::string& path, const char* mode) {
+    errno = 0;
+    OpenedFile opened;
+    opened.stream = std::fopen(path.c_str(), mode);
+    if (opened.stream == nullptr) {
+        opened.errorNumber = errno != 0 ? errno : EIO;
+    }
+    return opened;
+}
+
+}  // namespace
+
+OpenedFile OpenFileForReading(const std::string& path) { return OpenFile(path, "rb"); }
+
+OpenedFile OpenFileForWriting(const std::string& path) { return OpenFile(path, "wb"); }
+
+bool IsMissingPathError(int errorNumber) {
+    // ENOTDIR: a name on the path that should be a folder is a plain file,
+    // so that folder does not exist either.
+    return errorNumber == ENOENT || errorNumber == ENOTDIR;
 }

@@ -2,6 +2,8 @@
 // rest of the program is plain standard C++.
 #pragma once
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 // Binary standard output (every line ends in an explicit CR LF) and Ctrl+C
@@ -16,3 +18,18 @@ void ConsoleWrite(std::string_view text);
 // otherwise it goes to standard error and nothing waits. Then the run-time
 // error line on standard output and exit status 255.
 [[noreturn]] void FatalError(std::string_view message);
+
+// A file opened with the C library, or the system's error number (errno)
+// of the failed open.
+struct OpenedFile {
+    std::FILE* stream = nullptr;
+    int errorNumber = 0;
+};
+
+// Binary mode on every platform: the files' bytes are taken as they are.
+OpenedFile OpenFileForReading(const std::string& path);
+OpenedFile OpenFileForWriting(const std::string& path);  // created or cut to nothing
+
+// True for the error numbers of a missing file or of a missing folder on its
+// path.
+bool IsMissingPathError(int errorNumber);

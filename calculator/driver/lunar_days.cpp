@@ -1,0 +1,192 @@
+#include "driver/lunar_days.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "driver/result_file.h"
+
+namespace {
+
+// Chart::Position, counting the positions that had to be computed.
+ArcPosition Take(Chart& chart, std::uint8_t slot, std::uint64_t& computed) {
+    const bool cached = (chart.slots[slot - 1].flags & AngleValid) != 0;
+    const ArcPosition position = chart.Position(slot);
+    if (!cached && (position.flags & AngleValid) != 0) {
+        ++computed;
+    }
+    return position;
+}
+
+bool SameClockTime(const Moment& a, const Moment& b) {
+    return a.dayNumber == b.dayNumber && a.seconds == b.seconds;
+}
+
+}  // namespace
+
+void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations) {
+    Chart chart;
+    chart.Init();
+    bool firstMonthWay = firstMonth;
+    for (;;) {
+        chart.SetMoment(moment);
+        const ArcPosition moon = Take(chart, SlotMoon, evaluations.moon);
+        const ArcPosition sun = Take(chart, SlotSun, evaluations.sun);
+        const ArcPosition elongation = ArcDiff(moon, sun);
+        if ((elongation.flags & AngleValid) == 0) {
+            return;
+        }
+        double correction = 0.0;
+        if (firstMonthWay) {
+            // Backwards to the new moon that began this month; one just
+            // behind (under 1 degree) counts as the end of the month before.
+            std::int32_t behind = elongation.angle;
+            if (behind < FirstMonthMargin) {
+                behind += FullCircle;
+            }
+            correction = -static_cast<double>(behind);
+        } else if (ArcCompare(elongation, HalfCircleArc) == 3) {
+            correction = static_cast<double>(FullCircle - elongation.angle);
+        } else {
+            correction = -static_cast<double>(elongation.angle);
+        }
+        moment.AddRealDays(static_cast<double>(correction / SynodicRate));
+        firstMonthWay = false;
+        if (std::fabs(correction) < NewMoonTolerance) {
+            break;
+        }
+    }
+    moment.timePrecision = 2;
+}
+
+bool Measure(LunarDaySearch& search) {
+    search.current.CopySeconds();  // the sidereal time reads secondsCopy
+    search.chart.SetMoment(search.current);
+    search.moon = Take(search.chart, SlotMoon, search.evaluations.moon);
+    const ArcPosition ascendant = Take(search.chart, SlotAscendant, search.evaluations.ascendant);
+    search.risingDistance = ArcDiff(search.moon, ascendant);
+    return (search.moon.flags & AngleValid) != 0;
+}
+
+void MeasureElongation(LunarDaySearch& search) {
+    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations.sun));
+}
+
+bool BracketMoonrise(LunarDaySearch& search) {
+    if (!Measure(search)) {
+        return false;
+    }
+    while (search.risingDistance.angle >= HalfCircle) {  // the Moon is up: wait for it to set
+        search.current.AddRealDays(RiseStep);
+        if (!Measure(search)) {
+            return false;
+        }
+    }
+    do {
+        search.before = search.current;
+        search.current.AddRealDays(RiseStep);
+        search.after = search.current;
+        if (!Measure(search)) {
+            return false;
+        }
+    } while (search.risingDistance.angle <= HalfCircle);
+    return true;
+}
+
+bool BisectMoonrise(LunarDaySearch& search) {
+    for (;;) {
+        search.current = MidMoment(search.before, search.after);
+        if (!Measure(search)) {
+            return false;
+        }
+        // Where the Ascendant sweeps more than 60" a second (near the polar
+        // circles) and the interval spans midnight, neither end test can
+        // hold once the midpoint stops moving.
+        const bool stuck = SameClockTime(search.current, search.before);
+        if (search.risingDistance.angle > HalfCircle) {
+            search.after = search.current;
+        } else {
+            search.before = search.current;
+        }
+        if (search.risingDistance.angle < RiseTolerance ||
+            std::abs(search.before.seconds - search.after.seconds) <= RiseTimeTolerance || stuck) {
+            return true;
+        }
+    }
+}
+
+bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
+                   const std::function<void(const LunarDayStart&)>& onDay) {
+    search.birth = parameters.subject.birth;
+    search.current = search.birth;
+    search.chart.Init();
+    search.dayCount = 0;
+
+    const auto writeDay = [&](std::uint16_t lunarDay) {
+        ++search.dayCount;
+        onDay(LunarDayStart{search.current, ProgressedMoment(search.birth, search.current),
+                            search.moon, lunarDay, search.dayCount});
+    };
+
+    for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
+        FindNewMoon(search.current, month == 1, search.evaluations);
+        if (!Measure(search)) {
+            return false;
+        }
+        MeasureElongation(search);
+        search.previousElongation = search.elongation;
+        writeDay(1);
+        for (std::uint16_t lunarDay = 2; lunarDay <= LastLunarDay; ++lunarDay) {
+            search.previousElongation = search.elongation;
+            if (!BracketMoonrise(search) || !BisectMoonrise(search)) {
+                return false;
+            }
+            MeasureElongation(search);
+            // The elongation wrapped past 0: a new moon came before this
+            // moonrise, which belongs to the next month.
+            if (lunarDay > MonthEndDay &&
+                std::abs(search.elongation.angle - search.previousElongation.angle) > HalfCircle) {
+                break;
+            }
+            writeDay(lunarDay);
+            search.current.AddRealDays(RiseAdvance);
+        }
+    }
+    return true;
+}
+
+ChartEvaluations RunLunarDays(const RunParameters& parameters,
+                              void (*showProgress)(std::string_view)) {
+    LunarDaySearch search;
+    ResultFile file;
+    bool progressShown = false;
+    const auto failOn = [&](const ResultFileStatus& status) {
+        if (status.Ok()) {
+            return;
+        }
+        CloseResultFile(file);
+        FailRun((progressShown ? "\r\n" : "") +
+                ResultFileMessage(parameters.resultFileName, status));
+    };
+
+    failOn(OpenResultFile(parameters, file));
+    const bool finished = FindLunarDays(parameters, search, [&](const LunarDayStart& day) {
+        failOn(WriteResultLine(file, day.start, day.progression, day.moon, day.lunarDay));
+        std::array<char, 32> progress{};
+        const std::string_view prefix = "\rDay ";
+        const std::string_view blanks = "           ";  // 11: wipes a longer earlier text
+        char* end = std::copy(prefix.begin(), prefix.end(), progress.data());
+        end = std::to_chars(end, progress.data() + progress.size(), day.dayCount).ptr;
+        end = std::copy(blanks.begin(), blanks.end(), end);
+        showProgress(std::string_view(progress.data(), static_cast<std::size_t>(end - progress.data())));
+        progressShown = true;
+    });
+    failOn(CloseResultFile(file));
+    if (finished) {
+        showProgress("\r\nAll done OK\r\n");
+    }
+    return search.evaluations;
+}

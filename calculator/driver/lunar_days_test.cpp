@@ -1,0 +1,319 @@
+#include "driver/lunar_days.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+Moment At(int day, int month, int year, int hour, int minute, int second, int zone = 0) {
+    Moment m;
+    m.Init();
+    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+                        static_cast<std::int16_t>(year)),
+              0);
+    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
+                        static_cast<std::uint8_t>(second)),
+              0);
+    m.zone = static_cast<std::int16_t>(zone);
+    return m;
+}
+
+Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
+                 int longitudeMinutes) {
+    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
+                               static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
+              0);
+    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
+                               static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
+              0);
+    return m;
+}
+
+double SecondsBetween(const Moment& from, const Moment& to) {
+    return (to.EpochDays() - from.EpochDays()) * SecondsPerDay;
+}
+
+std::string Show(const Moment& m) {
+    const CivilDate date = m.GetDate();
+    return std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+           std::to_string(date.year) + " " + std::to_string(m.seconds) + " s, zone " +
+           std::to_string(m.zone);
+}
+
+// Positions straight from a chart of the test's own, apart from the driver.
+ArcPosition Elongation(Moment m) {
+    Chart chart;
+    chart.Init();
+    chart.SetMoment(m);
+    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotSun));
+}
+
+ArcPosition MoonAt(Moment m) {
+    Chart chart;
+    chart.Init();
+    chart.SetMoment(m);
+    return chart.Position(SlotMoon);
+}
+
+std::int32_t RisingDistance(Moment m) {
+    m.CopySeconds();
+    Chart chart;
+    chart.Init();
+    chart.SetMoment(m);
+    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotAscendant)).angle;
+}
+
+bool MoonAboveAscendant(const Moment& m) { return RisingDistance(m) > HalfCircle; }
+
+// The first whole second from `from` on at which the Moon has risen, found
+// by stepping second by second.
+Moment RiseBySeconds(Moment from, int limitSeconds) {
+    for (int step = 0; step < limitSeconds && !MoonAboveAscendant(from); ++step) {
+        from.AddSeconds(1);
+    }
+    return from;
+}
+
+// Within 4 s of a rise, or before it with the Moon less than 60" below the
+// Ascendant (where the Ascendant is slow, 60" take longer than 4 s).
+bool RiseWithinTolerance(const Moment& found) {
+    Moment early = found;
+    early.AddSeconds(-(RiseTimeTolerance + 1));
+    Moment late = found;
+    late.AddSeconds(RiseTimeTolerance);
+    return RisingDistance(found) < RiseTolerance ||
+           (!MoonAboveAscendant(early) && MoonAboveAscendant(late));
+}
+
+// New moons of 2000, universal time, to the minute, as the published phase
+// tables give them.
+struct NewMoon {
+    int day, month, hour, minute;
+};
+constexpr NewMoon NewMoons2000[] = {
+    {6, 1, 18, 14}, {5, 2, 13, 3},  {6, 3, 5, 17},  {4, 4, 18, 12}, {4, 5, 4, 12},
+    {2, 6, 12, 14}, {1, 7, 19, 20}, {31, 7, 2, 25}, {29, 8, 10, 19}, {27, 9, 19, 53},
+    {27, 10, 7, 58}, {25, 11, 23, 11}, {25, 12, 17, 22},
+};
+
+// The principal terms of the lunar theory keep the Moon within a few minutes
+// of arc, which is a few minutes of time at the new moon.
+constexpr double NewMoonSeconds = 5 * 60;
+
+TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
+    struct Start {
+        double days;  // from the published new moon
+        bool firstMonth;
+    };
+    const Start starts[] = {{0.25, true}, {10, true}, {29, true}, {-12, false}, {-3, false},
+                            {2, false},   {13, false}};
+    for (const NewMoon& published : NewMoons2000) {
+        const Moment expected = At(published.day, published.month, 2000, published.hour,
+                                   published.minute, 0);
+        for (const Start& start : starts) {
+            Moment moment = expected;
+            moment.zone = 3;  // the search keeps the moment's own zone
+            moment.AddSeconds(3 * 3600);
+            moment.AddRealDays(start.days);
+            ChartEvaluations evaluations;
+            FindNewMoon(moment, start.firstMonth, evaluations);
+            EXPECT_NEAR(SecondsBetween(expected, moment), 0.0, NewMoonSeconds)
+                << Show(expected) << " from " << start.days << " days";
+            EXPECT_EQ(moment.zone, 3);
+            EXPECT_EQ(moment.timePrecision, 2);
+            const ArcPosition elongation = Elongation(moment);
+            EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30)
+                << elongation.angle;
+        }
+    }
+}
+
+TEST(FindNewMoonTest, FirstMonthSkipsANewMoonLessThanADegreeBehind) {
+    // The elongation grows by about 1 degree in two hours.
+    const Moment newMoon = At(5, 2, 2000, 13, 3, 0);
+    const Moment previous = At(6, 1, 2000, 18, 14, 0);
+    struct Case {
+        int minutesAfter;
+        bool firstMonth;
+        const Moment& expected;
+    };
+    const Case cases[] = {
+        {60, true, previous}, {90, true, previous}, {180, true, newMoon},
+        {60, false, newMoon}, {-60, true, previous},
+    };
+    for (const Case& c : cases) {
+        Moment moment = newMoon;
+        moment.AddSeconds(c.minutesAfter * 60);
+        ChartEvaluations evaluations;
+        FindNewMoon(moment, c.firstMonth, evaluations);
+        EXPECT_NEAR(SecondsBetween(c.expected, moment), 0.0, NewMoonSeconds)
+            << c.minutesAfter << " minutes, first month " << c.firstMonth;
+    }
+}
+
+TEST(FindNewMoonTest, MomentWithoutDateStaysAsItIs) {
+    Moment moment;
+    moment.Init();
+    moment.SetTime(10, 0, NotGiven);
+    const Moment before = moment;
+    ChartEvaluations evaluations;
+    FindNewMoon(moment, true, evaluations);
+    EXPECT_EQ(moment, before);
+}
+
+// Places of the representative runs: north, south, west, near the polar
+// circle.
+struct Site {
+    const char* name;
+    int latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes, zone;
+};
+constexpr Site Sites[] = {
+    {"Moscow", 55, 45, 37, 37, 3},
+    {"Sydney", -33, 52, 151, 13, 10},
+    {"New York", 40, 43, -74, 0, -5},
+    {"66N", 66, 15, 0, 0, 0},
+};
+
+TEST(MoonriseSearchTest, BracketAndBisectionFindTheRise) {
+    const Moment starts[] = {At(16, 1, 2000, 12, 0, 0), At(10, 6, 2022, 3, 30, 0),
+                             At(21, 6, 2022, 21, 0, 0), At(3, 11, 2000, 23, 0, 0)};
+    for (const Site& site : Sites) {
+        for (const Moment& start : starts) {
+            LunarDaySearch search;
+            search.chart.Init();
+            search.current = WithPlace(start, site.latitudeDegrees, site.latitudeMinutes,
+                                       site.longitudeDegrees, site.longitudeMinutes);
+            search.current.zone = static_cast<std::int16_t>(site.zone);
+            const Moment from = search.current;
+            ASSERT_TRUE(BracketMoonrise(search));
+            // 1/12 day is 7199.99... s, of which whole seconds are added.
+            EXPECT_NEAR(SecondsBetween(search.before, search.after), 7199.0, 0.01);
+            EXPECT_FALSE(MoonAboveAscendant(search.before));
+            EXPECT_TRUE(MoonAboveAscendant(search.after));
+            EXPECT_LT(SecondsBetween(from, search.before), 1.5 * SecondsPerDay);
+
+            const Moment rise = RiseBySeconds(search.before, 7201);
+            ASSERT_TRUE(BisectMoonrise(search));
+            EXPECT_TRUE(RiseWithinTolerance(search.current));
+            EXPECT_LE(std::fabs(SecondsBetween(rise, search.current)), 60.0)
+                << site.name << " from " << Show(from) << ": rise " << Show(rise)
+                << ", found " << Show(search.current);
+        }
+    }
+}
+
+TEST(MoonriseSearchTest, BisectionEndsWhereItsMidpointStopsMoving) {
+    // At 66 deg 15' N in June the Ascendant sweeps the rising Moon in Aries
+    // by some 1000" a second just before local midnight. The halving comes
+    // down to [23:59:58, 0:00:00 next day]; half of those two seconds comes
+    // out a hair short of one second and is cut, so the midpoint falls back
+    // on 23:59:58 for ever, and neither the 60" test nor the 4-second test
+    // (times of day 86398 and 0) can hold.
+    LunarDaySearch search;
+    search.chart.Init();
+    search.before = WithPlace(At(21, 6, 2022, 22, 3, 5), 66, 15, 0, 0);
+    search.after = WithPlace(At(22, 6, 2022, 0, 3, 4), 66, 15, 0, 0);
+    ASSERT_FALSE(MoonAboveAscendant(search.before));
+    ASSERT_TRUE(MoonAboveAscendant(search.after));
+    const Moment rise = RiseBySeconds(search.before, 7201);
+
+    ASSERT_TRUE(BisectMoonrise(search));
+    EXPECT_GE(search.risingDistance.angle, RiseTolerance);
+    const double off = SecondsBetween(rise, search.current);
+    EXPECT_TRUE(off >= -2.0 && off <= 0.0) << Show(rise) << ", found " << Show(search.current);
+    EXPECT_NE(search.current.dayNumber, search.after.dayNumber);
+}
+
+struct FoundDays {
+    std::vector<LunarDayStart> days;
+    bool finished = false;
+};
+
+FoundDays FindAll(const Moment& birth, std::uint16_t months) {
+    RunParameters parameters;
+    parameters.subject.birth = birth;
+    parameters.monthCount = months;
+    LunarDaySearch search;
+    FoundDays run;
+    run.finished = FindLunarDays(parameters, search,
+                                 [&](const LunarDayStart& day) { run.days.push_back(day); });
+    return run;
+}
+
+TEST(FindLunarDaysTest, MonthsOfNumberedDaysFromNewMoonToNewMoon) {
+    const Moment birth = At(16, 1, 2000, 12, 0, 0);  // ten days after a new moon
+    for (const Site& site : Sites) {
+        Moment here = WithPlace(birth, site.latitudeDegrees, site.latitudeMinutes,
+                                site.longitudeDegrees, site.longitudeMinutes);
+        here.zone = static_cast<std::int16_t>(site.zone);
+        const FoundDays run = FindAll(here, 3);
+        ASSERT_TRUE(run.finished);
+        ASSERT_FALSE(run.days.empty());
+        std::vector<std::size_t> monthStarts;
+        for (std::size_t i = 0; i < run.days.size(); ++i) {
+            const LunarDayStart& day = run.days[i];
+            SCOPED_TRACE(std::string(site.name) + ", line " + std::to_string(i + 1) + ": " +
+                         Show(day.start));
+            EXPECT_EQ(day.dayCount, i + 1);
+            EXPECT_EQ(day.start.zone, site.zone);
+            EXPECT_EQ(day.start.timePrecision, 2);
+            EXPECT_EQ(day.moon, MoonAt(day.start));
+            if (day.lunarDay == 1) {
+                monthStarts.push_back(i);
+                const ArcPosition elongation = Elongation(day.start);
+                EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30);
+            } else {
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(day.lunarDay, run.days[i - 1].lunarDay + 1);
+                EXPECT_LE(day.lunarDay, LastLunarDay);
+                // At a rise (see RiseWithinTolerance), and no rise missed
+                // since the line before (moonrises come about 25 hours apart).
+                EXPECT_TRUE(RiseWithinTolerance(day.start));
+                const double gap = SecondsBetween(run.days[i - 1].start, day.start);
+                EXPECT_GT(gap, 0.0);
+                EXPECT_LT(gap, 28 * 3600.0);
+            }
+        }
+        ASSERT_EQ(monthStarts.size(), 3u) << site.name;
+        EXPECT_LE(SecondsBetween(run.days[monthStarts[0]].start, here), 11 * SecondsPerDay);
+        EXPECT_GE(SecondsBetween(run.days[monthStarts[0]].start, here), 9 * SecondsPerDay);
+        for (std::size_t m = 1; m < monthStarts.size(); ++m) {
+            const std::size_t lines = monthStarts[m] - monthStarts[m - 1];
+            EXPECT_TRUE(lines == 29 || lines == 30) << site.name << ": " << lines;
+            const double length = SecondsBetween(run.days[monthStarts[m - 1]].start,
+                                                 run.days[monthStarts[m]].start);
+            EXPECT_NEAR(length / SecondsPerDay, 29.53, 0.4) << site.name;
+        }
+    }
+}
+
+TEST(FindLunarDaysTest, BirthJustAfterNewMoonFallsInTheSecondMonth) {
+    Moment birth = WithPlace(At(5, 2, 2000, 14, 0, 0), 52, 31, 13, 24);  // 57 min after it
+    const FoundDays run = FindAll(birth, 2);
+    ASSERT_TRUE(run.finished);
+    ASSERT_FALSE(run.days.empty());
+    EXPECT_NEAR(SecondsBetween(At(6, 1, 2000, 18, 14, 0), run.days.front().start), 0.0,
+                NewMoonSeconds);
+    std::size_t second = 1;
+    while (second < run.days.size() && run.days[second].lunarDay != 1) {
+        ++second;
+    }
+    ASSERT_LT(second, run.days.size());
+    EXPECT_NEAR(SecondsBetween(At(5, 2, 2000, 13, 3, 0), run.days[second].start), 0.0,
+                NewMoonSeconds);
+}
+
+TEST(FindLunarDaysTest, StopsAtOnceWithoutADate) {
+    Moment birth;
+    birth.Init();
+    const FoundDays run = FindAll(birth, 12);
+    EXPECT_FALSE(run.finished);
+    EXPECT_TRUE(run.days.empty());
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+// Runs the built calculator on real files in a temporary folder and checks
+// its console bytes, exit status and result files. Every run has a session
+// of its own and /dev/null as standard input, so that the fatal stop never
+// waits for a key, also when a person runs the suite in a terminal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;  // exit status; 1000 + signal number when killed
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// A good parameter file with some lines replaced (line numbers from 1).
+std::string Parameters(const std::vector<std::pair<int, std::string>>& changes = {}) {
+    std::vector<std::string> lines{"Sample", "12 03 1975", "14 30", "3", "Moscow", "55 45",
+                                   "37 37", "1", "a", "result.out"};
+    for (const auto& [number, text] : changes) {
+        lines[static_cast<std::size_t>(number - 1)] = text;
+    }
+    return Lines(lines);
+}
+
+// The console of a whole run: the load line, "Day N" after every table line,
+// then "All done OK"; a run that stopped early shows no "All done OK".
+std::string RunConsole(const std::string& parameterFile, int tableLines, bool finished) {
+    std::string console = "Load parameters from file " + parameterFile + " - OK\r\n";
+    for (int day = 1; day <= tableLines; ++day) {
+        console += "\rDay " + std::to_string(day) + std::string(11, ' ');
+    }
+    if (finished) {
+        console += "\r\nAll done OK\r\n";
+    }
+    return console;
+}
+
+int TableLines(const std::string& result) {
+    int count = 0;
+    for (std::size_t at = 0; (at = result.find("\r\n", at)) != std::string::npos; at += 2) {
+        ++count;
+    }
+    return count - 3;  // two heading lines and the column titles
+}
+
+class MirzelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("mirzel_e2e_" + std::to_string(::getpid()) + "_" +
+                   std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Starts the calculator in folder_; stopAfterOutput: once its standard
+    // output has more than that many bytes, it is sent SIGINT.
+    Outcome Run(const std::vector<std::string>& arguments, long stopAfterOutput = -1) {
+        const fs::path out = folder_ / ".stdout";
+        const fs::path err = folder_ / ".stderr";
+        std::vector<std::string> argv{MIRZEL_PATH};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> pointers;
+        for (std::string& text : argv) {
+            pointers.push_back(text.data());
+        }
+        pointers.push_back(nullptr);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            const int in = ::open("/dev/null", O_RDONLY);
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (in < 0 || o < 0 || e < 0 || ::chdir(folder_.c_str()) != 0) {
+                ::_exit(127);
+            }
+            ::dup2(in, 0);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::execv(pointers[0], pointers.data());
+            ::_exit(127);
+        }
+        Outcome outcome;
+        if (child < 0) {
+            ADD_FAILURE() << "fork failed";
+            return outcome;
+        }
+        if (stopAfterOutput >= 0) {
+            // Freeze it first so that the signal surely meets a running
+            // computation, not one that has just ended.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            std::error_code error;
+            while (std::chrono::steady_clock::now() < deadline &&
+                   static_cast<long>(fs::file_size(out, error)) <= stopAfterOutput) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            ::kill(child, SIGSTOP);
+            ::kill(child, SIGINT);
+            ::kill(child, SIGCONT);
+        }
+        // A calculator that never ends is a failure, not a stray process
+        // left behind in its own session.
+        int status = 0;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        pid_t done = 0;
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the calculator did not end within 60 s";
+        }
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        outcome.out = ReadFile(out);
+        outcome.err = ReadFile(err);
+        fs::remove(out);
+        fs::remove(err);
+        return outcome;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(MirzelTest, FixturesGiveTheirResultFiles) {
+    const fs::path fixtures = FIXTURES_DIR;
+    int cases = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fixtures)) {
+        if (!entry.is_directory()) {
+            continue;
+        }
+        ++cases;
+        const std::string name = entry.path().filename().string();
+        const std::string expected = ReadFile(entry.path() / "expected.out");
+        ASSERT_GE(TableLines(expected), 0) << name;
+        fs::copy_file(entry.path() / "params.in", folder_ / "params.in",
+                      fs::copy_options::overwrite_existing);
+
+        const Outcome outcome = Run({"params.in"});
+        EXPECT_EQ(outcome.status, 0) << name;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), expected) << name;
+        // Only a run without a birth date stops before its first line.
+        const int lines = TableLines(expected);
+        EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0)) << name;
+        EXPECT_EQ(outcome.err, "") << name;
+        fs::remove(folder_ / "result.out");
+    }
+    EXPECT_EQ(cases, 7);
+}
+
+TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string line2 = std::string(255, ' ') + "12 03 1975";  // the date is cut off
+    const Case cases[] = {
+        {"empty NAME first, whatever follows", Parameters({{1, ""}, {2, "x"}, {10, ""}}),
+         ": NAME must be defined in line 1"},
+        {"bad DATE", Parameters({{2, "31 04 1975"}}), ": bad DATE defined in line 2"},
+        {"dated birth without a time", Parameters({{3, ""}}), ": bad TIME defined in line 3"},
+        {"zone with a letter", Parameters({{4, "3h"}}), ": bad TIME_ZONE defined in line 4"},
+        {"dated birth without a latitude", Parameters({{6, ""}}),
+         ": bad LATITUDE defined in line 6"},
+        {"longitude past 180", Parameters({{7, "181"}}), ": bad LONGITUDE defined in line 7"},
+        {"month count with a trailing blank", Parameters({{8, "12 "}}),
+         ": bad NUMBER_OF_MONTH defined in line 8"},
+        {"flag after a blank", Parameters({{9, " p"}}), ": bad PROGR_FLAG defined in line 9"},
+        {"nine lines", Lines({"A", "", "", "", "", "", "", "1", "p"}),
+         ": OUT_FILE_NAME must be defined in line 10"},
+        {"eight lines", Lines({"A", "", "", "", "", "", "", "1"}),
+         ": bad PROGR_FLAG defined in line 9"},
+        {"LF alone ends no line", "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
+         ": bad NUMBER_OF_MONTH defined in line 8"},
+        {"Ctrl-Z ends the text", "A\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\x1a\r\np\r\nr.out\r\n",
+         ": bad PROGR_FLAG defined in line 9"},
+        {"line 2 cut after 255 bytes", Parameters({{2, line2}}), ": bad DATE defined in line 2"},
+        {"empty file", "", ": NAME must be defined in line 1"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.bytes);
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 100) << c.what;
+        EXPECT_EQ(outcome.out, "Error in file p.in" + c.message + "\r\n") << c.what;
+        EXPECT_FALSE(fs::exists(folder_ / "result.out")) << c.what;
+        EXPECT_FALSE(fs::exists(folder_ / "r.out")) << c.what;
+    }
+}
+
+TEST_F(MirzelTest, ParameterFileThatCannotBeRead) {
+    fs::create_directories(folder_ / "folder");
+    fs::create_symlink("loop2", folder_ / "loop1");
+    fs::create_symlink("loop1", folder_ / "loop2");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"nosuch.in"}, "File nosuch.in not found.\r\n"},
+        {{"nofolder/p.in"}, "File nofolder/p.in not found.\r\n"},
+        {{}, "File LD.IN not found.\r\n"},
+        {{""}, "File LD.IN not found.\r\n"},
+        {{"loop1"}, "Can not open file loop1. Error code = " + std::to_string(ELOOP) + "\r\n"},
+        {{"folder"}, "Error read file folder. Error code = " + std::to_string(EISDIR) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 100) << c.out;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+}
+
+TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
+    WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
+    WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{}, {""}, {"", "p.in"}}) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        const std::string result = ReadFile(folder_ / "ld.out");
+        EXPECT_EQ(outcome.out, RunConsole("LD.IN", TableLines(result), true));
+        fs::remove(folder_ / "ld.out");
+    }
+    const Outcome outcome = Run({"p.in", "LD.IN"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(fs::exists(folder_ / "p.out"));
+    EXPECT_FALSE(fs::exists(folder_ / "ld.out"));
+}
+
+TEST_F(MirzelTest, LongNamesOpenTheirOwnFiles) {
+    // The shown name is the path's first 80 bytes; a file of exactly that
+    // name is a decoy that must stay unread.
+    const std::string folder = folder_.string() + "/";
+    ASSERT_LT(folder.size(), 70u);
+    const std::string shown = folder + std::string(80 - folder.size(), 'x');
+    const std::string full = shown + std::string(60, 'x') + ".in";
+    WriteFile(shown, Parameters({{1, ""}}));
+    const std::string resultName(300, 'r');  // OUT_FILE_NAME keeps 255 bytes
+    WriteFile(full, Parameters({{10, resultName}}));
+
+    Outcome outcome = Run({full});
+    EXPECT_EQ(outcome.status, 0);
+    const std::string result = ReadFile(folder_ / resultName.substr(0, 255));
+    EXPECT_GT(TableLines(result), 28);
+    EXPECT_EQ(outcome.out, RunConsole(shown, TableLines(result), true));
+
+    outcome = Run({full + "-missing"});
+    EXPECT_EQ(outcome.status, 100);
+    EXPECT_EQ(outcome.out, "File " + shown + " not found.\r\n");
+}
+
+TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "1 1 4001"}}));
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 255);
+    EXPECT_EQ(outcome.out,
+              "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
+    EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+}
+
+TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        const char* what;
+        std::string parameters;
+        std::string message;  // after the console of the run so far
+        bool afterProgress;
+    };
+    const std::string full = "/dev/full";
+    const Case cases[] = {
+        {"missing folder", Parameters({{10, "nofolder/r.out"}}),
+         "Can not create file nofolder/r.out. Error code = " + std::to_string(ENOENT), false},
+        {"a folder", Parameters({{10, "."}}),
+         "Can not create file .. Error code = " + std::to_string(EISDIR), false},
+        {"full device", Parameters({{10, full}, {8, "3"}}),
+         "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
+        {"full device, heading only", Parameters({{2, ""}, {3, ""}, {10, full}}),
+         "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), false},
+    };
+    for (const Case& c : cases) {
+        if (c.parameters.find(full) != std::string::npos && !fs::exists(full)) {
+            continue;
+        }
+        WriteFile(folder_ / "p.in", c.parameters);
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 100) << c.what;
+        const std::string tail = (c.afterProgress ? "\r\n" : "") + c.message + "\r\n";
+        ASSERT_GE(outcome.out.size(), tail.size()) << c.what;
+        EXPECT_EQ(outcome.out.substr(outcome.out.size() - tail.size()), tail) << c.what;
+        const std::string before = outcome.out.substr(0, outcome.out.size() - tail.size());
+        EXPECT_EQ(before.rfind("Load parameters from file p.in - OK\r\n", 0), 0u) << c.what;
+        EXPECT_EQ(before.find("All done OK"), std::string::npos) << c.what;
+        EXPECT_EQ(before.find("\rDay ") != std::string::npos, c.afterProgress) << c.what;
+    }
+}
+
+TEST_F(MirzelTest, CtrlCEndsARunAtOnce) {
+    WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
+    const long loadLine = static_cast<long>(std::string("Load parameters from file p.in - OK\r\n").size());
+    const Outcome outcome = Run({"p.in"}, loadLine);
+    EXPECT_EQ(outcome.status, 255);
+    ASSERT_GT(outcome.out.size(), static_cast<std::size_t>(loadLine));
+    const std::string progress = outcome.out.substr(static_cast<std::size_t>(loadLine));
+    EXPECT_EQ(progress.rfind("\rDay 1", 0), 0u);
+    EXPECT_EQ(progress.find("All done OK"), std::string::npos);
+    EXPECT_EQ(progress.find('\n'), std::string::npos) << "no message after the progress";
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_LT(TableLines(ReadFile(folder_ / "result.out")), 3000);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "driver/parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::array<std::string, ParameterLineCount>;
+
+Lines GoodLines() {
+    return {"Sample", "12 03 1975", "14 30", "3", "Moscow", "55 45", "37 37", "3", "p",
+            "sample.out"};
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+TEST(SplitParameterLinesTest, FollowsTheLineRules) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;  // the first ones; the rest must be empty
+    };
+    const std::string x300(300, 'x');
+    const Case cases[] = {
+        {"CR LF lines", "a\r\nb\r\n", {"a", "b"}},
+        {"a lone LF is an ordinary byte", "a\nb\r\nc", {"a\nb", "c"}},
+        {"a lone CR ends a line", "a\rb\r", {"a", "b"}},
+        {"only the LF right after a CR is swallowed", "a\r\n\nb\r\n", {"a", "\nb"}},
+        {"CR CR LF is an empty line between", "a\r\r\nb", {"a", "", "b"}},
+        {"Ctrl-Z ends the text", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
+        {"Ctrl-Z at the start of a line", "a\r\n\x1a" "b\r\n", {"a"}},
+        {"a line keeps its first 255 bytes", x300 + "\r\nnext", {x300.substr(0, 255), "next"}},
+        {"no line end at the end", "a\r\nlast", {"a", "last"}},
+        {"nothing after line 10",
+         Join({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"an empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        Lines expected;
+        std::copy(c.lines.begin(), c.lines.end(), expected.begin());
+        EXPECT_EQ(SplitParameterLines(c.bytes).lines, expected) << c.what;
+
+        // A reader feeds whatever pieces its reads give: byte by byte must
+        // split the same, a CR LF torn apart included.
+        ParameterLines split;
+        for (const char byte : c.bytes) {
+            FeedParameterBytes(split, std::string_view(&byte, 1));
+        }
+        EXPECT_EQ(split.lines, expected) << c.what << " (byte by byte)";
+    }
+}
+
+TEST(SplitParameterLinesTest, FinishesAfterLineTenOrCtrlZOnly) {
+    EXPECT_FALSE(SplitParameterLines(Join({"1", "2", "3"})).finished);
+    EXPECT_TRUE(SplitParameterLines("1\x1a").finished);
+    const ParameterLines ten =
+        SplitParameterLines(Join({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_TRUE(ten.finished);
+    EXPECT_EQ(ten.ended, 10u);
+}
+
+TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
+    struct Case {
+        std::vector<std::pair<int, std::string>> changes;  // line number (1..10), text
+        const char* suffix;  // nullptr: every line passes
+    };
+    const Case cases[] = {
+        {{}, nullptr},
+        {{{1, ""}, {2, "x"}, {8, "0"}, {10, ""}}, ": NAME must be defined in line 1"},
+        {{{2, "12 13 1975"}}, ": bad DATE defined in line 2"},
+        {{{2, "123 03 1975"}, {3, "1430"}}, ": bad DATE defined in line 2"},
+        {{{3, "1430"}}, ": bad TIME defined in line 3"},
+        {{{3, "24 00"}}, ": bad TIME defined in line 3"},
+        // A dated birth needs a time of day, a latitude and a longitude.
+        {{{3, ""}}, ": bad TIME defined in line 3"},
+        {{{3, "25"}}, ": bad TIME defined in line 3"},
+        {{{3, ""}, {6, ""}}, ": bad TIME defined in line 3"},
+        {{{6, ""}}, ": bad LATITUDE defined in line 6"},
+        {{{6, "91"}}, ": bad LATITUDE defined in line 6"},
+        {{{6, "-100"}}, ": bad LATITUDE defined in line 6"},
+        {{{7, ""}}, ": bad LONGITUDE defined in line 7"},
+        {{{7, "1000"}}, ": bad LONGITUDE defined in line 7"},
+        {{{7, "1800"}}, ": bad LONGITUDE defined in line 7"},
+        // Without a date these lines may stay empty.
+        {{{2, ""}, {3, ""}, {4, ""}, {6, ""}, {7, ""}}, nullptr},
+        {{{4, "13"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "3h"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "3 "}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "abc"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, " +3"}}, nullptr},
+        {{{5, ""}}, nullptr},
+        {{{8, "120"}}, nullptr},
+        {{{8, " 7"}}, nullptr},
+        {{{8, "+7"}}, nullptr},
+        {{{8, "0"}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{8, "121"}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{8, "12 "}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{8, "7a"}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{8, ""}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{8, "-1"}}, ": bad NUMBER_OF_MONTH defined in line 8"},
+        {{{9, "x"}}, ": bad PROGR_FLAG defined in line 9"},
+        {{{9, " p"}}, ": bad PROGR_FLAG defined in line 9"},
+        {{{9, ""}}, ": bad PROGR_FLAG defined in line 9"},
+        {{{10, ""}}, ": OUT_FILE_NAME must be defined in line 10"},
+        {{{9, ""}, {10, ""}}, ": bad PROGR_FLAG defined in line 9"},
+    };
+    for (const Case& c : cases) {
+        Lines lines = GoodLines();
+        std::string described;
+        for (const auto& [number, text] : c.changes) {
+            lines[static_cast<std::size_t>(number - 1)] = text;
+            described += std::to_string(number) + "=\"" + text + "\" ";
+        }
+        RunParameters parameters;
+        parameters.parameterFileName = "in/p.in";
+        parameters.subject.birth.Init();
+        const std::string expected =
+            c.suffix == nullptr ? std::string() : std::string("Error in file in/p.in") + c.suffix;
+        EXPECT_EQ(CheckParameterLines(lines, parameters), expected) << described;
+    }
+}
+
+TEST(CheckParameterLinesTest, ChecksOnlyTheLinesAskedFor) {
+    Lines lines = GoodLines();
+    lines[2] = "1430";
+    RunParameters parameters;
+    parameters.parameterFileName = "p";
+    EXPECT_EQ(CheckParameterLines(lines, parameters, 2), "");
+    EXPECT_EQ(CheckParameterLines(lines, parameters, 3), "Error in file p: bad TIME defined in line 3");
+}
+
+TEST(CheckParameterLinesTest, StoresTheValues) {
+    Lines lines = GoodLines();
+    lines[0] = std::string(37, 'n') + "CUT-OFF-PART";
+    lines[2] = "14:30:15";
+    lines[3] = "-5";
+    lines[4] = std::string(36, 'c') + "cut!";
+    lines[5] = "-33 52";
+    lines[6] = "151 12 30";
+    lines[7] = "$1A";
+    lines[8] = "ABC";
+    lines[9] = "out dir/t.out";
+    RunParameters parameters;
+    parameters.parameterFileName = "p";
+    parameters.subject.birth.Init();
+    ASSERT_EQ(CheckParameterLines(lines, parameters), "");
+
+    const Subject& subject = parameters.subject;
+    EXPECT_EQ(subject.name, std::string(37, 'n'));
+    EXPECT_EQ(subject.city, std::string(36, 'c'));
+    EXPECT_TRUE(subject.birth.hasDate);
+    std::int32_t day = 0;
+    ASSERT_EQ(DateToDay(12, 3, 1975, day), 0);
+    EXPECT_EQ(subject.birth.dayNumber, day);
+    EXPECT_EQ(subject.birth.seconds, 52215);
+    EXPECT_EQ(subject.birth.timePrecision, 2);
+    EXPECT_EQ(subject.birth.zone, -5);
+    EXPECT_EQ(subject.birth.place.latitude, -(33 * 3600 + 52 * 60));
+    EXPECT_EQ(subject.birth.place.latitudePrecision, 1);
+    EXPECT_EQ(subject.birth.place.longitude, 151 * 3600 + 12 * 60 + 30);
+    EXPECT_EQ(subject.birth.place.longitudePrecision, 2);
+    EXPECT_EQ(parameters.monthCount, 26);
+    EXPECT_FALSE(parameters.progressions);
+    EXPECT_EQ(parameters.resultFileName, "out dir/t.out");
+
+    lines[8] = "pr";
+    ASSERT_EQ(CheckParameterLines(lines, parameters), "");
+    EXPECT_TRUE(parameters.progressions);
+}
+
+TEST(ShownParameterFileNameTest, DefaultsAndCutsTo80Bytes) {
+    EXPECT_EQ(ShownParameterFileName(""), "LD.IN");
+    EXPECT_EQ(ShownParameterFileName("temp.in"), "temp.in");
+    const std::string longName(79, 'a');
+    EXPECT_EQ(ShownParameterFileName(longName + "bc"), longName + "b");
+}
+
+}  // namespace

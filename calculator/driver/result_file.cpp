@@ -1,0 +1,139 @@
+#include "driver/result_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <string_view>
+
+#include "driver/platform.h"
+#include "textfields/field_format.h"
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view ColumnTitles = "    Date            Time         Moon day        Moon";
+constexpr std::string_view ProgressionTitle = "         Progr date";
+
+constexpr std::array<std::string_view, 12> SignAbbreviations{
+    "Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
+
+std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+
+// Right-aligned in two columns, padded with a blank or a zero.
+std::string TwoColumns(int value, char pad) {
+    std::string text = std::to_string(value);
+    if (text.size() < 2) {
+        text.insert(text.begin(), pad);
+    }
+    return text;
+}
+
+std::string DateText(const Moment& moment) { return FormatDate(moment).text; }
+
+ResultFileStatus WriteFailure() {
+    return {ResultFileFault::Write, errno != 0 ? errno : EIO};
+}
+
+ResultFileStatus WriteText(ResultFile& file, const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file.stream) != text.size()) {
+        return WriteFailure();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ResultHeading(const RunParameters& parameters) {
+    const Moment& birth = parameters.subject.birth;
+    const std::string date = DateText(birth);
+    const std::string time = date.empty() ? std::string() : FormatTime(birth);
+    const std::string zone = std::to_string(birth.zone);
+    const std::string latitude = FormatAngle(birth.place, true).text;
+    std::string longitude = FormatAngle(birth.place, false).text;
+    longitude.erase(0, std::min(longitude.find_first_not_of(' '), longitude.size()));
+    const std::string& city = parameters.subject.city;
+    const std::string place =
+        (city.empty() ? std::string() : city + ", ") + latitude + "/" + longitude;
+
+    std::string heading = Blanks(10) + parameters.subject.name;
+    if (parameters.progressions) {
+        heading += ", " + date + ", " + time + "(" + zone + ")";
+        heading += std::string(LineEnd) + Blanks(11) + place;
+    } else {
+        heading += std::string(LineEnd) + Blanks(11) + place + ", Time_zone = " + zone;
+    }
+    heading += LineEnd;
+    heading += ColumnTitles;
+    if (parameters.progressions) {
+        heading += ProgressionTitle;
+    }
+    heading += LineEnd;
+    return heading;
+}
+
+std::string MoonText(const ArcPosition& moon) {
+    if ((moon.flags & AngleValid) == 0) {
+        return Blanks(6);
+    }
+    std::int32_t seconds = moon.angle;
+    while (seconds < 0) {
+        seconds += FullCircle;
+    }
+    while (seconds >= FullCircle) {
+        seconds -= FullCircle;
+    }
+    const int degrees = seconds / 3600;
+    const int minutes = (seconds / 60) % 60;
+    return TwoColumns(degrees % 30, ' ') + std::string(SignAbbreviations[degrees / 30]) +
+           TwoColumns(minutes, '0');
+}
+
+std::string ResultTableLine(const Moment& current, const Moment& progression,
+                            const ArcPosition& moon, std::uint16_t lunarDay, bool progressions) {
+    std::string line = Blanks(2) + DateText(current) + Blanks(3) + FormatTime(current) +
+                       Blanks(9) + TwoColumns(lunarDay, ' ') + Blanks(12) + MoonText(moon);
+    if (progressions) {
+        line += Blanks(7) + DateText(progression);
+    }
+    line += LineEnd;
+    return line;
+}
+
+std::string ResultFileMessage(const std::string& fileName, const ResultFileStatus& status) {
+    const char* what =
+        status.fault == ResultFileFault::Create ? "Can not create file " : "Error write file ";
+    return what + fileName + ". Error code = " + std::to_string(status.errorNumber);
+}
+
+ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& file) {
+    const OpenedFile opened = OpenFileForWriting(parameters.resultFileName);
+    if (opened.stream == nullptr) {
+        return {ResultFileFault::Create, opened.errorNumber};
+    }
+    file.stream = opened.stream;
+    file.progressions = parameters.progressions;
+    return WriteText(file, ResultHeading(parameters));
+}
+
+ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current,
+                                 const Moment& progression, const ArcPosition& moon,
+                                 std::uint16_t lunarDay) {
+    return WriteText(file, ResultTableLine(current, progression, moon, lunarDay, file.progressions));
+}
+
+ResultFileStatus CloseResultFile(ResultFile& file) {
+    if (file.stream == nullptr) {
+        return {};
+    }
+    errno = 0;
+    const bool flushed = std::fflush(file.stream) == 0;
+    const ResultFileStatus flushStatus = flushed ? ResultFileStatus{} : WriteFailure();
+    errno = 0;
+    const bool closed = std::fclose(file.stream) == 0;
+    file.stream = nullptr;
+    if (!flushStatus.Ok()) {
+        return flushStatus;
+    }
+    return closed ? ResultFileStatus{} : WriteFailure();
+}

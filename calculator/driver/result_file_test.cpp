@@ -1,0 +1,259 @@
+#include "driver/result_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t Arc(int degrees, int minutes, int seconds = 0) {
+    return (degrees * 60 + minutes) * 60 + seconds;
+}
+
+Moment At(int day, int month, int year) {
+    Moment m;
+    m.Init();
+    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+                        static_cast<std::int16_t>(year)),
+              0);
+    return m;
+}
+
+Moment At(int day, int month, int year, int hour, int minute, int second = NotGiven) {
+    Moment m = At(day, month, year);
+    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
+                        static_cast<std::uint8_t>(second)),
+              0);
+    return m;
+}
+
+ArcPosition MoonAt(std::int32_t angle) {
+    ArcPosition moon;
+    moon.Set(angle, 46800);
+    return moon;
+}
+
+// The sample person: Moscow, 12 March 1975 14:30 in zone 3.
+RunParameters Sample(bool progressions) {
+    RunParameters parameters;
+    parameters.subject.name = "Sample";
+    parameters.subject.city = "Moscow";
+    parameters.subject.birth = At(12, 3, 1975, 14, 30);
+    parameters.subject.birth.zone = 3;
+    parameters.subject.birth.place.SetAngle(55, 45, NotGiven, true);
+    parameters.subject.birth.place.SetAngle(37, 37, NotGiven, false);
+    parameters.progressions = progressions;
+    parameters.monthCount = 1;
+    parameters.resultFileName = "sample.out";
+    return parameters;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+TEST(MoonTextTest, DegreesInSignSignAndMinutes) {
+    struct Case {
+        std::uint8_t flags;
+        std::int32_t angle;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, Arc(12, 34, 59), "12Ar34"},       // seconds are dropped, not rounded
+        {3, Arc(330 + 5, 7), " 5Pi07"},
+        {3, 0, " 0Ar00"},
+        {3, Arc(30, 0), " 0Ta00"},
+        {3, Arc(29, 59, 59), "29Ar59"},
+        {3, Arc(90 + 15, 0), "15Cn00"},
+        {3, Arc(270 + 1, 9), " 1Cp09"},
+        {3, 1295999, "29Pi59"},
+        {3, -1, "29Pi59"},                    // brought into the circle first
+        {3, FullCircle, " 0Ar00"},
+        {3, 3 * FullCircle + Arc(200, 10), "20Li10"},
+        {3, -2 * FullCircle + Arc(45, 0), "15Ta00"},
+        {1, Arc(100, 0), "10Cn00"},           // only the angle needs to be valid
+        {0, Arc(100, 0), "      "},
+        {2, Arc(100, 0), "      "},
+    };
+    for (const Case& c : cases) {
+        ArcPosition moon;
+        moon.flags = c.flags;
+        moon.angle = c.angle;
+        EXPECT_EQ(MoonText(moon), c.text) << c.angle << " flags " << int(c.flags);
+    }
+}
+
+TEST(ResultTableLineTest, PiecesSitInTheirColumns) {
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
+    const Moment progression = At(1, 1, 2001);
+    EXPECT_EQ(ResultTableLine(current, progression, MoonAt(Arc(12, 34)), 1, true),
+              "   5.03.1975 We   14:30:15          1            12Ar34        1.01.2001 Mo\r\n");
+    EXPECT_EQ(ResultTableLine(current, progression, MoonAt(Arc(12, 34)), 1, false),
+              "   5.03.1975 We   14:30:15          1            12Ar34\r\n");
+
+    // Columns counted from 1: date 3-15, time 19-26, day 36-37, Moon 50-55,
+    // progression date 63-75.
+    const std::string line =
+        ResultTableLine(At(25, 12, 2000, 9, 5, 7), At(31, 7, 1999), MoonAt(Arc(335, 7)), 30, true);
+    EXPECT_EQ(line.substr(2, 13), "25.12.2000 Mo");
+    EXPECT_EQ(line.substr(18, 8), " 9:05:07");
+    EXPECT_EQ(line.substr(35, 2), "30");
+    EXPECT_EQ(line.substr(49, 6), " 5Pi07");
+    EXPECT_EQ(line.substr(62), "31.07.1999 Sa\r\n");
+    EXPECT_EQ(line.find_first_not_of(' ', 55), 62u);
+}
+
+TEST(ResultTableLineTest, MissingPartsLeaveTheirColumnsEmpty) {
+    Moment noDate;
+    noDate.Init();
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
+    // Day gap 12, Moon 6 blanks, progression gap 7, no progression date.
+    EXPECT_EQ(ResultTableLine(current, noDate, ArcPosition{}, 9, true),
+              "   5.03.1975 We   14:30:15          9" + std::string(12 + 6 + 7, ' ') + "\r\n");
+}
+
+TEST(ResultHeadingTest, BothForms) {
+    const std::string degree(1, '\xF8');
+    EXPECT_EQ(ResultHeading(Sample(true)),
+              "          Sample, 12.03.1975 We, 14:30(3)\r\n"
+              "           Moscow,   55" + degree + "45'/37" + degree + "37'\r\n"
+              "    Date            Time         Moon day        Moon         Progr date\r\n");
+    EXPECT_EQ(ResultHeading(Sample(false)),
+              "          Sample\r\n"
+              "           Moscow,   55" + degree + "45'/37" + degree + "37', Time_zone = 3\r\n"
+              "    Date            Time         Moon day        Moon\r\n");
+
+    const std::vector<std::string> lines = SplitCrLf(ResultHeading(Sample(true)));
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& [title, column] : {std::pair{"Date", 5}, {"Time", 21}, {"Moon day", 34},
+                                        {"Moon", 50}, {"Progr date", 63}}) {
+        EXPECT_EQ(lines[2].find(title, static_cast<std::size_t>(column - 4)),
+                  static_cast<std::size_t>(column - 1))
+            << title;
+    }
+}
+
+TEST(ResultHeadingTest, PiecesFollowTheBirth) {
+    const std::string degree(1, '\xF8');
+    struct Case {
+        const char* what;
+        void (*change)(RunParameters&);
+        bool progressions;
+        std::string line1, line2;
+    };
+    const Case cases[] = {
+        {"empty city", [](RunParameters& p) { p.subject.city.clear(); }, false, "          Sample",
+         "             55" + degree + "45'/37" + degree + "37', Time_zone = 3"},
+        {"west and south, zone -5, seconds",
+         [](RunParameters& p) {
+             p.subject.birth = At(12, 3, 1975, 14, 30, 15);
+             p.subject.birth.zone = -5;
+             p.subject.birth.place.SetAngle(-5, 0, NotGiven, true);
+             p.subject.birth.place.SetAngle(-122, 25, 30, false);
+         },
+         true, "          Sample, 12.03.1975 We, 14:30:15(-5)",
+         "           Moscow,   -5" + degree + "00'/-122" + degree + "25'30\""},
+        {"one-digit longitude keeps no blanks, latitude keeps them",
+         [](RunParameters& p) {
+             p.subject.birth.place.SetAngle(5, 0, NotGiven, true);
+             p.subject.birth.place.SetAngle(7, 5, NotGiven, false);
+         },
+         false, "          Sample",
+         "           Moscow,    5" + degree + "00'/7" + degree + "05', Time_zone = 3"},
+        {"no date: no date and no time",
+         [](RunParameters& p) { p.subject.birth.hasDate = false; }, true,
+         "          Sample, , (3)", "           Moscow,   55" + degree + "45'/37" + degree + "37'"},
+        {"no time, no place",
+         [](RunParameters& p) {
+             p.subject.birth.SetTime(25, NotGiven, NotGiven);
+             p.subject.birth.place.Clear();
+             p.subject.birth.zone = 0;
+         },
+         true, "          Sample, 12.03.1975 We, (0)", "           Moscow, /"},
+    };
+    for (const Case& c : cases) {
+        RunParameters parameters = Sample(c.progressions);
+        c.change(parameters);
+        const std::vector<std::string> lines = SplitCrLf(ResultHeading(parameters));
+        ASSERT_EQ(lines.size(), 3u) << c.what;
+        EXPECT_EQ(lines[0], c.line1) << c.what;
+        EXPECT_EQ(lines[1], c.line2) << c.what;
+    }
+}
+
+class ResultFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("result_file_test_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(ResultFileTest, WritesHeadingAndLinesOverAnOldFile) {
+    RunParameters parameters = Sample(true);
+    parameters.resultFileName = (folder_ / "r.out").string();
+    std::ofstream(parameters.resultFileName) << std::string(5000, 'o');
+
+    ResultFile file;
+    ASSERT_TRUE(OpenResultFile(parameters, file).Ok());
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
+    const Moment progression = At(1, 1, 2001);
+    ASSERT_TRUE(WriteResultLine(file, current, progression, MoonAt(Arc(12, 34)), 1).Ok());
+    ASSERT_TRUE(WriteResultLine(file, current, progression, MoonAt(Arc(40, 0)), 2).Ok());
+    ASSERT_TRUE(CloseResultFile(file).Ok());
+    EXPECT_EQ(file.stream, nullptr);
+    EXPECT_TRUE(CloseResultFile(file).Ok());
+
+    EXPECT_EQ(Read(parameters.resultFileName),
+              ResultHeading(parameters) +
+                  ResultTableLine(current, progression, MoonAt(Arc(12, 34)), 1, true) +
+                  ResultTableLine(current, progression, MoonAt(Arc(40, 0)), 2, true));
+}
+
+TEST_F(ResultFileTest, ReportsCreateAndWriteFailures) {
+    RunParameters parameters = Sample(false);
+    parameters.resultFileName = (folder_ / "missing" / "r.out").string();
+    ResultFile file;
+    const ResultFileStatus create = OpenResultFile(parameters, file);
+    EXPECT_EQ(create.fault, ResultFileFault::Create);
+    EXPECT_EQ(create.errorNumber, ENOENT);
+    EXPECT_EQ(file.stream, nullptr);
+    EXPECT_EQ(ResultFileMessage("x/r.out", create),
+              "Can not create file x/r.out. Error code = " + std::to_string(ENOENT));
+
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    // The heading fits the stream's buffer: the failure shows at the close.
+    parameters.resultFileName = "/dev/full";
+    ASSERT_TRUE(OpenResultFile(parameters, file).Ok());
+    const ResultFileStatus close = CloseResultFile(file);
+    EXPECT_EQ(close.fault, ResultFileFault::Write);
+    EXPECT_EQ(close.errorNumber, ENOSPC);
+    EXPECT_EQ(ResultFileMessage("/dev/full", close),
+              "Error write file /dev/full. Error code = " + std::to_string(ENOSPC));
+}
+
+}  // namespace
