@@ -18,5 +18,8 @@ cmake -S . -B build-sanitize -G Ninja $launcher -DLUNAR_SANITIZE=ON -DLUNAR_BENC
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# Every fuzz target for a bounded time under clang's libFuzzer and sanitizers.
+./tools/fuzz.sh 15
+
 # The Debian package, built with Debian's flags, inspected and run through lintian.
 ./packaging/build-deb.sh build-package

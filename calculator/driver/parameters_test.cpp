@@ -92,6 +92,7 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
         {{{7, "1800"}}, ": bad LONGITUDE defined in line 7"},
         // Without a date these lines may stay empty.
         {{{2, ""}, {3, ""}, {4, ""}, {6, ""}, {7, ""}}, nullptr},
+        {{{2, ""}, {3, "25"}, {7, "1000"}}, nullptr},  // the "no value" markers
         {{{4, "13"}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "3h"}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "3 "}}, ": bad TIME_ZONE defined in line 4"},
