@@ -46,9 +46,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+QString CalculatorFileName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("mirzel.exe");
+#else
+    return QStringLiteral("mirzel");
+#endif
+}
+
+QString FrontendFileName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("vestrel.exe");
+#else
+    return QStringLiteral("vestrel");
+#endif
+}
+
 RunSetup DefaultRunSetup()
 {
-    return {QDir::currentPath(), QStringLiteral("./mirzel"), QStringLiteral("mirzel")};
+    return {QDir::currentPath(), QStringLiteral("./") + CalculatorFileName(), CalculatorFileName()};
 }
 
 QByteArray BuildParameterText(const Project& project)

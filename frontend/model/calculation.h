@@ -19,6 +19,10 @@ struct RunSetup {
     QString calculatorName;  // the file name the messages show, e.g. "mirzel"
 };
 
+// The two program files as this platform names them ("mirzel", "mirzel.exe").
+QString CalculatorFileName();
+QString FrontendFileName();
+
 // The setup of a front end run from its own folder: everything in the current
 // directory, the calculator started by its relative name.
 RunSetup DefaultRunSetup();

@@ -1,0 +1,315 @@
+#include "Unit1.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "Unit2.h"
+#include "pictures.h"
+#include "Unit3.h"
+#include "model/calculation.h"
+
+namespace {
+
+// The separator between Open and Save: a rectangle outlined by a 4-pixel pen.
+class ShapeBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Shadow), 4);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(2, 2, width() - 4, height() - 4));
+    }
+};
+
+// Runs a step before each box the model shows: the fields take the values
+// read so far, the wait cursor gives way to the arrow.
+class BeforeBoxReporter final : public MessageReporter {
+public:
+    BeforeBoxReporter(MessageReporter& inner, std::function<void()> before)
+        : inner_(inner), before_(std::move(before)) {}
+
+    MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
+                                 MessageIcon icon, MessageButtons buttons) override {
+        before_();
+        return inner_.ShowMessageBox(text, caption, icon, buttons);
+    }
+
+private:
+    MessageReporter& inner_;
+    std::function<void()> before_;
+};
+
+template <typename T>
+T* Place(T* widget, const char* name, int left, int top, int width = -1, int height = -1) {
+    widget->setObjectName(QLatin1String(name));
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(left, top);
+    } else {
+        widget->setGeometry(left, top, width, height);
+    }
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    return Place(new QLabel(text, parent), name, left, top);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width) {
+    return Place(new QLineEdit(parent), name, left, top, width, 21);
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* iconName,
+                             const QString& hint, int left) {
+    auto* button = Place(new QToolButton(parent), name, left, 40, 32, 32);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(ButtonIcon(iconName));
+    button->setToolTip(hint);
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      OpenDialog1(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open,
+                  QStringLiteral("Открыть проект"),
+                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {QStringLiteral("Всё"), QStringLiteral("*.*")}},
+                  QStringLiteral("lun")),
+      SaveDialog1(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save,
+                  QStringLiteral("Запись проекта"),
+                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {QStringLiteral("INI-файл (*.ini)"), QStringLiteral("*.ini")},
+                   {QStringLiteral("Простой текст (*.txt)"), QStringLiteral("*.txt")},
+                   {QStringLiteral("Всё подряд"), QStringLiteral("*.*")}},
+                  QStringLiteral("lun")) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vestrel"));
+    setWindowIcon(VestrelIcon());
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(590, 404);
+    move(239, 142);
+
+    EditFilename = MakeEdit(this, "EditFilename", 128, 8, 441);
+    EditFilename->setReadOnly(true);
+    QPalette caption = EditFilename->palette();
+    caption.setColor(QPalette::Base, caption.color(QPalette::Active, QPalette::Highlight));
+    caption.setColor(QPalette::Text, caption.color(QPalette::Active, QPalette::HighlightedText));
+    EditFilename->setPalette(caption);
+
+    SpeedButtonNew = MakeSpeedButton(this, "SpeedButtonNew", "document-new",
+                                     QStringLiteral("Новый проект"), 32);
+    SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
+                                      QStringLiteral("Открыть проект с диска"), 80);
+    Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
+    SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
+                                      QStringLiteral("Записать текущий проект"), 144);
+    SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
+                                        QStringLiteral("Сохранить проект как..."), 192);
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
+    EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Дата (дд мм гггг):"), 16, 120);
+    EditDate = MakeEdit(this, "EditDate", 112, 120, 97);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Время (чч мм сс):"), 232, 120);
+    EditTime = MakeEdit(this, "EditTime", 328, 120, 65);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Часовой пояс:"), 416, 120);
+    EditTimezone = MakeEdit(this, "EditTimezone", 496, 120, 33);
+
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Географическое место"), this),
+                      "GroupBox1", 16, 152, 553, 105);
+    Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Город:"), 8, 24);
+    EditCity = MakeEdit(GroupBox1, "EditCity", 56, 20, 121);
+    Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Широта (гр мин сек):"), 256, 20);
+    EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
+    Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
+    EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
+
+    Label8 = MakeLabel(this, "Label8",
+                       QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
+    EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
+    CheckBoxProgressii =
+        Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
+              "CheckBoxProgressii", 16, 304, 313, 17);
+
+    GroupBox2 = Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2",
+                      216, 336, 185, 49);
+    ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc",
+                       24, 16, 137, 25);
+
+    ButtonAbout = Place(new QPushButton(QStringLiteral("?"), this), "ButtonAbout",
+                        480, 304, 75, 65);
+    QFont big(QStringLiteral("MS Sans Serif"));
+    big.setPixelSize(32);
+    big.setBold(true);
+    ButtonAbout->setFont(big);
+    ButtonAbout->setToolTip(QStringLiteral("О программе"));
+
+    for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
+                       static_cast<QWidget*>(ButtonAbout)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    const QList<QWidget*> tabOrder = {EditNick,    EditDate,           EditTime,
+                                      EditTimezone, EditCity,          EditShirota,
+                                      EditDolgota, EditMonths,         CheckBoxProgressii,
+                                      ButtonCalc,  EditFilename,       ButtonAbout};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(SpeedButtonNew, &QToolButton::clicked, this, &TForm1::SpeedButtonNewClick);
+    connect(SpeedButtonOpen, &QToolButton::clicked, this, &TForm1::SpeedButtonOpenClick);
+    connect(SpeedButtonSave, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveClick);
+    connect(SpeedButtonSaveAs, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveAsClick);
+    connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
+    connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
+
+    ShowProject(StartProject());
+    EditNick->setFocus();
+    // Whether this succeeds is not looked at: a run then reports its own failure.
+    QDir::setCurrent(ProgramFolder());
+}
+
+Project TForm1::CurrentProject() const {
+    Project project;
+    project.nick = EditNick->text();
+    project.date = EditDate->text();
+    project.time = EditTime->text();
+    project.timezone = EditTimezone->text();
+    project.city = EditCity->text();
+    project.shirota = EditShirota->text();
+    project.dolgota = EditDolgota->text();
+    project.months = EditMonths->text();
+    project.progressii = CheckBoxProgressii->isChecked();
+    return project;
+}
+
+void TForm1::ShowProject(const Project& project) {
+    EditNick->setText(project.nick);
+    EditDate->setText(project.date);
+    EditTime->setText(project.time);
+    EditTimezone->setText(project.timezone);
+    EditCity->setText(project.city);
+    EditShirota->setText(project.shirota);
+    EditDolgota->setText(project.dolgota);
+    EditMonths->setText(project.months);
+    CheckBoxProgressii->setChecked(project.progressii);
+}
+
+void TForm1::ResetFields() {
+    ShowProject(NewProject());
+    EditFilename->clear();
+}
+
+void TForm1::SpeedButtonNewClick() {
+    const MessageAnswer answer =
+        messages_.ShowMessageBox(QStringLiteral("Сохранить текущий проект?"),
+                                 QStringLiteral("Запрос на запись"), MessageIcon::Question,
+                                 MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
+        return;
+    if (answer == MessageAnswer::Yes) {
+        if (EditFilename->text().isEmpty())
+            SpeedButtonSaveAsClick();
+        else
+            SpeedButtonSaveClick();
+    }
+    // Whatever the save did: a cancelled dialog or a failed write resets too.
+    ResetFields();
+}
+
+void TForm1::SpeedButtonOpenClick() {
+    if (const std::optional<QString> chosen = OpenDialog1.Execute(this))
+        OpenProjectFile(*chosen);
+}
+
+void TForm1::OpenProjectFile(const QString& fileName) {
+    EditFilename->setText(fileName);
+    const QString path = ResolveProjectPath(fileName);
+    Project project = CurrentProject();
+    // The values read show in the fields before the report, as each is read.
+    BeforeBoxReporter reporter(messages_, [&] { ShowProject(project); });
+    const bool loaded = LoadProject(path, project, reporter);
+    ShowProject(project);
+    if (loaded)
+        EditFilename->setText(path);
+}
+
+void TForm1::SpeedButtonSaveClick() {
+    if (EditFilename->text().isEmpty()) {
+        SpeedButtonSaveAsClick();
+        return;
+    }
+    SaveProject(ResolveProjectPath(EditFilename->text()), CurrentProject(), messages_);
+}
+
+void TForm1::SpeedButtonSaveAsClick() {
+    const std::optional<QString> chosen = SaveDialog1.Execute(this);
+    if (!chosen)
+        return;
+    EditFilename->setText(*chosen);
+    if (EditFilename->text().isEmpty()) {
+        messages_.ShowMessageBox(QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"),
+                                 QStringLiteral("Нравоучение"), MessageIcon::Warning,
+                                 MessageButtons::Ok);
+        return;
+    }
+    SpeedButtonSaveClick();
+}
+
+void TForm1::ButtonCalcClick() {
+    // The run blocks this thread; the guard keeps any click that reaches us
+    // meanwhile (from a report's event loop) from starting a second run.
+    if (calculating_)
+        return;
+    calculating_ = true;
+    ButtonCalc->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool waitCursor = true;
+    auto restoreCursor = [&waitCursor] {
+        if (waitCursor)
+            QApplication::restoreOverrideCursor();
+        waitCursor = false;
+    };
+    const auto done = qScopeGuard([&] {
+        restoreCursor();
+        ButtonCalc->setEnabled(true);
+        calculating_ = false;
+    });
+    BeforeBoxReporter reporter(messages_, restoreCursor);
+    const std::optional<QByteArray> result =
+        RunCalculation(CurrentProject(), runSetup(), reporter);
+    restoreCursor();
+    ButtonCalc->setEnabled(true);
+    if (result) {
+        resultText_ = *result;
+        if (form2_)
+            form2_->exec();
+    }
+}
+
+void TForm1::ButtonAboutClick() {
+    if (aboutBox_)
+        aboutBox_->exec();
+}

@@ -1,0 +1,94 @@
+// TForm1, the main window: the project's nine values in their fields, the
+// project file's name, the New/Open/Save/Save As actions and the button that
+// runs a calculation. Layout and wiring only; the work is in the model.
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QWidget>
+
+#include "file_dialog.h"
+#include "message_boxes.h"
+#include "model/project.h"
+#include "model/run_setup.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TForm2;
+class TAboutBox;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Sets the current directory to ProgramFolder, as every run relies on it.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The windows it shows modally; both live as long as this one.
+    void SetResultWindow(TForm2* form2) { form2_ = form2; }
+    void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+
+    const QByteArray& ResultText() const { return resultText_; }
+
+    Project CurrentProject() const;
+    void ShowProject(const Project& project);
+    // Open after its dialog: the name goes into EditFilename, then the load.
+    void OpenProjectFile(const QString& fileName);
+
+    // Where each run happens, asked afresh per run; tests point it at a
+    // folder of their own.
+    std::function<RunSetup()> runSetup = ChooseRunSetup;
+
+    FileDialog OpenDialog1;
+    FileDialog SaveDialog1;
+
+    QLineEdit* EditFilename;
+    QToolButton* SpeedButtonNew;
+    QToolButton* SpeedButtonOpen;
+    QWidget* Shape1;
+    QToolButton* SpeedButtonSave;
+    QToolButton* SpeedButtonSaveAs;
+    QLabel* Label1;
+    QLineEdit* EditNick;
+    QLabel* Label2;
+    QLineEdit* EditDate;
+    QLabel* Label3;
+    QLineEdit* EditTime;
+    QLabel* Label4;
+    QLineEdit* EditTimezone;
+    QGroupBox* GroupBox1;
+    QLabel* Label5;
+    QLineEdit* EditCity;
+    QLabel* Label6;
+    QLineEdit* EditShirota;
+    QLabel* Label7;
+    QLineEdit* EditDolgota;
+    QLabel* Label8;
+    QLineEdit* EditMonths;
+    QCheckBox* CheckBoxProgressii;
+    QGroupBox* GroupBox2;
+    QPushButton* ButtonCalc;
+    QPushButton* ButtonAbout;
+
+public slots:
+    void SpeedButtonNewClick();
+    void SpeedButtonOpenClick();
+    void SpeedButtonSaveClick();
+    void SpeedButtonSaveAsClick();
+    void ButtonCalcClick();
+    void ButtonAboutClick();
+
+private:
+    void ResetFields();
+
+    MessageBoxes messages_;
+    QByteArray resultText_;
+    bool calculating_ = false;
+    TForm2* form2_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+};

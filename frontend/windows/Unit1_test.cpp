@@ -1,0 +1,506 @@
+// The main window driven through its controls: layout facts, typing, the
+// project actions with their dialogs and questions, and a calculation run
+// against a stand-in calculator script in a temporary work folder.
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "test_support.h"
+
+Q_DECLARE_METATYPE(MessageAnswer)
+
+namespace {
+
+QByteArray Cp1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes,
+               QFile::Permissions permissions = {}) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    if (permissions)
+        QVERIFY(file.setPermissions(permissions));
+}
+
+// Counts the showings of a modal window and closes it again at once.
+class ShowSpy final : public QObject {
+public:
+    explicit ShowSpy(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    int shown = 0;
+    bool modal = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            ++shown;
+            modal = window_->isModal();
+            QMetaObject::invokeMethod(window_, "reject", Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// A project typed into the fields, Cyrillic included.
+struct Typed {
+    QString nick = QStringLiteral("Лунатик");
+    QString date = QStringLiteral("12 03 1975");
+    QString time = QStringLiteral("14 30");
+    QString timezone = QStringLiteral("4");
+    QString city = QStringLiteral("Ростов-на-Дону");
+    QString shirota = QStringLiteral("47 14");
+    QString dolgota = QStringLiteral("39 42");
+    QString months = QStringLiteral("2");
+};
+
+}  // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<QTemporaryDir> work;
+
+    void TypeProject(const Typed& t, bool progressii) {
+        const QList<std::pair<QLineEdit*, QString>> fields = {
+            {form->EditNick, t.nick},         {form->EditDate, t.date},
+            {form->EditTime, t.time},         {form->EditTimezone, t.timezone},
+            {form->EditCity, t.city},         {form->EditShirota, t.shirota},
+            {form->EditDolgota, t.dolgota},   {form->EditMonths, t.months}};
+        for (const auto& [edit, text] : fields) {
+            edit->clear();
+            test::TypeText(edit, text);
+        }
+        if (form->CheckBoxProgressii->isChecked() != progressii)
+            QTest::mouseClick(form->CheckBoxProgressii, Qt::LeftButton, {},
+                              QPoint(6, form->CheckBoxProgressii->height() / 2));
+    }
+
+    QString Path(const char* name) const { return work->filePath(QLatin1String(name)); }
+
+private slots:
+    void initTestCase() { test::InstallQuietLog(); }
+
+    void init() {
+        form = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>(form->ResultText());
+        about = std::make_unique<TAboutBox>();
+        form->SetResultWindow(form2.get());
+        form->SetAboutBox(about.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        work = std::make_unique<QTemporaryDir>();
+        QVERIFY(work->isValid());
+        QDir::setCurrent(work->path());
+        form->runSetup = DefaultRunSetup;  // runs in the current directory, not beside the test
+    }
+
+    void cleanup() {
+        MessageBoxes::TakeRecorded();
+        FileDialog::TakeExecuted();
+        about.reset();
+        form2.reset();
+        form.reset();
+        work.reset();
+    }
+
+    void startsWithTheProgramFolderAndTheStartValues() {
+        TForm1 fresh;
+        QCOMPARE(QDir::currentPath(), QDir(ProgramFolder()).absolutePath());
+        QCOMPARE(fresh.CurrentProject(), StartProject());
+        QCOMPARE(fresh.EditTimezone->text(), QStringLiteral("3"));
+        QCOMPARE(fresh.EditMonths->text(), QStringLiteral("3"));
+        QVERIFY(fresh.EditFilename->text().isEmpty());
+        QVERIFY(fresh.ResultText().isEmpty());
+        QCOMPARE(fresh.windowTitle(), QStringLiteral("Vestrel"));
+        QVERIFY(!fresh.windowIcon().isNull());
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        const QString none;
+        QTest::newRow("EditFilename") << "EditFilename" << "Form1" << QRect(128, 8, 441, 21) << "" << none;
+        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект";
+        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска";
+        QTest::newRow("Shape1") << "Shape1" << "Form1" << QRect(120, 8, 9, 65) << "" << none;
+        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект";
+        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как...";
+        QTest::newRow("EditNick") << "EditNick" << "Form1" << QRect(112, 88, 217, 21) << "" << none;
+        QTest::newRow("EditDate") << "EditDate" << "Form1" << QRect(112, 120, 97, 21) << "" << none;
+        QTest::newRow("EditTime") << "EditTime" << "Form1" << QRect(328, 120, 65, 21) << "" << none;
+        QTest::newRow("EditTimezone") << "EditTimezone" << "Form1" << QRect(496, 120, 33, 21) << "3" << none;
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(16, 152, 553, 105) << "Географическое место" << none;
+        QTest::newRow("EditCity") << "EditCity" << "GroupBox1" << QRect(56, 20, 121, 21) << "" << none;
+        QTest::newRow("EditShirota") << "EditShirota" << "GroupBox1" << QRect(368, 20, 113, 21) << "" << none;
+        QTest::newRow("EditDolgota") << "EditDolgota" << "GroupBox1" << QRect(368, 60, 113, 21) << "" << none;
+        QTest::newRow("EditMonths") << "EditMonths" << "Form1" << QRect(280, 272, 49, 21) << "3" << none;
+        QTest::newRow("CheckBoxProgressii") << "CheckBoxProgressii" << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
+        QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
+        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << none;
+        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе";
+        // Labels fit their text: place and caption only.
+        QTest::newRow("Label1") << "Label1" << "Form1" << QRect(24, 88, 0, 0) << "Ваш псевдоним:" << none;
+        QTest::newRow("Label2") << "Label2" << "Form1" << QRect(16, 120, 0, 0) << "Дата (дд мм гггг):" << none;
+        QTest::newRow("Label3") << "Label3" << "Form1" << QRect(232, 120, 0, 0) << "Время (чч мм сс):" << none;
+        QTest::newRow("Label4") << "Label4" << "Form1" << QRect(416, 120, 0, 0) << "Часовой пояс:" << none;
+        QTest::newRow("Label5") << "Label5" << "GroupBox1" << QRect(8, 24, 0, 0) << "Город:" << none;
+        QTest::newRow("Label6") << "Label6" << "GroupBox1" << QRect(256, 20, 0, 0) << "Широта (гр мин сек):" << none;
+        QTest::newRow("Label7") << "Label7" << "GroupBox1" << QRect(248, 60, 0, 0) << "Долгота (гр мин сек):" << none;
+        QTest::newRow("Label8") << "Label8" << "Form1" << QRect(16, 272, 0, 0) << "Число месяцев, на которые производить расчёт:" << none;
+    }
+
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->parentWidget()->objectName(), parentName);
+        if (geometry.isEmpty()) {
+            QCOMPARE(widget->pos(), geometry.topLeft());
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), text);
+            // Fits its text: the whole caption shows.
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+            return;
+        }
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->toolTip(), hint);
+        QString shown;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            shown = edit->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            shown = box->title();
+        QCOMPARE(shown, text);
+    }
+
+    void windowAndControlLooks() {
+        QCOMPARE(form->size(), QSize(590, 404));
+        QCOMPARE(form->minimumSize(), form->maximumSize());  // not resizable
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+        QVERIFY(!QFontInfo(form->font()).fixedPitch());
+        QCOMPARE(form->ButtonAbout->font().pixelSize(), 32);
+        QVERIFY(form->ButtonAbout->font().bold());
+
+        const QPalette caption = form->EditFilename->palette();
+        QCOMPARE(caption.color(QPalette::Base), form->palette().color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(caption.color(QPalette::Text),
+                 form->palette().color(QPalette::Active, QPalette::HighlightedText));
+        for (QToolButton* button : {form->SpeedButtonNew, form->SpeedButtonOpen,
+                                    form->SpeedButtonSave, form->SpeedButtonSaveAs}) {
+            QVERIFY(button->autoRaise());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+
+    void fileNameFieldTakesNoTyping() {
+        QVERIFY(form->EditFilename->isReadOnly());
+        test::TypeText(form->EditFilename, QStringLiteral("имя"));
+        QVERIFY(form->EditFilename->text().isEmpty());
+    }
+
+    void tabOrder() {
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->EditNick->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited, QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone",
+                                       "EditCity", "EditShirota", "EditDolgota", "EditMonths",
+                                       "CheckBoxProgressii", "ButtonCalc", "EditFilename",
+                                       "ButtonAbout", "EditNick"}));
+    }
+
+    void saveAsWritesTheTypedProject() {
+        const Typed typed;
+        TypeProject(typed, true);
+        const QString path = Path("проект.lun");
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("SaveDialog1")});
+        QCOMPARE(form->EditFilename->text(), path);
+        const QByteArray expected = Cp1251(
+            QStringLiteral("[data]\r\nnick=%1\r\ndate=%2\r\ntime=%3\r\ntimezone=%4\r\ncity=%5\r\n"
+                           "shirota=%6\r\ndolgota=%7\r\nmonths=%8\r\nprogressii=1\r\n")
+                .arg(typed.nick, typed.date, typed.time, typed.timezone, typed.city,
+                     typed.shirota, typed.dolgota, typed.months));
+        QCOMPARE(ReadAll(path), expected);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Проект успешно записан в файл."));
+        QCOMPARE(shown[0].caption, QStringLiteral("Сделано!"));
+    }
+
+    void openShowsTheProjectBeforeItsReportThenItsPath() {
+        const QString path = Path("открыть.lun");
+        WriteFile(path, Cp1251(QStringLiteral("[data]\r\nnick=Сова\r\ndate=01 01 2000\r\n"
+                                              "city=Тверь\r\nmonths=7\r\nprogressii=1\r\n")));
+        FileDialog::PrimeNext(path);
+        QString boxText, boxCaption, nickWhileShown;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxText = box->text();
+                boxCaption = box->windowTitle();
+            }
+            nickWhileShown = form->EditNick->text();
+            modal->close();
+        });
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+
+        QCOMPARE(boxCaption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(boxText, path);
+        QCOMPARE(nickWhileShown, QStringLiteral("Сова"));
+        QCOMPARE(form->EditFilename->text(), path);
+        Project expected;
+        expected.nick = QStringLiteral("Сова");
+        expected.date = QStringLiteral("01 01 2000");
+        expected.city = QStringLiteral("Тверь");
+        expected.months = QStringLiteral("7");
+        expected.progressii = true;
+        QCOMPARE(form->CurrentProject(), expected);  // absent keys are empty, not the start values
+
+        // A following Save writes back to that path.
+        form->EditNick->clear();
+        test::TypeText(form->EditNick, QStringLiteral("Филин"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSave, Qt::LeftButton);
+        QVERIFY(FileDialog::TakeExecuted() == QStringList{QStringLiteral("OpenDialog1")});
+        QVERIFY(ReadAll(path).contains(Cp1251(QStringLiteral("nick=Филин\r\n"))));
+        QCOMPARE(form->EditFilename->text(), path);
+    }
+
+    void openFailureKeepsTheChosenName() {
+        // A folder in place of the file: the INI layer cannot read it.
+        const QString path = Path("folder.lun");
+        QVERIFY(QDir().mkdir(path));
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Ошибка при чтении файла!"));
+        QCOMPARE(shown[0].icon, MessageIcon::Error);
+        QCOMPARE(form->EditFilename->text(), path);
+    }
+
+    void cancelledDialogsChangeNothing() {
+        form->EditFilename->setText(Path("keep.lun"));
+        const Project before = form->CurrentProject();
+        FileDialog::PrimeNext(std::nullopt);
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        QCOMPARE(FileDialog::TakeExecuted(),
+                 QStringList({QStringLiteral("OpenDialog1"), QStringLiteral("SaveDialog1")}));
+        QCOMPARE(form->EditFilename->text(), Path("keep.lun"));
+        QCOMPARE(form->CurrentProject(), before);
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QVERIFY(!QFile::exists(Path("keep.lun")));
+    }
+
+    void saveWithoutAFileNameAsksForOne() {
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->SpeedButtonSave, Qt::LeftButton);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("SaveDialog1")});
+        QVERIFY(form->EditFilename->text().isEmpty());
+    }
+
+    void saveAsWithAnEmptyChoiceWarns() {
+        FileDialog::PrimeNext(QString());
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"));
+        QCOMPARE(shown[0].caption, QStringLiteral("Нравоучение"));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QVERIFY(form->EditFilename->text().isEmpty());
+        QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void newAsksAndResets_data() {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("withFileName");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("cancel") << MessageAnswer::Cancel << true << QStringList() << false << false;
+        QTest::newRow("no") << MessageAnswer::No << true << QStringList() << false << true;
+        QTest::newRow("yes, saved to its file") << MessageAnswer::Yes << true << QStringList() << true << true;
+        QTest::newRow("yes, no file, dialog cancelled")
+            << MessageAnswer::Yes << false << QStringList{QStringLiteral("SaveDialog1")} << false << true;
+    }
+
+    void newAsksAndResets() {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, withFileName);
+        QFETCH(QStringList, dialogs);
+        QFETCH(bool, written);
+        QFETCH(bool, reset);
+        TypeProject(Typed(), true);
+        const QString path = Path("new.lun");
+        if (withFileName)
+            form->EditFilename->setText(path);
+        const Project before = form->CurrentProject();
+        MessageBoxes::PrimeAnswer(answer);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);  // the save's report, if any
+        if (!withFileName)
+            FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->SpeedButtonNew, Qt::LeftButton);
+
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown[0].text, QStringLiteral("Сохранить текущий проект?"));
+        QCOMPARE(shown[0].caption, QStringLiteral("Запрос на запись"));
+        QCOMPARE(shown[0].icon, MessageIcon::Question);
+        QCOMPARE(shown[0].buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(FileDialog::TakeExecuted(), dialogs);
+        QCOMPARE(QFile::exists(path), written);
+        if (written)
+            QVERIFY(ReadAll(path).contains(Cp1251(QStringLiteral("nick=") + Typed().nick)));
+        if (reset) {
+            QCOMPARE(form->CurrentProject(), NewProject());
+            QCOMPARE(form->EditMonths->text(), QString());
+            QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+            QVERIFY(form->EditFilename->text().isEmpty());
+        } else {
+            QCOMPARE(form->CurrentProject(), before);
+            QCOMPARE(form->EditFilename->text(), path);
+        }
+    }
+
+    void calculationWritesTheParametersAndShowsTheResult() {
+        // A stand-in calculator: records its arguments, writes a small result
+        // with blanks in every line and byte 248 between two digits.
+        WriteFile(Path("mirzel"),
+                  "#!/bin/sh\n"
+                  "printf '%s|' \"$0\" \"$@\" > args.txt\n"
+                  "printf 'Name  1975\\r\\n City  55\\37045\\r\\n Date  Time\\r\\n 1 2\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const Typed typed;
+        TypeProject(typed, true);
+
+        QString memo, size;
+        bool wasModal = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (modal == form2.get()) {
+                memo = form2->Memo1->toPlainText();
+                size = form2->EditSize->text();
+                wasModal = form2->isModal();
+                QTest::mouseClick(form2->BitBtnClose, Qt::LeftButton);
+                return;
+            }
+            modal->close();
+        });
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        const QByteArray parameters = Cp1251(
+            typed.nick + "\r\n" + typed.date + "\r\n" + typed.time + "\r\n" + typed.timezone +
+            "\r\n" + typed.city + "\r\n" + typed.shirota + "\r\n" + typed.dolgota + "\r\n" +
+            typed.months + "\r\np\r\ntemp.out\r\n");
+        QCOMPARE(ReadAll(Path("temp.in")), parameters);
+        QCOMPARE(ReadAll(Path("args.txt")).split('|').value(1), QByteArray("temp.in"));
+        // Blanks stay in the two heading lines and become full stops after them.
+        const QByteArray dotted("Name  1975\r\n City  55\37045\r\n.Date..Time\r\n.1.2\r\n");
+        QCOMPARE(form->ResultText(), dotted);
+        QVERIFY(wasModal);
+        QCOMPARE(memo, QStringLiteral("Name  1975\n City  55°45\n.Date..Time\n.1.2\n"));
+        QCOMPARE(size, QString::number(dotted.size()));
+        QVERIFY(form->ButtonCalc->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void failedCalculationReportsAndKeepsTheResult() {
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ShowSpy spy(form2.get());
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QCOMPARE(spy.shown, 1);
+        const QByteArray first = form->ResultText();
+        QCOMPARE(first, QByteArray("A\r\nB\r\nC.D\r\n"));
+
+        // Ends with 100 as for a bad parameter file: the same report as a missing program.
+        WriteFile(Path("mirzel"), "#!/bin/sh\nexit 100\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QString boxText, boxCaption;
+        bool arrowWhileShown = false, buttonOffWhileShown = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxText = box->text();
+                boxCaption = box->windowTitle();
+            }
+            arrowWhileShown = QApplication::overrideCursor() == nullptr;
+            buttonOffWhileShown = !form->ButtonCalc->isEnabled();
+            modal->close();
+        });
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QCOMPARE(boxCaption, QStringLiteral("ОШИБКА!!!"));
+        QCOMPARE(boxText, QStringLiteral("Не удалось запустить:\nmirzel"));
+        QVERIFY(arrowWhileShown);
+        QVERIFY(buttonOffWhileShown);
+
+        QVERIFY(QFile::remove(Path("mirzel")));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Не удалось запустить:\nmirzel"));
+
+        QCOMPARE(spy.shown, 1);  // no result window after a failed run
+        QCOMPARE(form->ResultText(), first);
+        QVERIFY(form->ButtonCalc->isEnabled());
+    }
+
+    void aboutButtonShowsTheAboutBoxModally() {
+        ShowSpy spy(about.get());
+        QTest::mouseClick(form->ButtonAbout, Qt::LeftButton);
+        QCOMPARE(spy.shown, 1);
+        QVERIFY(spy.modal);
+    }
+};
+
+VESTREL_TEST_MAIN(Unit1Test)
+#include "Unit1_test.moc"

@@ -1,0 +1,161 @@
+#include "Unit2.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include "pictures.h"
+#include "model/calculation.h"
+
+namespace {
+
+// The client area the places are measured in: the outer 780 by 537 less a
+// common frame. Memo1 keeps its distance to every edge, BitBtnClose to the
+// top right corner.
+constexpr int DesignWidth = 772;
+constexpr int DesignHeight = 503;
+constexpr QRect MemoPlace(8, 56, 757, 409);
+constexpr QRect ClosePlace(684, 8, 75, 41);
+
+QToolButton* MakeBitBtn(QWidget* parent, const char* name, const QString& caption,
+                        const char* iconName, const QRect& place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(20, 20));
+    button->setIcon(ButtonIcon(iconName));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(place);
+    return button;
+}
+
+QFont CourierNew(int pixels) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+}  // namespace
+
+TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      SaveFileDialog(QStringLiteral("SaveFileDialog"), FileDialog::Mode::Save,
+                     QStringLiteral("Выберите файл для записи результатов"),
+                     {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
+                      {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                     QStringLiteral("txt")),
+      resultText_(resultText) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    resize(DesignWidth, DesignHeight);
+    move(207, 111);
+
+    BitBtn1 = MakeBitBtn(this, "BitBtn1", QStringLiteral("Записать"), "document-save",
+                         QRect(8, 8, 75, 41));
+    BitBtnClose = MakeBitBtn(this, "BitBtnClose", QStringLiteral("Закрыть"), "window-close",
+                             ClosePlace);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(MemoPlace);
+    Memo1->setFont(CourierNew(15));
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Label1 = new QLabel(QStringLiteral("Размер:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->adjustSize();
+    Label1->move(8, 472);
+    EditSize = new QLineEdit(this);
+    EditSize->setObjectName(QStringLiteral("EditSize"));
+    EditSize->setGeometry(56, 472, 89, 24);
+    EditSize->setFont(CourierNew(13));
+    Label2 = new QLabel(QStringLiteral("байт"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->adjustSize();
+    Label2->move(152, 472);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(QStringLiteral("Копировать выделенное"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
+    N2->setObjectName(QStringLiteral("N2"));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+
+    setTabOrder(Memo1, BitBtnClose);
+    setTabOrder(BitBtnClose, BitBtn1);
+    setTabOrder(BitBtn1, EditSize);
+
+    connect(BitBtn1, &QToolButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(BitBtnClose, &QToolButton::clicked, this, &TForm2::BitBtnCloseClick);
+    connect(N1, &QAction::triggered, this, &TForm2::N1Click);
+    connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow() {
+    Memo1->setPlainText(DecodeResultText(resultText_));
+    // The file's own bytes, CR and LF included: what a save writes.
+    EditSize->setText(QString::number(resultText_.size()));
+    Memo1->setFocus();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int dw = width() - DesignWidth;
+    const int dh = height() - DesignHeight;
+    Memo1->setGeometry(MemoPlace.adjusted(0, 0, dw, dh));
+    BitBtnClose->move(ClosePlace.left() + dw, ClosePlace.top());
+}
+
+void TForm2::BitBtn1Click() {
+    const std::optional<QString> chosen = SaveFileDialog.Execute(this);
+    if (!chosen)
+        return;
+    // The user cannot edit the view, so the shown text is exactly ResultText.
+    QSaveFile file(*chosen);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(resultText_) == resultText_.size() && file.commit();
+    if (written)
+        messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + *chosen,
+                                 QStringLiteral("Vestrel"), MessageIcon::Information,
+                                 MessageButtons::Ok);
+    else
+        messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + *chosen,
+                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
+                                 MessageButtons::Ok);
+}
+
+void TForm2::BitBtnCloseClick() { accept(); }
+
+void TForm2::N1Click() { Memo1->copy(); }
+
+void TForm2::N2Click() {
+    Memo1->selectAll();
+    Memo1->copy();
+}

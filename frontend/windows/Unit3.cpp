@@ -1,0 +1,158 @@
+#include "Unit3.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "about_settings.h"
+#include "model/calculation.h"
+#include "pictures.h"
+
+namespace {
+
+const QColor Violet(191, 98, 247);
+const QColor Lime(0, 255, 0);
+
+QUrl LinkUrl(const char* name) {
+    for (const AboutLink& link : AboutSettingsTable.links)
+        if (qstrcmp(link.name, name) == 0)
+            return QUrl(QString::fromUtf8(link.url));
+    return {};
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* MakeBlackField(QWidget* parent, const char* name, const char* text, int left,
+                          int top) {
+    auto* field = new QLineEdit(QString::fromUtf8(text), parent);
+    field->setObjectName(QLatin1String(name));
+    field->setReadOnly(true);
+    field->setGeometry(left, top, 161, 21);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    field->setPalette(palette);
+    return field;
+}
+
+}  // namespace
+
+LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
+    : QLabel(text, parent), url_(std::move(url)) {
+    QPalette lime = palette();
+    lime.setColor(QPalette::WindowText, Lime);
+    setPalette(lime);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Vestrel"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFixedSize(556, 348);
+    move(249, 145);
+
+    const AboutSettings& settings = AboutSettingsTable;
+    auto link = [this](QWidget* parent, const char* name, const QString& text, int left,
+                       int top) {
+        auto* label = new LinkLabel(text, LinkUrl(name), parent);
+        label->setObjectName(QLatin1String(name));
+        label->adjustSize();
+        label->move(left, top);
+        connect(label, &LinkLabel::clicked, this, &TAboutBox::LinkLabelClick);
+        return label;
+    };
+
+    Label1 = MakeLabel(this, "Label1",
+                       QStringLiteral("Программный комплекс «Vestrel» предназначен для "
+                                      "вычисления лунных дней и состоит из двух выполняемых "
+                                      "модулей: собственно вычислительного (mirzel) и "
+                                      "графического интерфейса (vestrel)."),
+                       16, 16);
+    Label1->setWordWrap(true);
+    Label1->setGeometry(16, 16, 521, 57);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette violet = Label1->palette();
+    violet.setColor(QPalette::WindowText, Violet);
+    Label1->setPalette(violet);
+
+    GroupBox1 = new QGroupBox(CalculatorFileName(), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(16, 72, 249, 105);
+    Label2 = MakeLabel(GroupBox1, "Label2", QString::fromUtf8(settings.calculatorCredit), 16, 28);
+    Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("fidonet"), 16, 68);
+    Edit1 = MakeBlackField(GroupBox1, "Edit1", settings.calculatorFidonet, 72, 64);
+
+    GroupBox2 = new QGroupBox(FrontendFileName(), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(288, 72, 249, 161);
+    Label4 = MakeLabel(GroupBox2, "Label4", QString::fromUtf8(settings.frontendCredit), 16, 24);
+    Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("E-mail:"), 16, 52);
+    Edit2 = MakeBlackField(GroupBox2, "Edit2", settings.frontendEmail, 72, 48);
+    Label6 = link(GroupBox2, "Label6", QStringLiteral("Другие программы и игры"), 64, 80);
+    Label7 = link(GroupBox2, "Label7", QStringLiteral("Серверные скрипты"), 80, 104);
+    Label8 = link(GroupBox2, "Label8", QStringLiteral("Стихи"), 24, 128);
+    Label9 = link(GroupBox2, "Label9", QStringLiteral("Проза"), 88, 128);
+    Label10 = link(GroupBox2, "Label10", QStringLiteral("Фотоальбом"), 152, 128);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(AboutPicture());
+    Image1->adjustSize();
+    Image1->move(48, 200);
+
+    ButtonOK = new QPushButton(QStringLiteral("Ол райт!"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setGeometry(216, 248, 113, 25);
+    ButtonOK->setToolTip(QStringLiteral("Вернуться в главное окно программы"));
+    ButtonOK->setDefault(true);
+    connect(ButtonOK, &QPushButton::clicked, this, &TAboutBox::ButtonOKClick);
+
+    Label11 = link(this, "Label11", QStringLiteral("Обсудить Vestrel"), 376, 248);
+    Label11->setToolTip(QStringLiteral("Раздел на форуме автора"));
+    Label12 = link(this, "Label12",
+                   QStringLiteral("Не всё ол-райт у Вашего компьютера? В Ростове или "
+                                  "окрестностях? Тогда смело жмите мышкой эту надпись!"),
+                   224, 280);
+    Label12->setWordWrap(true);
+    Label12->setGeometry(224, 280, 313, 49);
+    Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label12->setToolTip(QString::fromUtf8(settings.label12Hint));
+
+    Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ 0.1"), 144, 320);
+}
+
+void TAboutBox::ButtonOKClick() { accept(); }
+
+void TAboutBox::LinkLabelClick() {
+    if (auto* label = qobject_cast<LinkLabel*>(sender()))
+        QDesktopServices::openUrl(label->url());
+}

@@ -1,0 +1,62 @@
+// TAboutBox, the about dialog: what the system is, the two credits, the
+// version and link labels that open web pages with the desktop's handler.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QUrl>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// A label that acts as a link: lime, underlined, the pointing hand; a click
+// opens its address and reports nothing.
+class LinkLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    LinkLabel(const QString& text, QUrl url, QWidget* parent);
+    const QUrl& url() const { return url_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QUrl url_;
+};
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QGroupBox* GroupBox1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QGroupBox* GroupBox2;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* Edit2;
+    LinkLabel* Label6;
+    LinkLabel* Label7;
+    LinkLabel* Label8;
+    LinkLabel* Label9;
+    LinkLabel* Label10;
+    QLabel* Image1;
+    QPushButton* ButtonOK;
+    LinkLabel* Label11;
+    LinkLabel* Label12;
+    QLabel* Label14;
+
+public slots:
+    void ButtonOKClick();
+    // Label6Click .. Label12Click: one handler, the label knows its address.
+    void LinkLabelClick();
+};

@@ -1,0 +1,34 @@
+// The about dialog's settings: credits, addresses and the link labels' web
+// addresses. A distributor sets them here, in this one table.
+#pragma once
+
+struct AboutLink {
+    const char* name;  // objectName of the link label
+    const char* url;
+};
+
+struct AboutSettings {
+    const char* calculatorCredit;  // Label2, inside "mirzel.exe"
+    const char* calculatorFidonet;  // Edit1
+    const char* frontendCredit;    // Label4, inside "vestrel.exe"
+    const char* frontendEmail;     // Edit2
+    const char* label12Hint;       // the host name of Label12's address
+    AboutLink links[7];            // Label6 .. Label12
+};
+
+inline constexpr AboutSettings AboutSettingsTable = {
+    "Автор вычислителя, 1996",
+    "2:0/0.0",
+    "Автор интерфейса, 2015",
+    "author@example.org",
+    "service.example.org",
+    {
+        {"Label6", "https://example.org/programs/"},
+        {"Label7", "https://example.org/scripts/"},
+        {"Label8", "https://example.org/poems/"},
+        {"Label9", "https://example.org/prose/"},
+        {"Label10", "https://example.org/photos/"},
+        {"Label11", "https://forum.example.org/vestrel/"},
+        {"Label12", "https://service.example.org/"},
+    },
+};

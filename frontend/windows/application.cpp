@@ -1,0 +1,65 @@
+#include "application.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "pictures.h"
+
+bool VestrelApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        QMessageBox::critical(activeWindow(), applicationName(),
+                              QStringLiteral("Неизвестная ошибка."));
+    }
+    return false;
+}
+
+bool SetUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Vestrel"));
+    QApplication::setWindowIcon(VestrelIcon());
+    // The windows name the fonts of their first platform; these are the
+    // metric-compatible families where those are missing.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                QStringLiteral("DejaVu Sans Mono")});
+
+    auto* translator = new QTranslator(&app);
+    const bool loaded =
+        translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded)
+        QApplication::installTranslator(translator);
+    return loaded;
+}
+
+VestrelWindows CreateWindows() {
+    VestrelWindows windows;
+    windows.form1 = std::make_unique<TForm1>();
+    windows.form2 = new TForm2(windows.form1->ResultText(), windows.form1.get());
+    windows.aboutBox = new TAboutBox(windows.form1.get());
+    windows.form1->SetResultWindow(windows.form2);
+    windows.form1->SetAboutBox(windows.aboutBox);
+    return windows;
+}
+
+QString StartProjectArgument(const QStringList& arguments, const QString& startFolder) {
+    if (arguments.isEmpty() || arguments.first().isEmpty())
+        return {};
+    // The open dialog gives full paths; so does this, from where the user was.
+    return QDir::toNativeSeparators(QDir(startFolder).absoluteFilePath(arguments.first()));
+}

@@ -1,0 +1,41 @@
+// The program's start: application settings, Russian standard texts, font
+// substitutes and the three windows created and wired in their order.
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "Unit1.h"
+
+#include <QApplication>
+
+class TForm2;
+class TAboutBox;
+
+// Shows an exception that no handler caught in a box, then goes on with the
+// next event: the toolkit's standard exception display.
+class VestrelApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The title, the icon, the fonts named by the windows mapped onto what the
+// system has, and Qt's own Russian texts for standard buttons and dialogs.
+// Gives false when the Russian translation could not be loaded.
+bool SetUpApplication(QApplication& app);
+
+// Form1 first (it sets the current directory), then Form2 and AboutBox, both
+// owned by Form1 and shown only modally over it.
+struct VestrelWindows {
+    std::unique_ptr<TForm1> form1;
+    TForm2* form2 = nullptr;
+    TAboutBox* aboutBox = nullptr;
+};
+VestrelWindows CreateWindows();
+
+// The project named on the command line (arguments without the program),
+// taken relative to the folder the program was started from; empty for none.
+QString StartProjectArgument(const QStringList& arguments, const QString& startFolder);

@@ -1,0 +1,113 @@
+// The program's start: Russian standard texts, font substitutes, the three
+// windows in their order and owners, the start argument, and the display of
+// an exception that no handler caught.
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "test_support.h"
+
+namespace {
+
+class Thrower final : public QObject {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("сбой в обработчике");
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::InstallQuietLog(); }
+
+    void setUpGivesRussianStandardTextsAndFonts() {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Vestrel"));
+        QVERIFY(SetUpApplication(*qApp));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+
+        QFont sans(QStringLiteral("MS Sans Serif"));
+        sans.setPixelSize(11);
+        QFont fixed(QStringLiteral("Courier New"));
+        fixed.setPixelSize(15);
+        QVERIFY(!QFontInfo(sans).fixedPitch());
+        QVERIFY(QFontInfo(fixed).fixedPitch());
+        QCOMPARE(QFontInfo(fixed).pixelSize(), 15);
+    }
+
+    void windowsAreCreatedInOrderAndWired() {
+        QDir::setCurrent(QDir::tempPath());
+        VestrelWindows windows = CreateWindows();
+        QCOMPARE(QDir::currentPath(), QDir(ProgramFolder()).absolutePath());
+        QCOMPARE(windows.form1->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(windows.form2->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(windows.aboutBox->objectName(), QStringLiteral("AboutBox"));
+        // Created in this order under Form1, which owns and outlives them.
+        const QObjectList children = windows.form1->children();
+        QVERIFY(children.indexOf(windows.form2) >= 0);
+        QVERIFY(children.indexOf(windows.form2) < children.indexOf(windows.aboutBox));
+        QVERIFY(windows.form2->isWindow());
+        QVERIFY(windows.aboutBox->isWindow());
+        QVERIFY(!windows.form2->isVisible());
+        QVERIFY(!windows.aboutBox->isVisible());
+    }
+
+    void startArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString start = QDir::tempPath();
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("bare name") << QStringList{"x.lun"}
+                                   << QDir::toNativeSeparators(start + "/x.lun");
+        QTest::newRow("relative") << QStringList{"sub/y.lun"}
+                                  << QDir::toNativeSeparators(start + "/sub/y.lun");
+        QTest::newRow("absolute") << QStringList{start + "/abs/z.lun", "ignored"}
+                                  << QDir::toNativeSeparators(start + "/abs/z.lun");
+    }
+
+    void startArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(StartProjectArgument(arguments, QDir::tempPath()), expected);
+    }
+
+    void uncaughtExceptionIsShownAndTheProgramGoesOn() {
+        QString text;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                text = box->text();
+            modal->close();
+        });
+        Thrower thrower;
+        QEvent event(QEvent::User);
+        QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
+        QCOMPARE(text, QStringLiteral("сбой в обработчике"));
+    }
+
+    // Last: closing the main window ends the program.
+    void closingTheMainWindowEndsTheProgramAndAsksNothing() {
+        VestrelWindows windows = CreateWindows();
+        windows.form1->EditNick->setText(QStringLiteral("не записано"));
+        windows.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
+        bool closed = false;
+        QTimer::singleShot(0, windows.form1.get(), [&] { closed = windows.form1->close(); });
+        QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // would hang otherwise
+        QCOMPARE(QApplication::exec(), 0);  // the message loop ended with the main window
+        QVERIFY(closed);  // nothing asked, nothing vetoed
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+    }
+};
+
+VESTREL_TEST_MAIN(ApplicationTest)
+#include "application_test.moc"

@@ -1,0 +1,50 @@
+// The open and save dialogs of the windows: Qt's own (non-native) file
+// dialog, so that it speaks the program's language on every desktop and a
+// test can answer it. A test may instead prime the next outcome of any
+// dialog; a primed Execute shows nothing and records the dialog's name.
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+struct FileFilter {
+    QString label;    // as the user sees it
+    QString pattern;  // "*.lun"; "*.*" means every file
+};
+
+class FileDialog {
+public:
+    enum class Mode { Open, Save };
+
+    FileDialog(QString objectName, Mode mode, QString title, QList<FileFilter> filters,
+               QString defaultSuffix);
+
+    // The chosen file name, or nothing when the dialog was cancelled. The
+    // dialog offers the name last chosen in it. Open accepts existing files
+    // only; Save needs an existing folder and asks before replacing a file.
+    std::optional<QString> Execute(QWidget* parent);
+
+    const QString& objectName() const { return objectName_; }
+    Mode mode() const { return mode_; }
+    const QString& title() const { return title_; }
+    const QString& defaultSuffix() const { return defaultSuffix_; }
+    // Filters as Qt's dialog takes them: "label (patterns)".
+    QStringList nameFilters() const;
+
+    // Test seam: nullopt primes a cancel, a text (even empty) an accepted name.
+    static void PrimeNext(std::optional<QString> outcome);
+    static QStringList TakeExecuted();  // names of the dialogs asked, in order
+
+private:
+    QString objectName_;
+    Mode mode_;
+    QString title_;
+    QList<FileFilter> filters_;
+    QString defaultSuffix_;
+    QString lastChosen_;
+};

@@ -1,0 +1,222 @@
+// The open and save dialogs: Qt's non-native dialog set up as asked (title,
+// filters, default extension, must-exist rules, overwrite question, the last
+// name offered again) and the primed seam.
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "file_dialog.h"
+#include "test_support.h"
+
+namespace {
+
+FileDialog ProjectSaveDialog() {
+    return FileDialog(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save,
+                      QStringLiteral("Запись проекта"),
+                      {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                       {QStringLiteral("Всё подряд"), QStringLiteral("*.*")}},
+                      QStringLiteral("lun"));
+}
+
+FileDialog ProjectOpenDialog() {
+    return FileDialog(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open,
+                      QStringLiteral("Открыть проект"),
+                      {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")}},
+                      QStringLiteral("lun"));
+}
+
+// Types a name into the dialog as the user would and accepts it. The dialog
+// fills its folder view on a thread of its own, so a selectFile() may race
+// with it; typed text is taken as it stands. Gives whether the dialog is
+// still up afterwards (a refusal), and then cancels it so nothing hangs.
+bool TypeAndAccept(QFileDialog* dialog, const QString& name) {
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    static_cast<QDialog*>(dialog)->accept();
+    const bool stillOpen = dialog->isVisible();
+    if (stillOpen)
+        dialog->reject();
+    return stillOpen;
+}
+
+void Touch(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class FileDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::InstallQuietLog(); }
+    void cleanup() { FileDialog::TakeExecuted(); }
+
+    void filtersTakeQtsForm() {
+        const FileDialog dialog(
+            QStringLiteral("D"), FileDialog::Mode::Save, QStringLiteral("T"),
+            {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+             {QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
+             {QStringLiteral("Всё"), QStringLiteral("*.*")}},
+            QStringLiteral("lun"));
+        QCOMPARE(dialog.nameFilters(),
+                 QStringList({QStringLiteral("Проект Vestrel (*.lun)"),
+                              QStringLiteral("Текстовый файл (txt) (*.txt)"),
+                              QStringLiteral("Всё (*)")}));
+    }
+
+    void saveAddsTheDefaultExtensionAndOffersTheLastName() {
+        QTemporaryDir dir;
+        FileDialog dialog = ProjectSaveDialog();
+
+        QString title, acceptText;
+        QStringList filters;
+        bool nonNative = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown) {
+                modal->close();
+                return;
+            }
+            title = shown->windowTitle();
+            filters = shown->nameFilters();
+            nonNative = shown->testOption(QFileDialog::DontUseNativeDialog);
+            if (auto* box = shown->findChild<QDialogButtonBox*>())
+                acceptText = box->button(QDialogButtonBox::Save)
+                                 ? box->button(QDialogButtonBox::Save)->text()
+                                 : QString();
+            TypeAndAccept(shown, dir.filePath(QStringLiteral("проект")));
+        });
+        const std::optional<QString> chosen = dialog.Execute(nullptr);
+        QCOMPARE(title, QStringLiteral("Запись проекта"));
+        QCOMPARE(filters, dialog.nameFilters());
+        QVERIFY(nonNative);
+        QCOMPARE(acceptText.remove(QLatin1Char('&')), QStringLiteral("Сохранить"));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, QDir::toNativeSeparators(dir.filePath(QStringLiteral("проект.lun"))));
+
+        QString offered;
+        const auto answeringAgain = test::WhenModal([&](QWidget* modal) {
+            if (auto* shown = qobject_cast<QFileDialog*>(modal))
+                offered = shown->selectedFiles().value(0);
+            modal->close();
+        });
+        QVERIFY(!dialog.Execute(nullptr).has_value());
+        QCOMPARE(QDir::toNativeSeparators(offered), *chosen);
+    }
+
+    void saveAsksBeforeReplacingAFile() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("old.lun"));
+        Touch(existing);
+        FileDialog dialog = ProjectSaveDialog();
+
+        QString question;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown) {
+                modal->close();
+                return;
+            }
+            const auto innerAnswering = test::WhenModal(
+                [&](QWidget* inner) {
+                    if (auto* box = qobject_cast<QMessageBox*>(inner)) {
+                        question = box->text();
+                        if (QAbstractButton* yes = test::ButtonWithText(box, QStringLiteral("Да"))) {
+                            yes->click();
+                            return;
+                        }
+                    }
+                    inner->close();
+                },
+                shown);
+            TypeAndAccept(shown, existing);
+        });
+        const std::optional<QString> chosen = dialog.Execute(nullptr);
+        QVERIFY(question.contains(QStringLiteral("old.lun")));
+        QCOMPARE(chosen.value_or(QString()), QDir::toNativeSeparators(existing));
+    }
+
+    void mustExistRulesKeepTheDialogOpen_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("open: missing file") << true;
+        QTest::newRow("save: missing folder") << false;
+    }
+
+    void mustExistRulesKeepTheDialogOpen() {
+        QFETCH(bool, open);
+        QTemporaryDir dir;
+        FileDialog dialog = open ? ProjectOpenDialog() : ProjectSaveDialog();
+        const QString missing = open ? dir.filePath(QStringLiteral("none.lun"))
+                                     : dir.filePath(QStringLiteral("no/such/folder/x.lun"));
+
+        bool refused = false;
+        bool stillOpen = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown) {
+                modal->close();
+                return;
+            }
+            const auto innerAnswering = test::WhenModal(
+                [&](QWidget* inner) {
+                    refused = qobject_cast<QMessageBox*>(inner) != nullptr;
+                    inner->close();
+                },
+                shown);
+            // When the refusal box was shown and closed, the dialog is still up.
+            stillOpen = TypeAndAccept(shown, missing);
+        });
+        QVERIFY(!dialog.Execute(nullptr).has_value());
+        QVERIFY(refused);
+        QVERIFY(stillOpen);
+    }
+
+    void openAcceptsAnExistingFile() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("есть.lun"));
+        Touch(existing);
+        FileDialog dialog = ProjectOpenDialog();
+        int mode = -1;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown) {
+                modal->close();
+                return;
+            }
+            mode = shown->fileMode();
+            TypeAndAccept(shown, existing);
+        });
+        QCOMPARE(dialog.Execute(nullptr).value_or(QString()), QDir::toNativeSeparators(existing));
+        QCOMPARE(mode, int(QFileDialog::ExistingFile));
+    }
+
+    void primedOutcomesShowNothing() {
+        bool shown = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            shown = true;
+            modal->close();
+        }, nullptr, 200);
+        FileDialog save = ProjectSaveDialog();
+        FileDialog open = ProjectOpenDialog();
+        FileDialog::PrimeNext(QStringLiteral("a.lun"));
+        FileDialog::PrimeNext(std::nullopt);
+        FileDialog::PrimeNext(QString());
+        QCOMPARE(save.Execute(nullptr), std::optional<QString>(QStringLiteral("a.lun")));
+        QCOMPARE(open.Execute(nullptr), std::optional<QString>());
+        QCOMPARE(save.Execute(nullptr), std::optional<QString>(QString()));
+        QTest::qWait(250);
+        QVERIFY(!shown);
+        QCOMPARE(FileDialog::TakeExecuted(),
+                 QStringList({QStringLiteral("SaveDialog1"), QStringLiteral("OpenDialog1"),
+                              QStringLiteral("SaveDialog1")}));
+    }
+};
+
+VESTREL_TEST_MAIN(FileDialogTest)
+#include "file_dialog_test.moc"

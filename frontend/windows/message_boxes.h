@@ -1,0 +1,26 @@
+// ShowMessageBox for the windows: real modal message boxes owned by the
+// active window. A test primes the next answers; a primed call shows nothing,
+// records what it would have shown and gives the primed answer.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "model/message_box.h"
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class MessageBoxes final : public MessageReporter {
+public:
+    MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
+                                 MessageIcon icon, MessageButtons buttons) override;
+
+    // Test seam: while answers are primed, boxes are recorded instead of shown.
+    static void PrimeAnswer(MessageAnswer answer);
+    static QList<ShownMessage> TakeRecorded();  // and forget the unused answers
+};

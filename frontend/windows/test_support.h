@@ -1,0 +1,89 @@
+// Helpers for the windows' Qt Test programs: typing any text, answering a
+// real modal window, quiet offscreen logs, the Russian set-up of the program.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QTest>
+
+#include "application.h"
+
+namespace test {
+
+// QTest::keyClicks takes ASCII only; Cyrillic goes one key event a character.
+inline void TypeText(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Arms a poll for the next modal window; once it is up, `act` runs on it
+// (record what it shows, then close it). Check the records after the call
+// that opened the window has returned: a failed check inside `act` would only
+// leave the lambda. The poll ends with the returned watch (keep it for the
+// scope of the test) or after giveUpMs, so a wrong flow fails instead of
+// hanging and a stale poll never answers a later test's window.
+[[nodiscard]] inline std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget*)> act,
+                                                       QWidget* opener = nullptr,
+                                                       int giveUpMs = 10000) {
+    auto timer = std::make_unique<QTimer>();
+    QTimer* poll = timer.get();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QPointer<QWidget> before = opener;
+    const bool hadOpener = opener != nullptr;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, act, before, hadOpener, giveUpMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && !(hadOpener && modal == before)) {
+            poll->stop();
+            act(modal);
+        } else if (clock->elapsed() > giveUpMs) {
+            poll->stop();
+        }
+    });
+    poll->start(10);
+    return timer;
+}
+
+// The button of a modal window that shows `text` (mnemonics ignored).
+inline QAbstractButton* ButtonWithText(QWidget* window, const QString& text) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->text().remove(QLatin1Char('&')) == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+inline QtMessageHandler& PreviousLogHandler() {
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
+inline void QuietOffscreenLog(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    // Harmless on the offscreen platform, printed at every window shown.
+    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    PreviousLogHandler()(type, context, message);
+}
+
+// Call from initTestCase: Qt Test installs its own handler when it starts.
+inline void InstallQuietLog() { PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenLog); }
+
+}  // namespace test
+
+// QTEST_MAIN with the program's own application and set-up.
+#define VESTREL_TEST_MAIN(TestClass)                            \
+    int main(int argc, char* argv[]) {                          \
+        VestrelApplication app(argc, argv);                     \
+        SetUpApplication(app);                                  \
+        TestClass tc;                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                              \
+        return QTest::qExec(&tc, argc, argv);                   \
+    }

@@ -1,0 +1,96 @@
+// End to end: the windows as the program builds them, the built calculator
+// in a temporary work folder, a real project typed in, opened and computed.
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "Unit2.h"
+#include "test_support.h"
+
+class VestrelEndToEndTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+    VestrelWindows windows;
+
+private slots:
+    void initTestCase() {
+        test::InstallQuietLog();
+        QVERIFY(work.isValid());
+        windows = CreateWindows();
+        windows.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
+        // The program's own folder here is the work folder with its calculator.
+        QVERIFY(QFile::copy(QStringLiteral(MIRZEL_PATH), work.filePath(QStringLiteral("mirzel"))));
+        QVERIFY(QDir::setCurrent(work.path()));
+        windows.form1->runSetup = DefaultRunSetup;
+    }
+
+    void cleanupTestCase() { windows = {}; }
+
+    void typedProjectIsComputedAndShown() {
+        TForm1& form = *windows.form1;
+        const QList<std::pair<QLineEdit*, QString>> fields = {
+            {form.EditNick, QStringLiteral("Проба")},   {form.EditDate, QStringLiteral("12 03 1975")},
+            {form.EditTime, QStringLiteral("14 30")},   {form.EditTimezone, QStringLiteral("3")},
+            {form.EditCity, QStringLiteral("Москва")},  {form.EditShirota, QStringLiteral("55 45")},
+            {form.EditDolgota, QStringLiteral("37 37")}, {form.EditMonths, QStringLiteral("1")}};
+        for (const auto& [edit, text] : fields) {
+            edit->clear();
+            test::TypeText(edit, text);
+        }
+
+        QString memo, size;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (modal == windows.form2) {
+                memo = windows.form2->Memo1->toPlainText();
+                size = windows.form2->EditSize->text();
+                windows.form2->BitBtnClose->click();
+                return;
+            }
+            modal->close();  // a report: the run failed
+        }, nullptr, 60000);
+        QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+
+        QFile out(work.filePath(QStringLiteral("temp.out")));
+        QVERIFY2(out.open(QIODevice::ReadOnly), "the calculator wrote no temp.out");
+        QCOMPARE(size, QString::number(out.size()));
+        const QStringList lines = memo.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 4, qPrintable(memo));
+        QVERIFY(lines[0].contains(QStringLiteral("Проба")));
+        QVERIFY(lines[1].contains(QStringLiteral("Москва")));
+        // The column titles with their blanks turned into full stops.
+        const QString titles = QStringLiteral("    Date            Time         Moon day        Moon");
+        QCOMPARE(lines[2], QString(titles).replace(QLatin1Char(' '), QLatin1Char('.')));
+        QVERIFY(lines[2].startsWith(QStringLiteral("....Date............Time")));
+        QVERIFY(!lines[3].contains(QLatin1Char(' ')));
+        QVERIFY(lines[3].contains(QStringLiteral("1975")));
+        QVERIFY(memo.contains(QStringLiteral("°")));
+    }
+
+    void startArgumentOpensTheProjectLikeOpen() {
+        const QString path = work.filePath(QStringLiteral("старт.lun"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[data]\r\nnick=Start\r\nmonths=5\r\n");
+        }
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        windows.form1->OpenProjectFile(
+            StartProjectArgument({QStringLiteral("старт.lun")}, work.path()));
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(windows.form1->EditNick->text(), QStringLiteral("Start"));
+        QCOMPARE(windows.form1->EditMonths->text(), QStringLiteral("5"));
+        QCOMPARE(windows.form1->EditFilename->text(), QDir::toNativeSeparators(path));
+    }
+};
+
+VESTREL_TEST_MAIN(VestrelEndToEndTest)
+#include "vestrel_e2e_test.moc"

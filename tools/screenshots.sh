@@ -1,0 +1,23 @@
+#!/bin/sh
+# Makes the README screenshots docs/main-window.png and docs/result-window.png
+# from the real windows: builds mirzel and the small vestrel_screenshots
+# program, which fills a sample project, grabs the main window, runs the
+# calculation and grabs the result window. Runs headless (Qt's offscreen
+# platform), so the pictures show the window contents without title bars,
+# in Qt's Fusion style with the fonts installed by tools/install-deps.sh.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+launcher=""
+command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja $launcher >/dev/null
+cmake --build "$build" --target mirzel vestrel_screenshots
+
+runtime=$(mktemp -d)
+rmdir "$runtime"  # Qt creates it with the mode it wants
+trap 'rm -rf "$runtime"' EXIT
+mkdir -p docs
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    "$build/frontend/windows/vestrel_screenshots" docs "$build/calculator/mirzel"
