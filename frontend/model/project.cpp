@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "model/ini_file.h"
@@ -47,12 +48,14 @@ bool ReportSaveFailure(MessageReporter& reporter)
 }
 
 // A missing file reads as empty; one that exists but cannot be read is a failure.
+// So is anything but a plain file: a device such as /dev/zero never ends, and
+// reading it whole would take all memory.
 std::optional<QByteArray> ReadExistingFile(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

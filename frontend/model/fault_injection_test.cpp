@@ -1,0 +1,179 @@
+// Faults of the file system and of the calculator's process met by the
+// model: project files on a full device, in a folder that cannot be written
+// or behind a plain file, or unreadable; a "temp.in" that cannot be written;
+// a calculator that crashes or is killed part way through its table. Each
+// ends in its report, and no earlier file is damaged. Runs as root too:
+// permission cases are skipped there, and a full device is a private device
+// node in the test's folder (root may make one), never the system's own.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "model/calculation.h"
+#include "model/project.h"
+#include "model/test_support.h"
+
+namespace {
+
+const QString SaveFailure = QStringLiteral("Ошибка при записи файла!");
+const QString LoadFailure = QStringLiteral("Ошибка при чтении файла!");
+const QString StartFailure = QStringLiteral("Не удалось запустить:\nmirzel");
+const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
+const QByteArray OldProject = "; notes\r\n[data]\r\nnick=old\r\n[more]\r\nx=1\r\n";
+const QByteArray EarlierResult = "an earlier result\r\n";
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+Project Sample()
+{
+    return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
+            QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
+            QStringLiteral("37 37"), QStringLiteral("1"), false};
+}
+
+class Faults : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // A device that takes no byte, as a full disk: the system's /dev/full
+    // itself, or for root a node of it of the test's own.
+    bool MakeFullDevice(const QString& name) const
+    {
+        const QByteArray path = QFile::encodeName(Path(name));
+        if (IsRoot())
+            return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+        return ::symlink("/dev/full", path.constData()) == 0;
+    }
+
+    void ExpectOnlyReport(const QString& text, const QString& caption)
+    {
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_EQ(reporter.shown[0].text, text);
+        EXPECT_EQ(reporter.shown[0].caption, caption);
+        EXPECT_EQ(reporter.shown[0].icon, MessageIcon::Error);
+        reporter.shown.clear();
+    }
+
+    void InstallScript(const QByteArray& body) const
+    {
+        const QString path = Path(QStringLiteral("mirzel"));
+        ASSERT_TRUE(WriteFileBytes(path, "#!/bin/sh\n" + body));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    }
+
+    RunSetup Setup() const { return {folder.path(), QStringLiteral("./mirzel"), QStringLiteral("mirzel")}; }
+
+    QTemporaryDir folder;
+    RecordingReporter reporter;
+};
+
+TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
+{
+    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("plain")), OldProject));
+    ASSERT_TRUE(MakeFullDevice(QStringLiteral("full.lun")));
+    for (const QString& name : {QStringLiteral("plain/x.lun"), QStringLiteral("full.lun")}) {
+        EXPECT_FALSE(SaveProject(Path(name), Sample(), reporter)) << name.toStdString();
+        ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
+    }
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("plain"))), OldProject);
+    // A device is no project file to read either (and /dev/full never ends).
+    Project project = Sample();
+    EXPECT_FALSE(LoadProject(Path(QStringLiteral("full.lun")), project, reporter));
+    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"));
+    EXPECT_EQ(project, Sample());
+    // Still the device: a save must not put a file of its own in its place.
+    EXPECT_FALSE(QFileInfo(Path(QStringLiteral("full.lun"))).isFile() &&
+                 !QFileInfo(Path(QStringLiteral("full.lun"))).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2)
+        << "no temporary file left";
+}
+
+TEST_F(Faults, ProjectInAReadOnlyFolderKeepsItsOldFile)
+{
+    if (IsRoot())
+        GTEST_SKIP() << "root writes into a mode 0555 folder all the same";
+    const QString locked = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    const QString path = locked + QStringLiteral("/old.lun");
+    ASSERT_TRUE(WriteFileBytes(path, OldProject));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool saved = SaveProject(path, Sample(), reporter);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved);
+    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
+    EXPECT_EQ(FileBytes(path), OldProject);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)
+{
+    if (IsRoot())
+        GTEST_SKIP() << "root reads a file of mode 0000 all the same";
+    const QString path = Path(QStringLiteral("secret.lun"));
+    ASSERT_TRUE(WriteFileBytes(path, OldProject));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    Project project = Sample();
+    EXPECT_FALSE(LoadProject(path, project, reporter));
+    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"));
+    EXPECT_EQ(project, Sample());
+    // Its other lines cannot be kept, so it is not replaced.
+    EXPECT_FALSE(SaveProject(path, project, reporter));
+    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(FileBytes(path), OldProject);
+}
+
+// The calculator stand-in leaves a mark when it starts at all.
+TEST_F(Faults, ParameterFileThatCannotBeWrittenStartsNoCalculator)
+{
+    InstallScript("touch started\nexit 0\n");
+    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("temp.out")), EarlierResult));
+    ASSERT_TRUE(MakeFullDevice(QStringLiteral("temp.in")));
+    EXPECT_FALSE(RunCalculation(Sample(), Setup(), reporter).has_value());
+    ExpectOnlyReport(WriteFailure, QStringLiteral("ОШИБКА!!!"));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("started"))));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.out"))), EarlierResult);
+
+    RunSetup gone = Setup();
+    gone.workFolder = Path(QStringLiteral("no such folder"));
+    EXPECT_FALSE(RunCalculation(Sample(), gone, reporter).has_value());
+    ExpectOnlyReport(WriteFailure, QStringLiteral("ОШИБКА!!!"));
+}
+
+TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
+{
+    struct Case {
+        const char* what;
+        QByteArray script;
+    };
+    // Each writes a part of a table first: it must not be shown.
+    const QByteArray part = "printf '          Sample\\r\\n' > temp.out\n";
+    const Case cases[] = {
+        {"crash", part + "kill -SEGV $$\n"},
+        {"killed", part + "kill -KILL $$\n"},
+        {"terminated", part + "kill -TERM $$\n"},
+        {"aborted", part + "kill -ABRT $$\n"},
+    };
+    for (const Case& c : cases) {
+        InstallScript(c.script);
+        EXPECT_FALSE(RunCalculation(Sample(), Setup(), reporter).has_value()) << c.what;
+        ExpectOnlyReport(StartFailure, QStringLiteral("ОШИБКА!!!"));
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.in"))), BuildParameterText(Sample())) << c.what;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
