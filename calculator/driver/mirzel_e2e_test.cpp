@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -295,6 +298,91 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+}
+
+// On a terminal the fatal stop shows its message there and waits for one
+// key; whatever the key, the terminal gets its modes back, and Ctrl+C ends
+// the program at once without the run-time error line.
+TEST_F(MirzelTest, FatalStopOnATerminalWaitsForOneKey) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "1 1 4001"}}));
+    struct Case {
+        char key;
+        bool runtimeLine;
+    };
+    for (const Case c : {Case{'x', true}, Case{'\x03', false}}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const std::string slaveName = ::ptsname(master);
+        const int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        const std::string program = MIRZEL_PATH;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            if (::ioctl(slave, TIOCSCTTY, 0) != 0 || ::chdir(folder_.c_str()) != 0) {
+                ::_exit(127);
+            }
+            ::dup2(slave, 0);
+            ::dup2(slave, 1);
+            ::dup2(slave, 2);
+            ::close(master);
+            ::close(slave);
+            ::execl(program.c_str(), program.c_str(), "p.in", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(child, 0);
+
+        // The key goes in once the terminal is set for the wait, so that the
+        // flush of earlier keys cannot take it.
+        std::string screen;
+        const auto drain = [&] {
+            pollfd ready{master, POLLIN, 0};
+            char bytes[512];
+            while (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0) {
+                const ssize_t n = ::read(master, bytes, sizeof bytes);
+                if (n <= 0) {
+                    break;
+                }
+                screen.append(bytes, static_cast<std::size_t>(n));
+            }
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        termios modes{};
+        while (std::chrono::steady_clock::now() < deadline) {
+            drain();
+            if (screen.find("Bad JDay") != std::string::npos && ::tcgetattr(slave, &modes) == 0 &&
+                (modes.c_lflag & ICANON) == 0) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u) << "not waiting for a key";
+        ASSERT_EQ(::write(master, &c.key, 1), 1);
+
+        int status = 0;
+        pid_t done = 0;
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the calculator did not end after the key";
+        }
+        drain();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << int(c.key);
+        EXPECT_EQ(screen.find("Runtime error 255 at ") != std::string::npos, c.runtimeLine)
+            << screen;
+        ASSERT_EQ(::tcgetattr(slave, &modes), 0);
+        EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), tcflag_t{ICANON | ECHO | ISIG})
+            << "terminal modes after key " << int(c.key);
+        ::close(slave);
+        ::close(master);
+    }
 }
 
 TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {

@@ -75,18 +75,28 @@ void ShowAndWaitOnTerminal(const std::string& text) {
     const bool haveModes = tcgetattr(tty, &saved) == 0;
     if (haveModes) {
         termios raw = saved;
-        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        // Without ISIG the interrupt key arrives as the awaited key, so the
+        // terminal gets its modes back before the program ends on it; a
+        // signal would end it with echo still off.
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
-        tcsetattr(tty, TCSANOW, &raw);
+        // TCSAFLUSH: keys typed before the message do not count.
+        tcsetattr(tty, TCSAFLUSH, &raw);
+    } else {
+        tcflush(tty, TCIFLUSH);
     }
-    tcflush(tty, TCIFLUSH);  // keys typed before the message do not count
     char key = 0;
     (void)::read(tty, &key, 1);
     if (haveModes) {
         tcsetattr(tty, TCSANOW, &saved);
     }
     ::close(tty);
+    // Ctrl+C ends the program at once, also here: no run-time error line.
+    if (haveModes && (saved.c_lflag & ISIG) != 0 && saved.c_cc[VINTR] != _POSIX_VDISABLE &&
+        static_cast<cc_t>(key) == saved.c_cc[VINTR]) {
+        _exit(FatalStatus);
+    }
 }
 #endif
 

@@ -14,9 +14,10 @@ void ConsoleInit();
 void ConsoleWrite(std::string_view text);
 
 // The fatal stop: when standard input is a terminal the message goes straight
-// to the terminal between two line breaks and one key press is awaited there;
-// otherwise it goes to standard error and nothing waits. Then the run-time
-// error line on standard output and exit status 255.
+// to the terminal between two line breaks and one key press is awaited there
+// (Ctrl+C then ends at once, as anywhere else, with the terminal's modes put
+// back); otherwise it goes to standard error and nothing waits. Then the
+// run-time error line on standard output and exit status 255.
 [[noreturn]] void FatalError(std::string_view message);
 
 // A file opened with the C library, or the system's error number (errno)
