@@ -58,7 +58,8 @@ TEST(ParameterFileFaults, EndWithTheirMessageAndLeaveAnEarlierResultAlone) {
         const calculator_process::Outcome outcome = RunCalculator(dir, {c.argument});
         EXPECT_FALSE(outcome.timedOut) << c.argument;
         EXPECT_EQ(outcome.status, 100) << c.argument;
-        EXPECT_EQ(outcome.console, c.console) << c.argument;
+        EXPECT_EQ(outcome.out, c.console) << c.argument;
+        EXPECT_EQ(outcome.err, "") << c.argument;
         EXPECT_EQ(ReadFile(dir / "r.out"), Earlier) << c.argument;
         EXPECT_EQ(ReadFile(dir / "plain"), "a plain file\r\n") << c.argument;
     }
@@ -79,7 +80,7 @@ TEST(ParameterFileFaults, UnreadableFileEndsWithTheSystemsErrorCode) {
     fs::permissions(dir / "p.in", fs::perms::none);
     const calculator_process::Outcome outcome = RunCalculator(dir, {"p.in"});
     EXPECT_EQ(outcome.status, 100);
-    EXPECT_EQ(outcome.console, "Can not open file p.in. Error code = " + std::to_string(EACCES) + "\r\n");
+    EXPECT_EQ(outcome.out, "Can not open file p.in. Error code = " + std::to_string(EACCES) + "\r\n");
     EXPECT_EQ(ReadFile(dir / "r.out"), Earlier);
 }
 
@@ -107,7 +108,7 @@ TEST(ResultFileFaults, ThatCannotBeCreatedEndTheRunAndTouchNothing) {
         WriteFile(dir / "p.in", Parameters(c.resultFile));
         const calculator_process::Outcome outcome = RunCalculator(dir, {"p.in"});
         EXPECT_EQ(outcome.status, 100) << c.resultFile;
-        EXPECT_EQ(outcome.console, CreateFailure(c.resultFile, c.errorNumber)) << c.resultFile;
+        EXPECT_EQ(outcome.out, CreateFailure(c.resultFile, c.errorNumber)) << c.resultFile;
     }
     EXPECT_EQ(ReadFile(dir / "plain"), "a plain file\r\n");
     EXPECT_EQ(ReadFile(dir / "taken" / "inside" / "kept"), "kept\r\n");
@@ -125,7 +126,7 @@ TEST(ResultFileFaults, AFolderWithoutWritePermissionGetsNoResult) {
     WriteFile(dir / "p.in", Parameters("locked/r.out"));
     const calculator_process::Outcome outcome = RunCalculator(dir, {"p.in"});
     EXPECT_EQ(outcome.status, 100);
-    EXPECT_EQ(outcome.console, CreateFailure("locked/r.out", EACCES));
+    EXPECT_EQ(outcome.out, CreateFailure("locked/r.out", EACCES));
     EXPECT_TRUE(fs::is_empty(dir / "locked"));
 }
 
@@ -145,9 +146,9 @@ TEST(ResultFileFaults, ADiskThatFillsUpEndsTheRunWithTheTableSoFar) {
         EXPECT_EQ(outcome.status, 100) << limit;
         const std::string message =
             "Error write file r.out. Error code = " + std::to_string(EFBIG) + "\r\n";
-        ASSERT_GE(outcome.console.size(), message.size()) << limit;
-        EXPECT_EQ(outcome.console.substr(outcome.console.size() - message.size()), message) << limit;
-        EXPECT_EQ(outcome.console.find("All done OK"), std::string::npos) << limit;
+        ASSERT_GE(outcome.out.size(), message.size()) << limit;
+        EXPECT_EQ(outcome.out.substr(outcome.out.size() - message.size()), message) << limit;
+        EXPECT_EQ(outcome.out.find("All done OK"), std::string::npos) << limit;
         const std::string part = ReadFile(dir / "r.out");
         EXPECT_LE(part.size(), static_cast<std::size_t>(limit)) << limit;
         EXPECT_EQ(whole.compare(0, part.size(), part), 0) << "not the start of the table: " << limit;

@@ -4,6 +4,8 @@
 // waits for a key, also when a person runs the suite in a terminal.
 #include <gtest/gtest.h>
 
+#include "driver/calculator_process.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,9 +17,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,22 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;  // exit status; 1000 + signal number when killed
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using calculator_process::Outcome;
+using calculator_process::ReadFile;
+using calculator_process::WriteFile;
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -84,83 +70,19 @@ int TableLines(const std::string& result) {
 
 class MirzelTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("mirzel_e2e_" + std::to_string(::getpid()) + "_" +
-                   std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // Starts the calculator in folder_; stopAfterOutput: once its standard
     // output has more than that many bytes, it is sent SIGINT.
-    Outcome Run(const std::vector<std::string>& arguments, long stopAfterOutput = -1) {
-        const fs::path out = folder_ / ".stdout";
-        const fs::path err = folder_ / ".stderr";
-        std::vector<std::string> argv{MIRZEL_PATH};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        std::vector<char*> pointers;
-        for (std::string& text : argv) {
-            pointers.push_back(text.data());
-        }
-        pointers.push_back(nullptr);
-
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::setsid();
-            const int in = ::open("/dev/null", O_RDONLY);
-            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (in < 0 || o < 0 || e < 0 || ::chdir(folder_.c_str()) != 0) {
-                ::_exit(127);
-            }
-            ::dup2(in, 0);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
-            ::execv(pointers[0], pointers.data());
-            ::_exit(127);
-        }
-        Outcome outcome;
-        if (child < 0) {
-            ADD_FAILURE() << "fork failed";
-            return outcome;
-        }
-        if (stopAfterOutput >= 0) {
-            // Freeze it first so that the signal surely meets a running
-            // computation, not one that has just ended.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            std::error_code error;
-            while (std::chrono::steady_clock::now() < deadline &&
-                   static_cast<long>(fs::file_size(out, error)) <= stopAfterOutput) {
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            }
-            ::kill(child, SIGSTOP);
-            ::kill(child, SIGINT);
-            ::kill(child, SIGCONT);
-        }
-        // A calculator that never ends is a failure, not a stray process
-        // left behind in its own session.
-        int status = 0;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        pid_t done = 0;
-        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
-               std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (done == 0) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "the calculator did not end within 60 s";
-        }
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        outcome.out = ReadFile(out);
-        outcome.err = ReadFile(err);
-        fs::remove(out);
-        fs::remove(err);
+    Outcome Run(const std::vector<std::string>& arguments, long long stopAfterOutput = -1) {
+        calculator_process::Limits limits;
+        limits.seconds = 60;
+        limits.interruptAfter = stopAfterOutput;
+        const Outcome outcome = calculator_process::RunCalculator(folder_, arguments, limits);
+        EXPECT_FALSE(outcome.timedOut) << "the calculator did not end within 60 s";
         return outcome;
     }
 
-    fs::path folder_;
+    const calculator_process::Folder folderOwner_;
+    const fs::path& folder_ = folderOwner_.Path();
 };
 
 TEST_F(MirzelTest, FixturesGiveTheirResultFiles) {

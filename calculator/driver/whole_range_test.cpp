@@ -227,10 +227,11 @@ std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth) 
     const std::string what = Describe(birth);
     const calculator_process::Outcome& outcome = run.outcome;
     EXPECT_FALSE(outcome.timedOut) << "did not end within " << RunLimitSeconds << " s\n" << what;
-    EXPECT_EQ(outcome.status, 0) << what << outcome.console;
+    EXPECT_EQ(outcome.status, 0) << what << outcome.out;
+    EXPECT_EQ(outcome.err, "") << what;
     const std::string load = "Load parameters from file range.in - OK\r\n";
     const std::string done = "\r\nAll done OK\r\n";
-    const std::string& console = outcome.console;
+    const std::string& console = outcome.out;
     EXPECT_EQ(console.compare(0, load.size(), load), 0) << what << console;
     EXPECT_TRUE(console.size() >= done.size() &&
                 console.compare(console.size() - done.size(), done.size(), done) == 0)
