@@ -1,21 +1,10 @@
 #include "calendar/moment.h"
 
+#include "calendar/test_moments.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// A moment on the given date at the given local time (precision 2), zone 0.
-Moment At(int day, int month, int year, int hour, int minute, int second) {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                        static_cast<std::int16_t>(year)),
-              0);
-    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
-                        static_cast<std::uint8_t>(second)),
-              0);
-    return m;
-}
 
 TEST(MomentTest, InitEmptiesEveryField) {
     Moment m = At(1, 1, 2000, 12, 0, 0);

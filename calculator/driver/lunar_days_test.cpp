@@ -6,22 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "calendar/test_moments.h"
+
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
-
-Moment At(int day, int month, int year, int hour, int minute, int second, int zone = 0) {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                        static_cast<std::int16_t>(year)),
-              0);
-    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
-                        static_cast<std::uint8_t>(second)),
-              0);
-    m.zone = static_cast<std::int16_t>(zone);
-    return m;
-}
 
 Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
                  int longitudeMinutes) {

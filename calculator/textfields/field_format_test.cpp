@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "calendar/test_moments.h"
 
-Moment OnDate(int day, int month, int year) {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                        static_cast<std::int16_t>(year)),
-              0);
-    return m;
-}
+namespace {
 
 TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
     struct Case {
@@ -26,7 +19,7 @@ TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
         {14, 7, 1789, "14.07.1789 Tu"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatDate(OnDate(c.day, c.month, c.year)), (FormattedField{c.text, 0}));
+        EXPECT_EQ(FormatDate(At(c.day, c.month, c.year)), (FormattedField{c.text, 0}));
     }
     Moment none;
     none.Init();
@@ -44,13 +37,13 @@ TEST(FieldFormatTest, FormatTimeShowsSecondsOnlyWhenKnown) {
         {23, 59, 59, "23:59:59"},   {14, NotGiven, NotGiven, "14:00"},
     };
     for (const Case& c : cases) {
-        Moment m = OnDate(1, 1, 2000);
+        Moment m = At(1, 1, 2000);
         ASSERT_EQ(m.SetTime(static_cast<std::uint8_t>(c.hour), static_cast<std::uint8_t>(c.minute),
                             static_cast<std::uint8_t>(c.second)),
                   0);
         EXPECT_EQ(FormatTime(m), c.text);
     }
-    const Moment dateOnly = OnDate(5, 3, 1975);
+    const Moment dateOnly = At(5, 3, 1975);
     EXPECT_EQ(FormatTime(dateOnly), "");
     EXPECT_EQ(FormatDate(dateOnly).code, 0);
 }
