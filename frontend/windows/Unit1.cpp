@@ -284,6 +284,13 @@ void TForm1::ButtonCalcClick() {
     if (calculating_)
         return;
     calculating_ = true;
+    // Disabling the focused button hands the focus on; it comes back after.
+    const bool hadFocus = focusWidget() == ButtonCalc;
+    auto enableButton = [this, hadFocus] {
+        ButtonCalc->setEnabled(true);
+        if (hadFocus)
+            ButtonCalc->setFocus();
+    };
     ButtonCalc->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool waitCursor = true;
@@ -294,14 +301,14 @@ void TForm1::ButtonCalcClick() {
     };
     const auto done = qScopeGuard([&] {
         restoreCursor();
-        ButtonCalc->setEnabled(true);
+        enableButton();
         calculating_ = false;
     });
     BeforeBoxReporter reporter(messages_, restoreCursor);
     const std::optional<QByteArray> result =
         RunCalculation(CurrentProject(), runSetup(), reporter);
     restoreCursor();
-    ButtonCalc->setEnabled(true);
+    enableButton();
     if (result) {
         resultText_ = *result;
         if (form2_)

@@ -421,6 +421,8 @@ private slots:
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const Typed typed;
         TypeProject(typed, true);
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
         QString memo, size;
         bool wasModal = false;
@@ -451,6 +453,8 @@ private slots:
         QCOMPARE(size, QString::number(dotted.size()));
         QVERIFY(form->ButtonCalc->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
+        // The button pressed keeps the focus through the run, as before it.
+        QCOMPARE(form->focusWidget(), form->ButtonCalc);
     }
 
     void failedCalculationReportsAndKeepsTheResult() {
@@ -492,6 +496,7 @@ private slots:
         QCOMPARE(spy.shown, 1);  // no result window after a failed run
         QCOMPARE(form->ResultText(), first);
         QVERIFY(form->ButtonCalc->isEnabled());
+        QCOMPARE(form->focusWidget(), form->ButtonCalc);
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

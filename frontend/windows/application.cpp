@@ -14,14 +14,34 @@
 #include "Unit3.h"
 #include "pictures.h"
 
+void ShowUncaughtException(const std::exception_ptr& error) {
+    QString text = QStringLiteral("Неизвестная ошибка.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        text = QString::fromLocal8Bit(known.what());
+    } catch (...) {
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int RunStartSteps(const std::function<int()>& steps) {
+    try {
+        return steps();
+    } catch (...) {
+        ShowUncaughtException(std::current_exception());
+    }
+    return 0;
+}
+
 bool VestrelApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationName(),
-                              QStringLiteral("Неизвестная ошибка."));
+        ShowUncaughtException(std::current_exception());
     }
     return false;
 }

@@ -2,6 +2,8 @@
 // substitutes and the three windows created and wired in their order.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -21,6 +23,14 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The toolkit's standard exception display: the error's text in an error box
+// captioned with the application's title.
+void ShowUncaughtException(const std::exception_ptr& error);
+
+// Runs the start steps up to the end of the message loop; an exception that
+// escapes them is shown, and the program then ends with exit code 0.
+int RunStartSteps(const std::function<int()>& steps);
 
 // The title, the icon, the fonts named by the windows mapped onto what the
 // system has, and Qt's own Russian texts for standard buttons and dialogs.

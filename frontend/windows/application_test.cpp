@@ -93,6 +93,37 @@ private slots:
         QCOMPARE(text, QStringLiteral("сбой в обработчике"));
     }
 
+    void exceptionInTheStartStepsIsShownAndEndsWithZero_data() {
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start steps throw") << true << 0 << QStringLiteral("сбой при запуске");
+        QTest::newRow("message loop ends") << false << 7 << QString();
+    }
+
+    void exceptionInTheStartStepsIsShownAndEndsWithZero() {
+        QFETCH(bool, throws);
+        QFETCH(int, exitCode);
+        QFETCH(QString, shown);
+        QString text, caption;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                caption = box->windowTitle();
+            }
+            modal->close();
+        }, nullptr, throws ? 10000 : 200);
+        const int code = RunStartSteps([throws] {
+            if (throws)
+                throw std::runtime_error("сбой при запуске");
+            return 7;
+        });
+        QCOMPARE(code, exitCode);
+        QCOMPARE(text, shown);
+        if (throws)
+            QCOMPARE(caption, QStringLiteral("Vestrel"));
+    }
+
     // Last: closing the main window ends the program.
     void closingTheMainWindowEndsTheProgramAndAsksNothing() {
         VestrelWindows windows = CreateWindows();

@@ -56,14 +56,11 @@ FileDialog::FileDialog(QString objectName, Mode mode, QString title,
 
 QStringList FileDialog::nameFilters() const {
     QStringList result;
-    for (const FileFilter& filter : filters_) {
-        const QString pattern = QtPattern(filter.pattern);
-        // A label that already ends in its pattern is shown once, not twice.
-        if (filter.label.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
-            result.append(filter.label);
-        else
-            result.append(filter.label + QStringLiteral(" (") + pattern + QLatin1Char(')'));
-    }
+    // Always "label (pattern)": the dialog hides the last bracketed part, so
+    // the user sees the label exactly, brackets of its own included.
+    for (const FileFilter& filter : filters_)
+        result.append(filter.label + QStringLiteral(" (") + QtPattern(filter.pattern) +
+                      QLatin1Char(')'));
     return result;
 }
 
@@ -79,6 +76,7 @@ std::optional<QString> FileDialog::Execute(QWidget* parent) {
     CheckedFileDialog dialog(parent, title_);
     dialog.setObjectName(objectName_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(nameFilters());
     dialog.setDefaultSuffix(defaultSuffix_);
     if (mode_ == Mode::Open) {

@@ -33,7 +33,7 @@ public:
     Mode mode() const { return mode_; }
     const QString& title() const { return title_; }
     const QString& defaultSuffix() const { return defaultSuffix_; }
-    // Filters as Qt's dialog takes them: "label (patterns)".
+    // Filters as Qt's dialog takes them: "label (pattern)"; it shows the label alone.
     QStringList nameFilters() const;
 
     // Test seam: nullopt primes a cancel, a text (even empty) an accepted name.

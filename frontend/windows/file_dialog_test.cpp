@@ -1,6 +1,7 @@
 // The open and save dialogs: Qt's non-native dialog set up as asked (title,
 // filters, default extension, must-exist rules, overwrite question, the last
 // name offered again) and the primed seam.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -64,8 +65,9 @@ private slots:
              {QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
              {QStringLiteral("Всё"), QStringLiteral("*.*")}},
             QStringLiteral("lun"));
+        // The label as it stands, then Qt's pattern part (which the dialog hides).
         QCOMPARE(dialog.nameFilters(),
-                 QStringList({QStringLiteral("Проект Vestrel (*.lun)"),
+                 QStringList({QStringLiteral("Проект Vestrel (*.lun) (*.lun)"),
                               QStringLiteral("Текстовый файл (txt) (*.txt)"),
                               QStringLiteral("Всё (*)")}));
     }
@@ -75,7 +77,7 @@ private slots:
         FileDialog dialog = ProjectSaveDialog();
 
         QString title, acceptText;
-        QStringList filters;
+        QStringList filters, labels;
         bool nonNative = false;
         const auto answering = test::WhenModal([&](QWidget* modal) {
             auto* shown = qobject_cast<QFileDialog*>(modal);
@@ -85,6 +87,9 @@ private slots:
             }
             title = shown->windowTitle();
             filters = shown->nameFilters();
+            if (auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < types->count(); ++i)
+                    labels.append(types->itemText(i));
             nonNative = shown->testOption(QFileDialog::DontUseNativeDialog);
             if (auto* box = shown->findChild<QDialogButtonBox*>())
                 acceptText = box->button(QDialogButtonBox::Save)
@@ -95,6 +100,9 @@ private slots:
         const std::optional<QString> chosen = dialog.Execute(nullptr);
         QCOMPARE(title, QStringLiteral("Запись проекта"));
         QCOMPARE(filters, dialog.nameFilters());
+        // The user sees each filter's label exactly, with no pattern added.
+        QCOMPARE(labels, QStringList({QStringLiteral("Проект Vestrel (*.lun)"),
+                                      QStringLiteral("Всё подряд")}));
         QVERIFY(nonNative);
         QCOMPARE(acceptText.remove(QLatin1Char('&')), QStringLiteral("Сохранить"));
         QVERIFY(chosen.has_value());

@@ -7,14 +7,16 @@
 
 int main(int argc, char* argv[]) {
     VestrelApplication app(argc, argv);
-    SetUpApplication(app);
-    const QString startFolder = QDir::currentPath();  // before Form1 moves it
-    const QString project = StartProjectArgument(app.arguments().mid(1), startFolder);
+    return RunStartSteps([&app] {
+        SetUpApplication(app);
+        const QString startFolder = QDir::currentPath();  // before Form1 moves it
+        const QString project = StartProjectArgument(app.arguments().mid(1), startFolder);
 
-    VestrelWindows windows = CreateWindows();
-    windows.form1->show();
-    if (!project.isEmpty())
-        QTimer::singleShot(0, windows.form1.get(),
-                           [&windows, project] { windows.form1->OpenProjectFile(project); });
-    return QApplication::exec();
+        VestrelWindows windows = CreateWindows();
+        windows.form1->show();
+        if (!project.isEmpty())
+            QTimer::singleShot(0, windows.form1.get(),
+                               [&windows, project] { windows.form1->OpenProjectFile(project); });
+        return QApplication::exec();
+    });
 }

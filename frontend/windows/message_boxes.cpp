@@ -39,6 +39,8 @@ MessageAnswer MessageBoxes::ShowMessageBox(const QString& text, const QString& c
     QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Paths and the calculator's lines are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);

@@ -1,5 +1,6 @@
 // The real message boxes behind ShowMessageBox: caption, text, icon, Russian
 // buttons, the answer of each button and of closing; and the primed seam.
+#include <QLabel>
 #include <QMessageBox>
 
 #include "message_boxes.h"
@@ -94,6 +95,25 @@ private slots:
         QCOMPARE(shownButtons, buttonTexts);
         QCOMPARE(given, answer);
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    // A path is shown as it stands, also when it looks like markup.
+    void textIsPlain() {
+        const QString path = QStringLiteral("/tmp/<b>жирный</b> &lt;.lun");
+        QString shown;
+        int format = -1;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                shown = label->text();
+                format = label->textFormat();
+            }
+            modal->close();
+        });
+        MessageBoxes boxes;
+        boxes.ShowMessageBox(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None,
+                             MessageButtons::Ok);
+        QCOMPARE(shown, path);
+        QCOMPARE(format, int(Qt::PlainText));
     }
 
     void primedAnswersShowNothingAndAreRecorded() {
