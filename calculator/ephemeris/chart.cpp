@@ -12,11 +12,20 @@ void Chart::Init() {
     slots.fill(ArcPosition{});
 }
 
+// Computed slots this chart can hold; Ensure fills no others, so after Init
+// every other slot stays clear and emptying these three empties them all.
+constexpr std::uint8_t ComputedSlots[] = {SlotSun, SlotMoon, SlotAscendant};
+
 void Chart::SetMoment(const Moment& m) {
     if (m == moment) {
         return;
     }
-    Init();
+    // The search sets a new moment at every step: clearing 70 slots there
+    // cost as much as a tenth of a Moon.
+    time = ChartTime{};
+    for (const std::uint8_t slot : ComputedSlots) {
+        slots[slot - 1].Clear();
+    }
     moment = m;
     time.completeness = m.Level();
 }
