@@ -60,28 +60,18 @@ BENCHMARK(SameMoment);
 
 // The bodies alone, to show where a fresh moment's time goes: the Moon is
 // 38 sines of unreduced arguments, the Sun a dozen transcendental calls.
-void MoonAlone(benchmark::State& state) {
+template <BodyPosition (*Body)(const ChartTime&)>
+void BodyAlone(benchmark::State& state) {
     ChartTime time;
     time.level = 1;
     time.t = 0.9621595053;
     for (auto _ : state) {
         time.t += 1e-9;
         time.t2 = time.t * time.t;
-        benchmark::DoNotOptimize(MoonPosition(time));
+        benchmark::DoNotOptimize(Body(time));
     }
 }
-BENCHMARK(MoonAlone);
-
-void SunAlone(benchmark::State& state) {
-    ChartTime time;
-    time.level = 1;
-    time.t = 0.9621595053;
-    for (auto _ : state) {
-        time.t += 1e-9;
-        time.t2 = time.t * time.t;
-        benchmark::DoNotOptimize(SunPosition(time));
-    }
-}
-BENCHMARK(SunAlone);
+BENCHMARK(BodyAlone<MoonPosition>)->Name("MoonAlone");
+BENCHMARK(BodyAlone<SunPosition>)->Name("SunAlone");
 
 }  // namespace
