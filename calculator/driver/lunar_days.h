@@ -14,7 +14,7 @@
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
 #include "driver/parameters.h"
-#include "driver/platform.h"
+#include "platform.h"
 #include "ephemeris/chart.h"
 
 // Mean daily growth of the elongation: a synodic month of 29.53058886 days.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/platform.h"
+#include "platform.h"
 #include "textfields/field_parse.h"
 
 namespace {

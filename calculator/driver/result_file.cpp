@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "driver/platform.h"
+#include "platform.h"
 #include "textfields/field_format.h"
 
 namespace {

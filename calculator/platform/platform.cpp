@@ -1,4 +1,4 @@
-#include "driver/platform.h"
+#include "platform.h"
 
 #include <cerrno>
 #include <csignal>
