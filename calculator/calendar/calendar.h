@@ -45,7 +45,12 @@ bool IsLeapYear(std::int16_t year);
 std::int16_t DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
                        std::int32_t& dayNumber);
 
+// Any 32-bit day number; the year is right only where HasShownYear holds.
 CivilDate DayToDate(std::int32_t dayNumber);
+
+// Whether the day's year, as DayToDate shows it, fits the 16-bit year field:
+// 32768 BC to 32767 AD.
+bool HasShownYear(std::int32_t dayNumber);
 
 // Days since 0h UT of 31 December 1899; without local seconds the time is
 // noon. Ends the program with FatalError("Bad JDay") outside the window.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -137,6 +138,46 @@ TEST(CalendarTest, EveryDayOfTheWindowRoundTrips) {
         ASSERT_EQ(date.weekDay, previous.weekDay % 7 + 1) << j;
         previous = date;
     }
+}
+
+// Far beyond the window (progression dates at the poles run there) every day
+// number still gets its date: the 16-bit year field holds 32768 BC to 32767,
+// and past it the date keeps its day, month and weekday.
+TEST(CalendarTest, DayToDateEndsForEvery32BitDayNumber) {
+    std::int32_t last = 0;
+    std::int32_t first = 0;
+    ASSERT_EQ(DateToDay(31, 12, 32767, last), 0);
+    ASSERT_EQ(DateToDay(1, 1, -32768, first), 0);
+    struct Case {
+        std::int32_t dayNumber;
+        bool shownYear;
+        int day;
+        int month;
+    };
+    const Case cases[] = {
+        {last, true, 31, 12},      {last + 1, false, 1, 1},  {first, true, 1, 1},
+        {first - 1, false, 31, 12}, {INT32_MAX, false, 0, 0}, {INT32_MIN, false, 0, 0},
+        {INT32_MAX - 400000, false, 0, 0}, {INT32_MIN + 400000, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CivilDate date = DayToDate(c.dayNumber);
+        EXPECT_EQ(HasShownYear(c.dayNumber), c.shownYear) << c.dayNumber;
+        if (c.day != 0) {
+            EXPECT_EQ(date.day, c.day) << c.dayNumber;
+            EXPECT_EQ(date.month, c.month) << c.dayNumber;
+        }
+        EXPECT_TRUE(date.month >= 1 && date.month <= 12) << c.dayNumber;
+        EXPECT_TRUE(date.day >= 1 && date.day <= 31) << c.dayNumber;
+        EXPECT_EQ(date.weekDay, ((static_cast<std::int64_t>(c.dayNumber) + 1) % 7 + 7) % 7 + 1)
+            << c.dayNumber;
+        if (c.shownYear) {
+            std::int32_t back = 0;
+            ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), 0) << c.dayNumber;
+            EXPECT_EQ(back, c.dayNumber);
+        }
+    }
+    EXPECT_EQ(DayToDate(last).year, 32767);
+    EXPECT_EQ(DayToDate(first).year, -32768);
 }
 
 TEST(CalendarTest, EpochDaysCountsUniversalDaysFrom1899) {

@@ -126,9 +126,16 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     search.dayCount = 0;
 
     const auto writeDay = [&](std::uint16_t lunarDay) {
+        const Moment progression = ProgressedMoment(search.birth, search.current);
+        // Near the poles a lunar day can last a month, so the progression
+        // date runs on by decades a line: past the years the date field
+        // holds it has no date to show, and the run ends there as for a day
+        // outside the calendar's window.
+        if (parameters.progressions && progression.hasDate && !HasShownYear(progression.dayNumber)) {
+            FatalError("Bad JDay");
+        }
         ++search.dayCount;
-        onDay(LunarDayStart{search.current, ProgressedMoment(search.birth, search.current),
-                            search.moon, lunarDay, search.dayCount});
+        onDay(LunarDayStart{search.current, progression, search.moon, lunarDay, search.dayCount});
     };
 
     for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -174,6 +175,47 @@ TEST_F(MirzelTest, ParameterFileThatCannotBeRead) {
     }
 }
 
+// A parameter file is ten short lines: whatever has not given them within
+// 1 MiB (a device, a file of one endless line) is refused with the read
+// error, and a FIFO without a writer is opened without waiting.
+TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
+    constexpr std::size_t Limit = 1024 * 1024;
+    const auto endingAt = [](std::size_t size) {
+        std::string text = Parameters({{1, "N"}});
+        text.pop_back();  // the tenth line ends at its CR
+        text.insert(0, size - text.size(), 'N');
+        return text;
+    };
+    WriteFile(folder_ / "limit.in", endingAt(Limit));
+    WriteFile(folder_ / "over.in", endingAt(Limit + 1));
+    WriteFile(folder_ / "tail.in", Parameters() + std::string(2 * Limit, 'x'));
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.in").c_str(), 0600), 0);
+    const std::string tooBig = ". Error code = " + std::to_string(EFBIG) + "\r\n";
+    struct Case {
+        std::string argument;
+        int status;
+        std::string out;  // the start of the console
+    };
+    const Case cases[] = {
+        {"/dev/zero", 100, "Error read file /dev/zero" + tooBig},
+        {"over.in", 100, "Error read file over.in" + tooBig},
+        {"limit.in", 0, "Load parameters from file limit.in - OK\r\n"},
+        {"tail.in", 0, "Load parameters from file tail.in - OK\r\n"},
+        {"fifo.in", 100, "Error in file fifo.in: NAME must be defined in line 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.argument == "/dev/zero" && !fs::exists(c.argument)) {
+            continue;
+        }
+        const Outcome outcome = Run({c.argument});
+        EXPECT_EQ(outcome.status, c.status) << c.argument;
+        EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out) << c.argument;
+        if (c.status != 0) {
+            EXPECT_EQ(outcome.out, c.out) << c.argument;
+        }
+    }
+}
+
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
     WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
     WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));
@@ -220,6 +262,64 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+}
+
+// Every line of the result file written before a stop is in it, whole:
+// the fatal stop during the heading (31.12.32767 is outside the window),
+// and progression dates that leave the years of the date field at the poles.
+TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
+    const std::string stop = "Runtime error 255 at 0001:0000.\r\n";
+    struct Case {
+        const char* what;
+        std::string parameters;
+        bool table;  // lines after the heading
+    };
+    const Case cases[] = {
+        {"last date of the year field", Parameters({{2, "31 12 32767"}, {9, "p"}}), false},
+        {"north pole, progressions", Parameters({{6, "90"}, {8, "120"}, {9, "p"}}), true},
+        {"near the north pole", Parameters({{6, "89"}, {8, "120"}, {9, "p"}}), true},
+        {"south pole, progressions", Parameters({{6, "-90"}, {8, "120"}, {9, "p"}}), true},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.parameters);
+        fs::remove(folder_ / "result.out");
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 255) << c.what;
+        EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n") << c.what;
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << c.what;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << c.what;
+        const int lines = TableLines(result);
+        EXPECT_EQ(lines > 0, c.table) << c.what;
+        EXPECT_EQ(outcome.out, RunConsole("p.in", lines, false) + stop) << c.what;
+        // The last line shown is the last progression date the field holds.
+        if (c.table) {
+            const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+            const std::string year = result.substr(result.size() - 10, 5);
+            EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
+        }
+    }
+}
+
+// Ctrl+C also leaves every line written so far in the file.
+TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
+    WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
+    for (const int days : {1, 20, 300}) {
+        fs::remove(folder_ / "result.out");
+        // Stopped once the console shows that many days.
+        const auto shownBytes = static_cast<long long>(RunConsole("p.in", days, false).size());
+        const Outcome outcome = Run({"p.in"}, shownBytes - 1);
+        EXPECT_EQ(outcome.status, 255) << days;
+        int shown = 0;
+        for (std::size_t at = 0; (at = outcome.out.find("\rDay ", at)) != std::string::npos; ++at) {
+            ++shown;
+        }
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << days;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
+        EXPECT_GE(TableLines(result), shown) << days;
+        EXPECT_GE(shown, days) << days;
+    }
 }
 
 // On a terminal the fatal stop shows its message there and waits for one
@@ -319,7 +419,7 @@ TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {
         {"missing folder", Parameters({{10, "nofolder/r.out"}}),
          "Can not create file nofolder/r.out. Error code = " + std::to_string(ENOENT), false},
         {"a folder", Parameters({{10, "."}}),
-         "Can not create file .. Error code = " + std::to_string(EISDIR), false},
+         "Can not create file . Error code = " + std::to_string(EISDIR), false},
         {"full device", Parameters({{10, full}, {8, "3"}}),
          "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
         {"full device, heading only", Parameters({{2, ""}, {3, ""}, {10, full}}),

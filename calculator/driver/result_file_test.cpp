@@ -236,6 +236,12 @@ TEST_F(ResultFileTest, ReportsCreateAndWriteFailures) {
     EXPECT_EQ(file.stream, nullptr);
     EXPECT_EQ(ResultFileMessage("x/r.out", create),
               "Can not create file x/r.out. Error code = " + std::to_string(ENOENT));
+    // A name that ends in a full stop gets no second one.
+    const ResultFileStatus folder{ResultFileFault::Create, EISDIR};
+    EXPECT_EQ(ResultFileMessage(".", folder),
+              "Can not create file . Error code = " + std::to_string(EISDIR));
+    EXPECT_EQ(ResultFileMessage("a/..", {ResultFileFault::Write, ENOSPC}),
+              "Error write file a/.. Error code = " + std::to_string(ENOSPC));
 
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";
