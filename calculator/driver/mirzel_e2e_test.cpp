@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -86,31 +87,41 @@ protected:
     const fs::path& folder_ = folderOwner_.Path();
 };
 
-TEST_F(MirzelTest, FixturesGiveTheirResultFiles) {
-    const fs::path fixtures = FIXTURES_DIR;
-    int cases = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fixtures)) {
-        if (!entry.is_directory()) {
-            continue;
-        }
-        ++cases;
-        const std::string name = entry.path().filename().string();
-        const std::string expected = ReadFile(entry.path() / "expected.out");
-        ASSERT_GE(TableLines(expected), 0) << name;
-        fs::copy_file(entry.path() / "params.in", folder_ / "params.in",
-                      fs::copy_options::overwrite_existing);
+// One test per folder of fixtures/: its params.in must give its expected.out.
+class FixtureTest : public MirzelTest, public testing::WithParamInterface<std::string> {};
 
-        const Outcome outcome = Run({"params.in"});
-        EXPECT_EQ(outcome.status, 0) << name;
-        EXPECT_EQ(ReadFile(folder_ / "result.out"), expected) << name;
-        // Only a run without a birth date stops before its first line.
-        const int lines = TableLines(expected);
-        EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0)) << name;
-        EXPECT_EQ(outcome.err, "") << name;
-        fs::remove(folder_ / "result.out");
-    }
-    EXPECT_EQ(cases, 7);
+TEST_P(FixtureTest, GivesItsResultFile) {
+    const fs::path fixture = fs::path(FIXTURES_DIR) / GetParam();
+    const std::string expected = ReadFile(fixture / "expected.out");
+    ASSERT_GE(TableLines(expected), 0);
+    fs::copy_file(fixture / "params.in", folder_ / "params.in");
+
+    const Outcome outcome = Run({"params.in"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(ReadFile(folder_ / "result.out"), expected);
+    // Only a run without a birth date stops before its first line.
+    const int lines = TableLines(expected);
+    EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0));
+    EXPECT_EQ(outcome.err, "");
 }
+
+std::vector<std::string> FixtureNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FIXTURES_DIR)) {
+        if (entry.is_directory()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An empty folder leaves the suite without tests, which GoogleTest reports
+// as a failure of its own.
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::ValuesIn(FixtureNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
     struct Case {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -417,6 +418,12 @@ struct Era {
     int lastYear;
     bool progressions;
 };
+
+// Test output names the era, not its bytes.
+void PrintTo(const Era& era, std::ostream* out) {
+    *out << era.name << " (" << era.firstYear << " to " << era.lastYear
+         << (era.progressions ? ", progressions)" : ")");
+}
 
 class WholeRange : public testing::TestWithParam<Era> {};
 

@@ -170,8 +170,9 @@ TEST(AscendantTest, SiderealBaseRoundsHalfToEven) {
     }
 }
 
-// Each missing part stops the levels where the Part says and leaves the slot
-// unset.
+// Each missing part stops the time arguments at the level that still has
+// what it needs (no time of day or no longitude: no sidereal time; no
+// latitude: no rising point) and leaves the slot unset.
 TEST(AscendantTest, IncompleteMomentsLeaveTheSlotUnset) {
     struct Case {
         const char* what;
