@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "driver/result_file.h"
 
 #include "calendar/test_moments.h"
 
@@ -303,6 +313,77 @@ TEST(FindLunarDaysTest, StopsAtOnceWithoutADate) {
     const FoundDays run = FindAll(birth, 12);
     EXPECT_FALSE(run.finished);
     EXPECT_TRUE(run.days.empty());
+}
+
+// Lowered caps show that every search loop ends at its cap: the search stops
+// where it got, after the lines found before.
+TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
+    const Moment birth = WithPlace(At(12, 3, 1975, 14, 30, 0, 3), 55, 45, 37, 37);
+    RunParameters parameters;
+    parameters.subject.birth = birth;
+    parameters.monthCount = 1;
+    struct Case {
+        const char* what;
+        SearchCaps caps;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"new moon", {1, 2000, 100}, 0},
+        {"bracket", {100, 1, 100}, 1},
+        {"bisection", {100, 2000, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        LunarDaySearch search;
+        search.caps = c.caps;
+        std::size_t lines = 0;
+        EXPECT_FALSE(FindLunarDays(parameters, search, [&](const LunarDayStart&) { ++lines; }))
+            << c.what;
+        EXPECT_TRUE(search.capReached) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    LunarDaySearch search;
+    EXPECT_TRUE(FindLunarDays(parameters, search, [](const LunarDayStart&) {}));
+    EXPECT_FALSE(search.capReached);
+}
+
+// A cap reached ends the run with one line on the console after the progress,
+// status 100, and the result file closed with the lines written so far.
+TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
+    // A forked child, so that it writes into the folder named here.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("lunar_days_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    RunParameters parameters;
+    parameters.parameterFileName = "p.in";
+    parameters.subject.name = "Sample";
+    parameters.subject.birth = WithPlace(At(12, 3, 1975, 14, 30, 0, 3), 55, 45, 37, 37);
+    parameters.monthCount = 1;
+    parameters.resultFileName = (folder / "r.out").string();
+    const std::string console = (folder / "console").string();
+    SearchCaps caps;
+    caps.halvings = 2;
+    EXPECT_EXIT(
+        {
+            (void)std::freopen(console.c_str(), "wb", stdout);
+            RunLunarDays(parameters, ConsoleWrite, caps);
+        },
+        testing::ExitedWithCode(100), "");
+
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_TRUE(std::regex_match(
+        read(console), std::regex("\rDay 1 {11}\r\nSearch did not converge near "
+                                  "1[1-3]\\.02\\.1975 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n")))
+        << read(console);
+    const std::string result = read(parameters.resultFileName);
+    EXPECT_EQ(result.rfind(ResultHeading(parameters), 0), 0u);
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 4) << result;
+    EXPECT_EQ(result.substr(result.size() - 2), "\r\n");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
