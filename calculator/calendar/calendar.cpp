@@ -74,18 +74,18 @@ bool IsLeapYear(std::int16_t year) {
     return IsLeapAstronomical(AstronomicalYear(year));
 }
 
-std::int16_t DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
-                       std::int32_t& dayNumber) {
+DateCode DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
+                   std::int32_t& dayNumber) {
     const int leap = IsLeapYear(year) ? 1 : 0;
     if (month < 1 || month > 12) {
-        return 2;
+        return DateCode::BadMonth;
     }
     if (day < 1 || day > MonthLength[leap][month]) {
-        return 1;
+        return DateCode::BadDay;
     }
     const auto j = static_cast<std::int32_t>(DayNumberOf(day, month, AstronomicalYear(year)));
     dayNumber = j;
-    return 0;
+    return DateCode::Valid;
 }
 
 bool HasShownYear(std::int32_t dayNumber) {

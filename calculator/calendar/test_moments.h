@@ -14,7 +14,7 @@ inline Moment At(int day, int month, int year) {
     m.Init();
     EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
                         static_cast<std::int16_t>(year)),
-              0);
+              DateCode::Valid);
     return m;
 }
 
@@ -22,7 +22,7 @@ inline Moment At(int day, int month, int year, int hour, int minute, int second,
     Moment m = At(day, month, year);
     EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
                         static_cast<std::uint8_t>(second)),
-              0);
+              TimeCode::Valid);
     m.zone = static_cast<std::int16_t>(zone);
     return m;
 }

@@ -65,7 +65,7 @@ bool FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations,
                 behind += FullCircle;
             }
             correction = -static_cast<double>(behind);
-        } else if (ArcCompare(elongation, HalfCircleArc) == 3) {
+        } else if (ArcCompare(elongation, HalfCircleArc) == ArcOrder::Greater) {
             correction = static_cast<double>(FullCircle - elongation.angle);
         } else {
             correction = -static_cast<double>(elongation.angle);

@@ -26,10 +26,10 @@ Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitu
                  int longitudeMinutes) {
     EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
                                static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
-              0);
+              AngleCode::Valid);
     EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
                                static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
-              0);
+              AngleCode::Valid);
     return m;
 }
 

@@ -22,7 +22,7 @@ Moment AtClock(int day, int month, int year, int hour, int minute, int second = 
     Moment m = At(day, month, year);
     EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
                         static_cast<std::uint8_t>(second)),
-              0);
+              TimeCode::Valid);
     return m;
 }
 

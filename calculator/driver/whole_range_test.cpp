@@ -177,7 +177,7 @@ bool TakeDate(std::string_view& rest, int& day, int& month, int& shownYear, std:
     }
     shownYear = bc ? -year : year;
     if (DateToDay(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                  static_cast<std::int16_t>(shownYear), number) != 0) {
+                  static_cast<std::int16_t>(shownYear), number) != DateCode::Valid) {
         return false;
     }
     // 31 December 1899, day 2415020, was a Sunday.

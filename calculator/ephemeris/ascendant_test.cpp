@@ -27,9 +27,9 @@ struct MomentSpec {
 Moment MakeMoment(const MomentSpec& s) {
     Moment m;
     m.Init();
-    EXPECT_EQ(m.SetDate(s.day, s.month, s.year), 0);
+    EXPECT_EQ(m.SetDate(s.day, s.month, s.year), DateCode::Valid);
     if (s.hour != 25) {
-        EXPECT_EQ(m.SetTime(s.hour, s.minute, 0), 0);
+        EXPECT_EQ(m.SetTime(s.hour, s.minute, 0), TimeCode::Valid);
     }
     m.zone = s.zone;
     if (s.hasLatitude) {

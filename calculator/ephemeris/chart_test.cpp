@@ -10,8 +10,8 @@ namespace {
 Moment FullMoment() {
     Moment m;
     m.Init();
-    EXPECT_EQ(m.SetDate(20, 3, 1996), 0);
-    EXPECT_EQ(m.SetTime(12, 0, 0), 0);
+    EXPECT_EQ(m.SetDate(20, 3, 1996), DateCode::Valid);
+    EXPECT_EQ(m.SetTime(12, 0, 0), TimeCode::Valid);
     m.zone = 3;
     m.place.latitudePrecision = 2;
     m.place.latitude = 200700;

@@ -13,13 +13,13 @@ Moment MakeMoment(std::uint8_t day, std::uint8_t month, std::int16_t year,
                   std::optional<std::int32_t> clockSeconds, std::int16_t zone) {
     Moment m;
     m.Init();
-    EXPECT_EQ(m.SetDate(day, month, year), 0);
+    EXPECT_EQ(m.SetDate(day, month, year), DateCode::Valid);
     if (clockSeconds) {
         const auto s = *clockSeconds;
         EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(s / 3600),
                             static_cast<std::uint8_t>(s / 60 % 60),
                             static_cast<std::uint8_t>(s % 60)),
-                  0);
+                  TimeCode::Valid);
     }
     m.zone = zone;
     return m;
@@ -109,7 +109,7 @@ TEST(PrepareTimeTest, TimeArgumentAndDeltaT) {
 TEST(PrepareTimeTest, NeedsADateAndRunsOnce) {
     Moment noDate;
     noDate.Init();
-    ASSERT_EQ(noDate.SetTime(12, 0, 0), 0);
+    ASSERT_EQ(noDate.SetTime(12, 0, 0), TimeCode::Valid);
     Chart chart = PreparedChart(noDate);
     EXPECT_EQ(chart.time.level, 0);
     EXPECT_EQ(chart.time.t, 0.0);

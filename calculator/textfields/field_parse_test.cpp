@@ -126,7 +126,7 @@ TEST(FieldParseTest, ParseDateReadsDayMonthYear) {
             ASSERT_EQ(expected.SetDate(static_cast<std::uint8_t>(c.day),
                                        static_cast<std::uint8_t>(c.month),
                                        static_cast<std::int16_t>(c.year)),
-                      0);
+                      DateCode::Valid);
         }
         EXPECT_EQ(m, expected) << c.text;
     }
