@@ -1,7 +1,7 @@
 // Runs the front end's calculation machinery the way an installed vestrel
 // does: the run setup chosen for the installed program folder, the project
 // turned into "temp.in", the installed mirzel started by absolute path, the
-// table read back from the per-user folder.
+// table read back from a private run folder inside the per-user folder.
 //
 //   vestrel_install_check --bin=DIR [--assume-read-only]
 //
@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include "model/calculation.h"
+#include "model/calculation_run.h"
 #include "model/run_setup.h"
 
 namespace {
@@ -37,11 +38,6 @@ public:
     }
     QStringList shown;
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFolder) {
     ASSERT_FALSE(installedBin.isEmpty()) << "--bin=DIR is missing";
@@ -71,11 +67,9 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
     EXPECT_EQ(reporter.shown, QStringList());
     ASSERT_TRUE(result.has_value());
 
-    // Both exchange files lie in the per-user folder and nothing was added
-    // beside the installed programs.
-    EXPECT_EQ(ReadAll(userFolder + "/temp.in"), BuildParameterText(project));
-    const QByteArray written = ReadAll(userFolder + "/temp.out");
-    EXPECT_EQ(*result, DotTableSpaces(written));
+    // The run's private folder in the per-user folder is gone again, and
+    // nothing was added beside the installed programs.
+    EXPECT_EQ(QDir(userFolder).entryList({"run-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     // The table: heading with the name, titles, then lunar days 1, 2, 3, ...

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>

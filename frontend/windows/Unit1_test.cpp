@@ -1,6 +1,8 @@
 // The main window driven through its controls: layout facts, typing, the
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
+#include <signal.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -16,7 +18,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
 
@@ -416,7 +418,8 @@ private slots:
         // with blanks in every line and byte 248 between two digits.
         WriteFile(Path("mirzel"),
                   "#!/bin/sh\n"
-                  "printf '%s|' \"$0\" \"$@\" > args.txt\n"
+                  "printf '%s|' \"$0\" \"$@\" > ../args.txt\n"
+                  "cp temp.in ../temp.in\n"
                   "printf 'Name  1975\\r\\n City  55\\37045\\r\\n Date  Time\\r\\n 1 2\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const Typed typed;
@@ -437,6 +440,8 @@ private slots:
             modal->close();
         });
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wasModal, 10000);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
 
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         const QByteArray parameters = Cp1251(
@@ -462,7 +467,8 @@ private slots:
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ShowSpy spy(form2.get());
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
-        QCOMPARE(spy.shown, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.shown, 1, 10000);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
         const QByteArray first = form->ResultText();
         QCOMPARE(first, QByteArray("A\r\nB\r\nC.D\r\n"));
 
@@ -481,6 +487,7 @@ private slots:
             modal->close();
         });
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         QCOMPARE(boxCaption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(boxText, QStringLiteral("Не удалось запустить:\nmirzel"));
         QVERIFY(arrowWhileShown);
@@ -489,6 +496,7 @@ private slots:
         QVERIFY(QFile::remove(Path("mirzel")));
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Не удалось запустить:\nmirzel"));
@@ -497,6 +505,59 @@ private slots:
         QCOMPARE(form->ResultText(), first);
         QVERIFY(form->ButtonCalc->isEnabled());
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
+    }
+
+    // A calculator that never ends: the window goes on answering, shows the
+    // progress, offers "Прервать" after a second and reports the interrupted
+    // run; the calculator is gone afterwards.
+    void hungCalculationCanBeInterrupted() {
+        WriteFile(Path("mirzel"),
+                  "#!/bin/sh\necho $$ > ../pid\nprintf '\\rDay 1           \\rDay 2           '\n"
+                  "while :; do :; done\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ShowSpy spy(form2.get());
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(form->LabelProgress->text(), QStringLiteral("Идёт расчёт: день 2"), 10000);
+        QVERIFY(form->LabelProgress->isVisible());
+        QVERIFY(!form->ButtonCalc->isEnabled());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(!form->ButtonAbort->isVisible());
+        // The window still takes keys during the run.
+        test::TypeText(form->EditNick, QStringLiteral("Ё"));
+        QVERIFY(form->EditNick->text().endsWith(QStringLiteral("Ё")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonAbort->isVisible(), 5000);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->ButtonAbort, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."));
+        QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
+        QCOMPARE(spy.shown, 0);
+        QVERIFY(!form->ButtonAbort->isVisible());
+        QVERIFY(!form->LabelProgress->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        QVERIFY(::kill(pid_t(pid), 0) != 0);
+    }
+
+    void closingTheWindowDuringARunKillsTheCalculator() {
+        WriteFile(Path("mirzel"), "#!/bin/sh\necho $$ > ../pid\nwhile :; do :; done\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Path("pid")), 10000);
+        const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        form->close();
+        form.reset();
+        QVERIFY(::kill(pid_t(pid), 0) != 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 class VestrelEndToEndTest : public QObject {
     Q_OBJECT
@@ -56,10 +56,14 @@ private slots:
             modal->close();  // a report: the run failed
         }, nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
+        QTRY_VERIFY(form.ButtonCalc->isEnabled());
 
-        QFile out(work.filePath(QStringLiteral("temp.out")));
-        QVERIFY2(out.open(QIODevice::ReadOnly), "the calculator wrote no temp.out");
-        QCOMPARE(size, QString::number(out.size()));
+        // The run's folder went with the run; the size is that of its result file.
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("temp.out"))));
+        QCOMPARE(size, QString::number(form.ResultText().size()));
+        QVERIFY(form.ResultText().endsWith("\r\n"));
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY(lines[0].contains(QStringLiteral("Проба")));
