@@ -380,7 +380,7 @@ TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
         run.Start(Moscow(), Setup());
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(Path(QStringLiteral("pid"))) && clock.elapsed() < 10000)
+        while (QFileInfo(Path(QStringLiteral("pid"))).size() == 0 && clock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();

@@ -76,21 +76,35 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
         << "no temporary file left";
 }
 
-TEST_F(Faults, ProjectInAReadOnlyFolderKeepsItsOldFile)
+// No temporary file can go beside it: a writable file is written in place;
+// one that cannot be written either keeps its old content.
+TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas)
 {
     if (IsRoot())
         GTEST_SKIP() << "root writes into a mode 0555 folder all the same";
     const QString locked = Path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
-    const QString path = locked + QStringLiteral("/old.lun");
-    ASSERT_TRUE(WriteFileBytes(path, OldProject));
+    const QString writable = locked + QStringLiteral("/writable.lun");
+    const QString readOnly = locked + QStringLiteral("/read-only.lun");
+    ASSERT_TRUE(WriteFileBytes(writable, OldProject));
+    ASSERT_TRUE(WriteFileBytes(readOnly, OldProject));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool saved = SaveProject(path, Sample(), reporter);
+    const bool savedWritable = SaveProject(writable, Sample(), reporter);
+    const std::vector<ShownMessage> writableReports = reporter.shown;
+    reporter.shown.clear();
+    const bool savedReadOnly = SaveProject(readOnly, Sample(), reporter);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved);
+
+    EXPECT_TRUE(savedWritable);
+    ASSERT_EQ(writableReports.size(), 1u);
+    EXPECT_EQ(writableReports[0].caption, QStringLiteral("Сделано!"));
+    EXPECT_TRUE(FileBytes(writable).startsWith("; notes\r\n[data]\r\nnick=Sample\r\n"));
+    EXPECT_TRUE(FileBytes(writable).contains("[more]\r\nx=1\r\n"));
+    EXPECT_FALSE(savedReadOnly);
     ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
-    EXPECT_EQ(FileBytes(path), OldProject);
-    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(FileBytes(readOnly), OldProject);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)

@@ -8,6 +8,7 @@
 #if defined(Q_OS_UNIX)
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,6 +36,17 @@ bool HasFolderPart(const QString& fileName)
 }
 
 #if defined(Q_OS_UNIX)
+void KeepFileOwner(int handle, uint ownerId, uint groupId)
+{
+    struct stat now {};
+    if (handle < 0 || ::fstat(handle, &now) != 0 || (now.st_uid == ownerId && now.st_gid == groupId))
+        return;
+    // Only root may give a file away; anyone may keep its group if a member.
+    if (::fchown(handle, uid_t(ownerId), gid_t(groupId)) != 0) {
+        [[maybe_unused]] const int keptGroup = ::fchown(handle, uid_t(-1), gid_t(groupId));
+    }
+}
+
 namespace {
 
 int terminationSockets[2] = {-1, -1};
@@ -71,5 +83,6 @@ void QuitOnTerminationSignals()
     sigaction(SIGHUP, &action, nullptr);
 }
 #else
+void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
 #endif

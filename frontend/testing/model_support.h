@@ -57,14 +57,15 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The one report a step made: an error box with one OK button. The record
-// is emptied for the next step.
-inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text, const QString& caption)
+// The one report a step made: a box with one OK button, by default an error.
+// The record is emptied for the next step.
+inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text, const QString& caption,
+                             MessageIcon icon = MessageIcon::Error)
 {
     ASSERT_EQ(reporter.shown.size(), 1u);
     EXPECT_EQ(reporter.shown[0].text, text);
     EXPECT_EQ(reporter.shown[0].caption, caption);
-    EXPECT_EQ(reporter.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(reporter.shown[0].icon, icon);
     EXPECT_EQ(reporter.shown[0].buttons, MessageButtons::Ok);
     reporter.shown.clear();
 }

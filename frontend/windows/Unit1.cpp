@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QValidator>
 
 #include "Unit2.h"
 #include "pictures.h"
 #include "Unit3.h"
 #include "model/calculation_run.h"
+#include "model/field_text.h"
 
 namespace {
 
@@ -53,6 +55,17 @@ public:
 private:
     MessageReporter& inner_;
     std::function<void()> before_;
+};
+
+// Keeps line breaks, NUL and Ctrl+Z out of a field however they come (a
+// paste, a drop, a text set whole): a paste keeps its first line.
+class FieldValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        CleanFieldInput(input, pos);
+        return Acceptable;
+    }
 };
 
 template <typename T>
@@ -185,6 +198,11 @@ TForm1::TForm1(QWidget* parent)
     runReporter_ = std::make_unique<BeforeBoxReporter>(messages_, [this] { EndRunDisplay(); });
     RunListener& listener = *this;
     run_ = std::make_unique<CalculationRun>(*runReporter_, listener);
+
+    // The eight values; the file name may hold anything the system allows.
+    for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
+                            EditDolgota, EditMonths})
+        edit->setValidator(new FieldValidator(edit));
 
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})

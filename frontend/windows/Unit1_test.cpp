@@ -4,7 +4,9 @@
 #include <signal.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +275,44 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Проект успешно записан в файл."));
         QCOMPARE(shown[0].caption, QStringLiteral("Сделано!"));
+    }
+
+    // CR LF pasted into a field would shift every later line of temp.in and
+    // add keys to the project file: a paste keeps its first line, whatever
+    // way the text comes in.
+    void fieldsNeverHoldLineBreaksZeroBytesOrCtrlZ() {
+        form->EditNick->setText(QStringLiteral("XY"));
+        form->EditNick->setFocus();
+        form->EditNick->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("Бо\r\ndate=1\r\n"));
+        QTest::keySequence(form->EditNick, QKeySequence::Paste);
+        QCOMPARE(form->EditNick->text(), QStringLiteral("XБоY"));
+        QCOMPARE(form->EditNick->cursorPosition(), 3);
+
+        form->EditCity->setText(QStringLiteral("Москва\nTver"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Москва"));
+        form->EditMonths->setText(QStringLiteral("1\x1A"));
+        QCOMPARE(form->EditMonths->text(), QStringLiteral("1"));
+        form->EditDate->insert(QStringLiteral("12") + QChar(u'\0') + QStringLiteral(" 03"));
+        QCOMPARE(form->EditDate->text(), QStringLiteral("12 03"));
+
+        // The project file's value loses the zero byte, with a word about it.
+        const QString path = Path("nul.lun");
+        WriteFile(path, QByteArray("[data]\r\nnick=Bo\0b\r\nmonths=1\x1A\r\n", 28));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->OpenProjectFile(path);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].text, QStringLiteral("В значениях nick, months файла были управляющие символы "
+                                               "(NUL, Ctrl+Z); они удалены."));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(shown[1].caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(form->EditNick->text(), QStringLiteral("Bob"));
+        QCOMPARE(form->EditMonths->text(), QStringLiteral("1"));
+        // The file name keeps what the system allows in a name.
+        form->EditFilename->setText(QStringLiteral("a\nb.lun"));
+        QCOMPARE(form->EditFilename->text(), QStringLiteral("a\nb.lun"));
     }
 
     void openShowsTheProjectBeforeItsReportThenItsPath() {
@@ -549,7 +589,7 @@ private slots:
         WriteFile(Path("mirzel"), "#!/bin/sh\necho $$ > ../pid\nwhile :; do :; done\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Path("pid")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Path("pid")).size() > 0, 10000);
         const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
         QVERIFY(pid > 0);
         form->close();
