@@ -43,7 +43,7 @@ if(LUNAR_FRONTEND)
 
   # The installed layout, run read-only (packaging/install-test.sh).
   add_executable(vestrel_install_check ${LUNAR_PACKAGING_DIR}/install_check.cpp)
-  target_link_libraries(vestrel_install_check PRIVATE vestrel_model GTest::gtest)
+  target_link_libraries(vestrel_install_check PRIVATE vestrel_model_testing)
   set_target_properties(vestrel_install_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
   add_test(NAME packaging_install_test
            COMMAND sh ${LUNAR_PACKAGING_DIR}/install-test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}

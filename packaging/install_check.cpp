@@ -23,21 +23,13 @@
 #include "model/calculation.h"
 #include "model/calculation_run.h"
 #include "model/run_setup.h"
+#include "testing/model_support.h"
 
 namespace {
 
 QString installedBin;
 bool assumeReadOnly = false;
 
-class RecordingReporter : public MessageReporter {
-public:
-    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon,
-                                 MessageButtons) override {
-        shown << caption + ": " + text;
-        return MessageAnswer::Ok;
-    }
-    QStringList shown;
-};
 
 TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFolder) {
     ASSERT_FALSE(installedBin.isEmpty()) << "--bin=DIR is missing";
@@ -64,7 +56,8 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
 
     RecordingReporter reporter;
     const std::optional<QByteArray> result = RunCalculation(project, setup, reporter);
-    EXPECT_EQ(reporter.shown, QStringList());
+    for (const ShownMessage& shown : reporter.shown)
+        ADD_FAILURE() << "reported: " << (shown.caption + ": " + shown.text).toStdString();
     ASSERT_TRUE(result.has_value());
 
     // The run's private folder in the per-user folder is gone again, and
