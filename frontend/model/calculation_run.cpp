@@ -191,6 +191,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
 
 void CalculationRun::Fail(RunFailure failure)
 {
+    limit_.stop();
     folder_.reset();
     reporter_.ShowMessageBox(RunFailureText(failure), RunFailureCaption(), MessageIcon::Error,
                              MessageButtons::Ok);

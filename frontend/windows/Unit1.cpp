@@ -188,9 +188,9 @@ TForm1::TForm1(QWidget* parent)
     ButtonAbort->setFocusPolicy(Qt::StrongFocus);
     ButtonAbort->hide();
     // Most runs end in a tenth of a second: the button would only flicker.
-    abortDelay.setSingleShot(true);
-    abortDelay.setInterval(1000);
-    connect(&abortDelay, &QTimer::timeout, this, [this] {
+    abortDelay_.setSingleShot(true);
+    abortDelay_.setInterval(1000);
+    connect(&abortDelay_, &QTimer::timeout, this, [this] {
         if (waitCursor_)
             QApplication::changeOverrideCursor(Qt::BusyCursor);  // the window still answers
         ButtonAbort->show();
@@ -335,7 +335,7 @@ void TForm1::ButtonCalcClick() {
     waitCursor_ = true;
     LabelProgress->setText(QStringLiteral("Идёт расчёт..."));
     LabelProgress->show();
-    abortDelay.start();
+    abortDelay_.start();
     run_->Start(CurrentProject(), runSetup());
 }
 
@@ -346,7 +346,7 @@ void TForm1::RunProgress(int day) {
 }
 
 void TForm1::EndRunDisplay() {
-    abortDelay.stop();
+    abortDelay_.stop();
     ButtonAbort->hide();
     LabelProgress->hide();
     if (waitCursor_)

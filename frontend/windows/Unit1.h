@@ -48,10 +48,6 @@ public:
     // Where each run happens, asked afresh per run; tests point it at a
     // folder of their own.
     std::function<RunSetup()> runSetup = ChooseRunSetup;
-    // The run's own parts, for tests: its time limit and the wait before
-    // "Прервать" is offered.
-    CalculationRun& Run() { return *run_; }
-    QTimer abortDelay;
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
@@ -110,6 +106,7 @@ private:
     bool calculating_ = false;
     bool waitCursor_ = false;
     bool calcHadFocus_ = false;
+    QTimer abortDelay_;  // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };
