@@ -58,14 +58,29 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     QTimer::singleShot(300, &form, [&] {
         ok = Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
-        // Shot from the modal result window once it is up, then closed.
-        QTimer::singleShot(300, windows.form2, [&] {
-            ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
-            windows.form2->BitBtnClose->click();
+        // The run goes on in the event loop; the result window is shot once
+        // it is up, then closed, and that ends the program.
+        QObject::connect(windows.form2, &QDialog::finished, &form, [&] {
+            if (form.ResultText().isEmpty())
+                ok = false;
+            QApplication::quit();
         });
+        auto* poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&, poll] {
+            if (!windows.form2->isVisible())
+                return;
+            poll->stop();
+            QTimer::singleShot(300, windows.form2, [&] {
+                ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
+                windows.form2->BitBtnClose->click();
+            });
+        });
+        poll->start(20);
         form.ButtonCalc->click();
-        if (form.ResultText().isEmpty())
-            ok = false;
+    });
+    // A run that never shows its result window (a report instead) fails here.
+    QTimer::singleShot(30000, &form, [&] {
+        ok = false;
         QApplication::quit();
     });
     QApplication::exec();
