@@ -1,6 +1,6 @@
 #include "calendar/moment.h"
 
-#include "calendar/test_moments.h"
+#include "testing/moments.h"
 
 #include <gtest/gtest.h>
 

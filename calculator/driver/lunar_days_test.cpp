@@ -2,36 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "driver/result_file.h"
 
-#include "calendar/test_moments.h"
+#include "testing/charts.h"
+#include "testing/files.h"
+#include "testing/moments.h"
+#include "testing/sample_run.h"
 
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
-
-Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
-                 int longitudeMinutes) {
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
-                               static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
-              AngleCode::Valid);
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
-                               static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
-              AngleCode::Valid);
-    return m;
-}
 
 double SecondsBetween(const Moment& from, const Moment& to) {
     return (to.EpochDays() - from.EpochDays()) * SecondsPerDay;
@@ -44,30 +32,7 @@ std::string Show(const Moment& m) {
            std::to_string(m.zone);
 }
 
-// Positions straight from a chart of the test's own, apart from the driver.
-ArcPosition Elongation(Moment m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotSun));
-}
-
-ArcPosition MoonAt(Moment m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return chart.Position(SlotMoon);
-}
-
-std::int32_t RisingDistance(Moment m) {
-    m.CopySeconds();
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotAscendant)).angle;
-}
-
-bool MoonAboveAscendant(const Moment& m) { return RisingDistance(m) > HalfCircle; }
+bool MoonAboveAscendant(const Moment& m) { return RisingDistanceAt(m) > HalfCircle; }
 
 // The first whole second from `from` on at which the Moon has risen, found
 // by stepping second by second.
@@ -85,7 +50,7 @@ bool RiseWithinTolerance(const Moment& found) {
     early.AddSeconds(-(RiseTimeTolerance + 1));
     Moment late = found;
     late.AddSeconds(RiseTimeTolerance);
-    return RisingDistance(found) < RiseTolerance ||
+    return RisingDistanceAt(found) < RiseTolerance ||
            (!MoonAboveAscendant(early) && MoonAboveAscendant(late));
 }
 
@@ -125,7 +90,7 @@ TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
                 << Show(expected) << " from " << start.days << " days";
             EXPECT_EQ(moment.zone, 3);
             EXPECT_EQ(moment.timePrecision, 2);
-            const ArcPosition elongation = Elongation(moment);
+            const ArcPosition elongation = ElongationAt(moment);
             EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30)
                 << elongation.angle;
         }
@@ -261,10 +226,10 @@ TEST(FindLunarDaysTest, MonthsOfNumberedDaysFromNewMoonToNewMoon) {
             EXPECT_EQ(day.dayCount, i + 1);
             EXPECT_EQ(day.start.zone, site.zone);
             EXPECT_EQ(day.start.timePrecision, 2);
-            EXPECT_EQ(day.moon, MoonAt(day.start));
+            EXPECT_EQ(day.moon, PositionAt(day.start, SlotMoon));
             if (day.lunarDay == 1) {
                 monthStarts.push_back(i);
-                const ArcPosition elongation = Elongation(day.start);
+                const ArcPosition elongation = ElongationAt(day.start);
                 EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30);
             } else {
                 ASSERT_GT(i, 0u);
@@ -318,9 +283,7 @@ TEST(FindLunarDaysTest, StopsAtOnceWithoutADate) {
 // Lowered caps show that every search loop ends at its cap: the search stops
 // where it got, after the lines found before.
 TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
-    const Moment birth = WithPlace(At(12, 3, 1975, 14, 30, 0, 3), 55, 45, 37, 37);
-    RunParameters parameters;
-    parameters.subject.birth = birth;
+    RunParameters parameters = SampleRun();
     parameters.monthCount = 1;
     struct Case {
         const char* what;
@@ -351,14 +314,9 @@ TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
 TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
     // A forked child, so that it writes into the folder named here.
     GTEST_FLAG_SET(death_test_style, "fast");
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("lunar_days_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    RunParameters parameters;
-    parameters.parameterFileName = "p.in";
-    parameters.subject.name = "Sample";
-    parameters.subject.birth = WithPlace(At(12, 3, 1975, 14, 30, 0, 3), 55, 45, 37, 37);
+    const Folder owner;
+    const std::filesystem::path& folder = owner.Path();
+    RunParameters parameters = SampleRun();
     parameters.monthCount = 1;
     parameters.resultFileName = (folder / "r.out").string();
     const std::string console = (folder / "console").string();
@@ -371,19 +329,14 @@ TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
         },
         testing::ExitedWithCode(100), "");
 
-    const auto read = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
     EXPECT_TRUE(std::regex_match(
-        read(console), std::regex("\rDay 1 {11}\r\nSearch did not converge near "
+        ReadFile(console), std::regex("\rDay 1 {11}\r\nSearch did not converge near "
                                   "1[1-3]\\.02\\.1975 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n")))
-        << read(console);
-    const std::string result = read(parameters.resultFileName);
+        << ReadFile(console);
+    const std::string result = ReadFile(parameters.resultFileName);
     EXPECT_EQ(result.rfind(ResultHeading(parameters), 0), 0u);
     EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 4) << result;
     EXPECT_EQ(result.substr(result.size() - 2), "\r\n");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // waits for a key, also when a person runs the suite in a terminal.
 #include <gtest/gtest.h>
 
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -25,7 +25,7 @@
 #include "calendar/arc_position.h"
 #include "calendar/calendar.h"
 #include "calendar/moment.h"
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 #include "ephemeris/chart.h"
 #include "textfields/place.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/test_moments.h"
+#include "testing/moments.h"
 
 namespace {
 
