@@ -4,15 +4,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "testing/charts.h"
 
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
+namespace {
 
 // Longitudes from reference_positions.py (40-digit evaluation of the same
 // series). The tolerance follows the size of the unreduced arguments: near

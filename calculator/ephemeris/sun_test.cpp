@@ -7,18 +7,11 @@
 #include <numbers>
 
 #include "ephemeris/time_arguments.h"
+#include "testing/charts.h"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
 
 // Longitude and daily motion from reference_positions.py (40-digit
 // evaluation of the same orbit).

@@ -1,21 +1,28 @@
-// Moments for the calculator's tests: a date, and optionally a time of day,
-// a zone and a place, each set through the Moment's own setters so that a bad
-// test date fails the test instead of passing unnoticed.
+// Moments for the calculator's tests and benchmarks: a date, and optionally
+// a time of day, a zone and a place, each set through the Moment's own
+// setters. A value that a setter refuses throws, so that a bad test date
+// fails the test (or stops the benchmark) instead of passing unnoticed.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 #include "calendar/moment.h"
+
+template <typename Code>
+void RequireValid(Code code, const char* what) {
+    if (code != Code::Valid) {
+        throw std::invalid_argument(what);
+    }
+}
 
 inline Moment At(int day, int month, int year) {
     Moment m;
     m.Init();
-    EXPECT_EQ(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                        static_cast<std::int16_t>(year)),
-              DateCode::Valid);
+    RequireValid(m.SetDate(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+                           static_cast<std::int16_t>(year)),
+                 "test date");
     return m;
 }
 
@@ -23,9 +30,9 @@ inline Moment At(int day, int month, int year) {
 inline Moment At(int day, int month, int year, int hour, int minute, int second = NotGiven,
                  int zone = 0) {
     Moment m = At(day, month, year);
-    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
-                        static_cast<std::uint8_t>(second)),
-              TimeCode::Valid);
+    RequireValid(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
+                           static_cast<std::uint8_t>(second)),
+                 "test time of day");
     m.zone = static_cast<std::int16_t>(zone);
     return m;
 }
@@ -44,12 +51,12 @@ inline Moment InZone(Moment m, int zone) {
 // Both axes to the minute, as a parameter file gives them.
 inline Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
                         int longitudeMinutes) {
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
-                               static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
-              AngleCode::Valid);
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
-                               static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
-              AngleCode::Valid);
+    RequireValid(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
+                                  static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
+                 "test latitude");
+    RequireValid(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
+                                  static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
+                 "test longitude");
     return m;
 }
 
