@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "testing/calculator_process.h"
+#include "testing/parameter_files.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ using calculator_process::WriteFile;
 
 const std::string Earlier = "an earlier result\r\n";
 
+// The sample birth without progressions.
 std::string Parameters(const std::string& resultFile, int months = 1) {
-    return "Sample\r\n12 03 1975\r\n14 30\r\n3\r\nMoscow\r\n55 45\r\n37 37\r\n" +
-           std::to_string(months) + "\r\na\r\n" + resultFile + "\r\n";
+    return SampleParameterFile({{8, std::to_string(months)}, {9, "a"}, {10, resultFile}});
 }
 
 bool IsRoot() { return ::geteuid() == 0; }

@@ -8,24 +8,15 @@
 #include <string_view>
 
 #include "driver/lunar_days.h"
-#include "textfields/field_parse.h"
+#include "testing/sample_run.h"
 
 namespace {
 
 void Discard(std::string_view) {}
 
+// The sample birth over 120 months.
 RunParameters HeavyRun(bool progressions, const std::filesystem::path& resultFile) {
-    RunParameters parameters;
-    parameters.parameterFileName = "bench.in";
-    parameters.subject.name = "Sample";
-    parameters.subject.city = "Moscow";
-    Moment& birth = parameters.subject.birth;
-    birth.Init();
-    ParseDate("12 03 1975", birth);
-    ParseTime("14 30", birth);
-    ParseTimeZone("3", birth);
-    ParseAngle("55 45", true, birth.place);
-    ParseAngle("37 37", false, birth.place);
+    RunParameters parameters = SampleRun();
     parameters.monthCount = 120;
     parameters.progressions = progressions;
     parameters.resultFileName = resultFile.string();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/calculator_process.h"
+#include "testing/parameter_files.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -31,22 +32,12 @@ using calculator_process::Outcome;
 using calculator_process::ReadFile;
 using calculator_process::WriteFile;
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
-}
-
-// A good parameter file with some lines replaced (line numbers from 1).
+// The sample birth with one month, no progressions and result.out, some
+// lines replaced (line numbers from 1).
 std::string Parameters(const std::vector<std::pair<int, std::string>>& changes = {}) {
-    std::vector<std::string> lines{"Sample", "12 03 1975", "14 30", "3", "Moscow", "55 45",
-                                   "37 37", "1", "a", "result.out"};
-    for (const auto& [number, text] : changes) {
-        lines[static_cast<std::size_t>(number - 1)] = text;
-    }
-    return Lines(lines);
+    std::vector<std::pair<int, std::string>> all{{8, "1"}, {9, "a"}, {10, "result.out"}};
+    all.insert(all.end(), changes.begin(), changes.end());
+    return SampleParameterFile(all);
 }
 
 // The console of a whole run: the load line, "Day N" after every table line,
@@ -142,9 +133,9 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
         {"month count with a trailing blank", Parameters({{8, "12 "}}),
          ": bad NUMBER_OF_MONTH defined in line 8"},
         {"flag after a blank", Parameters({{9, " p"}}), ": bad PROGR_FLAG defined in line 9"},
-        {"nine lines", Lines({"A", "", "", "", "", "", "", "1", "p"}),
+        {"nine lines", ParameterFileText({"A", "", "", "", "", "", "", "1", "p"}),
          ": OUT_FILE_NAME must be defined in line 10"},
-        {"eight lines", Lines({"A", "", "", "", "", "", "", "1"}),
+        {"eight lines", ParameterFileText({"A", "", "", "", "", "", "", "1"}),
          ": bad PROGR_FLAG defined in line 9"},
         {"LF alone ends no line", "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
          ": bad NUMBER_OF_MONTH defined in line 8"},

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "testing/parameter_files.h"
 
 namespace {
 
 using Lines = std::array<std::string, ParameterLineCount>;
 
+// The ten lines of examples/sample.in: Sample, 12 03 1975, 14 30, 3, Moscow,
+// 55 45, 37 37, 3, p, sample.out.
 Lines GoodLines() {
-    return {"Sample", "12 03 1975", "14 30", "3", "Moscow", "55 45", "37 37", "3", "p",
-            "sample.out"};
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
+    const std::vector<std::string> sample = SampleLines();
+    Lines lines;
+    EXPECT_EQ(sample.size(), lines.size());
+    std::copy_n(sample.begin(), std::min(sample.size(), lines.size()), lines.begin());
+    return lines;
 }
 
 TEST(SplitParameterLinesTest, FollowsTheLineRules) {
@@ -40,7 +40,7 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
         {"a line keeps its first 255 bytes", x300 + "\r\nnext", {x300.substr(0, 255), "next"}},
         {"no line end at the end", "a\r\nlast", {"a", "last"}},
         {"nothing after line 10",
-         Join({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+         ParameterFileText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         {"an empty file", "", {}},
     };
@@ -60,10 +60,10 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
 }
 
 TEST(SplitParameterLinesTest, FinishesAfterLineTenOrCtrlZOnly) {
-    EXPECT_FALSE(SplitParameterLines(Join({"1", "2", "3"})).finished);
+    EXPECT_FALSE(SplitParameterLines(ParameterFileText({"1", "2", "3"})).finished);
     EXPECT_TRUE(SplitParameterLines("1\x1a").finished);
     const ParameterLines ten =
-        SplitParameterLines(Join({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        SplitParameterLines(ParameterFileText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_TRUE(ten.finished);
     EXPECT_EQ(ten.ended, 10u);
 }

@@ -31,16 +31,6 @@ RunParameters Sample(bool progressions) {
     return parameters;
 }
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-    return lines;
-}
-
 TEST(MoonTextTest, DegreesInSignSignAndMinutes) {
     struct Case {
         std::uint8_t flags;

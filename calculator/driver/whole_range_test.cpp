@@ -26,6 +26,8 @@
 #include "calendar/calendar.h"
 #include "calendar/moment.h"
 #include "testing/calculator_process.h"
+#include "testing/charts.h"
+#include "testing/parameter_files.h"
 #include "ephemeris/chart.h"
 #include "textfields/place.h"
 
@@ -83,11 +85,7 @@ std::string ParameterText(const Birth& b) {
         std::to_string(b.months),
         b.progressions ? "p" : "a",
         "range.out"};
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
+    return ParameterFileText(lines);
 }
 
 // Failures show the parameter file that gave them.
@@ -106,18 +104,6 @@ RangeRun RunBirth(const fs::path& folder, const Birth& birth) {
     run.outcome = calculator_process::RunCalculator(folder, {"range.in"}, {RunLimitSeconds, -1});
     run.result = calculator_process::ReadFile(folder / "range.out");
     return run;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
-        lines.push_back(text.substr(from, at - from));
-    }
-    if (from != text.size()) {
-        lines.push_back(text.substr(from));  // a last line without CR LF
-    }
-    return lines;
 }
 
 // Readers of the exact layout: each takes its piece off the front of rest.
@@ -247,7 +233,7 @@ std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth,
         << what << console;
 
     std::vector<TableLine> table;
-    const std::vector<std::string> lines = SplitLines(run.result);
+    const std::vector<std::string> lines = SplitCrLf(run.result);
     EXPECT_TRUE(run.result.size() >= 2 && run.result.compare(run.result.size() - 2, 2, "\r\n") == 0)
         << what;
     if (lines.size() < 4) {
@@ -311,22 +297,6 @@ Moment PrintedMoment(const TableLine& t, const Birth& birth) {
     return m;
 }
 
-ArcPosition ChartPosition(Moment m, std::uint8_t slot) {
-    m.CopySeconds();
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return chart.Position(slot);
-}
-
-std::int32_t Elongation(const Moment& m) {
-    return ArcDiff(ChartPosition(m, SlotMoon), ChartPosition(m, SlotSun)).angle;
-}
-
-std::int32_t RisingDistance(const Moment& m) {
-    return ArcDiff(ChartPosition(m, SlotMoon), ChartPosition(m, SlotAscendant)).angle;
-}
-
 Moment Shifted(Moment m, std::int32_t seconds) {
     m.AddSeconds(seconds);
     return m;
@@ -347,7 +317,7 @@ void CheckLunarMonths(const std::vector<TableLine>& table, const Birth& birth) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const TableLine& t = table[i];
         const Moment m = PrintedMoment(t, birth);
-        const std::int32_t elongation = Elongation(m);
+        const std::int32_t elongation = ElongationAt(m).angle;
         if (i > 0) {
             EXPECT_GT(Days(t), Days(table[i - 1])) << "line " << i + 4 << "\n" << what;
             // The Moon gains about 13 degrees a day and the lines are a day apart at most.
@@ -371,9 +341,9 @@ void CheckLunarMonths(const std::vector<TableLine>& table, const Birth& birth) {
             previousElongation = 0;
             continue;
         }
-        EXPECT_LT(RisingDistance(Shifted(m, -RiseMargin)), HalfCircle)
+        EXPECT_LT(RisingDistanceAt(Shifted(m, -RiseMargin)), HalfCircle)
             << "line " << i + 4 << ": the Moon was up before its rise\n" << what;
-        EXPECT_GT(RisingDistance(Shifted(m, RiseMargin)), HalfCircle)
+        EXPECT_GT(RisingDistanceAt(Shifted(m, RiseMargin)), HalfCircle)
             << "line " << i + 4 << ": the Moon was not up after its rise\n" << what;
         // No new moon lies between two lines of one month.
         EXPECT_GT(elongation, previousElongation) << "line " << i + 4 << "\n" << what;

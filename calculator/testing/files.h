@@ -1,5 +1,6 @@
 // Files for the calculator's tests: whole files read and written as bytes,
-// and a private temporary folder removed with everything in it. POSIX only.
+// their CR LF lines, and a private temporary folder removed with everything
+// in it. POSIX only.
 #pragma once
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -19,6 +21,19 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The lines ended by CR LF; bytes after the last CR LF come as one more line.
+inline std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
+        lines.push_back(text.substr(from, at - from));
+    }
+    if (from != text.size()) {
+        lines.push_back(text.substr(from));
+    }
+    return lines;
 }
 
 class Folder {

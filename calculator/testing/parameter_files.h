@@ -4,11 +4,11 @@
 // so that the end-to-end tests stay black-box.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "testing/files.h"
 
 #ifndef LUNAR_SAMPLE_FILE
 #error "LUNAR_SAMPLE_FILE must name examples/sample.in"
@@ -26,16 +26,7 @@ inline std::string ParameterFileText(const std::vector<std::string>& lines) {
 // The ten lines of examples/sample.in: NAME "Sample" ... NUMBER_OF_MONTH 3,
 // PROGR_FLAG p, OUT_FILE_NAME sample.out.
 inline std::vector<std::string> SampleLines() {
-    std::ifstream in(LUNAR_SAMPLE_FILE, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string text = bytes.str();
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
-        lines.push_back(text.substr(from, at - from));
-    }
-    return lines;
+    return SplitCrLf(ReadFile(LUNAR_SAMPLE_FILE));
 }
 
 // The sample's lines with some replaced (line numbers from 1).
@@ -48,6 +39,7 @@ inline std::vector<std::string> SampleLines(
     return lines;
 }
 
-inline std::string SampleParameterFile(const std::vector<std::pair<int, std::string>>& changes = {}) {
+inline std::string SampleParameterFile(
+    const std::vector<std::pair<int, std::string>>& changes = {}) {
     return ParameterFileText(SampleLines(changes));
 }
