@@ -33,6 +33,7 @@ constexpr std::array<TextKey, 8> TextKeys = {{
     {"months", &Project::months},
 }};
 const QByteArray KeyProgressii = "progressii";
+const QByteArray KeyPoyas = "poyas";
 
 void ReportLoadFailure(MessageReporter& reporter)
 {
@@ -101,6 +102,7 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
         project.*key.field = DecodeCp1251(FindIniValue(sections, SectionData, key.name).value_or(QByteArray()));
     const QByteArray progressii = FindIniValue(sections, SectionData, KeyProgressii).value_or(QByteArray());
     project.progressii = ParseIniInteger(progressii).value_or(0) != 0;
+    project.poyas = DecodeCp1251(FindIniValue(sections, SectionData, KeyPoyas).value_or(QByteArray()));
 
     reporter.ShowMessageBox(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None,
                             MessageButtons::Ok);
@@ -119,6 +121,10 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     for (const TextKey& key : TextKeys)
         text = WriteIniValue(text, SectionData, key.name, EncodeCp1251(project.*key.field));
     text = WriteIniValue(text, SectionData, KeyProgressii, project.progressii ? "1" : "0");
+    // Without a zone id the file keeps the nine keys of old; a stale id of an
+    // earlier save is emptied.
+    if (!project.poyas.isEmpty() || FindIniValue(ParseIniText(text), SectionData, KeyPoyas))
+        text = WriteIniValue(text, SectionData, KeyPoyas, EncodeCp1251(project.poyas));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
