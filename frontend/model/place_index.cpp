@@ -122,3 +122,20 @@ QString PlaceEntryText(const PlaceMatch& match)
            DegreesMinutes(place.longitude, u"в. д.", u"з. д.") + QStringLiteral(", ") +
            QString::fromLatin1(place.zoneId);
 }
+
+bool IsPolarLatitude(const QString& latitudeField)
+{
+    // The degrees are the field's first number, a minus sign before it for
+    // the south; only their size matters here.
+    qsizetype i = 0;
+    while (i < latitudeField.size() && !(latitudeField[i] >= u'0' && latitudeField[i] <= u'9'))
+        ++i;
+    int degrees = 0;
+    int digits = 0;
+    for (; i < latitudeField.size() && latitudeField[i] >= u'0' && latitudeField[i] <= u'9'; ++i) {
+        degrees = degrees * 10 + (latitudeField[i].unicode() - u'0');
+        if (++digits > 3)
+            return false;
+    }
+    return digits > 0 && degrees >= 66 && degrees <= 90;
+}

@@ -52,3 +52,7 @@ QString AngleFieldText(double degrees);
 // One line of the search's list: "Новосибирск — Russia, 55°02′ с. ш.,
 // 82°56′ в. д., Asia/Novosibirsk".
 QString PlaceEntryText(const PlaceMatch& match);
+
+// Whether a latitude field ("67 34", "-70") lies inside a polar circle,
+// 66 degrees or more from the equator, where some days have no moonrise.
+bool IsPolarLatitude(const QString& latitudeField);

@@ -98,4 +98,14 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
               QStringLiteral("Новосибирск — Russia, 55°02′ с. ш., 82°56′ з. д., Asia/Novosibirsk"));
 }
 
+TEST(PlaceIndexTest, PolarLatitudesFromSixtySixDegrees) {
+    const std::pair<const char*, bool> cases[] = {
+        {"66", true},       {"66 00 00", true}, {"-66 30", true}, {"68 58", true},
+        {"90", true},       {"65 59 59", false}, {"-65 59", false}, {"55 45", false},
+        {"", false},        {"abc", false},      {"0", false},
+    };
+    for (const auto& [text, polar] : cases)
+        EXPECT_EQ(IsPolarLatitude(QString::fromUtf8(text)), polar) << text;
+}
+
 }  // namespace

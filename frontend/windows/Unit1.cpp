@@ -16,6 +16,7 @@
 
 #include "Unit2.h"
 #include "pictures.h"
+#include "place_assistant.h"
 #include "Unit3.h"
 #include "model/calculation.h"
 
@@ -147,6 +148,8 @@ TForm1::TForm1(QWidget* parent)
     EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
     Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
     EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
+    // In the free row under the place's fields.
+    LabelZoneNote = Place(new QLabel(GroupBox1), "LabelZoneNote", 8, 86, 537, 15);
 
     Label8 = MakeLabel(this, "Label8",
                        QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
@@ -185,6 +188,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
 
+    places_ = new PlaceAssistant({EditCity, EditShirota, EditDolgota, EditDate, EditTime,
+                                  EditTimezone, LabelZoneNote},
+                                 messages_, this);
+
     ShowProject(StartProject());
     EditNick->setFocus();
     // Whether this succeeds is not looked at: a run then reports its own failure.
@@ -202,6 +209,7 @@ Project TForm1::CurrentProject() const {
     project.dolgota = EditDolgota->text();
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
+    project.poyas = places_->ZoneId();
     return project;
 }
 
@@ -215,6 +223,7 @@ void TForm1::ShowProject(const Project& project) {
     EditDolgota->setText(project.dolgota);
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
+    places_->ShowZoneId(project.poyas);
 }
 
 void TForm1::ResetFields() {
@@ -283,6 +292,7 @@ void TForm1::ButtonCalcClick() {
     // meanwhile (from a report's event loop) from starting a second run.
     if (calculating_)
         return;
+    places_->WarnIfPolar();
     calculating_ = true;
     // Disabling the focused button hands the focus on; it comes back after.
     const bool hadFocus = focusWidget() == ButtonCalc;

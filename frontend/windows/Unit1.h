@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TForm2;
+class PlaceAssistant;
 class TAboutBox;
 
 class TForm1 : public QWidget {
@@ -68,6 +69,7 @@ public:
     QLineEdit* EditShirota;
     QLabel* Label7;
     QLineEdit* EditDolgota;
+    QLabel* LabelZoneNote;  // where the zone came from
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
@@ -91,4 +93,5 @@ private:
     bool calculating_ = false;
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    PlaceAssistant* places_ = nullptr;
 };
