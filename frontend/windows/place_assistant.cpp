@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include "model/birth_zone.h"
@@ -85,10 +86,14 @@ void PlaceAssistant::CityEdited(const QString& text) {
         item->setEditable(false);
         matches_->appendRow(item);
     }
-    if (matches_->rowCount() > 0)
-        completer_->complete();
-    else
-        completer_->popup()->hide();
+    QAbstractItemView* list = completer_->popup();
+    if (matches_->rowCount() == 0) {
+        list->hide();
+        return;
+    }
+    // Wide enough for whole entries, though the city field is narrow.
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 8);
+    completer_->complete();
 }
 
 void PlaceAssistant::PlaceChosen(const QString& name, int row) {
