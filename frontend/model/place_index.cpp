@@ -114,6 +114,12 @@ QString AngleFieldText(double degrees)
            TwoDigits(static_cast<int>(total % 60));
 }
 
+bool LosesItsSign(double degrees)
+{
+    const long total = std::lround(std::fabs(degrees) * 3600.0);
+    return degrees < 0 && total > 0 && total < 3600;
+}
+
 QString PlaceEntryText(const PlaceMatch& match)
 {
     const PlaceRecord& place = *match.place;

@@ -49,6 +49,10 @@ private:
 // west negative, rounded to the second.
 QString AngleFieldText(double degrees);
 
+// Whether AngleFieldText gives "-0 ...": the calculator reads the sign from
+// the degrees number alone, so it takes such a field north or east.
+bool LosesItsSign(double degrees);
+
 // One line of the search's list: "Новосибирск — Russia, 55°02′ с. ш.,
 // 82°56′ в. д., Asia/Novosibirsk".
 QString PlaceEntryText(const PlaceMatch& match);

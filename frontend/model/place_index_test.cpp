@@ -89,6 +89,12 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
     for (const auto& c : cases)
         EXPECT_EQ(AngleFieldText(c.degrees).toStdString(), c.text) << c.degrees;
 
+    // London's longitude: less than a degree west.
+    EXPECT_TRUE(LosesItsSign(-0.12574));
+    EXPECT_FALSE(LosesItsSign(-1.0));
+    EXPECT_FALSE(LosesItsSign(0.5));
+    EXPECT_FALSE(LosesItsSign(-0.0001));  // rounds to 0 00 00
+
     PlaceRecord place;
     place.country = QStringLiteral("Russia");
     place.zoneId = "Asia/Novosibirsk";

@@ -564,6 +564,18 @@ private slots:
         QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("Europe/Moscow")));
     }
 
+    void placeLessThanADegreeWestIsToldItsSignIsLost() {
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        ChooseCity(QStringLiteral("London"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("London"));
+        QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
+        ChooseCity(QStringLiteral("Новосиб"));
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
     void projectShowsItsStoredZoneUntilTheBirthChanges() {
         Project project = StartProject();
         project.date = QStringLiteral("15 07 1985");

@@ -105,6 +105,19 @@ void PlaceAssistant::PlaceChosen(const QString& name, int row) {
     fields_.longitude->setText(AngleFieldText(item->data(LongitudeRole).toDouble()));
     zoneId_ = item->data(ZoneIdRole).toString();
     chosenCity_ = name;
+    const double latitude = item->data(LatitudeRole).toDouble();
+    const double longitude = item->data(LongitudeRole).toDouble();
+    if (LosesItsSign(latitude) || LosesItsSign(longitude)) {
+        messages_.ShowMessageBox(
+            QStringLiteral("Место лежит меньше чем в градусе к ") +
+                (LosesItsSign(longitude) ? QStringLiteral("западу от Гринвича")
+                                         : QStringLiteral("югу от экватора")) +
+                QStringLiteral(". Вычислитель берёт знак только у градусов и прочтёт «-0 …» "
+                               "как 0 … к ") +
+                (LosesItsSign(longitude) ? QStringLiteral("востоку") : QStringLiteral("северу")) +
+                QStringLiteral(": времена таблицы сдвинутся на несколько минут."),
+            Caption, MessageIcon::Warning, MessageButtons::Ok);
+    }
     FillZone();
 }
 
