@@ -14,12 +14,13 @@ namespace {
 // The place's main name when it matches; else, of the names that match, the
 // shortest, which reads most like the place's own name ("Москва" before
 // "Москова", "Novosibirsk" before its old "Novosibir").
+// wordStart: key is the typed text after a blank, looked for inside names.
 qsizetype ShortestMatch(const PlaceRecord& place, const QString& key, bool wordStart)
 {
     qsizetype best = -1;
     for (qsizetype i = 0; i < place.folded.size(); ++i) {
         const QString& name = place.folded[i];
-        const bool hit = wordStart ? name.contains(u' ' + key) : name.startsWith(key);
+        const bool hit = wordStart ? name.contains(key) : name.startsWith(key);
         if (hit && i == 0)
             return 0;
         if (hit && (best < 0 || place.names[i].size() < place.names[best].size()))
@@ -83,6 +84,7 @@ const PlaceIndex& PlaceIndex::Builtin()
 std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const
 {
     const QString key = FoldPlaceName(typed.trimmed());
+    const QString laterWord = u' ' + key;
     std::vector<PlaceMatch> prefix;
     std::vector<PlaceMatch> word;
     if (key.isEmpty() || limit == 0)
@@ -93,7 +95,7 @@ std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) c
             if (prefix.size() == limit)
                 break;
         } else if (word.size() < limit) {
-            if (const qsizetype later = ShortestMatch(place, key, true); later >= 0)
+            if (const qsizetype later = ShortestMatch(place, laterWord, true); later >= 0)
                 word.push_back({&place, place.names[later]});
         }
     }
