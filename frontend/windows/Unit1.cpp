@@ -17,6 +17,7 @@
 
 #include "Unit2.h"
 #include "pictures.h"
+#include "place_assistant.h"
 #include "Unit3.h"
 #include "model/calculation_run.h"
 #include "model/field_text.h"
@@ -160,6 +161,8 @@ TForm1::TForm1(QWidget* parent)
     EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
     Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
     EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
+    // In the free row under the place's fields.
+    LabelZoneNote = Place(new QLabel(GroupBox1), "LabelZoneNote", 8, 86, 537, 15);
 
     Label8 = MakeLabel(this, "Label8",
                        QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
@@ -222,6 +225,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ButtonAbort, &QPushButton::clicked, this, &TForm1::ButtonAbortClick);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
 
+    places_ = new PlaceAssistant({EditCity, EditShirota, EditDolgota, EditDate, EditTime,
+                                  EditTimezone, LabelZoneNote},
+                                 messages_, this);
+
     ShowProject(StartProject());
     EditNick->setFocus();
     // Whether this succeeds is not looked at: a run then reports its own failure.
@@ -245,6 +252,7 @@ Project TForm1::CurrentProject() const {
     project.dolgota = EditDolgota->text();
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
+    project.poyas = places_->ZoneId();
     return project;
 }
 
@@ -258,6 +266,7 @@ void TForm1::ShowProject(const Project& project) {
     EditDolgota->setText(project.dolgota);
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
+    places_->ShowZoneId(project.poyas);
 }
 
 void TForm1::ResetFields() {
@@ -327,6 +336,7 @@ void TForm1::SpeedButtonSaveAsClick() {
 void TForm1::ButtonCalcClick() {
     if (calculating_)
         return;
+    places_->WarnIfPolar();
     calculating_ = true;
     // Disabling the focused button hands the focus on; it comes back after.
     calcHadFocus_ = focusWidget() == ButtonCalc;

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TForm2;
+class PlaceAssistant;
 class TAboutBox;
 
 class TForm1 : public QWidget, private RunListener {
@@ -73,6 +74,7 @@ public:
     QLineEdit* EditShirota;
     QLabel* Label7;
     QLineEdit* EditDolgota;
+    QLabel* LabelZoneNote;  // where the zone came from
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
@@ -109,4 +111,5 @@ private:
     QTimer abortDelay_;  // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    PlaceAssistant* places_ = nullptr;
 };

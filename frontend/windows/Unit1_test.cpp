@@ -3,8 +3,10 @@
 // against a stand-in calculator script in a temporary work folder.
 #include <signal.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -23,6 +25,7 @@
 #include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
+Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
@@ -106,6 +109,21 @@ private:
     }
 
     QString Path(const char* name) const { return work->filePath(QLatin1String(name)); }
+
+    void ChooseCity(const QString& prefix) {
+        form->EditCity->clear();
+        test::TypeText(form->EditCity, prefix);
+        QAbstractItemView* list = form->EditCity->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    void TypeAndFinish(QLineEdit* edit, const QString& text) {
+        edit->clear();
+        test::TypeText(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
 
 private slots:
     void initTestCase() { test::InstallQuietLog(); }
@@ -598,6 +616,111 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+    }
+
+    void zoneNoteSitsInTheFreeRowOfThePlaceBox() {
+        const QRect note = form->LabelZoneNote->geometry();
+        QCOMPARE(form->LabelZoneNote->parentWidget(), form->GroupBox1);
+        QVERIFY(form->GroupBox1->rect().contains(note));
+        for (QWidget* other : form->GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != form->LabelZoneNote)
+                QVERIFY2(!other->geometry().intersects(note), qPrintable(other->objectName()));
+        }
+        QVERIFY(form->LabelZoneNote->text().isEmpty());
+    }
+
+    // Moscow: 2:30 on 27.03.2011 never was; 1:30 on 26.10.2014 was twice.
+    void skippedAndRepeatedHoursAreAskedNotGuessed_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("twice, the first") << "26 10 2014" << "1 30" << MessageAnswer::Yes << "4" << MessageIcon::Question;
+        QTest::newRow("twice, the second") << "26 10 2014" << "1 30" << MessageAnswer::No << "3" << MessageIcon::Question;
+        QTest::newRow("twice, left alone") << "26 10 2014" << "1 30" << MessageAnswer::Cancel << "9" << MessageIcon::Question;
+        QTest::newRow("never") << "27 03 2011" << "2 30" << MessageAnswer::Ok << "9" << MessageIcon::Warning;
+    }
+
+    void skippedAndRepeatedHoursAreAskedNotGuessed() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, zone);
+        QFETCH(MessageIcon, icon);
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditTime, QStringLiteral("12 00"));
+        ChooseCity(QStringLiteral("Моск"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, date);
+        form->EditTimezone->setText(QStringLiteral("9"));
+        MessageBoxes::PrimeAnswer(answer);
+        TypeAndFinish(form->EditTime, time);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, icon);
+        QVERIFY(shown[0].text.contains(QStringLiteral("UTC+3")));
+        QVERIFY(shown[0].text.contains(QStringLiteral("UTC+4")));
+        QCOMPARE(form->EditTimezone->text(), zone);
+        QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("Europe/Moscow")));
+    }
+
+    void placeLessThanADegreeWestIsToldItsSignIsLost() {
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        ChooseCity(QStringLiteral("London"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("London"));
+        QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
+        ChooseCity(QStringLiteral("Новосиб"));
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    void projectShowsItsStoredZoneUntilTheBirthChanges() {
+        Project project = StartProject();
+        project.date = QStringLiteral("15 07 1985");
+        project.time = QStringLiteral("10 00");
+        project.timezone = QStringLiteral("5");
+        project.city = QStringLiteral("Москва");
+        project.poyas = QStringLiteral("Europe/Moscow");
+        form->ShowProject(project);
+        QCOMPARE(form->CurrentProject(), project);
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("5"));
+        TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("4"));
+        QCOMPARE(form->LabelZoneNote->text(), QStringLiteral("UTC+4, летнее время (Europe/Moscow)"));
+        // Leaving a field untouched fills nothing.
+        form->EditTimezone->setText(QStringLiteral("2"));
+        form->EditTime->setFocus();
+        QTest::keyClick(form->EditTime, Qt::Key_Return);
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2"));
+    }
+
+    void polarPlaceIsToldOnceBeforeTheTable() {
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        form->EditShirota->setText(QStringLiteral("68 58"));
+        ShowSpy spy(form2.get());
+        const auto calculate = [&](int tables) {
+            QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(spy.shown, tables, 10000);
+            QTRY_VERIFY(form->ButtonCalc->isEnabled());
+        };
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        calculate(1);  // the table still comes
+        QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QVERIFY(shown[0].text.contains(QStringLiteral("полярным кругом")));
+        calculate(2);
+        form->EditShirota->setText(QStringLiteral("-70"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        calculate(3);
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 1);
+        form->EditShirota->setText(QStringLiteral("65 59"));
+        calculate(4);
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 
     void aboutButtonShowsTheAboutBoxModally() {
