@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "Unit2.h"
@@ -86,6 +87,14 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* icon
     return button;
 }
 
+// Keys of the window that press a button: a disabled button ignores them,
+// and a picture button keeps taking no focus.
+void AddShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys) {
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -121,14 +130,14 @@ TForm1::TForm1(QWidget* parent)
     EditFilename->setPalette(caption);
 
     SpeedButtonNew = MakeSpeedButton(this, "SpeedButtonNew", "document-new",
-                                     QStringLiteral("Новый проект"), 32);
+                                     QStringLiteral("Новый проект (Ctrl+N)"), 32);
     SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
-                                      QStringLiteral("Открыть проект с диска"), 80);
+                                      QStringLiteral("Открыть проект с диска (Ctrl+O)"), 80);
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
-                                      QStringLiteral("Записать текущий проект"), 144);
+                                      QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
     SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
-                                        QStringLiteral("Сохранить проект как..."), 192);
+                                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
     EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
@@ -160,13 +169,33 @@ TForm1::TForm1(QWidget* parent)
     ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc",
                        24, 16, 137, 25);
 
+    // The caption sits on the frame's top line, which runs through the middle
+    // of the caption's first text line, and the frame starts at the box's top:
+    // the children's places are measured from there.
+    for (QGroupBox* box : {GroupBox1, GroupBox2})
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 2px groove palette(mid); border-radius: 0px;"
+            " margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0px 2px; }"));
+
     ButtonAbout = Place(new QPushButton(QStringLiteral("?"), this), "ButtonAbout",
                         480, 304, 75, 65);
     QFont big(QStringLiteral("MS Sans Serif"));
     big.setPixelSize(32);
     big.setBold(true);
     ButtonAbout->setFont(big);
-    ButtonAbout->setToolTip(QStringLiteral("О программе"));
+    ButtonAbout->setToolTip(QStringLiteral("О программе (F1)"));
+    ButtonCalc->setToolTip(QStringLiteral("Вычислить лунные дни (Ctrl+Enter, F9)"));
+
+    AddShortcut(this, SpeedButtonNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddShortcut(this, SpeedButtonOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    AddShortcut(this, SpeedButtonSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddShortcut(this, SpeedButtonSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    AddShortcut(this, ButtonCalc,
+                {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                 QKeySequence(Qt::Key_F9)});
+    AddShortcut(this, ButtonAbout, {QKeySequence(Qt::Key_F1)});
 
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -149,11 +151,11 @@ private slots:
         QTest::addColumn<QString>("hint");
         const QString none;
         QTest::newRow("EditFilename") << "EditFilename" << "Form1" << QRect(128, 8, 441, 21) << "" << none;
-        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект";
-        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска";
+        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект (Ctrl+N)";
+        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска (Ctrl+O)";
         QTest::newRow("Shape1") << "Shape1" << "Form1" << QRect(120, 8, 9, 65) << "" << none;
-        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект";
-        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как...";
+        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект (Ctrl+S)";
+        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как... (Ctrl+Shift+S)";
         QTest::newRow("EditNick") << "EditNick" << "Form1" << QRect(112, 88, 217, 21) << "" << none;
         QTest::newRow("EditDate") << "EditDate" << "Form1" << QRect(112, 120, 97, 21) << "" << none;
         QTest::newRow("EditTime") << "EditTime" << "Form1" << QRect(328, 120, 65, 21) << "" << none;
@@ -165,8 +167,8 @@ private slots:
         QTest::newRow("EditMonths") << "EditMonths" << "Form1" << QRect(280, 272, 49, 21) << "3" << none;
         QTest::newRow("CheckBoxProgressii") << "CheckBoxProgressii" << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
         QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
-        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << none;
-        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе";
+        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << "Вычислить лунные дни (Ctrl+Enter, F9)";
+        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе (F1)";
         // Labels fit their text: place and caption only.
         QTest::newRow("Label1") << "Label1" << "Form1" << QRect(24, 88, 0, 0) << "Ваш псевдоним:" << none;
         QTest::newRow("Label2") << "Label2" << "Form1" << QRect(16, 120, 0, 0) << "Дата (дд мм гггг):" << none;
@@ -497,6 +499,83 @@ private slots:
         QCOMPARE(form->ResultText(), first);
         QVERIFY(form->ButtonCalc->isEnabled());
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
+    }
+
+    void shortcutsPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("happened");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "box Запрос на запись";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "dialog OpenDialog1";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "box Сделано!";
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier)
+                                      << "dialog SaveDialog1";
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << "result";
+        QTest::newRow("Ctrl+Enter, keypad") << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
+                                            << "result";
+        QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "result";
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "about";
+        QTest::newRow("plain S types") << int(Qt::Key_S) << 0 << "";
+    }
+
+    // Pressed in a field being edited; the field keeps the focus.
+    void shortcutsPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, happened);
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        form->EditFilename->setText(Path("keys.lun"));
+        ShowSpy results(form2.get());
+        ShowSpy aboutBox(about.get());
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->EditDate->setFocus();
+        FileDialog::PrimeNext(std::nullopt);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Cancel);
+
+        QTest::keyClick(form->EditDate, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QStringList seen;
+        for (const QString& dialog : FileDialog::TakeExecuted())
+            seen.append(QStringLiteral("dialog ") + dialog);
+        for (const ShownMessage& box : MessageBoxes::TakeRecorded())
+            seen.append(QStringLiteral("box ") + box.caption);
+        if (results.shown)
+            seen.append(QStringLiteral("result"));
+        if (aboutBox.shown)
+            seen.append(QStringLiteral("about"));
+        QCOMPARE(seen.join(QStringLiteral(", ")), happened);
+        QCOMPARE(form->EditDate->text(), happened.isEmpty() ? QStringLiteral("s") : QString());
+        QCOMPARE(form->focusWidget(), form->EditDate);
+    }
+
+    void picturesButtonsTakeNoFocus() {
+        for (QToolButton* button : {form->SpeedButtonNew, form->SpeedButtonOpen,
+                                    form->SpeedButtonSave, form->SpeedButtonSaveAs})
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The caption on the frame's top line, the children inside the frame.
+    void groupBoxCaptionsSitOnTheirFrames() {
+        for (QGroupBox* box : {form->GroupBox1, form->GroupBox2}) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            const QRect label =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            QVERIFY2(label.top() < frame.top() && frame.top() < label.bottom(), qPrintable(box->title()));
+            QVERIFY(label.left() > frame.left());
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(child->geometry()),
+                         qPrintable(child->objectName()));
+                QVERIFY2(!child->geometry().intersects(label), qPrintable(child->objectName()));
+            }
+        }
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

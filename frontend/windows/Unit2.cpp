@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "pictures.h"
@@ -41,6 +42,18 @@ QFont CourierNew(int pixels) {
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(pixels);
     return font;
+}
+
+// A label of the size row: at the field's top and as tall as the field, its
+// text centred on the line of the field's own text.
+QLabel* MakeSizeLabel(QWidget* parent, const char* name, const QString& text, int left,
+                      const QLineEdit* field) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->adjustSize();
+    label->setGeometry(left, field->y(), label->width(), field->height());
+    return label;
 }
 
 }  // namespace
@@ -78,19 +91,15 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Read-only: the keyboard still selects, but no caret invites typing.
+    Memo1->setCursorWidth(0);
 
-    Label1 = new QLabel(QStringLiteral("Размер:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->adjustSize();
-    Label1->move(8, 472);
     EditSize = new QLineEdit(this);
     EditSize->setObjectName(QStringLiteral("EditSize"));
     EditSize->setGeometry(56, 472, 89, 24);
     EditSize->setFont(CourierNew(13));
-    Label2 = new QLabel(QStringLiteral("байт"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->adjustSize();
-    Label2->move(152, 472);
+    Label1 = MakeSizeLabel(this, "Label1", QStringLiteral("Размер:"), 8, EditSize);
+    Label2 = MakeSizeLabel(this, "Label2", QStringLiteral("байт"), 152, EditSize);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -101,6 +110,12 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+
+    // Escape closes through QDialog itself, as the title bar's button does.
+    BitBtn1->setToolTip(QStringLiteral("Записать результат в файл (Ctrl+S)"));
+    BitBtnClose->setToolTip(QStringLiteral("Закрыть окно (Esc)"));
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, BitBtn1, &QToolButton::click);
 
     setTabOrder(Memo1, BitBtnClose);
     setTabOrder(BitBtnClose, BitBtn1);
