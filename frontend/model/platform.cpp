@@ -26,3 +26,12 @@ bool HasFolderPart(const QString& fileName)
     return fileName.contains(u'/');
 #endif
 }
+
+Qt::CaseSensitivity FilePathCase()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}

@@ -10,3 +10,6 @@ QString RunningProgramFolder();
 // Whether a file name names a folder too: "/" everywhere, on Windows also a
 // backslash or a drive colon.
 bool HasFolderPart(const QString& fileName);
+
+// How file names compare: without case on Windows and macOS, exactly elsewhere.
+Qt::CaseSensitivity FilePathCase();

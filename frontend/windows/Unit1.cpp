@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -19,6 +21,7 @@
 #include "pictures.h"
 #include "Unit3.h"
 #include "model/calculation.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -133,6 +136,14 @@ TForm1::TForm1(QWidget* parent)
                                      QStringLiteral("Новый проект (Ctrl+N)"), 32);
     SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
                                       QStringLiteral("Открыть проект с диска (Ctrl+O)"), 80);
+    RecentMenu = new QMenu(SpeedButtonOpen);
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    SpeedButtonOpen->setMenu(RecentMenu);
+    SpeedButtonOpen->setPopupMode(QToolButton::DelayedPopup);
+    SpeedButtonOpen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SpeedButtonOpen, &QWidget::customContextMenuRequested, SpeedButtonOpen,
+            &QToolButton::showMenu);
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
                                       QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
@@ -214,6 +225,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
 
+    const QString lastFolder = LoadLastFolder(*OpenUserSettings(), QStringLiteral("projects"));
+    OpenDialog1.setStartFolder(lastFolder);
+    SaveDialog1.setStartFolder(lastFolder);
+
     ShowProject(StartProject());
     EditNick->setFocus();
     // Whether this succeeds is not looked at: a run then reports its own failure.
@@ -269,8 +284,53 @@ void TForm1::SpeedButtonNewClick() {
 }
 
 void TForm1::SpeedButtonOpenClick() {
-    if (const std::optional<QString> chosen = OpenDialog1.Execute(this))
+    if (const std::optional<QString> chosen = OpenDialog1.Execute(this)) {
+        RememberFolder(*chosen);
         OpenProjectFile(*chosen);
+    }
+}
+
+void TForm1::FillRecentMenu() {
+    RecentMenu->clear();
+    const QStringList recent = LoadRecentProjects(*OpenUserSettings());
+    if (recent.isEmpty())
+        RecentMenu->addAction(QStringLiteral("Нет недавних проектов"))->setEnabled(false);
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* item =
+            RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("RecentProject%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentProject(path); });
+    }
+}
+
+void TForm1::OpenRecentProject(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreRecentProjects(*settings, WithoutRecentProject(LoadRecentProjects(*settings), path));
+        messages_.ShowMessageBox(
+            QStringLiteral("Проект не найден и убран из списка недавних:\n") +
+                QDir::toNativeSeparators(path),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    OpenProjectFile(QDir::toNativeSeparators(path));
+}
+
+void TForm1::RememberProject(const QString& path) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings();
+    StoreRecentProjects(*settings, WithRecentProject(LoadRecentProjects(*settings),
+                                                     QFileInfo(path).absoluteFilePath()));
+}
+
+void TForm1::RememberFolder(const QString& chosenFile) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings();
+    StoreLastFolder(*settings, QStringLiteral("projects"), chosenFile);
+    const QString folder = LoadLastFolder(*settings, QStringLiteral("projects"));
+    OpenDialog1.setStartFolder(folder);
+    SaveDialog1.setStartFolder(folder);
 }
 
 void TForm1::OpenProjectFile(const QString& fileName) {
@@ -281,8 +341,10 @@ void TForm1::OpenProjectFile(const QString& fileName) {
     BeforeBoxReporter reporter(messages_, [&] { ShowProject(project); });
     const bool loaded = LoadProject(path, project, reporter);
     ShowProject(project);
-    if (loaded)
+    if (loaded) {
         EditFilename->setText(path);
+        RememberProject(path);
+    }
 }
 
 void TForm1::SpeedButtonSaveClick() {
@@ -290,7 +352,9 @@ void TForm1::SpeedButtonSaveClick() {
         SpeedButtonSaveAsClick();
         return;
     }
-    SaveProject(ResolveProjectPath(EditFilename->text()), CurrentProject(), messages_);
+    const QString path = ResolveProjectPath(EditFilename->text());
+    if (SaveProject(path, CurrentProject(), messages_))
+        RememberProject(path);
 }
 
 void TForm1::SpeedButtonSaveAsClick() {
@@ -298,6 +362,8 @@ void TForm1::SpeedButtonSaveAsClick() {
     if (!chosen)
         return;
     EditFilename->setText(*chosen);
+    if (!chosen->isEmpty())
+        RememberFolder(*chosen);
     if (EditFilename->text().isEmpty()) {
         messages_.ShowMessageBox(QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"),
                                  QStringLiteral("Нравоучение"), MessageIcon::Warning,

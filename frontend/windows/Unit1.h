@@ -17,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TForm2;
@@ -50,6 +51,9 @@ public:
     QLineEdit* EditFilename;
     QToolButton* SpeedButtonNew;
     QToolButton* SpeedButtonOpen;
+    // The recent projects, newest first: a right-click on SpeedButtonOpen or
+    // holding it down; a click still opens the dialog.
+    QMenu* RecentMenu;
     QWidget* Shape1;
     QToolButton* SpeedButtonSave;
     QToolButton* SpeedButtonSaveAs;
@@ -82,9 +86,15 @@ public slots:
     void SpeedButtonSaveAsClick();
     void ButtonCalcClick();
     void ButtonAboutClick();
+    // A project of the recent list: opened, or dropped from the list with a
+    // short report when its file is gone.
+    void OpenRecentProject(const QString& path);
 
 private:
     void ResetFields();
+    void FillRecentMenu();
+    void RememberProject(const QString& path);
+    void RememberFolder(const QString& chosenFile);
 
     MessageBoxes messages_;
     QByteArray resultText_;

@@ -2,10 +2,12 @@
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +111,7 @@ private slots:
     void initTestCase() { test::InstallQuietLog(); }
 
     void init() {
+        OpenUserSettings()->clear();
         form = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form->ResultText());
         about = std::make_unique<TAboutBox>();
@@ -576,6 +579,101 @@ private slots:
                 QVERIFY2(!child->geometry().intersects(label), qPrintable(child->objectName()));
             }
         }
+    }
+
+    // The menu's entries, as the user sees them.
+    QStringList RecentEntries() {
+        emit form->RecentMenu->aboutToShow();
+        QStringList entries;
+        for (QAction* item : form->RecentMenu->actions())
+            entries.append((item->isEnabled() ? QString() : QStringLiteral("(off) ")) + item->text());
+        return entries;
+    }
+
+    void recentProjectsNewestFirstAndReopened() {
+        QCOMPARE(RecentEntries(), QStringList{QStringLiteral("(off) Нет недавних проектов")});
+        const QString first = work->filePath(QStringLiteral("первый.lun"));
+        const QString second = Path("second & co.lun");
+        WriteFile(first, "[data]\r\nnick=First\r\n");
+        FileDialog::PrimeNext(first);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        FileDialog::PrimeNext(second);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::keyClick(form->EditNick, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(FileDialog::TakeExecuted(),
+                 (QStringList{QStringLiteral("OpenDialog1"), QStringLiteral("SaveDialog1")}));
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 2);
+        const QString native = QDir::toNativeSeparators(work->path()) + QDir::separator();
+        QCOMPARE(RecentEntries(),
+                 (QStringList{QStringLiteral("&1 ") + native + QStringLiteral("second && co.lun"),
+                              QStringLiteral("&2 ") + native + QStringLiteral("первый.lun")}));
+
+        // Kept for the next start, which also opens its dialogs in the folder last used.
+        TForm1 next;
+        QCOMPARE(next.OpenDialog1.startFolder(), QDir::toNativeSeparators(work->path()));
+        QCOMPARE(next.SaveDialog1.startFolder(), QDir::toNativeSeparators(work->path()));
+        emit next.RecentMenu->aboutToShow();
+        QCOMPARE(next.RecentMenu->actions().size(), 2);
+
+        form->EditNick->setText(QStringLiteral("changed"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->RecentMenu->actions().value(1)->trigger();
+        QCOMPARE(MessageBoxes::TakeRecorded().value(0).caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(form->EditNick->text(), QStringLiteral("First"));
+        QCOMPARE(form->EditFilename->text(), QDir::toNativeSeparators(first));
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        QCOMPARE(RecentEntries().value(0), QStringLiteral("&1 ") + native + QStringLiteral("первый.lun"));
+    }
+
+    void recentProjectThatIsGoneIsDropped() {
+        const QString gone = Path("gone.lun");
+        const QString kept = Path("kept.lun");
+        WriteFile(kept, "[data]\r\n");
+        WriteFile(gone, "[data]\r\n");
+        for (const QString& path : {kept, gone}) {
+            FileDialog::PrimeNext(path);
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        }
+        MessageBoxes::TakeRecorded();
+        QVERIFY(QFile::remove(gone));
+        form->EditNick->setText(QStringLiteral("stays"));
+        const QString shownName = form->EditFilename->text();
+
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        emit form->RecentMenu->aboutToShow();
+        form->RecentMenu->actions().value(0)->trigger();
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Проект не найден и убран из списка недавних:\n") +
+                                    QDir::toNativeSeparators(gone));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(form->EditNick->text(), QStringLiteral("stays"));
+        QCOMPARE(form->EditFilename->text(), shownName);
+        QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
+    }
+
+    // A right-click on the Open button shows the list; a left click still asks.
+    void openButtonRightClickShowsTheList() {
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == form->RecentMenu;
+                popup->close();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &poll, &QTimer::stop);
+        // What the platform sends on a right-click.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(16, 16));
+        QApplication::sendEvent(form->SpeedButtonOpen, &click);
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("OpenDialog1")});
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

@@ -13,6 +13,7 @@
 
 #include "pictures.h"
 #include "model/calculation.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     setTabOrder(BitBtnClose, BitBtn1);
     setTabOrder(BitBtn1, EditSize);
 
+    SaveFileDialog.setStartFolder(LoadLastFolder(*OpenUserSettings(), QStringLiteral("results")));
+
     connect(BitBtn1, &QToolButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtnClose, &QToolButton::clicked, this, &TForm2::BitBtnCloseClick);
     connect(N1, &QAction::triggered, this, &TForm2::N1Click);
@@ -152,6 +155,11 @@ void TForm2::BitBtn1Click() {
     const std::optional<QString> chosen = SaveFileDialog.Execute(this);
     if (!chosen)
         return;
+    {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreLastFolder(*settings, QStringLiteral("results"), *chosen);
+        SaveFileDialog.setStartFolder(LoadLastFolder(*settings, QStringLiteral("results")));
+    }
     // The user cannot edit the view, so the shown text is exactly ResultText.
     QSaveFile file(*chosen);
     const bool written = file.open(QIODevice::WriteOnly) &&
