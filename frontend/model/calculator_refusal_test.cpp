@@ -88,8 +88,9 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField)
         // The calculator's own line stays below, after a blank line.
         EXPECT_EQ(lines[2], QString());
         EXPECT_EQ(lines[3], message);
-        if (row.field)
+        if (row.field) {
             EXPECT_TRUE(lines[0].startsWith(ProjectFieldLabel(*row.field) + u':')) << row.message;
+        }
     }
 }
 

@@ -667,7 +667,8 @@ private slots:
         poll.start(10);
         QTimer::singleShot(5000, &poll, &QTimer::stop);
         // What the platform sends on a right-click.
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(16, 16));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(16, 16),
+                                form->SpeedButtonOpen->mapToGlobal(QPoint(16, 16)));
         QApplication::sendEvent(form->SpeedButtonOpen, &click);
         QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
