@@ -20,6 +20,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/calculator_refusal.h"
 #include "test_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
@@ -552,6 +553,18 @@ private slots:
         QCOMPARE(seen.join(QStringLiteral(", ")), happened);
         QCOMPARE(form->EditDate->text(), happened.isEmpty() ? QStringLiteral("s") : QString());
         QCOMPARE(form->focusWidget(), form->EditDate);
+    }
+
+    // A refusal names each field by the label the user reads beside it.
+    void refusalsNameTheFieldsByTheirLabels() {
+        const QList<std::pair<ProjectField, QString>> labels = {
+            {ProjectField::Nick, form->Label1->text()},     {ProjectField::Date, form->Label2->text()},
+            {ProjectField::Time, form->Label3->text()},     {ProjectField::Timezone, form->Label4->text()},
+            {ProjectField::City, form->Label5->text()},     {ProjectField::Shirota, form->Label6->text()},
+            {ProjectField::Dolgota, form->Label7->text()},  {ProjectField::Months, form->Label8->text()},
+            {ProjectField::Progressii, form->CheckBoxProgressii->text() + u':'}};
+        for (const auto& [field, label] : labels)
+            QCOMPARE(ProjectFieldLabel(field) + u':', label);
     }
 
     void picturesButtonsTakeNoFocus() {
