@@ -9,6 +9,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libxkbcommon-dev qt6-translations-l10n
 fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info
+python3-mpmath
 "
 
 missing=""
