@@ -43,6 +43,18 @@ TEST(MoonPositionTest, MatchesHighPrecisionSeries) {
     }
 }
 
+// The table summed in a loop gives, bit for bit, what the series unrolled by
+// hand gave: any other order of the terms or of an argument's parts moves
+// the last bits, and a truncation boundary can turn that into a second.
+TEST(MoonPositionTest, KeepsTheBitsOfTheUnrolledSeries) {
+    const auto rows = ReadReferenceRows(MOON_EXACT_LONGITUDES, "");
+    ASSERT_EQ(rows.size(), 16U);
+    for (const std::vector<double>& row : rows) {  // t, t2, longitude
+        ASSERT_EQ(row.size(), 3U);
+        EXPECT_EQ(MoonPosition(TimeAt(row[0], row[1])).longitude, row[2]) << "t = " << row[0];
+    }
+}
+
 // The whole arc seconds the lunar-day table works with.
 TEST(MoonPositionTest, TruncatedArcSeconds) {
     struct Case {
