@@ -44,8 +44,9 @@ TEST(MoonPositionTest, MatchesHighPrecisionSeries) {
 }
 
 // The table summed in a loop gives, bit for bit, what the series unrolled by
-// hand gave: any other order of the terms or of an argument's parts moves
-// the last bits, and a truncation boundary can turn that into a second.
+// hand gave, over the window of dates: a last bit lost in a coefficient or
+// an argument shows here before a truncation boundary turns it into a
+// second somewhere in a table.
 TEST(MoonPositionTest, KeepsTheBitsOfTheUnrolledSeries) {
     const auto rows = ReadReferenceRows(MOON_EXACT_LONGITUDES, "");
     ASSERT_EQ(rows.size(), 16U);
