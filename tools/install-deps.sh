@@ -10,6 +10,7 @@ qt6-base-dev libxkbcommon-dev qt6-translations-l10n
 libtimezonemap-data tzdata
 fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
+python3-mpmath
 "
 
 missing=""
