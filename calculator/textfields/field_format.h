@@ -28,3 +28,6 @@ std::string FormatTime(const Moment& m);
 // "  55\xF845'20\"" to the second, " -33\xF852'" to the minute; NoValue
 // without the axis, OutOfRange for a value past 90 or 180 degrees.
 FormattedField FormatAngle(const Place& place, bool isLatitude);
+// The zone as the parameter file writes it: whole hours "3", "-5", "0";
+// with minutes "5:30", "-3:30", "-0:30".
+std::string FormatZone(const Moment& m);
