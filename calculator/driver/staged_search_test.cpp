@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "testing/files.h"
+#include "testing/parameter_files.h"
 #include "textfields/field_parse.h"
 
 namespace {
@@ -21,19 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void Discard(std::string_view) {}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string AngleText(int arcMinutes) {
-    const int magnitude = arcMinutes < 0 ? -arcMinutes : arcMinutes;
-    return (arcMinutes < 0 ? "-" : "") + std::to_string(magnitude / 60) + " " +
-           std::to_string(magnitude % 60);
-}
 
 struct BirthSpec {
     int day, month, year, hour, minute, zone;
@@ -45,8 +32,8 @@ struct BirthSpec {
 std::string Describe(const BirthSpec& b) {
     return std::to_string(b.day) + "." + std::to_string(b.month) + "." + std::to_string(b.year) +
            " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " zone " +
-           std::to_string(b.zone) + ", " + AngleText(b.latitudeMinutes) + " / " +
-           AngleText(b.longitudeMinutes) + ", " + std::to_string(b.months) + " months" +
+           std::to_string(b.zone) + ", " + AngleLine(b.latitudeMinutes) + " / " +
+           AngleLine(b.longitudeMinutes) + ", " + std::to_string(b.months) + " months" +
            (b.progressions ? " with progressions" : "");
 }
 
@@ -63,8 +50,8 @@ RunParameters Parameters(const BirthSpec& b, const fs::path& result) {
               0);
     EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth), 0);
     EXPECT_EQ(ParseTimeZone(std::to_string(b.zone), birth), 0);
-    EXPECT_EQ(ParseAngle(AngleText(b.latitudeMinutes), true, birth.place), 0);
-    EXPECT_EQ(ParseAngle(AngleText(b.longitudeMinutes), false, birth.place), 0);
+    EXPECT_EQ(ParseAngle(AngleLine(b.latitudeMinutes), true, birth.place), 0);
+    EXPECT_EQ(ParseAngle(AngleLine(b.longitudeMinutes), false, birth.place), 0);
     parameters.monthCount = b.months;
     parameters.progressions = b.progressions;
     parameters.resultFileName = result.string();
@@ -86,22 +73,16 @@ Compared RunBothWays(const BirthSpec& birth, const fs::path& folder) {
         RunLunarDays(Parameters(birth, folder / "whole.out"), Discard, MoonSumming::Whole);
     compared.stagedCounts =
         RunLunarDays(Parameters(birth, folder / "staged.out"), Discard, MoonSumming::Staged);
-    compared.whole = ReadAll(folder / "whole.out");
-    compared.staged = ReadAll(folder / "staged.out");
+    compared.whole = ReadFile(folder / "whole.out");
+    compared.staged = ReadFile(folder / "staged.out");
     compared.same = compared.whole == compared.staged;
     return compared;
 }
 
 class StagedSearchTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("staged_search_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    const Folder folderOwner_;
+    const fs::path& folder_ = folderOwner_.Path();
 };
 
 // Years from 7300 BC to 3998 AD (progressions stop at 3850: they move the

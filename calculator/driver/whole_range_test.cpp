@@ -67,12 +67,6 @@ struct TableLine {
     std::int32_t progressionDay = 0;  // 0 without progressions
 };
 
-std::string AngleLine(int arcMinutes) {
-    const int magnitude = std::abs(arcMinutes);
-    return (arcMinutes < 0 ? "-" : "") + std::to_string(magnitude / 60) + " " +
-           std::to_string(magnitude % 60);
-}
-
 std::string ParameterText(const Birth& b) {
     const std::vector<std::string> lines{
         "Whole range",

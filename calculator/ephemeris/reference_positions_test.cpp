@@ -5,18 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "testing/files.h"
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+namespace {
 
 TEST(ReferencePositionsTest, DataFileIsWhatTheScriptWrites) {
     if (std::system("python3 -c \"import mpmath\" >/dev/null 2>&1") != 0) {
@@ -27,10 +20,10 @@ TEST(ReferencePositionsTest, DataFileIsWhatTheScriptWrites) {
     const std::string command = std::string("python3 \"") + REFERENCE_SCRIPT + "\" --output \"" +
                                 written.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string fresh = ReadAll(written);
+    const std::string fresh = ReadFile(written);
     std::filesystem::remove(written);
     EXPECT_FALSE(fresh.empty());
-    EXPECT_EQ(fresh, ReadAll(REFERENCE_POSITIONS));
+    EXPECT_EQ(fresh, ReadFile(REFERENCE_POSITIONS));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Parameter files for the calculator's tests: the one writer of their bytes,
-// and the sample birth read from examples/sample.in (Moscow, 12 March 1975,
+// Parameter files for the calculator's tests: the one writer of their bytes
+// and of their angle lines, and the sample birth read from examples/sample.in (Moscow, 12 March 1975,
 // 14:30, zone 3) so that it is written down once. Reads no calculator code,
 // so that the end-to-end tests stay black-box.
 #pragma once
@@ -21,6 +21,14 @@ inline std::string ParameterFileText(const std::vector<std::string>& lines) {
         bytes += line + "\r\n";
     }
     return bytes;
+}
+
+// An angle line as a parameter file gives it, "-33 52", from arc minutes
+// (north and east positive).
+inline std::string AngleLine(int arcMinutes) {
+    const int magnitude = arcMinutes < 0 ? -arcMinutes : arcMinutes;
+    return (arcMinutes < 0 ? "-" : "") + std::to_string(magnitude / 60) + " " +
+           std::to_string(magnitude % 60);
 }
 
 // The ten lines of examples/sample.in: NAME "Sample" ... NUMBER_OF_MONTH 3,
