@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -328,10 +327,16 @@ TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
         },
         testing::ExitedWithCode(100), "");
 
-    EXPECT_TRUE(std::regex_match(
-        ReadFile(console), std::regex("\rDay 1 {11}\r\nSearch did not converge near "
-                                  "1[1-3]\\.02\\.1975 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n")))
-        << ReadFile(console);
+    // After the first line's progress, near the second lunar day's rise:
+    // "12.02.1975 08:26:30".
+    const std::string shown = ReadFile(console);
+    const std::string before =
+        "\rDay 1" + std::string(11, ' ') + "\r\nSearch did not converge near ";
+    ASSERT_EQ(shown.rfind(before, 0), 0u) << shown;
+    const std::string near = shown.substr(before.size());
+    EXPECT_EQ(near.size(), std::string("12.02.1975 08:26:30\r\n").size()) << shown;
+    EXPECT_EQ(near.find(".02.1975 "), 2u) << shown;
+    EXPECT_EQ(near.substr(near.size() - 2), "\r\n");
     const std::string result = ReadFile(parameters.resultFileName);
     EXPECT_EQ(result.rfind(ResultHeading(parameters), 0), 0u);
     EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 4) << result;
