@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -63,28 +64,41 @@ void ShowAndWaitOnTerminal(const std::string& text) {
     (void)_getch();
 }
 #else
-// SIGINT is blocked while the kept stream is written or closed, so here its
-// buffer holds whole lines and no stdio call on it is under way.
+// While the kept stream is written or closed (inKeptCall), Ctrl+C only marks
+// the stop, which that call makes when it is done: the handler itself then
+// meets a buffer of whole lines and no stdio call on it under way. Flags,
+// not a blocked signal, so that a line costs no system call.
+volatile std::sig_atomic_t inKeptCall = 0;
+volatile std::sig_atomic_t stopPending = 0;
+
 void OnInterrupt(int) {
+    if (inKeptCall != 0) {
+        stopPending = 1;
+        return;
+    }
     FlushKept();
     _exit(FatalStatus);
 }
 
-// Holds SIGINT back for the life of the object.
-class InterruptHold {
+// Marks a call on the kept stream for the life of the object; a Ctrl+C that
+// came meanwhile ends the program when it ends.
+class KeptCall {
 public:
-    InterruptHold() {
-        sigset_t interrupt;
-        sigemptyset(&interrupt);
-        sigaddset(&interrupt, SIGINT);
-        sigprocmask(SIG_BLOCK, &interrupt, &saved_);
+    KeptCall() {
+        inKeptCall = 1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
-    ~InterruptHold() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-    InterruptHold(const InterruptHold&) = delete;
-    InterruptHold& operator=(const InterruptHold&) = delete;
-
-private:
-    sigset_t saved_{};
+    ~KeptCall() {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        inKeptCall = 0;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        if (stopPending != 0) {
+            FlushKept();
+            _exit(FatalStatus);
+        }
+    }
+    KeptCall(const KeptCall&) = delete;
+    KeptCall& operator=(const KeptCall&) = delete;
 };
 
 void WriteAll(int fd, const std::string& text) {
@@ -217,14 +231,14 @@ void KeepOnStop(std::FILE* stream) { keptStream = stream; }
 
 bool WriteKept(std::FILE* stream, std::string_view bytes) {
 #if !defined(_WIN32)
-    const InterruptHold hold;
+    const KeptCall call;
 #endif
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
 }
 
 int CloseKept(std::FILE* stream) {
 #if !defined(_WIN32)
-    const InterruptHold hold;
+    const KeptCall call;
 #endif
     errno = 0;
     int failure = std::fflush(stream) == 0 ? 0 : (errno != 0 ? errno : EIO);

@@ -35,7 +35,7 @@ OpenedFile OpenFileForWriting(const std::string& path);  // created or cut to no
 // The result file: the fatal stop and Ctrl+C flush the stream registered
 // here before the program ends, so that every line written before the stop
 // is in the file. Its writes and its close go through the two calls below,
-// which hold Ctrl+C back until they are done: the buffer then always holds
+// which hold a Ctrl+C back until they are done: the buffer then always holds
 // whole lines when the stop flushes it. nullptr: no stream.
 void KeepOnStop(std::FILE* stream);
 // fwrite of all bytes; false when not all of them were taken.
