@@ -157,7 +157,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
     RunFailure failure{RunFailureKind::ExitStatus, calculatorName_, ConsoleMessages(output_), exitCode};
     if (stopped_) {
         failure.kind = *stopped_;
-        failure.timeLimit = std::chrono::duration_cast<std::chrono::seconds>(timeLimit_);
+        failure.timeLimit = std::chrono::ceil<std::chrono::seconds>(timeLimit_);
         Fail(failure);
         return;
     }
