@@ -15,6 +15,7 @@
 #include "model/calculation_run.h"
 #include "model/text_codec.h"
 #include "testing/model_support.h"
+#include "testing/process_support.h"
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
@@ -345,7 +346,7 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
     auto expectGone = [&](const char* what) {
         const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
         ASSERT_GT(pid, 0) << what;
-        EXPECT_NE(::kill(pid, 0), 0) << what << ": the calculator is left running";
+        EXPECT_FALSE(ProcessIsRunning(pid)) << what << ": the calculator is left running";
         EXPECT_TRUE(RunFolders().isEmpty()) << what;
     };
     {
@@ -388,7 +389,7 @@ TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit)
     EXPECT_EQ(reporter.shown[0].caption, ErrorCaption);
     const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
     ASSERT_GT(pid, 0);
-    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_FALSE(ProcessIsRunning(pid));
     EXPECT_TRUE(RunFolders().isEmpty());
 }
 
@@ -406,7 +407,7 @@ TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
     }
     const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
     ASSERT_GT(pid, 0);
-    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_FALSE(ProcessIsRunning(pid));
     EXPECT_EQ(listener.ended, 0);
     EXPECT_TRUE(reporter.shown.empty());
     EXPECT_TRUE(RunFolders().isEmpty());
