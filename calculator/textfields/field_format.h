@@ -26,5 +26,5 @@ std::string FormatTime(const Moment& m);
 // 100 no value, 101 value out of range.
 FormattedField FormatAngle(const Place& place, bool isLatitude);
 // The zone as the parameter file writes it: whole hours "3", "-5", "0";
-// with minutes "5:30", "-3:30", "-0:30".
+// with minutes "5:30", "-3:30", "-0:30", and "13:00", "14:00".
 std::string FormatZone(const Moment& m);
