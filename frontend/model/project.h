@@ -33,8 +33,14 @@ QString ProgramFolder();
 // A bare file name (no folder part) means a file in ProgramFolder.
 QString ResolveProjectPath(const QString& fileName);
 
+// A project file is under a kilobyte; anything above this is no project
+// and is refused on load and on save.
+constexpr qsizetype MaxProjectFileBytes = 1024 * 1024;
+
 // Reads the keys in order into project, each as soon as it is read (a failure
 // leaves the earlier ones set); reports success or failure through reporter.
+// A leading UTF-8 byte-order mark is skipped. A value holding NUL or Ctrl+Z
+// loses those characters, with a warning that names its key.
 bool LoadProject(const QString& path, Project& project, MessageReporter& reporter);
 
 // Writes the keys in order and through to the disk; reports the outcome.

@@ -7,7 +7,7 @@
 
 #include "Unit3.h"
 #include "about_settings.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 class Unit3Test : public QObject {
     Q_OBJECT

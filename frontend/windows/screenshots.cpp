@@ -82,19 +82,9 @@ int main(int argc, char* argv[]) {
     form.show();
 
     bool ok = true;
-    QTimer::singleShot(300, &form, [&] {
-        ok = Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
-        // Shot from the modal result window once it is up, then closed.
-        QTimer::singleShot(300, windows.form2, [&] {
-            ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
-            windows.form2->BitBtnClose->click();
-        });
-        form.ButtonCalc->click();
-        if (form.ResultText().isEmpty())
-            ok = false;
-
-        // The city search: a birth in Novosibirsk, the prefix typed, the list
-        // open; then the first place chosen, with the zone and its note.
+    // The city search: a birth in Novosibirsk, the prefix typed, the list
+    // open; then the first place chosen, with the zone and its note.
+    const auto ShootCitySearch = [&] {
         form.EditDate->setText(QStringLiteral("15 07 2000"));
         form.EditTime->setText(QStringLiteral("10 00"));
         form.EditCity->clear();
@@ -112,6 +102,34 @@ int main(int argc, char* argv[]) {
                 QApplication::quit();
             });
         });
+    };
+
+    QTimer::singleShot(300, &form, [&] {
+        ok = Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
+        // The run goes on in the event loop; the result window is shot once
+        // it is up, then closed, and the city search comes last.
+        QObject::connect(windows.form2, &QDialog::finished, &form, [&] {
+            if (form.ResultText().isEmpty())
+                ok = false;
+            ShootCitySearch();
+        });
+        auto* poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&, poll] {
+            if (!windows.form2->isVisible())
+                return;
+            poll->stop();
+            QTimer::singleShot(300, windows.form2, [&] {
+                ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
+                windows.form2->BitBtnClose->click();
+            });
+        });
+        poll->start(20);
+        form.ButtonCalc->click();
+    });
+    // A run that never shows its result window (a report instead) fails here.
+    QTimer::singleShot(30000, &form, [&] {
+        ok = false;
+        QApplication::quit();
     });
     QApplication::exec();
     return ok ? 0 : 1;

@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "test_support.h"
+#include "model/calculation.h"
+#include "testing/window_support.h"
 
 class VestrelEndToEndTest : public QObject {
     Q_OBJECT
@@ -59,10 +61,14 @@ private slots:
             modal->close();  // a report: the run failed
         }, nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
+        QTRY_VERIFY(form.ButtonCalc->isEnabled());
 
-        QFile out(work.filePath(QStringLiteral("temp.out")));
-        QVERIFY2(out.open(QIODevice::ReadOnly), "the calculator wrote no temp.out");
-        QCOMPARE(size, QString::number(out.size()));
+        // The run's folder went with the run; the size is that of its result file.
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("temp.out"))));
+        QCOMPARE(size, QString::number(form.ResultText().size()));
+        QVERIFY(form.ResultText().endsWith("\r\n"));
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY(lines[0].contains(QStringLiteral("Проба")));
@@ -74,6 +80,46 @@ private slots:
         QVERIFY(!lines[3].contains(QLatin1Char(' ')));
         QVERIFY(lines[3].contains(QStringLiteral("1975")));
         QVERIFY(memo.contains(QStringLiteral("°")));
+    }
+
+    // Two windows in the same folder that press "Вычислить" together: each
+    // shows its own table, and no exchange file is left behind.
+    void twoWindowsComputingAtOnceShowTheirOwnTables() {
+        VestrelWindows other = CreateWindows();
+        QVERIFY(QDir::setCurrent(work.path()));  // the new Form1 moved it
+        other.form1->runSetup = DefaultRunSetup;
+        other.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.form1.get()));
+        TForm1* forms[] = {windows.form1.get(), other.form1.get()};
+        const QString nicks[] = {QStringLiteral("Первый"), QStringLiteral("Второй")};
+        for (int i = 0; i < 2; ++i) {
+            const Project project{nicks[i], QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
+                                  QStringLiteral("3"), QStringLiteral("Москва"), QStringLiteral("55 45"),
+                                  QStringLiteral("37 37"), QStringLiteral("120"), true};
+            forms[i]->ShowProject(project);
+        }
+        // Each result window is closed as soon as it is up.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            for (TForm2* form2 : {windows.form2, other.form2})
+                if (form2->isVisible())
+                    form2->BitBtnClose->click();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                if (modal != windows.form2 && modal != other.form2)
+                    modal->close();  // a report: the run failed
+        });
+        closer.start(20);
+        windows.form1->ButtonCalc->click();
+        other.form1->ButtonCalc->click();
+        QTRY_VERIFY_WITH_TIMEOUT(windows.form1->ButtonCalc->isEnabled() && other.form1->ButtonCalc->isEnabled(),
+                                 60000);
+        for (int i = 0; i < 2; ++i) {
+            const QString shown = DecodeResultText(forms[i]->ResultText());
+            QVERIFY2(shown.section(u'\n', 0, 0).contains(nicks[i]), qPrintable(shown.left(200)));
+            QVERIFY(!shown.contains(nicks[1 - i]));
+            QVERIFY(forms[i]->ResultText().count('\n') > 3000);
+        }
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
     }
 
     // The city search: a prefix typed, the first place chosen from the list;
@@ -141,6 +187,7 @@ private slots:
             modal->close();
         }, nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")), qPrintable(lines[1]));

@@ -1,4 +1,4 @@
-// Helpers for the windows' Qt Test programs: typing any text, answering a
+// The windows' test helpers for the Qt Test programs: typing any text, answering a
 // real modal window, quiet offscreen logs, the Russian set-up of the program.
 #pragma once
 
