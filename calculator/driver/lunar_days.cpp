@@ -8,17 +8,55 @@
 #include <string>
 
 #include "driver/result_file.h"
+#include "ephemeris/time_arguments.h"
 
 namespace {
 
 // Chart::Position, counting the positions that had to be computed.
-ArcPosition Take(Chart& chart, std::uint8_t slot, std::uint64_t& computed) {
+ArcPosition Take(Chart& chart, std::uint8_t slot, ChartEvaluations& evaluations) {
     const bool cached = (chart.slots[slot - 1].flags & AngleValid) != 0;
     const ArcPosition position = chart.Position(slot);
     if (!cached && (position.flags & AngleValid) != 0) {
-        ++computed;
+        switch (slot) {
+        case SlotSun:
+            ++evaluations.sun;
+            break;
+        case SlotMoon:
+            ++evaluations.moon;
+            evaluations.moonTerms += MoonTermCount;
+            break;
+        default:
+            ++evaluations.ascendant;
+            break;
+        }
     }
     return position;
+}
+
+void SumMoonTerms(LunarDaySearch& search, std::size_t until) {
+    const std::size_t from = search.moonSeries.terms;
+    SumMoonSeries(search.moonSeries, until);
+    search.evaluations.moonTerms += search.moonSeries.terms - from;
+}
+
+// The series summed to its end becomes the chart's Moon.
+void FinishMoon(LunarDaySearch& search) {
+    SumMoonTerms(search, MoonTermCount);
+    search.chart.SetBody(SlotMoon, {MoonSeriesLongitude(search.moonSeries), MoonDailyMotion});
+    ++search.evaluations.moon;
+    search.moonPending = false;
+}
+
+// Whatever the terms left out add, within `bound` either way, the rising
+// distance stays on its side of every threshold a step tests: in
+// [60", 180 degrees) or in (180 degrees, 360 degrees).
+bool SideSettled(const ArcPosition& distance, std::int32_t bound) {
+    if ((distance.flags & AngleValid) == 0) {
+        return false;
+    }
+    const std::int32_t low = distance.angle - bound;
+    const std::int32_t high = distance.angle + bound;
+    return (low >= RiseTolerance && high < HalfCircle) || (low > HalfCircle && high < FullCircle);
 }
 
 bool SameClockTime(const Moment& a, const Moment& b) {
@@ -33,8 +71,8 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
     bool firstMonthWay = firstMonth;
     for (;;) {
         chart.SetMoment(moment);
-        const ArcPosition moon = Take(chart, SlotMoon, evaluations.moon);
-        const ArcPosition sun = Take(chart, SlotSun, evaluations.sun);
+        const ArcPosition moon = Take(chart, SlotMoon, evaluations);
+        const ArcPosition sun = Take(chart, SlotSun, evaluations);
         const ArcPosition elongation = ArcDiff(moon, sun);
         if ((elongation.flags & AngleValid) == 0) {
             return;
@@ -64,15 +102,47 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
 
 bool Measure(LunarDaySearch& search) {
     search.current.CopySeconds();  // the sidereal time reads secondsCopy
-    search.chart.SetMoment(search.current);
-    search.moon = Take(search.chart, SlotMoon, search.evaluations.moon);
-    const ArcPosition ascendant = Take(search.chart, SlotAscendant, search.evaluations.ascendant);
+    Chart& chart = search.chart;
+    chart.SetMoment(search.current);
+    const ArcPosition ascendant = Take(chart, SlotAscendant, search.evaluations);
+    search.moonPending = false;
+    if ((chart.slots[SlotMoon - 1].flags & AngleValid) == 0) {
+        PrepareTime(chart);
+        if (chart.time.level != 0) {
+            search.moonSeries = StartMoonSeries(chart.time);
+            const std::size_t stages = search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
+            for (std::size_t stage = 0; stage < stages; ++stage) {
+                SumMoonTerms(search, MoonStages[stage]);
+                const ArcPosition distance = ArcDiff(
+                    BodyArc({MoonSeriesLongitude(search.moonSeries), MoonDailyMotion}), ascendant);
+                if (SideSettled(distance, MoonStageBound(MoonStages[stage]))) {
+                    ++search.evaluations.settledBy[stage];
+                    search.moonPending = true;
+                    search.moon = ArcPosition{};
+                    search.risingDistance = distance;
+                    return true;
+                }
+            }
+            FinishMoon(search);
+            ++search.evaluations.settledBy[MoonStageCount - 1];
+        }
+    }
+    search.moon = chart.slots[SlotMoon - 1];
     search.risingDistance = ArcDiff(search.moon, ascendant);
     return (search.moon.flags & AngleValid) != 0;
 }
 
+void CompleteMoon(LunarDaySearch& search) {
+    if (!search.moonPending) {
+        return;
+    }
+    FinishMoon(search);
+    search.moon = search.chart.slots[SlotMoon - 1];
+    search.risingDistance = ArcDiff(search.moon, search.chart.slots[SlotAscendant - 1]);
+}
+
 void MeasureElongation(LunarDaySearch& search) {
-    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations.sun));
+    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations));
 }
 
 bool BracketMoonrise(LunarDaySearch& search) {
@@ -113,6 +183,7 @@ bool BisectMoonrise(LunarDaySearch& search) {
         }
         if (search.risingDistance.angle < RiseTolerance ||
             std::abs(search.before.seconds - search.after.seconds) <= RiseTimeTolerance || stuck) {
+            CompleteMoon(search);  // the moonrise is written
             return true;
         }
     }
@@ -136,6 +207,7 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
         if (!Measure(search)) {
             return false;
         }
+        CompleteMoon(search);  // the new moon is written
         MeasureElongation(search);
         search.previousElongation = search.elongation;
         writeDay(1);
@@ -159,8 +231,9 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
 }
 
 ChartEvaluations RunLunarDays(const RunParameters& parameters,
-                              void (*showProgress)(std::string_view)) {
+                              void (*showProgress)(std::string_view), MoonSumming summing) {
     LunarDaySearch search;
+    search.summing = summing;
     ResultFile file;
     bool progressShown = false;
     const auto failOn = [&](const ResultFileStatus& status) {
@@ -188,5 +261,6 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
     if (finished) {
         showProgress("\r\nAll done OK\r\n");
     }
+    search.evaluations.lines = search.dayCount;
     return search.evaluations;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/test_moments.h"
+#include "testing/reference_rows.h"
 
 namespace {
 
@@ -79,16 +80,11 @@ bool RiseWithinTolerance(const Moment& found) {
            (!MoonAboveAscendant(early) && MoonAboveAscendant(late));
 }
 
-// New moons of 2000, universal time, to the minute, as the published phase
-// tables give them.
-struct NewMoon {
-    int day, month, hour, minute;
-};
-constexpr NewMoon NewMoons2000[] = {
-    {6, 1, 18, 14}, {5, 2, 13, 3},  {6, 3, 5, 17},  {4, 4, 18, 12}, {4, 5, 4, 12},
-    {2, 6, 12, 14}, {1, 7, 19, 20}, {31, 7, 2, 25}, {29, 8, 10, 19}, {27, 9, 19, 53},
-    {27, 10, 7, 58}, {25, 11, 23, 11}, {25, 12, 17, 22},
-};
+// New moons of 2000, universal time, to the minute, from the published phase
+// tables: day, month, year, hour, minute.
+std::vector<std::vector<double>> PublishedNewMoons() {
+    return ReadReferenceRows(FIXTURES_DIR "/new_moons_2000.txt", "");
+}
 
 // The principal terms of the lunar theory keep the Moon within a few minutes
 // of arc, which is a few minutes of time at the new moon.
@@ -101,9 +97,13 @@ TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
     };
     const Start starts[] = {{0.25, true}, {10, true}, {29, true}, {-12, false}, {-3, false},
                             {2, false},   {13, false}};
-    for (const NewMoon& published : NewMoons2000) {
-        const Moment expected = At(published.day, published.month, 2000, published.hour,
-                                   published.minute, 0);
+    const auto newMoons = PublishedNewMoons();
+    ASSERT_EQ(newMoons.size(), 13U);
+    for (const std::vector<double>& published : newMoons) {
+        ASSERT_EQ(published.size(), 5U);
+        const Moment expected = At(static_cast<int>(published[0]), static_cast<int>(published[1]),
+                                   static_cast<int>(published[2]), static_cast<int>(published[3]),
+                                   static_cast<int>(published[4]), 0);
         for (const Start& start : starts) {
             Moment moment = expected;
             moment.zone = 3;  // the search keeps the moment's own zone

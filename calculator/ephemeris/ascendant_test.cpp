@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "ephemeris/time_arguments.h"
+#include "testing/reference_rows.h"
 
 namespace {
 
@@ -51,7 +54,8 @@ Chart ChartFor(const Moment& m) {
 }
 
 // Greenwich-ish (51 30 N, 0), Moscow (55 45 N, 37 37 E) and Cape Town
-// (33 54 S, 18 24 E). Longitudes in degrees from reference_positions.py;
+// (33 54 S, 18 24 E). Longitudes in degrees from reference_positions.txt
+// (reference_positions.py), found by local sidereal time and latitude;
 // obliquity 23.452294 - 0.0130125 t by hand, the latitude term with tan.
 TEST(AscendantTest, ReferencePlaces) {
     struct Case {
@@ -60,21 +64,29 @@ TEST(AscendantTest, ReferencePlaces) {
         double t;
         std::int32_t siderealBase;
         std::int32_t localSidereal;
-        double degrees;
         std::int32_t arcSeconds;
     };
     const Case cases[] = {
         {"51 30 N, 0, 2000 Jan 1 12:00 zone 0", {1, 1, 2000, 12, 0, 0, true, 185400, true, 0},
-         1.0, 24110, 67310, 24.292372955379279, 87452},
+         1.0, 24110, 67310, 87452},
         {"55 45 N, 37 37 E, 1996 Mar 20 12:00 zone +3",
-         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190,
-         113.89892174775292, 410036},
+         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190, 410036},
         {"33 54 S, 18 24 E, same clock time",
-         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578,
-         51.321335960242434, 184756},
+         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578, 184756},
     };
+    const auto rows = ReadReferenceRows(REFERENCE_POSITIONS, "ascendant");
+    ASSERT_EQ(rows.size(), std::size(cases));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // siderealBase, localSidereal, latitude, longitude
+        const std::vector<double>* reference = nullptr;
+        for (const std::vector<double>& row : rows) {
+            if (row.size() == 4 && row[1] == c.localSidereal && row[2] == c.setup.latitude) {
+                reference = &row;
+            }
+        }
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ((*reference)[0], c.siderealBase);
         Chart chart = ChartFor(MakeMoment(c.setup));
         ComputeAscendant(chart, SlotAscendant);
         const ChartTime& time = chart.time;
@@ -88,7 +100,7 @@ TEST(AscendantTest, ReferencePlaces) {
         EXPECT_NEAR(time.tanObliquity, std::tan(obliquityDegrees * pi / 180.0), 1e-12);
         const double latitude = c.setup.latitude / 3600.0 * pi / 180.0;
         EXPECT_NEAR(time.latitudeTerm, std::tan(latitude) * time.tanObliquity, 1e-12);
-        EXPECT_NEAR(AscendantDegrees(time), c.degrees, 1e-9);
+        EXPECT_NEAR(AscendantDegrees(time), (*reference)[3], 1e-9);
         const ArcPosition& slot = chart.slots[SlotAscendant - 1];
         EXPECT_EQ(slot.flags, 3);
         EXPECT_EQ(slot.angle, c.arcSeconds);

@@ -95,7 +95,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const Project project{nicks[i], QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
                                   QStringLiteral("3"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                                  QStringLiteral("37 37"), QStringLiteral("120"), true, {}};
+                                  QStringLiteral("37 37"), QStringLiteral("120"), true, QString()};
             forms[i]->ShowProject(project);
         }
         // Each result window is closed as soon as it is up.
@@ -176,7 +176,7 @@ private slots:
         chooseCity(QStringLiteral("Kolk"));
         QCOMPARE(form.EditCity->text(), QStringLiteral("Kolkata"));
         QCOMPARE(form.EditTimezone->text(), QStringLiteral("5:30"));
-        form.CheckBoxProgressii->setChecked(true);
+        form.CheckBoxProgressii->setChecked(false);  // the heading form with ", Time_zone = "
 
         QString memo;
         const auto answering = test::WhenModal([&](QWidget* modal) {
@@ -192,7 +192,7 @@ private slots:
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")), qPrintable(lines[1]));
-        QVERIFY2(lines[0].endsWith(QStringLiteral(", 15.07.1950 Sa, 10:00(5:30)")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(", Time_zone = 5:30")), qPrintable(lines[1]));
         QVERIFY(lines[3].contains(QStringLiteral("1950")));
     }
 
