@@ -9,7 +9,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libxkbcommon-dev qt6-translations-l10n
 libtimezonemap-data tzdata
 fonts-dejavu-core fonts-liberation2
-dpkg-dev lintian file desktop-file-utils shared-mime-info
+dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
 python3-mpmath
 "
 

@@ -18,6 +18,7 @@
 
 #include "Unit2.h"
 #include "application.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
     if (!work.isValid() || !QFile::copy(QFileInfo(args[2]).absoluteFilePath(), work.filePath(QStringLiteral("mirzel"))))
         return 1;
 
+    // Fresh settings: no recent projects, no folder of the user's.
+    SetUserSettingsFile(work.filePath(QStringLiteral("settings.ini")));
     VestrelWindows windows = CreateWindows();
     QDir::setCurrent(work.path());
     windows.form1->runSetup = DefaultRunSetup;
