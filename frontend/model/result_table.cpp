@@ -23,9 +23,11 @@ public:
     LineReader(const QByteArray& line, bool dotted) : line_(&line), dotted_(dotted) {}
 
     bool AtEnd() const { return at_ == line_->size(); }
+    // The byte at i; a zero byte, which no piece of the layout holds, past the end.
+    char At(qsizetype i) const { return i < line_->size() ? (*line_)[i] : '\0'; }
     bool IsFiller(qsizetype i) const
     {
-        return i < line_->size() && ((*line_)[i] == ' ' || (dotted_ && (*line_)[i] == '.'));
+        return At(i) == ' ' || (dotted_ && At(i) == '.');
     }
 
     bool Fill(int count)
@@ -39,7 +41,7 @@ public:
 
     bool Literal(char c)
     {
-        if (at_ >= line_->size() || (*line_)[at_] != c)
+        if (At(at_) != c)
             return false;
         ++at_;
         return true;
@@ -49,9 +51,9 @@ public:
     {
         int value = 0;
         for (int i = 0; i < count; ++i) {
-            if (at_ + i >= line_->size() || !IsDigit((*line_)[at_ + i]))
+            if (!IsDigit(At(at_ + i)))
                 return std::nullopt;
-            value = value * 10 + ((*line_)[at_ + i] - '0');
+            value = value * 10 + (At(at_ + i) - '0');
         }
         at_ += count;
         return value;
@@ -64,7 +66,7 @@ public:
         int fill = 0;
         while (fill < width - 1 && IsFiller(at_ + fill))
             ++fill;
-        if (at_ + fill < line_->size() && (*line_)[at_ + fill] == '0' && fill < width - 1)
+        if (At(at_ + fill) == '0' && fill < width - 1)
             return std::nullopt;
         at_ += fill;
         return Digits(width - fill);
@@ -95,10 +97,10 @@ public:
             return std::nullopt;
         const bool negative = Literal('-');
         qsizetype digits = 0;
-        while (at_ + digits < line_->size() && IsDigit((*line_)[at_ + digits]))
+        while (IsDigit(At(at_ + digits)))
             ++digits;
         // Four digits with leading zeros, or more without; no "-0000".
-        if (digits < 4 || digits > 6 || (digits > 4 && (*line_)[at_] == '0'))
+        if (digits < 4 || digits > 6 || (digits > 4 && At(at_) == '0'))
             return std::nullopt;
         const std::optional<int> year = Digits(int(digits));
         if (!year || (negative && *year == 0) || !Fill(1))
@@ -116,7 +118,7 @@ public:
     }
 
 private:
-    const QByteArray* line_;
+    const QByteArray* line_;  // a pointer, so that a reader can be copied to look ahead
     bool dotted_;
     qsizetype at_ = 0;
 };
