@@ -12,15 +12,28 @@ set(LUNAR_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${LUNAR_PACKAGE_NAME})
 # time out of the header so that the package builds reproducibly.
 find_program(LUNAR_GZIP gzip REQUIRED)
 set(LUNAR_GZIP_DIR ${PROJECT_BINARY_DIR}/packaging)
+# The manual pages carry the project's version; the changelog's newest entry
+# must name it too (it is history, so it is checked, not generated).
+file(STRINGS ${LUNAR_PACKAGING_DIR}/changelog LUNAR_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT LUNAR_CHANGELOG_TOP MATCHES "^${LUNAR_PACKAGE_NAME} \\(${PROJECT_VERSION}\\)")
+  message(FATAL_ERROR "packaging/changelog starts with '${LUNAR_CHANGELOG_TOP}', "
+                      "not version ${PROJECT_VERSION}")
+endif()
 set(LUNAR_GZIP_FILES)
 foreach(name vestrel.1 mirzel.1 changelog)
   set(plain ${LUNAR_GZIP_DIR}/${name})
+  if(EXISTS ${LUNAR_PACKAGING_DIR}/${name}.in)
+    set(source ${LUNAR_GZIP_DIR}/${name}.configured)
+    configure_file(${LUNAR_PACKAGING_DIR}/${name}.in ${source} @ONLY)
+  else()
+    set(source ${LUNAR_PACKAGING_DIR}/${name})
+  endif()
   add_custom_command(
     OUTPUT ${plain}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${LUNAR_GZIP_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${LUNAR_PACKAGING_DIR}/${name} ${plain}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
     COMMAND ${LUNAR_GZIP} -9nf ${plain}
-    DEPENDS ${LUNAR_PACKAGING_DIR}/${name}
+    DEPENDS ${source}
     VERBATIM)
   list(APPEND LUNAR_GZIP_FILES ${plain}.gz)
 endforeach()
@@ -41,15 +54,16 @@ if(LUNAR_FRONTEND)
   install(DIRECTORY ${icons}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor
           FILES_MATCHING PATTERN "vestrel.png")
 
+endif()
+if(LUNAR_FRONTEND AND LUNAR_TESTS)
   # The installed layout, run read-only (packaging/install-test.sh).
   add_executable(vestrel_install_check ${LUNAR_PACKAGING_DIR}/install_check.cpp)
-  target_link_libraries(vestrel_install_check PRIVATE vestrel_model GTest::gtest)
+  target_link_libraries(vestrel_install_check PRIVATE vestrel_model_testing)
   set_target_properties(vestrel_install_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
   add_test(NAME packaging_install_test
            COMMAND sh ${LUNAR_PACKAGING_DIR}/install-test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
                    $<TARGET_FILE:vestrel_install_check>)
-  set_tests_properties(packaging_install_test PROPERTIES TIMEOUT 180
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-qt.supp")
+  set_tests_properties(packaging_install_test PROPERTIES TIMEOUT 180)
 endif()
 
 # Debian package: cpack -G DEB in a configured build folder
@@ -71,7 +85,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from dpkg-shlibdeps; what is loaded at run time by name
-# (fonts, Qt's own Russian translation) is listed here.
+# (fonts, Qt's own Russian translation, the time-zone database that the birth
+# zone is read from) is listed here. The city search's data is compiled in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, tzdata")
 include(CPack)

@@ -8,16 +8,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 out=${1:-$root/build-package}
 
-launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-# shellcheck disable=SC2086
-cmake -S . -B "$out" -G Ninja $launcher -DCMAKE_BUILD_TYPE=None \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DLUNAR_BENCHMARKS=OFF -DLUNAR_SANITIZE=OFF
+# The package preset leaves tests and benchmarks out: it also shows that an
+# install from source needs no test libraries.
+cmake --preset package -B "$out" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 # Only what the package ships; the tests run in the other build folders.
 cmake --build "$out" -j "$(nproc)" --target mirzel vestrel lunar_package_documents
 rm -f "$out"/vestrel_*.deb

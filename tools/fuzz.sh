@@ -16,18 +16,13 @@ cd "$root"
 
 seconds=${1:-15}
 [ $# -gt 0 ] && shift
-targets=${*:-parameter_file project_file result_file result_table}
+targets=${*:-parameter_file project_file result_file run_exchange result_table}
 build=$(mkdir -p "${FUZZ_BUILD:-build-fuzz}" && cd "${FUZZ_BUILD:-build-fuzz}" && pwd)
 jobs=${FUZZ_JOBS:-1}
 
-launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-
 # Coverage instrumentation on everything the targets link; libFuzzer's own
-# main only on the fuzz programs (fuzz/CMakeLists.txt).
-cmake -S . -B "$build" -G Ninja $launcher -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-    -DLUNAR_FUZZ=ON -DLUNAR_SANITIZE=ON -DLUNAR_BENCHMARKS=OFF >/dev/null
+# main only on the fuzz programs (the fuzz preset, fuzz/CMakeLists.txt).
+cmake --preset fuzz -B "$build" >/dev/null
 for target in $targets; do
     cmake --build "$build" --target "${target}_fuzzer"
 done

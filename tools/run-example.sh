@@ -5,10 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 ./tools/install-deps.sh
 
-launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-cmake -S . -B build -G Ninja $launcher >/dev/null
-cmake --build build --target mirzel
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target mirzel
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

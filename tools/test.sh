@@ -6,17 +6,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 ./tools/install-deps.sh
 
-launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja $launcher
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-
-cmake -S . -B build-sanitize -G Ninja $launcher -DLUNAR_SANITIZE=ON -DLUNAR_BENCHMARKS=OFF
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# Both with warnings as errors (CMakePresets.json).
+for preset in dev sanitize; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
 
 # Every fuzz target for a bounded time under clang's libFuzzer and sanitizers.
 ./tools/fuzz.sh 15

@@ -53,7 +53,7 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
         } else {
             correction = -static_cast<double>(elongation.angle);
         }
-        moment.AddRealDays(static_cast<double>(correction / SynodicRate));
+        moment.AddRealDays(static_cast<double>(static_cast<long double>(correction) / SynodicRate));
         firstMonthWay = false;
         if (std::fabs(correction) < NewMoonTolerance) {
             break;

@@ -8,7 +8,7 @@
 
 #include "model/calculation.h"
 #include "model/table_export.h"
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 namespace {
 

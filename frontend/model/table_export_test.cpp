@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
-#include "model/test_support.h"
+#include "testing/model_support.h"
 #include "model/text_codec.h"
 
 namespace {

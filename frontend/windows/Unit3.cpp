@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "about_settings.h"
+#include "lunar_version.h"
 #include "model/calculation.h"
 #include "pictures.h"
 
@@ -81,9 +82,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     move(249, 145);
 
     const AboutSettings& settings = AboutSettingsTable;
-    auto link = [this](QWidget* parent, const char* name, const QString& text, int left,
+    auto link = [this](QWidget* owner, const char* name, const QString& text, int left,
                        int top) {
-        auto* label = new LinkLabel(text, LinkUrl(name), parent);
+        auto* label = new LinkLabel(text, LinkUrl(name), owner);
         label->setObjectName(QLatin1String(name));
         label->adjustSize();
         label->move(left, top);
@@ -147,7 +148,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label12->setToolTip(QString::fromUtf8(settings.label12Hint));
 
-    Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ 0.1"), 144, 320);
+    Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ " LUNAR_VERSION_SHORT), 144, 320);
+    // In the free row between the calculator's box and the picture.
+    LabelPlaces = MakeLabel(this, "LabelPlaces", QString::fromUtf8(settings.placesCredit), 16, 182);
 }
 
 void TAboutBox::ButtonOKClick() { accept(); }

@@ -15,7 +15,7 @@
 #include "model/calculation.h"
 #include "model/table_export.h"
 #include "month_view.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 namespace {
 
