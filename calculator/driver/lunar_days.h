@@ -34,16 +34,6 @@ inline constexpr std::uint16_t MonthEndDay = 20;        // month-end test only a
 inline constexpr std::uint16_t LastLunarDay = 30;
 inline constexpr double RiseAdvance = 0.5;  // days
 
-// Caps on the search loops, far above their worst cases over the whole-range
-// runs and a sweep of 400 births at all latitudes (7 new-moon steps, 175 and
-// 179 two-hour steps in the bracket's two loops, 14 halvings): a search that
-// reaches one ends the run as a failure instead of looping for ever.
-struct SearchCaps {
-    std::uint16_t newMoonSteps = 100;
-    std::uint16_t riseSteps = 2000;  // each loop of the bracket: 166 days
-    std::uint16_t halvings = 100;
-};
-
 // How the moonrise steps sum the Moon's series. Staged: the largest terms
 // first, stopping as soon as the terms left out cannot move the rising
 // distance across any threshold the step tests; every value that is written
@@ -54,6 +44,16 @@ enum class MoonSumming : std::uint8_t { Staged, Whole };
 // The stages: the table's first 6 and first 13 terms are its largest.
 inline constexpr std::size_t MoonStages[] = {6, 13};
 inline constexpr std::size_t MoonStageCount = std::size(MoonStages) + 1;  // and the whole series
+
+// Caps on the search loops, far above their worst cases over the whole-range
+// runs and a sweep of 400 births at all latitudes (7 new-moon steps, 175 and
+// 179 two-hour steps in the bracket's two loops, 14 halvings): a search that
+// reaches one ends the run as a failure instead of looping for ever.
+struct SearchCaps {
+    std::uint16_t newMoonSteps = 100;
+    std::uint16_t riseSteps = 2000;  // each loop of the bracket: 166 days
+    std::uint16_t halvings = 100;
+};
 
 // Positions computed (not taken from a chart's cache), for the benchmark's
 // account of the run's cost.

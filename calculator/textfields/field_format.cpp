@@ -82,7 +82,8 @@ FormattedField FormatAngle(const Place& place, bool isLatitude) {
 }
 
 std::string FormatZone(const Moment& m) {
-    if (m.zoneMinutes == 0) {
+    // Whole hours beyond 12 can only be written with their minutes.
+    if (m.zoneMinutes == 0 && m.zone >= -12 && m.zone <= 12) {
         return std::to_string(m.zone);
     }
     const bool west = m.zone < 0 || m.zoneMinutes < 0;

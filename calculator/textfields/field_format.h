@@ -29,5 +29,5 @@ std::string FormatTime(const Moment& m);
 // without the axis, OutOfRange for a value past 90 or 180 degrees.
 FormattedField FormatAngle(const Place& place, bool isLatitude);
 // The zone as the parameter file writes it: whole hours "3", "-5", "0";
-// with minutes "5:30", "-3:30", "-0:30".
+// with minutes "5:30", "-3:30", "-0:30", and "13:00", "14:00".
 std::string FormatZone(const Moment& m);
