@@ -49,6 +49,9 @@ if(LUNAR_FRONTEND)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${LUNAR_PACKAGING_DIR}/vestrel-mime.xml
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages RENAME vestrel.xml)
+  # Software centres list the program from this; its id's launchable is vestrel.desktop.
+  install(FILES ${LUNAR_PACKAGING_DIR}/org.example.vestrel.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
   set(icons ${PROJECT_SOURCE_DIR}/frontend/resources)
   install(FILES ${icons}/vestrel.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
   install(DIRECTORY ${icons}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor
@@ -85,7 +88,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from dpkg-shlibdeps; what is loaded at run time by name
-# (fonts, Qt's own Russian translation) is listed here.
+# (fonts, Qt's own Russian translation, the time-zone database that the birth
+# zone is read from) is listed here. The city search's data is compiled in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, tzdata")
 include(CPack)

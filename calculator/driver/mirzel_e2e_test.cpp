@@ -4,18 +4,21 @@
 // waits for a key, also when a person runs the suite in a terminal.
 #include <gtest/gtest.h>
 
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -85,31 +88,41 @@ protected:
     const fs::path& folder_ = folderOwner_.Path();
 };
 
-TEST_F(MirzelTest, FixturesGiveTheirResultFiles) {
-    const fs::path fixtures = FIXTURES_DIR;
-    int cases = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fixtures)) {
-        if (!entry.is_directory()) {
-            continue;
-        }
-        ++cases;
-        const std::string name = entry.path().filename().string();
-        const std::string expected = ReadFile(entry.path() / "expected.out");
-        ASSERT_GE(TableLines(expected), 0) << name;
-        fs::copy_file(entry.path() / "params.in", folder_ / "params.in",
-                      fs::copy_options::overwrite_existing);
+// One test per folder of fixtures/: its params.in must give its expected.out.
+class FixtureTest : public MirzelTest, public testing::WithParamInterface<std::string> {};
 
-        const Outcome outcome = Run({"params.in"});
-        EXPECT_EQ(outcome.status, 0) << name;
-        EXPECT_EQ(ReadFile(folder_ / "result.out"), expected) << name;
-        // Only a run without a birth date stops before its first line.
-        const int lines = TableLines(expected);
-        EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0)) << name;
-        EXPECT_EQ(outcome.err, "") << name;
-        fs::remove(folder_ / "result.out");
-    }
-    EXPECT_EQ(cases, 7);
+TEST_P(FixtureTest, GivesItsResultFile) {
+    const fs::path fixture = fs::path(FIXTURES_DIR) / GetParam();
+    const std::string expected = ReadFile(fixture / "expected.out");
+    ASSERT_GE(TableLines(expected), 0);
+    fs::copy_file(fixture / "params.in", folder_ / "params.in");
+
+    const Outcome outcome = Run({"params.in"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(ReadFile(folder_ / "result.out"), expected);
+    // Only a run without a birth date stops before its first line.
+    const int lines = TableLines(expected);
+    EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0));
+    EXPECT_EQ(outcome.err, "");
 }
+
+std::vector<std::string> FixtureNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FIXTURES_DIR)) {
+        if (entry.is_directory()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An empty folder leaves the suite without tests, which GoogleTest reports
+// as a failure of its own.
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::ValuesIn(FixtureNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
     struct Case {
@@ -124,6 +137,12 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
         {"bad DATE", Parameters({{2, "31 04 1975"}}), ": bad DATE defined in line 2"},
         {"dated birth without a time", Parameters({{3, ""}}), ": bad TIME defined in line 3"},
         {"zone with a letter", Parameters({{4, "3h"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone minutes past 59", Parameters({{4, "5:60"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone hours past 14", Parameters({{4, "+15"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone with a decimal point", Parameters({{4, "5.5"}}),
+         ": bad TIME_ZONE defined in line 4"},
+        {"zone minutes with one digit", Parameters({{4, "5:3"}}),
+         ": bad TIME_ZONE defined in line 4"},
         {"dated birth without a latitude", Parameters({{6, ""}}),
          ": bad LATITUDE defined in line 6"},
         {"longitude past 180", Parameters({{7, "181"}}), ": bad LONGITUDE defined in line 7"},
@@ -174,6 +193,47 @@ TEST_F(MirzelTest, ParameterFileThatCannotBeRead) {
     }
 }
 
+// A parameter file is ten short lines: whatever has not given them within
+// 1 MiB (a device, a file of one endless line) is refused with the read
+// error, and a FIFO without a writer is opened without waiting.
+TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
+    constexpr std::size_t Limit = 1024 * 1024;
+    const auto endingAt = [](std::size_t size) {
+        std::string text = Parameters({{1, "N"}});
+        text.pop_back();  // the tenth line ends at its CR
+        text.insert(0, size - text.size(), 'N');
+        return text;
+    };
+    WriteFile(folder_ / "limit.in", endingAt(Limit));
+    WriteFile(folder_ / "over.in", endingAt(Limit + 1));
+    WriteFile(folder_ / "tail.in", Parameters() + std::string(2 * Limit, 'x'));
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.in").c_str(), 0600), 0);
+    const std::string tooBig = ". Error code = " + std::to_string(EFBIG) + "\r\n";
+    struct Case {
+        std::string argument;
+        int status;
+        std::string out;  // the start of the console
+    };
+    const Case cases[] = {
+        {"/dev/zero", 100, "Error read file /dev/zero" + tooBig},
+        {"over.in", 100, "Error read file over.in" + tooBig},
+        {"limit.in", 0, "Load parameters from file limit.in - OK\r\n"},
+        {"tail.in", 0, "Load parameters from file tail.in - OK\r\n"},
+        {"fifo.in", 100, "Error in file fifo.in: NAME must be defined in line 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.argument == "/dev/zero" && !fs::exists(c.argument)) {
+            continue;
+        }
+        const Outcome outcome = Run({c.argument});
+        EXPECT_EQ(outcome.status, c.status) << c.argument;
+        EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out) << c.argument;
+        if (c.status != 0) {
+            EXPECT_EQ(outcome.out, c.out) << c.argument;
+        }
+    }
+}
+
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
     WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
     WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));
@@ -220,6 +280,64 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+}
+
+// Every line of the result file written before a stop is in it, whole:
+// the fatal stop during the heading (31.12.32767 is outside the window),
+// and progression dates that leave the years of the date field at the poles.
+TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
+    const std::string stop = "Runtime error 255 at 0001:0000.\r\n";
+    struct Case {
+        const char* what;
+        std::string parameters;
+        bool table;  // lines after the heading
+    };
+    const Case cases[] = {
+        {"last date of the year field", Parameters({{2, "31 12 32767"}, {9, "p"}}), false},
+        {"north pole, progressions", Parameters({{6, "90"}, {8, "120"}, {9, "p"}}), true},
+        {"near the north pole", Parameters({{6, "89"}, {8, "120"}, {9, "p"}}), true},
+        {"south pole, progressions", Parameters({{6, "-90"}, {8, "120"}, {9, "p"}}), true},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.parameters);
+        fs::remove(folder_ / "result.out");
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 255) << c.what;
+        EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n") << c.what;
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << c.what;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << c.what;
+        const int lines = TableLines(result);
+        EXPECT_EQ(lines > 0, c.table) << c.what;
+        EXPECT_EQ(outcome.out, RunConsole("p.in", lines, false) + stop) << c.what;
+        // The last line shown is the last progression date the field holds.
+        if (c.table) {
+            const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+            const std::string year = result.substr(result.size() - 10, 5);
+            EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
+        }
+    }
+}
+
+// Ctrl+C also leaves every line written so far in the file.
+TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
+    WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
+    for (const int days : {1, 20, 300}) {
+        fs::remove(folder_ / "result.out");
+        // Stopped once the console shows that many days.
+        const auto shownBytes = static_cast<long long>(RunConsole("p.in", days, false).size());
+        const Outcome outcome = Run({"p.in"}, shownBytes - 1);
+        EXPECT_EQ(outcome.status, 255) << days;
+        int shown = 0;
+        for (std::size_t at = 0; (at = outcome.out.find("\rDay ", at)) != std::string::npos; ++at) {
+            ++shown;
+        }
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << days;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
+        EXPECT_GE(TableLines(result), shown) << days;
+        EXPECT_GE(shown, days) << days;
+    }
 }
 
 // On a terminal the fatal stop shows its message there and waits for one
@@ -319,7 +437,7 @@ TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {
         {"missing folder", Parameters({{10, "nofolder/r.out"}}),
          "Can not create file nofolder/r.out. Error code = " + std::to_string(ENOENT), false},
         {"a folder", Parameters({{10, "."}}),
-         "Can not create file .. Error code = " + std::to_string(EISDIR), false},
+         "Can not create file . Error code = " + std::to_string(EISDIR), false},
         {"full device", Parameters({{10, full}, {8, "3"}}),
          "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
         {"full device, heading only", Parameters({{2, ""}, {3, ""}, {10, full}}),
@@ -354,6 +472,73 @@ TEST_F(MirzelTest, CtrlCEndsARunAtOnce) {
     EXPECT_EQ(progress.find('\n'), std::string::npos) << "no message after the progress";
     EXPECT_EQ(outcome.err, "");
     EXPECT_LT(TableLines(ReadFile(folder_ / "result.out")), 3000);
+}
+
+// One table line read back: its clock as seconds since 1970 on the local
+// clock, the lunar day and Moon texts, and the progression date's day count.
+struct TableLine {
+    long long clock = 0;
+    std::string rest;
+    long long progressionDay = 0;
+};
+
+long long DayCount(const std::string& date) {
+    int day = 0, month = 0, year = 0;
+    char dot = 0;
+    std::istringstream(date) >> day >> dot >> month >> dot >> year;
+    const std::chrono::sys_days days{std::chrono::year{year} / month / day};
+    return days.time_since_epoch().count();
+}
+
+std::vector<TableLine> ReadTable(const std::string& result) {
+    std::vector<TableLine> table;
+    std::istringstream in(result);
+    std::string line;
+    for (int number = 0; std::getline(in, line); ++number) {
+        if (number < 3) {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string date, weekDay, time, lunarDay, moon, progression;
+        fields >> date >> weekDay >> time >> lunarDay >> moon >> progression;
+        int hours = 0, minutes = 0, seconds = 0;
+        char colon = 0;
+        std::istringstream(time) >> hours >> colon >> minutes >> colon >> seconds;
+        table.push_back({DayCount(date) * 86400 + hours * 3600 + minutes * 60 + seconds,
+                         lunarDay + " " + moon, DayCount(progression)});
+    }
+    return table;
+}
+
+// Kolkata, 10 January 1990: 10:00 at +5:30 is 9:30 at +5, the same instant.
+TEST_F(MirzelTest, ZoneWithMinutesMovesTheClockNotTheMoments) {
+    WriteFile(folder_ / "half.in", Lines({"Half", "10 01 1990", "10 00", "5:30", "Kolkata",
+                                          "22 34", "88 22", "3", "p", "half.out"}));
+    WriteFile(folder_ / "whole.in", Lines({"Whole", "10 01 1990", "9 30", "5", "Kolkata",
+                                           "22 34", "88 22", "3", "p", "whole.out"}));
+    ASSERT_EQ(Run({"half.in"}).status, 0);
+    ASSERT_EQ(Run({"whole.in"}).status, 0);
+    const std::string half = ReadFile(folder_ / "half.out");
+    EXPECT_EQ(half.substr(0, half.find("\r\n")), "          Half, 10.01.1990 We, 10:00(5:30)");
+
+    const std::vector<TableLine> halfTable = ReadTable(half);
+    const std::vector<TableLine> wholeTable = ReadTable(ReadFile(folder_ / "whole.out"));
+    ASSERT_EQ(halfTable.size(), wholeTable.size());
+    ASSERT_GT(halfTable.size(), 80u);
+    int laterProgressions = 0;
+    for (std::size_t i = 0; i < halfTable.size(); ++i) {
+        // Every lunar day starts at the same instant, shown half an hour later.
+        EXPECT_EQ(halfTable[i].clock - wholeTable[i].clock, 1800) << "line " << i + 4;
+        EXPECT_EQ(halfTable[i].rest, wholeTable[i].rest) << "line " << i + 4;
+        // The progressed birth keeps the birth's local clock, half an hour
+        // later too: when it falls within the last half hour of a day, its
+        // date is the next one.
+        const long long shift = halfTable[i].progressionDay - wholeTable[i].progressionDay;
+        EXPECT_TRUE(shift == 0 || shift == 1) << "line " << i + 4;
+        laterProgressions += static_cast<int>(shift);
+    }
+    // About 1800 / 86400 of the lines, not most of them.
+    EXPECT_LT(laterProgressions, 10);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Project Moscow()
 {
     return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
             QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false};
+            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
 }
 
 QByteArray Line(const QByteArray& text, int index) { return text.split('\n').value(index); }

@@ -34,7 +34,7 @@ Project Sample()
 {
     return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
             QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false};
+            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
 }
 
 class Faults : public ::testing::Test {

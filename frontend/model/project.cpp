@@ -35,6 +35,7 @@ constexpr std::array<TextKey, 8> TextKeys = {{
     {"months", &Project::months},
 }};
 const QByteArray KeyProgressii = "progressii";
+const QByteArray KeyPoyas = "poyas";
 
 void ReportLoadFailure(MessageReporter& reporter)
 {
@@ -120,6 +121,7 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
     }
     const QByteArray progressii = FindIniValue(sections, SectionData, KeyProgressii).value_or(QByteArray());
     project.progressii = ParseIniInteger(progressii).value_or(0) != 0;
+    project.poyas = DecodeCp1251(FindIniValue(sections, SectionData, KeyPoyas).value_or(QByteArray()));
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
@@ -146,6 +148,10 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     for (const TextKey& key : TextKeys)
         text = WriteIniValue(text, SectionData, key.name, EncodeCp1251(CleanFieldText(project.*key.field)));
     text = WriteIniValue(text, SectionData, KeyProgressii, project.progressii ? "1" : "0");
+    // Without a zone id the file keeps the nine keys of old; a stale id of an
+    // earlier save is emptied.
+    if (!project.poyas.isEmpty() || FindIniValue(ParseIniText(text), SectionData, KeyPoyas))
+        text = WriteIniValue(text, SectionData, KeyPoyas, EncodeCp1251(project.poyas));
     text.prepend(mark);
     if (text.size() > MaxProjectFileBytes)
         return ReportSaveFailure(reporter);

@@ -1,4 +1,5 @@
-// The project: the nine input values kept for one person and one place, and
+// The project: the nine input values kept for one person and one place (and
+// the zone id of the place when the city search chose it), and
 // its .lun file (INI layout, section "data", code page 1251).
 #pragma once
 
@@ -16,6 +17,9 @@ struct Project {
     QString dolgota;  // longitude
     QString months;
     bool progressii = false;  // progressions
+    // The place's IANA zone id ("Europe/Moscow") from the city search;
+    // kept under the optional key poyas after the nine others.
+    QString poyas;
 
     friend bool operator==(const Project&, const Project&) = default;
 };

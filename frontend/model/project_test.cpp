@@ -41,7 +41,7 @@ protected:
     {
         return {QStringLiteral("Иван"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
                 QStringLiteral("-5"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                QStringLiteral("37 37"), QStringLiteral("12"), true};
+                QStringLiteral("37 37"), QStringLiteral("12"), true, {}};
     }
 
     QTemporaryDir folder;
@@ -82,6 +82,36 @@ TEST_F(ProjectFile, ValuesLoseTheirOuterBlanksOnTheWayBack)
     EXPECT_TRUE(FileBytes(path).contains("\r\nnick=  \xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2 \t\r\n"));
     ASSERT_TRUE(LoadProject(path, project, reporter));
     EXPECT_EQ(project.nick, QStringLiteral("Иван Петров"));
+}
+
+TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne)
+{
+    Project project = Filled();
+    project.poyas = QStringLiteral("Asia/Novosibirsk");
+    const QString path = Path(QStringLiteral("zone.lun"));
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=Asia/Novosibirsk\r\n"));
+    Project loaded = StartProject();
+    ASSERT_TRUE(LoadProject(path, loaded, reporter));
+    EXPECT_EQ(loaded, project);
+
+    // Saved again without an id: the old one does not come back.
+    project.poyas.clear();
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=\r\n"));
+    ASSERT_TRUE(LoadProject(path, loaded, reporter));
+    EXPECT_EQ(loaded, project);
+
+    // An old project has no such key: it loads as before, with no id.
+    const QString old = Path(QStringLiteral("old.lun"));
+    ASSERT_TRUE(WriteFileBytes(old, "[data]\r\nnick=A\r\ntimezone=4\r\ncity=X\r\n"));
+    loaded = Filled();
+    loaded.poyas = QStringLiteral("Europe/Moscow");
+    ASSERT_TRUE(LoadProject(old, loaded, reporter));
+    EXPECT_EQ(loaded.poyas, QString());
+    EXPECT_EQ(loaded.timezone, QStringLiteral("4"));
+    ASSERT_TRUE(SaveProject(old, loaded, reporter));
+    EXPECT_FALSE(FileBytes(old).contains("poyas"));
 }
 
 TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues)

@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QTest>
 
 #include "application.h"
+#include "model/recent_projects.h"
 
 namespace test {
 
@@ -67,9 +69,13 @@ inline QtMessageHandler& PreviousLogHandler() {
 
 inline void QuietOffscreenLog(QtMsgType type, const QMessageLogContext& context,
                               const QString& message) {
-    // Harmless on the offscreen platform, printed at every window shown.
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
-        return;
+    // Harmless on the offscreen platform, printed at every window shown and
+    // at every pop-up list (the city search's) that opens.
+    for (const char* harmless : {"does not support propagateSizeHints", "does not support raise()",
+                                 "does not support grabbing the keyboard"}) {
+        if (message.contains(QLatin1String(harmless)))
+            return;
+    }
     PreviousLogHandler()(type, context, message);
 }
 
@@ -78,11 +84,14 @@ inline void InstallQuietLog() { PreviousLogHandler() = qInstallMessageHandler(Qu
 
 }  // namespace test
 
-// QTEST_MAIN with the program's own application and set-up.
+// QTEST_MAIN with the program's own application and set-up; the user's
+// settings live in a temporary folder, never in the real configuration.
 #define VESTREL_TEST_MAIN(TestClass)                            \
     int main(int argc, char* argv[]) {                          \
         VestrelApplication app(argc, argv);                     \
         SetUpApplication(app);                                  \
+        QTemporaryDir settingsDir;                              \
+        SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
         TestClass tc;                                           \
         QTEST_SET_MAIN_SOURCE_PATH                              \
         return QTest::qExec(&tc, argc, argv);                   \

@@ -20,9 +20,11 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TForm2;
+class PlaceAssistant;
 class TAboutBox;
 
 class TForm1 : public QWidget, private RunListener {
@@ -55,6 +57,9 @@ public:
     QLineEdit* EditFilename;
     QToolButton* SpeedButtonNew;
     QToolButton* SpeedButtonOpen;
+    // The recent projects, newest first: a right-click on SpeedButtonOpen or
+    // holding it down; a click still opens the dialog.
+    QMenu* RecentMenu;
     QWidget* Shape1;
     QToolButton* SpeedButtonSave;
     QToolButton* SpeedButtonSaveAs;
@@ -73,6 +78,7 @@ public:
     QLineEdit* EditShirota;
     QLabel* Label7;
     QLineEdit* EditDolgota;
+    QLabel* LabelZoneNote;  // where the zone came from
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
@@ -91,6 +97,9 @@ public slots:
     void ButtonCalcClick();
     void ButtonAbortClick();
     void ButtonAboutClick();
+    // A project of the recent list: opened, or dropped from the list with a
+    // short report when its file is gone.
+    void OpenRecentProject(const QString& path);
 
 private:
     void ResetFields();
@@ -98,6 +107,9 @@ private:
     void RunEnded(const std::optional<QByteArray>& result) override;
     // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
     void EndRunDisplay();
+    void FillRecentMenu();
+    void RememberProject(const QString& path);
+    void RememberFolder(const QString& chosenFile);
 
     MessageBoxes messages_;
     std::unique_ptr<MessageReporter> runReporter_;
@@ -109,4 +121,5 @@ private:
     QTimer abortDelay_;  // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    PlaceAssistant* places_ = nullptr;
 };
