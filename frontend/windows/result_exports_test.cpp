@@ -232,6 +232,35 @@ private slots:
         view->ButtonClose->click();
         QVERIFY(!view->isVisible());
     }
+
+    // The grid takes its colours from the palette: a dark one paints dark
+    // cells, today in the highlight colour, the birth framed in it.
+    void monthGridPaintsInThePalettesColours() {
+        TMonthView view;
+        QPalette dark = view.palette();
+        dark.setColor(QPalette::Base, QColor(20, 20, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(40, 90, 200));
+        dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        view.setPalette(dark);
+        const std::optional<ResultTable> table = ReadResultTable(result);
+        QVERIFY(table);
+        view.SetTable(*table, CivilDayNumber(20, 7, 2000));
+        view.resize(view.sizeHint());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.LabelMonth->text(), QStringLiteral("Июль 2000"));
+        const QImage image = view.Grid->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        auto colourNear = [&](const QRect& cell) {  // low in the cell, clear of its texts
+            return image.pixelColor((QPointF(cell.left() + cell.width() / 2, cell.bottom() - 6) * ratio).toPoint());
+        };
+        QCOMPARE(colourNear(view.Grid->CellOfDay(10)), dark.color(QPalette::Base));
+        QCOMPARE(colourNear(view.Grid->CellOfDay(20)), dark.color(QPalette::Highlight));
+        const QRect birth = view.Grid->CellOfDay(1);
+        QCOMPARE(image.pixelColor((QPointF(birth.left() + birth.width() / 2, birth.bottom() - 2.5) * ratio).toPoint()),
+                 dark.color(QPalette::Highlight));
+    }
 };
 
 VESTREL_TEST_MAIN(ResultExportsTest)
