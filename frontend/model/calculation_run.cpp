@@ -49,8 +49,11 @@ QString RunFailureText(const RunFailure& failure)
     switch (failure.kind) {
     case RunFailureKind::ParameterFileUnwritable:
         return QStringLiteral("Не удалось записать файл:\n") + ParameterFileName();
-    case RunFailureKind::NotStarted:
     case RunFailureKind::ExitStatus:
+        if (failure.refusal)
+            return failure.refusal->text;
+        [[fallthrough]];
+    case RunFailureKind::NotStarted:
         text = QStringLiteral("Не удалось запустить:\n") + failure.calculatorName;
         break;
     case RunFailureKind::Crashed:
@@ -104,6 +107,7 @@ void CalculationRun::Start(const Project& project, const RunSetup& setup)
     if (IsRunning())
         return;
     calculatorName_ = setup.calculatorName;
+    project_ = project;
     output_.clear();
     lastDay_.reset();
     stopped_.reset();
@@ -167,6 +171,11 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
         return;
     }
     if (exitCode != 0) {
+        for (const QString& message : failure.messages) {
+            failure.refusal = ExplainCalculatorMessage(message, project_);
+            if (failure.refusal)
+                break;
+        }
         Fail(failure);
         return;
     }
@@ -195,6 +204,8 @@ void CalculationRun::Fail(RunFailure failure)
     folder_.reset();
     reporter_.ShowMessageBox(RunFailureText(failure), RunFailureCaption(), MessageIcon::Error,
                              MessageButtons::Ok);
+    if (failure.refusal && failure.refusal->field)
+        listener_.RunRefused(*failure.refusal->field);
     listener_.RunEnded(std::nullopt);
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "model/calculation.h"
+#include "model/calculator_refusal.h"
 #include "model/message_box.h"
 #include "model/project.h"
 
@@ -40,6 +41,8 @@ struct RunFailure {
     int exitCode = -1;
     ResultFileFault resultFault = ResultFileFault::None;
     std::chrono::seconds timeLimit{0};
+    // A parameter line the calculator refused, in the user's words.
+    std::optional<CalculatorRefusal> refusal = std::nullopt;
 };
 
 // The text of the box that reports the failure; its caption is RunFailureCaption().
@@ -57,6 +60,9 @@ public:
     // The run is over, any report shown: the reworked result text, or nothing
     // when the run gave no table.
     virtual void RunEnded(const std::optional<QByteArray>& result) = 0;
+    // Just before RunEnded of a run whose value the calculator refused, after
+    // the report: the field to correct.
+    virtual void RunRefused(ProjectField) {}
 };
 
 class CalculationRun final : public QObject {
@@ -91,6 +97,7 @@ private:
     std::chrono::milliseconds timeLimit_ = DefaultRunTimeLimit;
     std::unique_ptr<QTemporaryDir> folder_;
     QString calculatorName_;
+    Project project_;  // what temp.in was written from, for a refusal's words
     QByteArray output_;
     std::optional<int> lastDay_;
     std::optional<RunFailureKind> stopped_;  // why we killed the calculator

@@ -154,6 +154,9 @@ TEST(RunFailure, EachKindHasItsReport)
         {{RunFailureKind::ParameterFileUnwritable, QStringLiteral("mirzel"), {}}, WriteFailure},
         {{RunFailureKind::NotStarted, QStringLiteral("mirzel"), {}}, StartFailure},
         {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 255}, StartFailure + QStringLiteral("\n\nBad JDay")},
+        {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 100, ResultFileFault::None,
+          std::chrono::seconds(0), CalculatorRefusal{ProjectField::Date, QStringLiteral("Дата: …")}},
+         QStringLiteral("Дата: …")},
         {{RunFailureKind::Crashed, QStringLiteral("mirzel"), said},
          QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.\n\nBad JDay")},
         {{RunFailureKind::Cancelled, QStringLiteral("mirzel"), {}},
@@ -482,14 +485,18 @@ TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable)
     EXPECT_TRUE(RunFolders().isEmpty());
 }
 
-TEST_F(RunFolder, CalculatorsVerdictIsPartOfTheStartFailureReport)
+// The calculator did start: its refusal names the field, in the box of old.
+TEST_F(RunFolder, CalculatorsRefusalNamesTheField)
 {
     InstallRealCalculator();
     Project project = Moscow();
     project.date = QStringLiteral("32 13 1975");
     EXPECT_FALSE(RunCalculation(project, Setup(), reporter).has_value());
-    ExpectOnlyReport(reporter, StartFailure + QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2"),
-                     ErrorCaption);
+    const QString line = QStringLiteral("Error in file temp.in: bad DATE defined in line 2");
+    ExpectOnlyReport(reporter, ExplainCalculatorMessage(line, project).value().text, ErrorCaption);
+    EXPECT_TRUE(reporter.shown[0].text.startsWith(
+        QStringLiteral("Дата (дд мм гггг): неверная дата «32 13 1975».\n")));
+    EXPECT_TRUE(reporter.shown[0].text.endsWith(QStringLiteral("\n\n") + line));
 }
 
 TEST_F(RunFolder, MissingCalculatorGivesTheStartFailureReport)

@@ -465,6 +465,14 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
     ButtonCalc->setEnabled(true);
     if (calcHadFocus_)
         ButtonCalc->setFocus();
+    if (refusedField_) {
+        // Straight to the value to correct, selected so that typing replaces it.
+        QWidget* field = FieldWidget(*refusedField_);
+        refusedField_.reset();
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+    }
     // The guard holds through the result window, as the click's handling did.
     const auto done = qScopeGuard([this] { calculating_ = false; });
     if (result) {
@@ -472,6 +480,23 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
         if (form2_)
             form2_->exec();
     }
+}
+
+void TForm1::RunRefused(ProjectField field) { refusedField_ = field; }
+
+QWidget* TForm1::FieldWidget(ProjectField field) const {
+    switch (field) {
+    case ProjectField::Nick: return EditNick;
+    case ProjectField::Date: return EditDate;
+    case ProjectField::Time: return EditTime;
+    case ProjectField::Timezone: return EditTimezone;
+    case ProjectField::City: return EditCity;
+    case ProjectField::Shirota: return EditShirota;
+    case ProjectField::Dolgota: return EditDolgota;
+    case ProjectField::Months: return EditMonths;
+    case ProjectField::Progressii: return CheckBoxProgressii;
+    }
+    return EditNick;
 }
 
 void TForm1::ButtonAboutClick() {

@@ -105,6 +105,8 @@ private:
     void ResetFields();
     void RunProgress(int day) override;
     void RunEnded(const std::optional<QByteArray>& result) override;
+    void RunRefused(ProjectField field) override;
+    QWidget* FieldWidget(ProjectField field) const;
     // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
     void EndRunDisplay();
     void FillRecentMenu();
@@ -118,6 +120,7 @@ private:
     bool calculating_ = false;
     bool waitCursor_ = false;
     bool calcHadFocus_ = false;
+    std::optional<ProjectField> refusedField_;  // takes the focus when the run has ended
     QTimer abortDelay_;  // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

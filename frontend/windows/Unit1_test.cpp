@@ -525,6 +525,48 @@ private slots:
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
     }
 
+    void refusedValueTakesTheFocus_data() {
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("nick") << QByteArray("Error in file temp.in: NAME must be defined in line 1")
+                              << "EditNick" << "Ваш псевдоним: псевдоним не задан.";
+        QTest::newRow("months") << QByteArray("Error in file temp.in: bad NUMBER_OF_MONTH defined in line 8")
+                                << "EditMonths"
+                                << "Число месяцев, на которые производить расчёт: неверное число месяцев «2».";
+        QTest::newRow("progressions") << QByteArray("Error in file temp.in: bad PROGR_FLAG defined in line 9")
+                                      << "CheckBoxProgressii" << "Также вычислить прогрессии: неверный признак прогрессий.";
+        // No field to name: the old report, the focus where it was.
+        QTest::newRow("result file") << QByteArray("Error in file temp.in: OUT_FILE_NAME must be defined in line 10")
+                                     << "ButtonCalc" << "Файл результата: имя файла не задано.";
+        QTest::newRow("not a line") << QByteArray("Bad JDay") << "ButtonCalc" << "Не удалось запустить:";
+    }
+
+    void refusedValueTakesTheFocus() {
+        QFETCH(QByteArray, said);
+        QFETCH(QString, focused);
+        QFETCH(QString, opening);
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf '" + said + "\\r\\n'\nexit 100\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Typed typed;
+        if (focused == QLatin1String("EditNick"))
+            typed.nick.clear();
+        TypeProject(typed, false);
+        form->ButtonCalc->setFocus();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text.section(u'\n', 0, 0), opening);
+        QVERIFY(shown[0].text.endsWith(QString::fromLatin1(said)));
+        QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
+        QCOMPARE(shown[0].icon, MessageIcon::Error);
+        QCOMPARE(form->focusWidget()->objectName(), focused);
+        if (auto* edit = qobject_cast<QLineEdit*>(form->focusWidget()))
+            QCOMPARE(edit->selectedText(), edit->text());
+    }
+
     void failedCalculationReportsAndKeepsTheResult() {
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

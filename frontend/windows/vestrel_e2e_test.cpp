@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,6 +81,41 @@ private slots:
         QVERIFY(!lines[3].contains(QLatin1Char(' ')));
         QVERIFY(lines[3].contains(QStringLiteral("1975")));
         QVERIFY(memo.contains(QStringLiteral("°")));
+    }
+
+    // A date the calculator refuses: the box names the field by its label in
+    // the user's words, and the field takes the focus with its text selected.
+    void mistypedDateIsNamedAndTakesTheFocus() {
+        TForm1& form = *windows.form1;
+        form.EditDate->clear();
+        test::TypeText(form.EditDate, QStringLiteral("32 13 1975"));
+        form.EditMonths->setFocus();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                caption = box->windowTitle();
+                icon = box->icon();
+            }
+            modal->close();
+        }, nullptr, 60000);
+        QTest::keyClick(form.EditMonths, Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 60000);
+        QTRY_VERIFY(form.ButtonCalc->isEnabled());
+
+        QVERIFY2(text.startsWith(QStringLiteral("Дата (дд мм гггг): неверная дата «32 13 1975».\n")),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2")));
+        QVERIFY(!text.contains(QStringLiteral("Не удалось запустить")));
+        QCOMPARE(caption, QStringLiteral("ОШИБКА!!!"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(form.focusWidget(), form.EditDate);
+        QCOMPARE(form.EditDate->selectedText(), QStringLiteral("32 13 1975"));
+        form.EditDate->setText(QStringLiteral("12 03 1975"));
     }
 
     // Two windows in the same folder that press "Вычислить" together: each
