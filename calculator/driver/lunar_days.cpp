@@ -110,7 +110,8 @@ bool Measure(LunarDaySearch& search) {
         PrepareTime(chart);
         if (chart.time.level != 0) {
             search.moonSeries = StartMoonSeries(chart.time);
-            const std::size_t stages = search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
+            const std::size_t stages =
+                search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
             for (std::size_t stage = 0; stage < stages; ++stage) {
                 SumMoonTerms(search, MoonStages[stage]);
                 const ArcPosition distance = ArcDiff(

@@ -97,9 +97,10 @@ Compared RunBothWays(const BirthSpec& birth, const fs::path& folder) {
 class StagedSearchTest : public testing::Test {
 protected:
     void SetUp() override {
+        const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
         folder_ = fs::temp_directory_path() /
-                  ("staged_search_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("staged_search_test_" + std::to_string(tests.random_seed()) + "_" +
+                   tests.current_test_info()->name());
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -111,7 +112,8 @@ protected:
 // and every seventh birth in a zone with minutes, latitudes walking the
 // whole band with every 50th birth on a pole.
 TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
-    const char* const MinuteZones[] = {"5:30", "5:45", "-3:30", "9:30", "-9:30", "12:45", "13:45", "14:00", "-2:30"};
+    const char* const MinuteZones[] = {"5:30",  "5:45",  "-3:30", "9:30", "-9:30",
+                                       "12:45", "13:45", "14:00", "-2:30"};
     constexpr int Count = 3000;
     std::uint64_t settledEarly = 0;
     std::uint64_t measured = 0;
@@ -139,7 +141,9 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
         b.progressions = i % 2 == 1 && b.year <= 3850;
         const Compared run = RunBothWays(b, folder_);
         ASSERT_FALSE(run.whole.empty()) << Describe(b);
-        ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n" << run.whole << "\nstaged:\n" << run.staged;
+        ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n"
+                              << run.whole << "\nstaged:\n"
+                              << run.staged;
         settledEarly += run.stagedCounts.settledBy[0] + run.stagedCounts.settledBy[1];
         for (const std::uint64_t settled : run.stagedCounts.settledBy) {
             measured += settled;
