@@ -128,12 +128,13 @@ bool Measure(LunarDaySearch& search) {
         PrepareTime(chart);
         if (chart.time.level != 0) {
             search.moonSeries = StartMoonSeries(chart.time);
-            const std::size_t stages = search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
+            const std::size_t stages =
+                search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
             for (std::size_t stage = 0; stage < stages; ++stage) {
-                SumMoonTerms(search, MoonStages[stage]);
+                SumMoonTerms(search, MoonStages[stage].terms);
                 const ArcPosition distance = ArcDiff(
                     BodyArc({MoonSeriesLongitude(search.moonSeries), MoonDailyMotion}), ascendant);
-                if (SideSettled(distance, MoonStageBound(MoonStages[stage]))) {
+                if (SideSettled(distance, MoonStages[stage].bound)) {
                     ++search.evaluations.settledBy[stage];
                     search.moonPending = true;
                     search.moon = ArcPosition{};

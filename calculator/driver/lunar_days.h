@@ -41,8 +41,22 @@ inline constexpr double RiseAdvance = 0.5;  // days
 // Whole: every step sums every term.
 enum class MoonSumming : std::uint8_t { Staged, Whole };
 
+// The most, in whole arc seconds, by which the Moon's truncated longitude
+// from the first `terms` terms can differ from the whole series' (either way
+// round the circle): the terms left out (no sine exceeds 1), one second for
+// the truncation of two values that close to whole seconds, and one more to
+// cover the rounding of the sums and of the degrees (below a ten-thousandth
+// of a second over the window of dates).
+constexpr std::int32_t MoonStageBound(std::size_t terms) {
+    return static_cast<std::int32_t>(MoonTermsLeft(terms)) + 2;
+}
+
 // The stages: the table's first 6 and first 13 terms are its largest.
-inline constexpr std::size_t MoonStages[] = {6, 13};
+struct MoonStage {
+    std::size_t terms = 0;
+    std::int32_t bound = 0;  // MoonStageBound(terms), worked out once
+};
+inline constexpr MoonStage MoonStages[] = {{6, MoonStageBound(6)}, {13, MoonStageBound(13)}};
 inline constexpr std::size_t MoonStageCount = std::size(MoonStages) + 1;  // and the whole series
 
 // Caps on the search loops, far above their worst cases over the whole-range
@@ -113,16 +127,6 @@ bool Measure(LunarDaySearch& search);
 // Sums the series of the last Measure on to its last term, where a stage
 // settled it, and sets moon and the rising distance from the whole series.
 void CompleteMoon(LunarDaySearch& search);
-
-// The most, in whole arc seconds, by which the Moon's truncated longitude
-// from the first `terms` terms can differ from the whole series' (either way
-// round the circle): the terms left out (no sine exceeds 1), one second for
-// the truncation of two values that close to whole seconds, and one more to
-// cover the rounding of the sums and of the degrees (below a ten-thousandth
-// of a second over the window of dates).
-constexpr std::int32_t MoonStageBound(std::size_t terms) {
-    return static_cast<std::int32_t>(MoonTermsLeft(terms)) + 2;
-}
 
 // The elongation (Moon minus Sun) at the moment of the last Measure. Apart
 // from Measure because only the lunar-day starts use it.

@@ -41,7 +41,8 @@ void SetCounters(benchmark::State& state, const ChartEvaluations& evaluations) {
 // Per stage, the rising distances it settled; the Moon's sines per line.
 void SetStageCounters(benchmark::State& state, const ChartEvaluations& evaluations) {
     for (std::size_t stage = 0; stage < MoonStageCount; ++stage) {
-        const std::size_t terms = stage < std::size(MoonStages) ? MoonStages[stage] : MoonTermCount;
+        const std::size_t terms =
+            stage < std::size(MoonStages) ? MoonStages[stage].terms : MoonTermCount;
         state.counters["by" + std::to_string(terms)] =
             static_cast<double>(evaluations.settledBy[stage]);
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -91,7 +92,8 @@ protected:
 // and every seventh birth in a zone with minutes, latitudes walking the
 // whole band with every 50th birth on a pole.
 TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
-    const char* const MinuteZones[] = {"5:30", "5:45", "-3:30", "9:30", "-9:30", "12:45", "13:45", "14:00", "-2:30"};
+    const char* const MinuteZones[] = {"5:30",  "5:45",  "-3:30", "9:30", "-9:30",
+                                       "12:45", "13:45", "14:00", "-2:30"};
     constexpr int Count = 3000;
     std::uint64_t settledEarly = 0;
     std::uint64_t measured = 0;
@@ -119,7 +121,9 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
         b.progressions = i % 2 == 1 && b.year <= 3850;
         const Compared run = RunBothWays(b, folder_);
         ASSERT_FALSE(run.whole.empty()) << Describe(b);
-        ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n" << run.whole << "\nstaged:\n" << run.staged;
+        ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n"
+                              << run.whole << "\nstaged:\n"
+                              << run.staged;
         settledEarly += run.stagedCounts.settledBy[0] + run.stagedCounts.settledBy[1];
         for (const std::uint64_t settled : run.stagedCounts.settledBy) {
             measured += settled;
@@ -129,6 +133,31 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
     EXPECT_EQ(compared, Count);
     // Without this the comparison would be of the whole series with itself.
     EXPECT_GT(settledEarly, measured / 2);
+}
+
+// Each stage's truncated longitude lies within its bound of the whole
+// series' (round the circle) at times all over the window of dates.
+TEST(MoonStageBoundTest, HoldsAcrossTheWindowOfDates) {
+    for (const MoonStage& stage : MoonStages) {
+        std::int32_t widest = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            ChartTime time;
+            time.level = 1;
+            time.t = -95.0 + 116.0 * i / 200000.0;
+            time.t2 = time.t * time.t;
+            MoonSeries series = StartMoonSeries(time);
+            SumMoonSeries(series, stage.terms);
+            const ArcPosition partial = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
+            SumMoonSeries(series, MoonTermCount);
+            const ArcPosition whole = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
+            ASSERT_EQ(whole, BodyArc(MoonPosition(time)));
+            const std::int32_t apart = ArcDiff(whole, partial).angle;
+            widest = std::max(widest, std::min(apart, FullCircle - apart));
+        }
+        EXPECT_LE(widest, stage.bound) << stage.terms << " terms";
+        // The terms left out do come near their bound: it is not slack.
+        EXPECT_GT(widest, stage.bound * 3 / 4) << stage.terms << " terms";
+    }
 }
 
 // The README's sample birth over the longest run, with progressions.

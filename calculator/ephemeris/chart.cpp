@@ -65,7 +65,9 @@ void Chart::ComputeBody(std::uint8_t slot) {
     SetBody(slot, slot == SlotSun ? SunPosition(time) : MoonPosition(time));
 }
 
-void Chart::SetBody(std::uint8_t slot, const BodyPosition& body) { slots[slot - 1] = BodyArc(body); }
+void Chart::SetBody(std::uint8_t slot, const BodyPosition& body) {
+    slots[slot - 1] = BodyArc(body);
+}
 
 ArcPosition BodyArc(const BodyPosition& body) {
     ArcPosition arc;
