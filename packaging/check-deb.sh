@@ -11,7 +11,7 @@ info=$(dpkg-deb -I "$deb")
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vestrel ] || fail "package name"
 depends=$(field Depends)
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 libc6 \
            fonts-liberation2 fonts-dejavu-core qt6-translations-l10n tzdata; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$dep\( \|$\)" || fail "Depends lacks $dep: $depends"
 done

@@ -63,19 +63,36 @@ bool SameClockTime(const Moment& a, const Moment& b) {
     return a.dayNumber == b.dayNumber && a.seconds == b.seconds;
 }
 
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// "12.03.1975 14:30:00": the local date and time of day.
+std::string ClockText(const Moment& m) {
+    const CivilDate date = m.GetDate();
+    const TimeParts time = m.GetTime();
+    return std::to_string(date.day) + "." + TwoDigits(date.month) + "." +
+           std::to_string(date.year) + " " + TwoDigits(time.hour) + ":" + TwoDigits(time.minute) +
+           ":" + TwoDigits(time.second);
+}
+
 }  // namespace
 
-void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations) {
+bool FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations,
+                 std::uint16_t maxSteps) {
     Chart chart;
     chart.Init();
     bool firstMonthWay = firstMonth;
-    for (;;) {
+    for (std::uint16_t step = 0;; ++step) {
+        if (step == maxSteps) {
+            return false;
+        }
         chart.SetMoment(moment);
         const ArcPosition moon = Take(chart, SlotMoon, evaluations);
         const ArcPosition sun = Take(chart, SlotSun, evaluations);
         const ArcPosition elongation = ArcDiff(moon, sun);
         if ((elongation.flags & AngleValid) == 0) {
-            return;
+            return true;
         }
         double correction = 0.0;
         if (firstMonthWay) {
@@ -86,7 +103,7 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
                 behind += FullCircle;
             }
             correction = -static_cast<double>(behind);
-        } else if (ArcCompare(elongation, HalfCircleArc) == 3) {
+        } else if (ArcCompare(elongation, HalfCircleArc) == ArcOrder::Greater) {
             correction = static_cast<double>(FullCircle - elongation.angle);
         } else {
             correction = -static_cast<double>(elongation.angle);
@@ -98,6 +115,7 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
         }
     }
     moment.timePrecision = 2;
+    return true;
 }
 
 bool Measure(LunarDaySearch& search) {
@@ -149,13 +167,23 @@ bool BracketMoonrise(LunarDaySearch& search) {
     if (!Measure(search)) {
         return false;
     }
+    std::uint16_t steps = 0;
     while (search.risingDistance.angle >= HalfCircle) {  // the Moon is up: wait for it to set
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
         search.current.AddRealDays(RiseStep);
         if (!Measure(search)) {
             return false;
         }
     }
+    steps = 0;
     do {
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
         search.before = search.current;
         search.current.AddRealDays(RiseStep);
         search.after = search.current;
@@ -167,7 +195,11 @@ bool BracketMoonrise(LunarDaySearch& search) {
 }
 
 bool BisectMoonrise(LunarDaySearch& search) {
-    for (;;) {
+    for (std::uint16_t halving = 0;; ++halving) {
+        if (halving == search.caps.halvings) {
+            search.capReached = true;
+            return false;
+        }
         search.current = MidMoment(search.before, search.after);
         if (!Measure(search)) {
             return false;
@@ -195,15 +227,26 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     search.current = search.birth;
     search.chart.Init();
     search.dayCount = 0;
+    search.capReached = false;
 
     const auto writeDay = [&](std::uint16_t lunarDay) {
+        const Moment progression = ProgressedMoment(search.birth, search.current);
+        // Near the poles a lunar day can last a month, so the progression
+        // date runs on by decades a line: past the years the date field
+        // holds it has no date to show, and the run ends there as for a day
+        // outside the calendar's window.
+        if (parameters.progressions && progression.hasDate && !HasShownYear(progression.dayNumber)) {
+            FatalError("Bad JDay");
+        }
         ++search.dayCount;
-        onDay(LunarDayStart{search.current, ProgressedMoment(search.birth, search.current),
-                            search.moon, lunarDay, search.dayCount});
+        onDay(LunarDayStart{search.current, progression, search.moon, lunarDay, search.dayCount});
     };
 
     for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
-        FindNewMoon(search.current, month == 1, search.evaluations);
+        if (!FindNewMoon(search.current, month == 1, search.evaluations, search.caps.newMoonSteps)) {
+            search.capReached = true;
+            return false;
+        }
         if (!Measure(search)) {
             return false;
         }
@@ -231,9 +274,11 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
 }
 
 ChartEvaluations RunLunarDays(const RunParameters& parameters,
-                              void (*showProgress)(std::string_view), MoonSumming summing) {
+                              void (*showProgress)(std::string_view), MoonSumming summing,
+                              const SearchCaps& caps) {
     LunarDaySearch search;
     search.summing = summing;
+    search.caps = caps;
     ResultFile file;
     bool progressShown = false;
     const auto failOn = [&](const ResultFileStatus& status) {
@@ -258,6 +303,10 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
         progressShown = true;
     });
     failOn(CloseResultFile(file));
+    if (search.capReached) {
+        FailRun((progressShown ? "\r\n" : "") + std::string("Search did not converge near ") +
+                ClockText(search.current));
+    }
     if (finished) {
         showProgress("\r\nAll done OK\r\n");
     }

@@ -17,7 +17,7 @@
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
 #include "driver/parameters.h"
-#include "driver/platform.h"
+#include "platform.h"
 #include "ephemeris/chart.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
@@ -44,6 +44,16 @@ enum class MoonSumming : std::uint8_t { Staged, Whole };
 // The stages: the table's first 6 and first 13 terms are its largest.
 inline constexpr std::size_t MoonStages[] = {6, 13};
 inline constexpr std::size_t MoonStageCount = std::size(MoonStages) + 1;  // and the whole series
+
+// Caps on the search loops, far above their worst cases over the whole-range
+// runs and a sweep of 400 births at all latitudes (7 new-moon steps, 175 and
+// 179 two-hour steps in the bracket's two loops, 14 halvings): a search that
+// reaches one ends the run as a failure instead of looping for ever.
+struct SearchCaps {
+    std::uint16_t newMoonSteps = 100;
+    std::uint16_t riseSteps = 2000;  // each loop of the bracket: 166 days
+    std::uint16_t halvings = 100;
+};
 
 // Positions computed (not taken from a chart's cache), for the benchmark's
 // account of the run's cost.
@@ -73,6 +83,8 @@ struct LunarDaySearch {
     Moment after;
     std::uint16_t dayCount = 0;
     ChartEvaluations evaluations;
+    SearchCaps caps;
+    bool capReached = false;  // a loop stopped at its cap; current is where it got
 };
 
 // One table line: the start of a lunar day.
@@ -86,8 +98,10 @@ struct LunarDayStart {
 
 // Moves moment to a new moon: in the first month the one behind it (one
 // cycle further back when it lies less than 1 degree behind), later the
-// nearest. Leaves moment unchanged when it has no date.
-void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations);
+// nearest. Leaves moment unchanged when it has no date. False when maxSteps
+// steps did not reach it (moment then where the last step left it).
+bool FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations,
+                 std::uint16_t maxSteps = SearchCaps{}.newMoonSteps);
 
 // At current: the rising distance (Moon minus Ascendant) and the Moon.
 // False when the Moon cannot be computed (no date); the Sun needs the same.
@@ -115,23 +129,28 @@ constexpr std::int32_t MoonStageBound(std::size_t terms) {
 void MeasureElongation(LunarDaySearch& search);
 
 // Moves current on to just after the next moonrise; before and after then
-// hold it. False when a Measure fails.
+// hold it. False when a Measure fails or a loop reaches caps.riseSteps
+// (capReached then set).
 bool BracketMoonrise(LunarDaySearch& search);
 
 // Halves [before, after] until the rising distance is below 60" or the ends
 // are 4 s apart; also ends where the midpoint falls on before itself, since
 // from there the interval cannot shrink. current is the moonrise then, with
-// the whole series' Moon.
+// the whole series' Moon. False when a Measure fails or caps.halvings are
+// used up (capReached set).
 bool BisectMoonrise(LunarDaySearch& search);
 
 // The whole search; onDay gets every table line in order. False when it
-// stopped early because a Measure failed (no birth date).
+// stopped early: a Measure failed (no birth date) or a cap was reached.
 bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
                    const std::function<void(const LunarDayStart&)>& onDay);
 
 // The result file and the progress of a run on the console (or wherever
-// showProgress writes). A result file that cannot be created or written ends
-// the run through FailRun.
+// showProgress writes). A result file that cannot be created or written, and
+// a search that reaches a cap ("Search did not converge near 12.03.1975
+// 14:30:00", the local time it got to), end the run through FailRun with the
+// lines so far in the file.
 ChartEvaluations RunLunarDays(const RunParameters& parameters,
                               void (*showProgress)(std::string_view) = ConsoleWrite,
-                              MoonSumming summing = MoonSumming::Staged);
+                              MoonSumming summing = MoonSumming::Staged,
+                              const SearchCaps& caps = {});

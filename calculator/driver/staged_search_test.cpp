@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ std::string AngleText(int arcMinutes) {
 }
 
 struct BirthSpec {
-    int day, month, year, hour, minute, zone;
+    int day, month, year, hour, minute;
+    std::string zone;
     int latitudeMinutes, longitudeMinutes;
     std::uint16_t months;
     bool progressions;
@@ -44,8 +46,8 @@ struct BirthSpec {
 
 std::string Describe(const BirthSpec& b) {
     return std::to_string(b.day) + "." + std::to_string(b.month) + "." + std::to_string(b.year) +
-           " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " zone " +
-           std::to_string(b.zone) + ", " + AngleText(b.latitudeMinutes) + " / " +
+           " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " zone " + b.zone +
+           ", " + AngleText(b.latitudeMinutes) + " / " +
            AngleText(b.longitudeMinutes) + ", " + std::to_string(b.months) + " months" +
            (b.progressions ? " with progressions" : "");
 }
@@ -62,7 +64,7 @@ RunParameters Parameters(const BirthSpec& b, const fs::path& result) {
                         birth),
               0);
     EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth), 0);
-    EXPECT_EQ(ParseTimeZone(std::to_string(b.zone), birth), 0);
+    EXPECT_EQ(ParseTimeZone(b.zone, birth), 0);
     EXPECT_EQ(ParseAngle(AngleText(b.latitudeMinutes), true, birth.place), 0);
     EXPECT_EQ(ParseAngle(AngleText(b.longitudeMinutes), false, birth.place), 0);
     parameters.monthCount = b.months;
@@ -105,9 +107,11 @@ protected:
 };
 
 // Years from 7300 BC to 3998 AD (progressions stop at 3850: they move the
-// chart a year per day and would leave the window of dates), zones -12..12,
-// latitudes walking the whole band with every 50th birth on a pole.
+// chart a year per day and would leave the window of dates), zones -12..12
+// and every seventh birth in a zone with minutes, latitudes walking the
+// whole band with every 50th birth on a pole.
 TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
+    const char* const MinuteZones[] = {"5:30", "5:45", "-3:30", "9:30", "-9:30", "12:45", "13:45", "14:00", "-2:30"};
     constexpr int Count = 3000;
     std::uint64_t settledEarly = 0;
     std::uint64_t measured = 0;
@@ -122,7 +126,8 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
         b.day = (i * 11) % 28 + 1;
         b.hour = (i * 7) % 24;
         b.minute = (i * 17) % 60;
-        b.zone = i % 25 - 12;
+        b.zone = i % 7 == 3 ? MinuteZones[static_cast<std::size_t>(i / 7) % std::size(MinuteZones)]
+                            : std::to_string(i % 25 - 12);
         const double u = i * 0.6180339887 - static_cast<long>(i * 0.6180339887);
         const double v = i * 0.7548776662 - static_cast<long>(i * 0.7548776662);
         b.latitudeMinutes = static_cast<int>(u * 10801) - 5400;  // -90..90 degrees
@@ -148,7 +153,7 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
 
 // The README's sample birth over the longest run, with progressions.
 TEST_F(StagedSearchTest, OneHundredTwentyMonthsGiveTheSameBytes) {
-    const BirthSpec sample{12, 3, 1975, 14, 30, 3, 55 * 60 + 45, 37 * 60 + 37, 120, true};
+    const BirthSpec sample{12, 3, 1975, 14, 30, "3", 55 * 60 + 45, 37 * 60 + 37, 120, true};
     const Compared run = RunBothWays(sample, folder_);
     EXPECT_GT(run.stagedCounts.lines, 3000U);
     EXPECT_TRUE(run.same);

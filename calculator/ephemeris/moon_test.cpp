@@ -8,15 +8,9 @@
 
 #include "testing/reference_rows.h"
 
-namespace {
+#include "testing/charts.h"
 
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
+namespace {
 
 // Longitudes from reference_positions.txt (reference_positions.py: a 40-digit
 // evaluation of the same series). The tolerance follows the size of the

@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "ephemeris/time_arguments.h"
+#include "testing/charts.h"
 #include "testing/reference_rows.h"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
 
 // Longitude and daily motion from reference_positions.txt
 // (reference_positions.py: a 40-digit evaluation of the same orbit).

@@ -1,8 +1,6 @@
 // The main window driven through its controls: layout facts, typing, the
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
-#include <signal.h>
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -27,6 +25,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "model/calculator_refusal.h"
+#include "testing/process_support.h"
 #include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
@@ -648,7 +647,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
         QVERIFY(pid > 0);
-        QVERIFY(::kill(pid_t(pid), 0) != 0);
+        QVERIFY(!ProcessIsRunning(pid));
     }
 
     void closingTheWindowDuringARunKillsTheCalculator() {
@@ -660,7 +659,7 @@ private slots:
         QVERIFY(pid > 0);
         form->close();
         form.reset();
-        QVERIFY(::kill(pid_t(pid), 0) != 0);
+        QVERIFY(!ProcessIsRunning(pid));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());

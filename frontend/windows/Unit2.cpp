@@ -67,6 +67,7 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
                      {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
+      Exports(resultText, this),
       resultText_(resultText) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
@@ -108,6 +109,41 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     N1->setObjectName(QStringLiteral("N1"));
     N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
     N2->setObjectName(QStringLiteral("N2"));
+    PopupMenu1->addSeparator();
+    const auto addExport = [this](const char* name, const QString& text, void (ResultExports::*run)(),
+                                  const QKeySequence& keys = QKeySequence()) {
+        QAction* action = PopupMenu1->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        addAction(action);  // the shortcut works while the menu is closed
+        connect(action, &QAction::triggered, this, [this, run] { (Exports.*run)(); });
+        return action;
+    };
+    N3 = addExport("N3", QStringLiteral("Экспорт в календарь…"), &ResultExports::ExportCalendar,
+                   QKeySequence(Qt::CTRL | Qt::Key_E));
+    N4 = addExport("N4", QStringLiteral("Экспорт в CSV…"), &ResultExports::ExportCsv);
+    N5 = addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
+    PopupMenu1->addSeparator();
+    N6 = addExport("N6", QStringLiteral("Печать…"), &ResultExports::Print, QKeySequence::Print);
+    N7 = addExport("N7", QStringLiteral("Сохранить PDF…"), &ResultExports::SavePdf);
+    PopupMenu1->addSeparator();
+    N8 = addExport("N8", QStringLiteral("Календарь по месяцам…"), &ResultExports::ShowMonths);
+    BitBtnMonths = MakeBitBtn(this, "BitBtnMonths", QStringLiteral("Месяцы"), "view-calendar-month",
+                              QRect(90, 8, 75, 41));
+    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"), "x-office-calendar",
+                                QRect(172, 8, 75, 41));
+    BitBtnPrint = MakeBitBtn(this, "BitBtnPrint", QStringLiteral("Печать"), "document-print",
+                             QRect(254, 8, 75, 41));
+    for (auto [button, action] : {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3),
+                                  std::pair(BitBtnPrint, N6)}) {
+        button->setToolTip(action->text().remove(u'…') +
+                           (action->shortcut().isEmpty()
+                                ? QString()
+                                : QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+                                      u')'));
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
+    }
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         const QList<QAction*> items = form->PopupMenu1->actions();
-        QCOMPARE(items.size(), 2);
+        QVERIFY(items.size() > 2);  // the exports follow (result_exports_test)
         QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
         QCOMPARE(items[0]->text(), QStringLiteral("Копировать выделенное"));
         QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
