@@ -58,7 +58,7 @@ endif()
 if(LUNAR_FRONTEND AND LUNAR_TESTS)
   # The installed layout, run read-only (packaging/install-test.sh).
   add_executable(vestrel_install_check ${LUNAR_PACKAGING_DIR}/install_check.cpp)
-  target_link_libraries(vestrel_install_check PRIVATE vestrel_model GTest::gtest)
+  target_link_libraries(vestrel_install_check PRIVATE vestrel_model_testing)
   set_target_properties(vestrel_install_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
   add_test(NAME packaging_install_test
            COMMAND sh ${LUNAR_PACKAGING_DIR}/install-test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
@@ -85,7 +85,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from dpkg-shlibdeps; what is loaded at run time by name
-# (fonts, Qt's own Russian translation) is listed here.
+# (fonts, Qt's own Russian translation, the time-zone database that the birth
+# zone is read from) is listed here. The city search's data is compiled in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, tzdata")
 include(CPack)

@@ -2,7 +2,7 @@
 // loader and each field parser. Properties: the splitter gives the same lines
 // however the bytes are cut into reads; a file either gives one of the
 // loader's messages, for the first line that fails alone, or values inside
-// their ranges (zone -12..12, 1..120 months, latitude within 90 degrees,
+// their ranges (zone -12:00..+14:00, whole hours -12..12, 1..120 months, latitude within 90 degrees,
 // longitude within 180, precisions 0..2, a dated birth with a time and both
 // axes so that the searches can end); a parser that refuses a line leaves
 // the record as it was.
@@ -72,6 +72,13 @@ void RequireTime(const Moment& m) {
     }
     Require(m.seconds >= 0 && m.seconds < SecondsPerDay, "time of day within the day");
     Require(m.timePrecision != 1 || m.seconds % 60 == 0, "a time to the minute has no seconds");
+}
+
+void RequireZone(const Moment& m) {
+    const std::int32_t minutes = m.zone * 60 + m.zoneMinutes;
+    Require(minutes >= -12 * 60 && minutes <= 14 * 60, "zone -12:00..+14:00");
+    Require(m.zoneMinutes > -60 && m.zoneMinutes < 60, "zone minutes -59..59");
+    Require(m.zone * m.zoneMinutes >= 0, "zone hours and minutes of one sign");
 }
 
 Moment EmptyMoment() {
@@ -168,7 +175,7 @@ void CheckParsers(const std::string& line) {
 
     m = FilledMoment();
     if (ParseTimeZone(line, m) == 0) {
-        Require(m.zone >= -12 && m.zone <= 12, "zone -12..12");
+        RequireZone(m);
     } else {
         Require(m == FilledMoment(), "a refused TIME_ZONE line changes nothing");
     }
@@ -196,7 +203,7 @@ void CheckLoadedValues(const RunParameters& parameters) {
     Require(parameters.monthCount >= 1 && parameters.monthCount <= 120, "1..120 months");
     Require(!parameters.resultFileName.empty() && parameters.resultFileName.size() <= MaxLineBytes,
             "result file name 1..255 bytes");
-    Require(birth.zone >= -12 && birth.zone <= 12, "zone -12..12");
+    RequireZone(birth);
     RequireDate(birth);
     RequireTime(birth);
     RequirePlace(birth.place);

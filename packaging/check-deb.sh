@@ -12,7 +12,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vestrel ] || fail "package name"
 depends=$(field Depends)
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 \
-           fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
+           fonts-liberation2 fonts-dejavu-core qt6-translations-l10n tzdata; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$dep\( \|$\)" || fail "Depends lacks $dep: $depends"
 done
 

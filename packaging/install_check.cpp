@@ -1,7 +1,7 @@
 // Runs the front end's calculation machinery the way an installed vestrel
 // does: the run setup chosen for the installed program folder, the project
 // turned into "temp.in", the installed mirzel started by absolute path, the
-// table read back from the per-user folder.
+// table read back from a private run folder inside the per-user folder.
 //
 //   vestrel_install_check --bin=DIR [--assume-read-only]
 //
@@ -21,27 +21,15 @@
 #include <QStringList>
 
 #include "model/calculation.h"
+#include "model/calculation_run.h"
 #include "model/run_setup.h"
+#include "testing/model_support.h"
 
 namespace {
 
 QString installedBin;
 bool assumeReadOnly = false;
 
-class RecordingReporter : public MessageReporter {
-public:
-    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon,
-                                 MessageButtons) override {
-        shown << caption + ": " + text;
-        return MessageAnswer::Ok;
-    }
-    QStringList shown;
-};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFolder) {
     ASSERT_FALSE(installedBin.isEmpty()) << "--bin=DIR is missing";
@@ -68,14 +56,13 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
 
     RecordingReporter reporter;
     const std::optional<QByteArray> result = RunCalculation(project, setup, reporter);
-    EXPECT_EQ(reporter.shown, QStringList());
+    for (const ShownMessage& shown : reporter.shown)
+        ADD_FAILURE() << "reported: " << (shown.caption + ": " + shown.text).toStdString();
     ASSERT_TRUE(result.has_value());
 
-    // Both exchange files lie in the per-user folder and nothing was added
-    // beside the installed programs.
-    EXPECT_EQ(ReadAll(userFolder + "/temp.in"), BuildParameterText(project));
-    const QByteArray written = ReadAll(userFolder + "/temp.out");
-    EXPECT_EQ(*result, DotTableSpaces(written));
+    // The run's private folder in the per-user folder is gone again, and
+    // nothing was added beside the installed programs.
+    EXPECT_EQ(QDir(userFolder).entryList({"run-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     // The table: heading with the name, titles, then lunar days 1, 2, 3, ...

@@ -112,9 +112,9 @@ CivilDate DayToDate(std::int32_t dayNumber) {
 }
 
 double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSeconds,
-                 std::int16_t zone) {
+                 std::int16_t zone, std::int16_t zoneMinutes) {
     const std::int32_t s = localSeconds.value_or(43200);
-    const std::int32_t u = s - 3600 * zone;
+    const std::int32_t u = s - 3600 * zone - 60 * zoneMinutes;
     if (dayNumber < FirstDayNumber || dayNumber > LastDayNumber) {
         FatalError("Bad JDay");
     }

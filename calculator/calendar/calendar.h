@@ -48,9 +48,10 @@ std::int16_t DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
 CivilDate DayToDate(std::int32_t dayNumber);
 
 // Days since 0h UT of 31 December 1899; without local seconds the time is
-// noon. Ends the program with FatalError("Bad JDay") outside the window.
+// noon. The zone is whole hours plus minutes of the same sign. Ends the
+// program with FatalError("Bad JDay") outside the window.
 double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSeconds,
-                 std::int16_t zone);
+                 std::int16_t zone, std::int16_t zoneMinutes = 0);
 
 // The same time of day in 0..86399.
 std::int32_t WrapDaySeconds(std::int32_t seconds);

@@ -1,7 +1,7 @@
 // Moment operations: setting and reading the local date and time, turning a
 // moment into the epoch-day time argument, and moving it on the local clock.
 // Days are calendar days, seconds are seconds since local midnight, zones
-// whole hours east; universal time = local time - zone hours.
+// hours and minutes east; universal time = local time - zone.
 // ProgressedMoment moves the birth on by 365.2425 days (a tropical year) for
 // every day lived since it.
 #include "calendar/moment.h"
@@ -102,7 +102,7 @@ double Moment::EpochDays() const {
     }
     const std::optional<std::int32_t> local =
         timePrecision != 0 ? std::optional<std::int32_t>(seconds) : std::nullopt;
-    return ::EpochDays(dayNumber, local, zone);
+    return ::EpochDays(dayNumber, local, zone, zoneMinutes);
 }
 
 void Moment::AddDays(std::int32_t n) {

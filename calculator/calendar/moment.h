@@ -1,6 +1,7 @@
 // Moment: a local civil date, time of day, time zone and Place, each part with
 // its own presence flag or precision. dayNumber and seconds are local clock
-// values in the moment's own zone; universal time = local time - zone hours.
+// values in the moment's own zone; universal time = local time - zone hours
+// - zoneMinutes minutes.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct Moment {
     std::int32_t seconds = 0;      // 0..86399 after any add operation
     std::int32_t secondsCopy = 0;  // the sidereal clock; only SetTime and CopySeconds write it
     std::int16_t zone = 0;         // whole hours, east positive
+    std::int16_t zoneMinutes = 0;  // -59..59 beyond the hours, the sign of the zone
     Place place;
 
     void Init();

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -124,6 +125,12 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
         {"bad DATE", Parameters({{2, "31 04 1975"}}), ": bad DATE defined in line 2"},
         {"dated birth without a time", Parameters({{3, ""}}), ": bad TIME defined in line 3"},
         {"zone with a letter", Parameters({{4, "3h"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone minutes past 59", Parameters({{4, "5:60"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone hours past 14", Parameters({{4, "+15"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone with a decimal point", Parameters({{4, "5.5"}}),
+         ": bad TIME_ZONE defined in line 4"},
+        {"zone minutes with one digit", Parameters({{4, "5:3"}}),
+         ": bad TIME_ZONE defined in line 4"},
         {"dated birth without a latitude", Parameters({{6, ""}}),
          ": bad LATITUDE defined in line 6"},
         {"longitude past 180", Parameters({{7, "181"}}), ": bad LONGITUDE defined in line 7"},
@@ -354,6 +361,73 @@ TEST_F(MirzelTest, CtrlCEndsARunAtOnce) {
     EXPECT_EQ(progress.find('\n'), std::string::npos) << "no message after the progress";
     EXPECT_EQ(outcome.err, "");
     EXPECT_LT(TableLines(ReadFile(folder_ / "result.out")), 3000);
+}
+
+// One table line read back: its clock as seconds since 1970 on the local
+// clock, the lunar day and Moon texts, and the progression date's day count.
+struct TableLine {
+    long long clock = 0;
+    std::string rest;
+    long long progressionDay = 0;
+};
+
+long long DayCount(const std::string& date) {
+    int day = 0, month = 0, year = 0;
+    char dot = 0;
+    std::istringstream(date) >> day >> dot >> month >> dot >> year;
+    const std::chrono::sys_days days{std::chrono::year{year} / month / day};
+    return days.time_since_epoch().count();
+}
+
+std::vector<TableLine> ReadTable(const std::string& result) {
+    std::vector<TableLine> table;
+    std::istringstream in(result);
+    std::string line;
+    for (int number = 0; std::getline(in, line); ++number) {
+        if (number < 3) {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string date, weekDay, time, lunarDay, moon, progression;
+        fields >> date >> weekDay >> time >> lunarDay >> moon >> progression;
+        int hours = 0, minutes = 0, seconds = 0;
+        char colon = 0;
+        std::istringstream(time) >> hours >> colon >> minutes >> colon >> seconds;
+        table.push_back({DayCount(date) * 86400 + hours * 3600 + minutes * 60 + seconds,
+                         lunarDay + " " + moon, DayCount(progression)});
+    }
+    return table;
+}
+
+// Kolkata, 10 January 1990: 10:00 at +5:30 is 9:30 at +5, the same instant.
+TEST_F(MirzelTest, ZoneWithMinutesMovesTheClockNotTheMoments) {
+    WriteFile(folder_ / "half.in", Lines({"Half", "10 01 1990", "10 00", "5:30", "Kolkata",
+                                          "22 34", "88 22", "3", "p", "half.out"}));
+    WriteFile(folder_ / "whole.in", Lines({"Whole", "10 01 1990", "9 30", "5", "Kolkata",
+                                           "22 34", "88 22", "3", "p", "whole.out"}));
+    ASSERT_EQ(Run({"half.in"}).status, 0);
+    ASSERT_EQ(Run({"whole.in"}).status, 0);
+    const std::string half = ReadFile(folder_ / "half.out");
+    EXPECT_EQ(half.substr(0, half.find("\r\n")), "          Half, 10.01.1990 We, 10:00(5:30)");
+
+    const std::vector<TableLine> halfTable = ReadTable(half);
+    const std::vector<TableLine> wholeTable = ReadTable(ReadFile(folder_ / "whole.out"));
+    ASSERT_EQ(halfTable.size(), wholeTable.size());
+    ASSERT_GT(halfTable.size(), 80u);
+    int laterProgressions = 0;
+    for (std::size_t i = 0; i < halfTable.size(); ++i) {
+        // Every lunar day starts at the same instant, shown half an hour later.
+        EXPECT_EQ(halfTable[i].clock - wholeTable[i].clock, 1800) << "line " << i + 4;
+        EXPECT_EQ(halfTable[i].rest, wholeTable[i].rest) << "line " << i + 4;
+        // The progressed birth keeps the birth's local clock, half an hour
+        // later too: when it falls within the last half hour of a day, its
+        // date is the next one.
+        const long long shift = halfTable[i].progressionDay - wholeTable[i].progressionDay;
+        EXPECT_TRUE(shift == 0 || shift == 1) << "line " << i + 4;
+        laterProgressions += static_cast<int>(shift);
+    }
+    // About 1800 / 86400 of the lines, not most of them.
+    EXPECT_LT(laterProgressions, 10);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string ResultHeading(const RunParameters& parameters) {
     const Moment& birth = parameters.subject.birth;
     const std::string date = DateText(birth);
     const std::string time = date.empty() ? std::string() : FormatTime(birth);
-    const std::string zone = std::to_string(birth.zone);
+    const std::string zone = FormatZone(birth);
     const std::string latitude = FormatAngle(birth.place, true).text;
     std::string longitude = FormatAngle(birth.place, false).text;
     longitude.erase(0, std::min(longitude.find_first_not_of(' '), longitude.size()));

@@ -165,6 +165,20 @@ TEST(ResultHeadingTest, PiecesFollowTheBirth) {
          },
          false, "          Sample",
          "           Moscow,    5" + degree + "00'/7" + degree + "05', Time_zone = 3"},
+        {"zone with minutes, both heading forms",
+         [](RunParameters& p) {
+             p.subject.birth.zone = 5;
+             p.subject.birth.zoneMinutes = 30;
+         },
+         true, "          Sample, 12.03.1975 We, 14:30(5:30)",
+         "           Moscow,   55" + degree + "45'/37" + degree + "37'"},
+        {"west zone with minutes, no progressions",
+         [](RunParameters& p) {
+             p.subject.birth.zone = -3;
+             p.subject.birth.zoneMinutes = -30;
+         },
+         false, "          Sample",
+         "           Moscow,   55" + degree + "45'/37" + degree + "37', Time_zone = -3:30"},
         {"no date: no date and no time",
          [](RunParameters& p) { p.subject.birth.hasDate = false; }, true,
          "          Sample, , (3)", "           Moscow,   55" + degree + "45'/37" + degree + "37'"},

@@ -23,8 +23,8 @@ void PrepareSidereal(Chart& chart) {
         const Moment& m = chart.moment;
         // The clock seconds come from secondsCopy; the division truncates
         // toward zero for west longitudes too.
-        time.localSidereal = WrapDaySeconds(time.siderealBase + m.secondsCopy - m.zone * 3600 +
-                                            m.place.longitude / 15);
+        time.localSidereal = WrapDaySeconds(time.siderealBase + m.secondsCopy - m.zone * 3600 -
+                                            m.zoneMinutes * 60 + m.place.longitude / 15);
         time.ramc = time.localSidereal * RadiansPerTimeSecond;
         time.level = 3;
     }

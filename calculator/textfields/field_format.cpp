@@ -80,3 +80,12 @@ FormattedField FormatAngle(const Place& place, bool isLatitude) {
     field.code = 0;
     return field;
 }
+
+std::string FormatZone(const Moment& m) {
+    if (m.zoneMinutes == 0) {
+        return std::to_string(m.zone);
+    }
+    const bool west = m.zone < 0 || m.zoneMinutes < 0;
+    return (west ? "-" : "") + std::to_string(std::abs(m.zone)) + ":" +
+           Padded(std::abs(m.zoneMinutes), 2, '0');
+}

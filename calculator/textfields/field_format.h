@@ -25,3 +25,6 @@ std::string FormatTime(const Moment& m);
 // "  55\xF845'20\"" to the second, " -33\xF852'" to the minute; code 0 made,
 // 100 no value, 101 value out of range.
 FormattedField FormatAngle(const Place& place, bool isLatitude);
+// The zone as the parameter file writes it: whole hours "3", "-5", "0";
+// with minutes "5:30", "-3:30", "-0:30".
+std::string FormatZone(const Moment& m);

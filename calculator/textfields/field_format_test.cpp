@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/test_moments.h"
+#include "textfields/field_parse.h"
 
 namespace {
 
@@ -74,3 +75,19 @@ TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
 }
 
 }  // namespace
+
+TEST(FieldFormatTest, FormatZoneWritesTheZoneAsTheParserReadsIt) {
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"3", "3"},         {"-5", "-5"},       {"", "0"},         {"+3:00", "3"},
+        {"5:30", "5:30"},   {"+5:45", "5:45"},  {"-3:30", "-3:30"}, {"-0:30", "-0:30"},
+        {"-12:00", "-12"},  {"13:45", "13:45"}, {"0:05", "0:05"},
+    };
+    for (const auto& c : cases) {
+        Moment m = At(1, 1, 2000);
+        ASSERT_EQ(ParseTimeZone(c.line, m), 0) << c.line;
+        EXPECT_EQ(FormatZone(m), c.text) << c.line;
+    }
+}

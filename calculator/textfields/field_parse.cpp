@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::int32_t MaxZone = 12;
+// Hours and minutes reach from the date line's west side to its east side.
+constexpr std::int32_t MinZoneMinutes = -12 * 60;
+constexpr std::int32_t MaxZoneMinutes = 14 * 60;
 // Hour 25 is the "no time of day" marker of Moment::SetTime; a line that
 // spells it out (or degrees 1000 for an angle) means the value is absent.
 // The loader refuses such a birth when it has a date.
@@ -34,6 +37,40 @@ int HexValue(char c) {
 
 std::string_view CutLine(std::string_view text) {
     return text.substr(0, std::min(text.size(), MaxLineBytes));
+}
+
+// "[blanks][+-]H:MM" or "HH:MM" as minutes east; nothing else.
+std::optional<std::int32_t> ParseHoursMinutes(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view rest = text.substr(i);
+    const std::size_t colon = rest.find(':');
+    if (colon < 1 || colon > 2 || rest.size() != colon + 3) {
+        return std::nullopt;
+    }
+    std::int32_t hours = 0;
+    for (std::size_t k = 0; k < colon; ++k) {
+        if (!IsDigit(rest[k])) {
+            return std::nullopt;
+        }
+        hours = hours * 10 + (rest[k] - '0');
+    }
+    if (!IsDigit(rest[colon + 1]) || !IsDigit(rest[colon + 2])) {
+        return std::nullopt;
+    }
+    const std::int32_t minutes = (rest[colon + 1] - '0') * 10 + (rest[colon + 2] - '0');
+    if (minutes > 59) {
+        return std::nullopt;
+    }
+    const std::int32_t total = hours * 60 + minutes;
+    return negative ? -total : total;
 }
 
 }  // namespace
@@ -173,15 +210,26 @@ std::int16_t ParseTimeZone(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
         m.zone = 0;
+        m.zoneMinutes = 0;
         return 0;
     }
-    // Anything but a whole number is refused: taking it as zone 0 would move
-    // every time of the table by hours without a word.
-    const std::optional<std::int32_t> zone = ParseWholeNumber(text);
-    if (!zone || *zone < -MaxZone || *zone > MaxZone) {
+    // Anything but a whole number or hours and minutes is refused: taking it
+    // as zone 0 would move every time of the table by hours without a word.
+    if (const std::optional<std::int32_t> zone = ParseWholeNumber(text)) {
+        if (*zone < -MaxZone || *zone > MaxZone) {
+            return 1;
+        }
+        m.zone = static_cast<std::int16_t>(*zone);
+        m.zoneMinutes = 0;
+        return 0;
+    }
+    const std::optional<std::int32_t> minutes = ParseHoursMinutes(text);
+    if (!minutes || *minutes < MinZoneMinutes || *minutes > MaxZoneMinutes) {
         return 1;
     }
-    m.zone = static_cast<std::int16_t>(*zone);
+    // Truncation toward zero gives both parts the sign of the zone.
+    m.zone = static_cast<std::int16_t>(*minutes / 60);
+    m.zoneMinutes = static_cast<std::int16_t>(*minutes % 60);
     return 0;
 }
 

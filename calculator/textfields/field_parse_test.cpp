@@ -189,23 +189,34 @@ TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
     EXPECT_EQ(m.seconds, 0);
 }
 
-TEST(FieldParseTest, ParseTimeZoneTakesOnlyWholeHoursWithinTwelve) {
+TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
     struct Case {
         const char* text;
         std::int16_t code;
         std::int16_t zone;
+        std::int16_t minutes;
     };
+    // Failures leave the filled zone (5) alone; whole numbers keep their
+    // range of -12..12, while hours and minutes reach +14:00.
     const Case cases[] = {
-        {"3", 0, 3},   {" +3", 0, 3},     {"-12", 0, -12},    {"12", 0, 12},  {"0", 0, 0},
-        {"", 0, 0},    {"$C", 0, 12},     {"13", 1, 5},       {"-13", 1, 5},  {"3h", 1, 5},
-        {"abc", 1, 5}, {"+3:00", 1, 5},   {"3 ", 1, 5},       {"99999999999", 1, 5},
-        {" ", 1, 5},   {"3.5", 1, 5},
+        {"3", 0, 3, 0},        {" +3", 0, 3, 0},     {"-12", 0, -12, 0},   {"12", 0, 12, 0},
+        {"0", 0, 0, 0},        {"", 0, 0, 0},        {"$C", 0, 12, 0},     {"+3:00", 0, 3, 0},
+        {"5:30", 0, 5, 30},    {"+5:45", 0, 5, 45},  {"-3:30", 0, -3, -30}, {"-9:30", 0, -9, -30},
+        {"-0:30", 0, 0, -30},  {" 14:00", 0, 14, 0}, {"-12:00", 0, -12, 0}, {"13:45", 0, 13, 45},
+        {"13", 1, 5, 0},       {"-13", 1, 5, 0},     {"+15", 1, 5, 0},     {"3h", 1, 5, 0},
+        {"abc", 1, 5, 0},      {"3 ", 1, 5, 0},      {"99999999999", 1, 5, 0},
+        {" ", 1, 5, 0},        {"3.5", 1, 5, 0},     {"5.5", 1, 5, 0},     {"5:60", 1, 5, 0},
+        {"5:3", 1, 5, 0},      {"5:300", 1, 5, 0},   {"14:01", 1, 5, 0},   {"-12:01", 1, 5, 0},
+        {"+15:00", 1, 5, 0},   {"105:00", 1, 5, 0},  {":30", 1, 5, 0},     {"5:30 ", 1, 5, 0},
+        {"+-5:30", 1, 5, 0},   {"5:-3", 1, 5, 0},    {"5: 30", 1, 5, 0},   {"5:3a", 1, 5, 0},
     };
     for (const Case& c : cases) {
         Moment m = Filled();
         EXPECT_EQ(ParseTimeZone(c.text, m), c.code) << '"' << c.text << '"';
         EXPECT_EQ(m.zone, c.zone) << '"' << c.text << '"';
+        EXPECT_EQ(m.zoneMinutes, c.minutes) << '"' << c.text << '"';
         m.zone = Filled().zone;
+        m.zoneMinutes = Filled().zoneMinutes;
         EXPECT_EQ(m, Filled()) << '"' << c.text << '"';
     }
 }

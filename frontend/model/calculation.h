@@ -10,9 +10,10 @@
 #include "model/message_box.h"
 #include "model/project.h"
 
-// Where a run happens: the folder that holds "temp.in" and "temp.out" (the
-// calculator runs there) and the calculator's program file, either a name
-// relative to that folder ("./mirzel") or an absolute path. Never a PATH search.
+// Where a run happens: the folder in which each run makes its own private
+// folder for "temp.in" and "temp.out" (the calculator runs there) and the
+// calculator's program file, either a name relative to that folder
+// ("./mirzel") or an absolute path. Never a PATH search.
 struct RunSetup {
     QString workFolder;
     QString calculatorProgram;
@@ -23,26 +24,42 @@ struct RunSetup {
 QString CalculatorFileName();
 QString FrontendFileName();
 
-// The setup of a front end run from its own folder: everything in the current
-// directory, the calculator started by its relative name.
+// The setup of a front end run from its own folder: runs in the current
+// directory, the calculator named relative to it.
 RunSetup DefaultRunSetup();
 
-struct CalculatorOutcome {
-    int exitCode = -1;     // -1 when it could not be started or did not exit normally
-    QStringList messages;  // the calculator's console lines, progress dropped
-};
+// The calculator's program file as an absolute path: a bare name is a file
+// in the work folder, so the system's program search never takes part.
+QString CalculatorPath(const RunSetup& setup);
 
+// The names of the two exchange files inside a run's folder.
+QString ParameterFileName();
+QString ResultFileName();
+
+// The ten lines of "temp.in". A value never brings a line break, NUL or
+// Ctrl+Z (see field_text.h), so the file always has its ten lines.
 QByteArray BuildParameterText(const Project& project);
 bool WriteParameterFile(const QString& path, const QByteArray& text);
-CalculatorOutcome StartCalculator(const RunSetup& setup);
-// On failure reports and gives "ОШИБКА при чтении файла " + fileName instead.
-QByteArray ReadResultFile(const QString& path, const QString& fileName,
-                          MessageReporter& reporter);
-QByteArray DotTableSpaces(QByteArray text);
 
-// The result text (bytes of "temp.out", dotted), or nothing when the run ended early.
-std::optional<QByteArray> RunCalculation(const Project& project, const RunSetup& setup,
-                                         MessageReporter& reporter);
+// Why the bytes of a result file are no table. The calculator ends every
+// line with CR LF and writes no zero byte; a zero byte or a cut last line
+// means a file that someone else wrote into or that was cut short.
+enum class ResultFileFault { None, Unreadable, ZeroByte, CutLine };
+
+// The fault of a result text read whole; an empty text has none.
+ResultFileFault FindResultTextFault(const QByteArray& text);
+
+struct ResultFileText {
+    QByteArray text;  // the file's bytes; empty when it could not be read
+    ResultFileFault fault = ResultFileFault::None;
+};
+ResultFileText ReadResultFile(const QString& path);
+
+// What the result window shows when "temp.out" cannot be read:
+// "ОШИБКА при чтении файла " + fileName.
+QByteArray ReadErrorText(const QString& fileName);
+
+QByteArray DotTableSpaces(QByteArray text);
 
 // Result bytes for display: code page 1251, with byte 248 between two digits
 // shown as the degree sign.

@@ -2,17 +2,24 @@
 
 #include <csignal>
 
+#include <QProcess>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "model/test_support.h"
+#include "model/calculation_run.h"
 #include "model/text_codec.h"
+#include "testing/model_support.h"
 
 #if defined(Q_OS_UNIX)
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #ifndef MIRZEL_PATH
@@ -23,13 +30,14 @@ namespace {
 
 const QString StartFailure = QStringLiteral("Не удалось запустить:\nmirzel");
 const QString ErrorCaption = QStringLiteral("ОШИБКА!!!");
-const QByteArray ReadErrorText = EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла temp.out"));
+const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
+const QByteArray ShownReadError = EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла temp.out"));
 
 Project Moscow()
 {
     return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
             QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false};
+            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
 }
 
 QByteArray Line(const QByteArray& text, int index) { return text.split('\n').value(index); }
@@ -46,12 +54,18 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem)
     Project blanks = StartProject();
     blanks.nick = QStringLiteral(" Иван ");
     blanks.city = QStringLiteral("Москва");
+    // Values that no field holds still give ten lines.
+    Project controls = StartProject();
+    controls.nick = QStringLiteral("Bo") + QChar(u'\0') + QStringLiteral("b\r\ndate=1");
+    controls.date = QStringLiteral("1\x1A");
     const Case cases[] = {
         {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n"},
         {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
         {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n"},
         {"blanks and code page", blanks,
          " \xC8\xE2\xE0\xED \r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
+        {"line breaks, zero byte and Ctrl+Z", controls,
+         "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildParameterText(c.project), c.text) << c.what;
@@ -99,121 +113,178 @@ TEST(ResultText, ShowsTheDegreeByteOnlyBetweenDigits)
         EXPECT_EQ(DecodeResultText(c.bytes), c.text) << c.bytes.toHex().constData();
 }
 
-class RunFolder : public ::testing::Test {
-protected:
-    QString Path(const QString& name) const { return folder.filePath(name); }
-
-    RunSetup Setup(const QString& program = QStringLiteral("./mirzel")) const
-    {
-        return {folder.path(), program, QStringLiteral("mirzel")};
-    }
-
-    void InstallRealCalculator() const
-    {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MIRZEL_PATH), Path(QStringLiteral("mirzel"))));
-    }
-
-    // A stand-in calculator: a shell script doing what the case needs.
-    void InstallScript(const QByteArray& body) const
-    {
-        const QString path = Path(QStringLiteral("mirzel"));
-        ASSERT_TRUE(WriteFileBytes(path, "#!/bin/sh\n" + body));
-        ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
-    }
-
-    void ExpectOnlyReport(const QString& text, const QString& caption)
-    {
-        ASSERT_EQ(reporter.shown.size(), 1u);
-        EXPECT_EQ(reporter.shown[0].text, text);
-        EXPECT_EQ(reporter.shown[0].caption, caption);
-        EXPECT_EQ(reporter.shown[0].icon, MessageIcon::Error);
-        EXPECT_EQ(reporter.shown[0].buttons, MessageButtons::Ok);
-    }
-
-    QTemporaryDir folder;
-    RecordingReporter reporter;
-};
-
-TEST_F(RunFolder, ResultFileIsReadWholeUpToAZeroByte)
+TEST(ResultFile, IsATableOnlyWithWholeLinesAndNoZeroByte)
 {
     struct Case {
         QByteArray bytes;
-        QByteArray text;
+        ResultFileFault fault;
     };
-    const Case cases[] = {{"", ""}, {"ab\r\ncd", "ab\r\ncd"}, {QByteArray("ab\0cd", 5), "ab"},
-                          {QByteArray("\0x", 2), ""}};
-    const QString path = Path(QStringLiteral("temp.out"));
+    const Case cases[] = {
+        {"", ResultFileFault::None},
+        {"ab\r\ncd\r\n", ResultFileFault::None},
+        {"ab\r\ncd", ResultFileFault::CutLine},
+        {"ab\r\ncd\n", ResultFileFault::CutLine},
+        {"ab\r", ResultFileFault::CutLine},
+        {QByteArray("ab\r\n\0\0cd\r\n", 10), ResultFileFault::ZeroByte},
+        {QByteArray("\0", 1), ResultFileFault::ZeroByte},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("temp.out"));
     for (const Case& c : cases) {
+        EXPECT_EQ(FindResultTextFault(c.bytes), c.fault) << c.bytes.toHex().constData();
         ASSERT_TRUE(WriteFileBytes(path, c.bytes));
-        EXPECT_EQ(ReadResultFile(path, QStringLiteral("temp.out"), reporter), c.text);
+        const ResultFileText read = ReadResultFile(path);
+        EXPECT_EQ(read.text, c.bytes);
+        EXPECT_EQ(read.fault, c.fault) << c.bytes.toHex().constData();
     }
-    EXPECT_TRUE(reporter.shown.empty());
+    EXPECT_EQ(ReadResultFile(folder.filePath(QStringLiteral("none"))).fault, ResultFileFault::Unreadable);
+    EXPECT_EQ(ReadErrorText(QStringLiteral("temp.out")), ShownReadError);
+    EXPECT_EQ(ShownReadError.size(), 32);
 }
 
-TEST_F(RunFolder, UnreadableResultFileIsReportedAndShownAsOneLine)
+TEST(RunFailure, EachKindHasItsReport)
 {
-    const QString missing = Path(QStringLiteral("temp.out"));
-    EXPECT_EQ(ReadResultFile(missing, QStringLiteral("temp.out"), reporter), ReadErrorText);
-    ExpectOnlyReport(QStringLiteral("Ошибка чтения файла"), QStringLiteral("temp.out"));
-    EXPECT_EQ(ReadErrorText.size(), 32);
+    struct Case {
+        RunFailure failure;
+        QString text;
+    };
+    const QStringList said = {QStringLiteral("Bad JDay")};
+    const Case cases[] = {
+        {{RunFailureKind::ParameterFileUnwritable, QStringLiteral("mirzel"), {}}, WriteFailure},
+        {{RunFailureKind::NotStarted, QStringLiteral("mirzel"), {}}, StartFailure},
+        {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 255}, StartFailure + QStringLiteral("\n\nBad JDay")},
+        {{RunFailureKind::Crashed, QStringLiteral("mirzel"), said},
+         QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.\n\nBad JDay")},
+        {{RunFailureKind::Cancelled, QStringLiteral("mirzel"), {}},
+         QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать».")},
+        {{RunFailureKind::TimedOut, QStringLiteral("mirzel"), {}, -1, ResultFileFault::None, std::chrono::seconds(60)},
+         QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 60 с и остановлен.")},
+        {{RunFailureKind::DamagedResult, QStringLiteral("mirzel"), {}, 0, ResultFileFault::ZeroByte},
+         QStringLiteral("Файл результата повреждён:\ntemp.out\n\nВ нём есть нулевые байты.")},
+        {{RunFailureKind::DamagedResult, QStringLiteral("mirzel"), {}, 0, ResultFileFault::CutLine},
+         QStringLiteral("Файл результата повреждён:\ntemp.out\n\nЕго последняя строка не закончена.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunFailureText(c.failure), c.text);
+    EXPECT_EQ(RunFailureCaption(), ErrorCaption);
 }
 
-TEST_F(RunFolder, ParameterFileIsReplacedWhole)
+TEST(ParameterFile, IsWrittenWholeIntoANewFileOnly)
 {
-    const QString path = Path(QStringLiteral("temp.in"));
-    ASSERT_TRUE(WriteFileBytes(path, QByteArray(100, 'x')));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("temp.in"));
     EXPECT_TRUE(WriteParameterFile(path, "short\r\n"));
     EXPECT_EQ(FileBytes(path), QByteArray("short\r\n"));
-    EXPECT_FALSE(WriteParameterFile(Path(QStringLiteral("no/such/folder/temp.in")), "x"));
+    // A file already there is none of the run's: it is not written through.
+    EXPECT_FALSE(WriteParameterFile(path, "other\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("short\r\n"));
+    EXPECT_FALSE(WriteParameterFile(folder.filePath(QStringLiteral("no/such/folder/temp.in")), "x"));
 }
 
 #if defined(Q_OS_UNIX)
 // The text reaches the disk only when the file is flushed: a write that
 // fails there (here at a file size limit, as on a full disk) must count.
-TEST_F(RunFolder, ParameterFileThatCannotBeWrittenWhole)
+TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure)
 {
+    QTemporaryDir folder;
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 10;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteParameterFile(Path(QStringLiteral("temp.in")), BuildParameterText(Moscow()));
+    const bool written = WriteParameterFile(folder.filePath(QStringLiteral("temp.in")), BuildParameterText(Moscow()));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
 }
 #endif
 
+// Records what a run tells its window.
+class RecordingListener final : public RunListener {
+public:
+    void RunProgress(int day) override { days.push_back(day); }
+    void RunEnded(const std::optional<QByteArray>& result) override
+    {
+        ++ended;
+        this->result = result;
+    }
+
+    std::vector<int> days;
+    int ended = 0;
+    std::optional<QByteArray> result;
+};
+
+class RunFolder : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    RunSetup Setup(const QString& program = QStringLiteral("./mirzel")) const
+    {
+        return RunSetupIn(folder.path(), program);
+    }
+    void InstallRealCalculator() const
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MIRZEL_PATH), Path(QStringLiteral("mirzel"))));
+    }
+    void Script(const QByteArray& body) const { InstallScript(folder.path(), body); }
+    // The run folders left behind: none, once a run is over.
+    QStringList RunFolders() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+    // Waits in the event loop, as the window does, until the listener hears the end.
+    static bool WaitForEnd(const RecordingListener& listener, int count = 1)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (listener.ended < count && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return listener.ended == count;
+    }
+
+    QTemporaryDir folder;
+    RecordingReporter reporter;
+};
+
 #if defined(Q_OS_UNIX)
-TEST_F(RunFolder, CalculatorRunsInTheWorkFolderOnTempIn)
+TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn)
 {
     struct Case {
         const char* what;
         QByteArray script;
-        int exitCode;
-        QStringList messages;
+        QString report;  // empty: a table
     };
-    const QString where = QStringLiteral("folder: ") + QDir(folder.path()).canonicalPath();
     // The key wait of a fatal stop must find its input at an end, not wait forever.
     const QByteArray talk =
         "printf 'args: %s\\r\\n' \"$*\"\n"
-        "printf 'folder: %s\\r\\n' \"$(pwd -P)\"\n"
+        "pwd -P > ../where\n"
+        "stat -c %a . > ../mode\n"
+        "cp temp.in ../seen.in\n"
         "printf '\\rDay 1    \\rDay 2    \\r\\n'\n"
         "printf 'Bad JDay\\r\\n' >&2\n"
         "read key\n";
+    const QString said = QStringLiteral("\n\nargs: temp.in\nBad JDay");
     const Case cases[] = {
-        {"failure", talk + "exit 7\n", 7, {QStringLiteral("args: temp.in"), where, QStringLiteral("Bad JDay")}},
-        {"success", talk + "exit 0\n", 0, {QStringLiteral("args: temp.in"), where, QStringLiteral("Bad JDay")}},
-        {"silent", "exit 100\n", 100, {}},
-        {"crash", "printf 'Cyrillic \\317\\360\\350\\342\\345\\362\\n'\nkill -SEGV $$\n", -1,
-         {QStringLiteral("Cyrillic Привет")}},
+        {"failure", talk + "exit 7\n", StartFailure + said},
+        {"success", talk + "printf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\nexit 0\n", QString()},
+        {"crash", talk + "kill -SEGV $$\n", QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.") + said},
     };
     for (const Case& c : cases) {
-        InstallScript(c.script);
-        const CalculatorOutcome outcome = StartCalculator(Setup());
-        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.what;
-        EXPECT_EQ(outcome.messages, c.messages) << c.what << ": " << outcome.messages.join('|').toStdString();
+        Script(c.script);
+        const std::optional<QByteArray> result = RunCalculation(Moscow(), Setup(), reporter);
+        if (c.report.isEmpty()) {
+            EXPECT_EQ(result, std::optional<QByteArray>("A\r\nB\r\nC.D\r\n")) << c.what;
+            EXPECT_TRUE(reporter.shown.empty()) << c.what;
+        } else {
+            EXPECT_FALSE(result.has_value()) << c.what;
+            ExpectOnlyReport(reporter, c.report, ErrorCaption);
+        }
+        const QString where = QString::fromLocal8Bit(FileBytes(Path(QStringLiteral("where")))).trimmed();
+        EXPECT_EQ(QFileInfo(where).dir().canonicalPath(), QDir(folder.path()).canonicalPath()) << c.what;
+        EXPECT_TRUE(QFileInfo(where).fileName().startsWith(QStringLiteral("run-"))) << c.what;
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("mode"))), QByteArray("700\n")) << c.what;
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Moscow())) << c.what;
+        EXPECT_TRUE(RunFolders().isEmpty()) << c.what << ": the run's folder is removed";
     }
 }
 
@@ -221,18 +292,117 @@ TEST_F(RunFolder, CalculatorIsNeverLookedForAlongThePath)
 {
     // "sh" lies on every search path; a bare name still means the work folder.
     for (const QString& program : {QStringLiteral("sh"), QStringLiteral("./sh"), Path(QStringLiteral("none"))}) {
-        const CalculatorOutcome outcome = StartCalculator(Setup(program));
-        EXPECT_EQ(outcome.exitCode, -1) << program.toStdString();
-        EXPECT_TRUE(outcome.messages.isEmpty());
+        EXPECT_FALSE(RunCalculation(Moscow(), Setup(program), reporter).has_value()) << program.toStdString();
+        ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
     }
+    EXPECT_TRUE(RunFolders().isEmpty());
 }
 
 TEST_F(RunFolder, ResultFileThatCannotBeReadAfterASuccessfulRun)
 {
-    InstallScript("exit 0\n");
-    ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("temp.out"))));
-    EXPECT_EQ(RunCalculation(Moscow(), Setup(), reporter), std::optional<QByteArray>(ReadErrorText));
-    ExpectOnlyReport(QStringLiteral("Ошибка чтения файла"), QStringLiteral("temp.out"));
+    Script("mkdir temp.out\nexit 0\n");
+    EXPECT_EQ(RunCalculation(Moscow(), Setup(), reporter), std::optional<QByteArray>(ShownReadError));
+    ExpectOnlyReport(reporter, QStringLiteral("Ошибка чтения файла"), QStringLiteral("temp.out"));
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
+
+// What another run writes into the same file (zeros, then the tail of its
+// table) or a stop in the middle of a line is no table.
+TEST_F(RunFolder, DamagedResultFileIsAFailedRun)
+{
+    struct Case {
+        QByteArray script;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"printf 'A\\r\\n\\000\\000B\\r\\n' > temp.out\n", QStringLiteral("В нём есть нулевые байты.")},
+        {"printf 'A\\r\\nB' > temp.out\n", QStringLiteral("Его последняя строка не закончена.")},
+    };
+    for (const Case& c : cases) {
+        Script(c.script);
+        EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
+        ExpectOnlyReport(reporter, QStringLiteral("Файл результата повреждён:\ntemp.out\n\n") + c.reason, ErrorCaption);
+    }
+}
+
+TEST_F(RunFolder, ProgressIsToldAsTheCalculatorCounts)
+{
+    Script("printf 'OK\\r\\n\\rDay 1    '\nsleep 0.2\nprintf '\\rDay 2    \\rDay 3    \\r\\nAll done OK\\r\\n'\n"
+           "printf 'A\\r\\n' > temp.out\n");
+    RecordingListener listener;
+    CalculationRun run(reporter, listener);
+    run.Start(Moscow(), Setup());
+    ASSERT_TRUE(WaitForEnd(listener));
+    EXPECT_EQ(listener.days, (std::vector<int>{1, 3}));
+    EXPECT_EQ(listener.result, std::optional<QByteArray>("A\r\n"));
+}
+
+// A calculator that never ends: interrupted by the user or by the time limit,
+// killed either way, and the report says so (it did start).
+TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
+{
+    Script("echo $$ > ../pid\nprintf '\\rDay 1    '\nwhile :; do :; done\n");
+    auto expectGone = [&](const char* what) {
+        const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
+        ASSERT_GT(pid, 0) << what;
+        EXPECT_NE(::kill(pid, 0), 0) << what << ": the calculator is left running";
+        EXPECT_TRUE(RunFolders().isEmpty()) << what;
+    };
+    {
+        RecordingListener listener;
+        CalculationRun run(reporter, listener);
+        run.Start(Moscow(), Setup());
+        EXPECT_TRUE(run.IsRunning());
+        QElapsedTimer clock;
+        clock.start();
+        while (listener.days.empty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_EQ(listener.days, std::vector<int>{1});
+        run.Cancel();
+        ASSERT_TRUE(WaitForEnd(listener));
+        EXPECT_FALSE(listener.result.has_value());
+        EXPECT_FALSE(run.IsRunning());
+        ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."), ErrorCaption);
+        expectGone("cancelled");
+    }
+    ASSERT_TRUE(QFile::remove(Path(QStringLiteral("pid"))));
+    EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter, std::chrono::milliseconds(1000)).has_value());
+    ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 1 с и остановлен."), ErrorCaption);
+    expectGone("timed out");
+}
+
+TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
+{
+    Script("echo $$ > ../pid\nwhile :; do :; done\n");
+    RecordingListener listener;
+    {
+        CalculationRun run(reporter, listener);
+        run.Start(Moscow(), Setup());
+        QElapsedTimer clock;
+        clock.start();
+        while (QFileInfo(Path(QStringLiteral("pid"))).size() == 0 && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_EQ(listener.ended, 0);
+    EXPECT_TRUE(reporter.shown.empty());
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
+
+// Links planted where the exchange files used to lie lead nowhere: the run
+// writes and reads only inside its own new folder.
+TEST_F(RunFolder, PlantedLinksAreNeverFollowed)
+{
+    InstallRealCalculator();
+    const QByteArray victim = "not yours\r\n";
+    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("victim")), victim));
+    for (const char* name : {"temp.in", "temp.out"})
+        ASSERT_TRUE(QFile::link(Path(QStringLiteral("victim")), Path(QLatin1String(name))));
+    EXPECT_TRUE(RunCalculation(Moscow(), Setup(), reporter).has_value());
+    EXPECT_TRUE(reporter.shown.empty());
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("victim"))), victim);
 }
 #endif
 
@@ -242,9 +412,16 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable)
     const std::optional<QByteArray> result = RunCalculation(Moscow(), Setup(), reporter);
     EXPECT_TRUE(reporter.shown.empty());
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.in"))), BuildParameterText(Moscow()));
+    EXPECT_TRUE(RunFolders().isEmpty());
 
+    // The same run by hand gives the file the result was made of.
+    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("temp.in")), BuildParameterText(Moscow())));
+    QProcess calculator;
+    calculator.setWorkingDirectory(folder.path());
+    calculator.start(Path(QStringLiteral("mirzel")), {QStringLiteral("temp.in")});
+    ASSERT_TRUE(calculator.waitForFinished(30000));
     const QByteArray file = FileBytes(Path(QStringLiteral("temp.out")));
+
     ASSERT_EQ(result->size(), file.size());
     EXPECT_EQ(Line(*result, 0), QByteArray("          Sample\r"));
     EXPECT_EQ(Line(*result, 0), Line(file, 0));
@@ -256,32 +433,60 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable)
     EXPECT_EQ(QByteArray(*result).replace('.', ' '), QByteArray(file).replace('.', ' '));
 }
 
+// Two windows that press "Вычислить" at the same moment each get their own table.
+TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable)
+{
+    InstallRealCalculator();
+    Project first = Moscow();
+    first.nick = QStringLiteral("First");
+    first.months = QStringLiteral("120");
+    Project second = Moscow();
+    second.nick = QStringLiteral("Second");
+    second.months = QStringLiteral("120");
+    RecordingListener firstListener, secondListener;
+    CalculationRun firstRun(reporter, firstListener), secondRun(reporter, secondListener);
+    firstRun.Start(first, Setup());
+    secondRun.Start(second, Setup());
+    ASSERT_TRUE(WaitForEnd(firstListener));
+    ASSERT_TRUE(WaitForEnd(secondListener));
+    EXPECT_TRUE(reporter.shown.empty());
+    ASSERT_TRUE(firstListener.result && secondListener.result);
+    EXPECT_EQ(Line(*firstListener.result, 0), QByteArray("          First\r"));
+    EXPECT_EQ(Line(*secondListener.result, 0), QByteArray("          Second\r"));
+    // Same place and birth: the tables differ in the heading alone.
+    EXPECT_EQ(firstListener.result->sliced(firstListener.result->indexOf('\n')),
+              secondListener.result->sliced(secondListener.result->indexOf('\n')));
+    EXPECT_GT(firstListener.result->count('\n'), 3000);
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
+
 TEST_F(RunFolder, CalculatorsVerdictIsPartOfTheStartFailureReport)
 {
     InstallRealCalculator();
-    const QByteArray earlier = "an earlier result\r\n";
-    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("temp.out")), earlier));
     Project project = Moscow();
     project.date = QStringLiteral("32 13 1975");
     EXPECT_FALSE(RunCalculation(project, Setup(), reporter).has_value());
-    ExpectOnlyReport(StartFailure + QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2"),
+    ExpectOnlyReport(reporter, StartFailure + QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2"),
                      ErrorCaption);
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.out"))), earlier);
 }
 
 TEST_F(RunFolder, MissingCalculatorGivesTheStartFailureReport)
 {
     EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
-    ExpectOnlyReport(StartFailure, ErrorCaption);
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.in"))), BuildParameterText(Moscow()));
+    ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
 }
 
-TEST_F(RunFolder, UnwritableParameterFileEndsTheRunBeforeTheStart)
+// No run folder can be made: in a folder that does not exist, or behind a plain file.
+TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator)
 {
     InstallRealCalculator();
-    ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("temp.in"))));
-    EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
-    ExpectOnlyReport(QStringLiteral("Не удалось записать файл:\ntemp.in"), ErrorCaption);
+    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("plain")), "x"));
+    for (const QString& base : {Path(QStringLiteral("none")), Path(QStringLiteral("plain"))}) {
+        RunSetup setup = Setup();
+        setup.workFolder = base;
+        EXPECT_FALSE(RunCalculation(Moscow(), setup, reporter).has_value());
+        ExpectOnlyReport(reporter, WriteFailure, ErrorCaption);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Faults of the file system and of the calculator's process met by the
 // model: project files on a full device, in a folder that cannot be written
-// or behind a plain file, or unreadable; a "temp.in" that cannot be written;
+// or behind a plain file, or unreadable; a run folder that cannot be made;
 // a calculator that crashes or is killed part way through its table. Each
 // ends in its report, and no earlier file is damaged. Runs as root too:
 // permission cases are skipped there, and a full device is a private device
@@ -17,17 +17,16 @@
 #include <gtest/gtest.h>
 
 #include "model/calculation.h"
+#include "model/calculation_run.h"
 #include "model/project.h"
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 namespace {
 
 const QString SaveFailure = QStringLiteral("Ошибка при записи файла!");
 const QString LoadFailure = QStringLiteral("Ошибка при чтении файла!");
-const QString StartFailure = QStringLiteral("Не удалось запустить:\nmirzel");
 const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
 const QByteArray OldProject = "; notes\r\n[data]\r\nnick=old\r\n[more]\r\nx=1\r\n";
-const QByteArray EarlierResult = "an earlier result\r\n";
 
 bool IsRoot() { return ::geteuid() == 0; }
 
@@ -35,7 +34,7 @@ Project Sample()
 {
     return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
             QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false};
+            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
 }
 
 class Faults : public ::testing::Test {
@@ -52,24 +51,6 @@ protected:
         return ::symlink("/dev/full", path.constData()) == 0;
     }
 
-    void ExpectOnlyReport(const QString& text, const QString& caption)
-    {
-        ASSERT_EQ(reporter.shown.size(), 1u);
-        EXPECT_EQ(reporter.shown[0].text, text);
-        EXPECT_EQ(reporter.shown[0].caption, caption);
-        EXPECT_EQ(reporter.shown[0].icon, MessageIcon::Error);
-        reporter.shown.clear();
-    }
-
-    void InstallScript(const QByteArray& body) const
-    {
-        const QString path = Path(QStringLiteral("mirzel"));
-        ASSERT_TRUE(WriteFileBytes(path, "#!/bin/sh\n" + body));
-        ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
-    }
-
-    RunSetup Setup() const { return {folder.path(), QStringLiteral("./mirzel"), QStringLiteral("mirzel")}; }
-
     QTemporaryDir folder;
     RecordingReporter reporter;
 };
@@ -80,13 +61,13 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
     ASSERT_TRUE(MakeFullDevice(QStringLiteral("full.lun")));
     for (const QString& name : {QStringLiteral("plain/x.lun"), QStringLiteral("full.lun")}) {
         EXPECT_FALSE(SaveProject(Path(name), Sample(), reporter)) << name.toStdString();
-        ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
+        ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
     }
     EXPECT_EQ(FileBytes(Path(QStringLiteral("plain"))), OldProject);
     // A device is no project file to read either (and /dev/full never ends).
     Project project = Sample();
     EXPECT_FALSE(LoadProject(Path(QStringLiteral("full.lun")), project, reporter));
-    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"));
+    ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
     EXPECT_EQ(project, Sample());
     // Still the device: a save must not put a file of its own in its place.
     EXPECT_FALSE(QFileInfo(Path(QStringLiteral("full.lun"))).isFile() &&
@@ -95,21 +76,35 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
         << "no temporary file left";
 }
 
-TEST_F(Faults, ProjectInAReadOnlyFolderKeepsItsOldFile)
+// No temporary file can go beside it: a writable file is written in place;
+// one that cannot be written either keeps its old content.
+TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas)
 {
     if (IsRoot())
         GTEST_SKIP() << "root writes into a mode 0555 folder all the same";
     const QString locked = Path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
-    const QString path = locked + QStringLiteral("/old.lun");
-    ASSERT_TRUE(WriteFileBytes(path, OldProject));
+    const QString writable = locked + QStringLiteral("/writable.lun");
+    const QString readOnly = locked + QStringLiteral("/read-only.lun");
+    ASSERT_TRUE(WriteFileBytes(writable, OldProject));
+    ASSERT_TRUE(WriteFileBytes(readOnly, OldProject));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool saved = SaveProject(path, Sample(), reporter);
+    const bool savedWritable = SaveProject(writable, Sample(), reporter);
+    const std::vector<ShownMessage> writableReports = reporter.shown;
+    reporter.shown.clear();
+    const bool savedReadOnly = SaveProject(readOnly, Sample(), reporter);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved);
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
-    EXPECT_EQ(FileBytes(path), OldProject);
-    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_TRUE(savedWritable);
+    ASSERT_EQ(writableReports.size(), 1u);
+    EXPECT_EQ(writableReports[0].caption, QStringLiteral("Сделано!"));
+    EXPECT_TRUE(FileBytes(writable).startsWith("; notes\r\n[data]\r\nnick=Sample\r\n"));
+    EXPECT_TRUE(FileBytes(writable).contains("[more]\r\nx=1\r\n"));
+    EXPECT_FALSE(savedReadOnly);
+    ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
+    EXPECT_EQ(FileBytes(readOnly), OldProject);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)
@@ -121,32 +116,29 @@ TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
     Project project = Sample();
     EXPECT_FALSE(LoadProject(path, project, reporter));
-    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"));
+    ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
     EXPECT_EQ(project, Sample());
     // Its other lines cannot be kept, so it is not replaced.
     EXPECT_FALSE(SaveProject(path, project, reporter));
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"));
+    ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(FileBytes(path), OldProject);
 }
 
 // The calculator stand-in leaves a mark when it starts at all.
-TEST_F(Faults, ParameterFileThatCannotBeWrittenStartsNoCalculator)
+TEST_F(Faults, RunFolderThatCannotBeMadeStartsNoCalculator)
 {
-    InstallScript("touch started\nexit 0\n");
-    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("temp.out")), EarlierResult));
-    ASSERT_TRUE(MakeFullDevice(QStringLiteral("temp.in")));
-    EXPECT_FALSE(RunCalculation(Sample(), Setup(), reporter).has_value());
-    ExpectOnlyReport(WriteFailure, QStringLiteral("ОШИБКА!!!"));
+    InstallScript(folder.path(), "touch ../started\nexit 0\n");
+    ASSERT_TRUE(MakeFullDevice(QStringLiteral("device")));
+    for (const QString& base : {Path(QStringLiteral("no such folder")), Path(QStringLiteral("device"))}) {
+        RunSetup setup = RunSetupIn(base, Path(QStringLiteral("mirzel")));
+        EXPECT_FALSE(RunCalculation(Sample(), setup, reporter).has_value());
+        ExpectOnlyReport(reporter, WriteFailure, QStringLiteral("ОШИБКА!!!"));
+    }
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("started"))));
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.out"))), EarlierResult);
-
-    RunSetup gone = Setup();
-    gone.workFolder = Path(QStringLiteral("no such folder"));
-    EXPECT_FALSE(RunCalculation(Sample(), gone, reporter).has_value());
-    ExpectOnlyReport(WriteFailure, QStringLiteral("ОШИБКА!!!"));
 }
 
+// The calculator did start: a killed run is reported as interrupted.
 TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
 {
     struct Case {
@@ -154,7 +146,7 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
         QByteArray script;
     };
     // Each writes a part of a table first: it must not be shown.
-    const QByteArray part = "printf '          Sample\\r\\n' > temp.out\n";
+    const QByteArray part = "printf '          Sample\\r\\n' > temp.out\ncp temp.in ../seen.in\n";
     const Case cases[] = {
         {"crash", part + "kill -SEGV $$\n"},
         {"killed", part + "kill -KILL $$\n"},
@@ -162,10 +154,10 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
         {"aborted", part + "kill -ABRT $$\n"},
     };
     for (const Case& c : cases) {
-        InstallScript(c.script);
-        EXPECT_FALSE(RunCalculation(Sample(), Setup(), reporter).has_value()) << c.what;
-        ExpectOnlyReport(StartFailure, QStringLiteral("ОШИБКА!!!"));
-        EXPECT_EQ(FileBytes(Path(QStringLiteral("temp.in"))), BuildParameterText(Sample())) << c.what;
+        InstallScript(folder.path(), c.script);
+        EXPECT_FALSE(RunCalculation(Sample(), RunSetupIn(folder.path()), reporter).has_value()) << c.what;
+        ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно."), QStringLiteral("ОШИБКА!!!"));
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Sample())) << c.what;
     }
 }
 

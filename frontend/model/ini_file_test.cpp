@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 namespace {
 

@@ -8,6 +8,14 @@ enum class MessageIcon { None, Error, Warning, Information, Question };
 enum class MessageButtons { Ok, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+// One box as it was asked for: what the test seams record.
+struct ShownMessage {
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
 class MessageReporter {
 public:
     virtual ~MessageReporter() = default;

@@ -3,8 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <string>
 
+#if defined(Q_OS_UNIX)
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
@@ -45,3 +52,55 @@ bool HasFolderPart(const QString& fileName)
     return fileName.contains(u'/');
 #endif
 }
+
+#if defined(Q_OS_UNIX)
+void KeepFileOwner(int handle, uint ownerId, uint groupId)
+{
+    struct stat now {};
+    if (handle < 0 || ::fstat(handle, &now) != 0 || (now.st_uid == ownerId && now.st_gid == groupId))
+        return;
+    // Only root may give a file away; anyone may keep its group if a member.
+    if (::fchown(handle, uid_t(ownerId), gid_t(groupId)) != 0) {
+        [[maybe_unused]] const int keptGroup = ::fchown(handle, uid_t(-1), gid_t(groupId));
+    }
+}
+
+namespace {
+
+int terminationSockets[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    // Async-signal-safe; a full socket already holds a wake-up.
+    [[maybe_unused]] const ssize_t written = ::write(terminationSockets[0], &byte, 1);
+}
+
+}  // namespace
+
+void QuitOnTerminationSignals()
+{
+    if (terminationSockets[0] >= 0 || !QCoreApplication::instance())
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationSockets) != 0) {
+        terminationSockets[0] = terminationSockets[1] = -1;
+        return;
+    }
+    auto* notifier = new QSocketNotifier(terminationSockets[1], QSocketNotifier::Read,
+                                         QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(terminationSockets[1], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+#else
+void KeepFileOwner(int, uint, uint) {}
+void QuitOnTerminationSignals() {}
+#endif

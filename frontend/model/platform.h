@@ -10,3 +10,14 @@ QString RunningProgramFolder();
 // Whether a file name names a folder too: "/" everywhere, on Windows also a
 // backslash or a drive colon.
 bool HasFolderPart(const QString& fileName);
+
+// Gives the open file the owner and group (ids as QFileInfo gives them);
+// quietly nothing where the system does not allow it or has no such ids.
+void KeepFileOwner(int handle, uint ownerId, uint groupId);
+
+// SIGTERM and SIGHUP end the application's event loop as a normal close
+// does, so that everything (a running calculator too) is cleaned up on the
+// way out. The signal handler only writes a byte into a socket pair; the
+// event loop reads it. Where the system has no such signals, nothing.
+// Call once, after the application object exists.
+void QuitOnTerminationSignals();

@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #ifndef TEST_PROGRAM_FOLDER
@@ -30,12 +32,7 @@ protected:
 
     void ExpectOnlyReport(const QString& text, const QString& caption, MessageIcon icon)
     {
-        ASSERT_EQ(reporter.shown.size(), 1u);
-        EXPECT_EQ(reporter.shown[0].text, text);
-        EXPECT_EQ(reporter.shown[0].caption, caption);
-        EXPECT_EQ(reporter.shown[0].icon, icon);
-        EXPECT_EQ(reporter.shown[0].buttons, MessageButtons::Ok);
-        reporter.shown.clear();
+        ::ExpectOnlyReport(reporter, text, caption, icon);
     }
 
     void ExpectSaved() { ExpectOnlyReport(QStringLiteral("Проект успешно записан в файл."), QStringLiteral("Сделано!"), MessageIcon::None); }
@@ -44,7 +41,7 @@ protected:
     {
         return {QStringLiteral("Иван"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
                 QStringLiteral("-5"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                QStringLiteral("37 37"), QStringLiteral("12"), true};
+                QStringLiteral("37 37"), QStringLiteral("12"), true, {}};
     }
 
     QTemporaryDir folder;
@@ -85,6 +82,36 @@ TEST_F(ProjectFile, ValuesLoseTheirOuterBlanksOnTheWayBack)
     EXPECT_TRUE(FileBytes(path).contains("\r\nnick=  \xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2 \t\r\n"));
     ASSERT_TRUE(LoadProject(path, project, reporter));
     EXPECT_EQ(project.nick, QStringLiteral("Иван Петров"));
+}
+
+TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne)
+{
+    Project project = Filled();
+    project.poyas = QStringLiteral("Asia/Novosibirsk");
+    const QString path = Path(QStringLiteral("zone.lun"));
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=Asia/Novosibirsk\r\n"));
+    Project loaded = StartProject();
+    ASSERT_TRUE(LoadProject(path, loaded, reporter));
+    EXPECT_EQ(loaded, project);
+
+    // Saved again without an id: the old one does not come back.
+    project.poyas.clear();
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=\r\n"));
+    ASSERT_TRUE(LoadProject(path, loaded, reporter));
+    EXPECT_EQ(loaded, project);
+
+    // An old project has no such key: it loads as before, with no id.
+    const QString old = Path(QStringLiteral("old.lun"));
+    ASSERT_TRUE(WriteFileBytes(old, "[data]\r\nnick=A\r\ntimezone=4\r\ncity=X\r\n"));
+    loaded = Filled();
+    loaded.poyas = QStringLiteral("Europe/Moscow");
+    ASSERT_TRUE(LoadProject(old, loaded, reporter));
+    EXPECT_EQ(loaded.poyas, QString());
+    EXPECT_EQ(loaded.timezone, QStringLiteral("4"));
+    ASSERT_TRUE(SaveProject(old, loaded, reporter));
+    EXPECT_FALSE(FileBytes(old).contains("poyas"));
 }
 
 TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues)
@@ -156,7 +183,87 @@ TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+// A mark that some editors put before UTF-8 text is no part of the first line.
+TEST_F(ProjectFile, AByteOrderMarkIsSkippedAndKept)
+{
+    const QString path = Path(QStringLiteral("marked.lun"));
+    ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBF[data]\r\nnick=Bob\r\nmonths=7\r\n"));
+    Project project;
+    ASSERT_TRUE(LoadProject(path, project, reporter));
+    ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
+    EXPECT_EQ(project.nick, QStringLiteral("Bob"));
+    EXPECT_EQ(project.months, QStringLiteral("7"));
+
+    project.nick = QStringLiteral("Ann");
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    ExpectSaved();
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[data]\r\nnick=Ann\r\nmonths=7\r\n"));
+    EXPECT_EQ(bytes.count("[data]"), 1);
+}
+
+// Far beyond any project: refused whole, and read no further than the limit.
+TEST_F(ProjectFile, AFileAboveTheSizeLimitIsRefusedOnLoadAndSave)
+{
+    const QByteArray head = "[data]\r\nnick=Big\r\n";
+    const QString atLimit = Path(QStringLiteral("limit.lun"));
+    ASSERT_TRUE(WriteFileBytes(atLimit, head + QByteArray(MaxProjectFileBytes - head.size(), ';')));
+    Project project;
+    EXPECT_TRUE(LoadProject(atLimit, project, reporter));
+    ExpectOnlyReport(atLimit, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
+    EXPECT_EQ(project.nick, QStringLiteral("Big"));
+    // The same file with the nine keys written grows past the limit.
+    EXPECT_FALSE(SaveProject(atLimit, Filled(), reporter));
+    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+
+    const QString above = Path(QStringLiteral("big.lun"));
+    const QByteArray big = head + QByteArray(MaxProjectFileBytes - head.size() + 1, ';');
+    ASSERT_TRUE(WriteFileBytes(above, big));
+    project = Filled();
+    EXPECT_FALSE(LoadProject(above, project, reporter));
+    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    EXPECT_EQ(project, Filled());
+    EXPECT_FALSE(SaveProject(above, project, reporter));
+    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    EXPECT_EQ(FileBytes(above), big);
+}
+
+// A value that no field holds still gives one line: the nine keys stay nine.
+TEST_F(ProjectFile, ValuesAreSavedAsOneLineEach)
+{
+    Project project = StartProject();
+    project.nick = QStringLiteral("A\r\ndate=9");
+    project.city = QStringLiteral("B") + QChar(u'\0') + QStringLiteral("C\x1A");
+    const QString path = Path(QStringLiteral("lines.lun"));
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_EQ(FileBytes(path), QByteArray("[data]\r\nnick=A\r\ndate=\r\ntime=\r\ntimezone=3\r\ncity=BC\r\n"
+                                          "shirota=\r\ndolgota=\r\nmonths=3\r\nprogressii=0\r\n"));
+}
+
 #if defined(Q_OS_UNIX)
+// The replacement is a new file: it takes the old one's mode and, where the
+// system allows (root here), its owner and group.
+TEST_F(ProjectFile, ASaveKeepsTheFilesModeAndOwner)
+{
+    const QString path = Path(QStringLiteral("kept.lun"));
+    ASSERT_TRUE(WriteFileBytes(path, "[data]\r\n"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(name.constData(), 4242, 4343), 0);
+    }
+    ASSERT_TRUE(SaveProject(path, Filled(), reporter));
+    ExpectSaved();
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(after.st_uid, 4242u);
+        EXPECT_EQ(after.st_gid, 4343u);
+    }
+}
+
 // A file size limit makes the writing fail part way, as a full disk would:
 // a save that cut the old file first would leave a damaged one behind.
 TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAsItWas)

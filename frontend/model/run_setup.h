@@ -1,10 +1,10 @@
 // Chooses where a calculation run happens and which calculator it starts.
 //
 // Run from a writable program folder (the build tree, an unpacked copy) the
-// front end keeps everything in that folder, as it always has. Installed into
-// a folder it cannot write, it keeps "temp.in" and "temp.out" in a per-user
-// folder of its own and starts the calculator beside its own program file by
-// absolute path; still never through a PATH search.
+// front end makes each run's private folder in that folder. Installed into a
+// folder it cannot write, it makes them in a per-user folder of its own and
+// names the calculator beside its own program file by absolute path. Never a
+// PATH search either way.
 #pragma once
 
 #include <QString>

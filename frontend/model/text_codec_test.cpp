@@ -4,7 +4,7 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
-#include "model/test_support.h"
+#include "testing/model_support.h"
 
 namespace {
 

@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QValidator>
 
 #include "Unit2.h"
 #include "pictures.h"
+#include "place_assistant.h"
 #include "Unit3.h"
-#include "model/calculation.h"
+#include "model/calculation_run.h"
+#include "model/field_text.h"
 
 namespace {
 
@@ -53,6 +56,17 @@ public:
 private:
     MessageReporter& inner_;
     std::function<void()> before_;
+};
+
+// Keeps line breaks, NUL and Ctrl+Z out of a field however they come (a
+// paste, a drop, a text set whole): a paste keeps its first line.
+class FieldValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        CleanFieldInput(input, pos);
+        return Acceptable;
+    }
 };
 
 template <typename T>
@@ -147,6 +161,8 @@ TForm1::TForm1(QWidget* parent)
     EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
     Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
     EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
+    // In the free row under the place's fields.
+    LabelZoneNote = Place(new QLabel(GroupBox1), "LabelZoneNote", 8, 86, 537, 15);
 
     Label8 = MakeLabel(this, "Label8",
                        QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
@@ -168,6 +184,29 @@ TForm1::TForm1(QWidget* parent)
     ButtonAbout->setFont(big);
     ButtonAbout->setToolTip(QStringLiteral("О программе"));
 
+    LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
+    LabelProgress->hide();
+    ButtonAbort = Place(new QPushButton(QStringLiteral("Прервать"), this), "ButtonAbort",
+                        16, 356, 97, 25);
+    ButtonAbort->setFocusPolicy(Qt::StrongFocus);
+    ButtonAbort->hide();
+    // Most runs end in a tenth of a second: the button would only flicker.
+    abortDelay_.setSingleShot(true);
+    abortDelay_.setInterval(1000);
+    connect(&abortDelay_, &QTimer::timeout, this, [this] {
+        if (waitCursor_)
+            QApplication::changeOverrideCursor(Qt::BusyCursor);  // the window still answers
+        ButtonAbort->show();
+    });
+    runReporter_ = std::make_unique<BeforeBoxReporter>(messages_, [this] { EndRunDisplay(); });
+    RunListener& listener = *this;
+    run_ = std::make_unique<CalculationRun>(*runReporter_, listener);
+
+    // The eight values; the file name may hold anything the system allows.
+    for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
+                            EditDolgota, EditMonths})
+        edit->setValidator(new FieldValidator(edit));
+
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})
         w->setFocusPolicy(Qt::StrongFocus);
@@ -183,12 +222,23 @@ TForm1::TForm1(QWidget* parent)
     connect(SpeedButtonSave, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveClick);
     connect(SpeedButtonSaveAs, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveAsClick);
     connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
+    connect(ButtonAbort, &QPushButton::clicked, this, &TForm1::ButtonAbortClick);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
+
+    places_ = new PlaceAssistant({EditCity, EditShirota, EditDolgota, EditDate, EditTime,
+                                  EditTimezone, LabelZoneNote},
+                                 messages_, this);
 
     ShowProject(StartProject());
     EditNick->setFocus();
     // Whether this succeeds is not looked at: a run then reports its own failure.
     QDir::setCurrent(ProgramFolder());
+}
+
+TForm1::~TForm1() {
+    run_.reset();  // kills a calculator still running, with no report
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
 }
 
 Project TForm1::CurrentProject() const {
@@ -202,6 +252,7 @@ Project TForm1::CurrentProject() const {
     project.dolgota = EditDolgota->text();
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
+    project.poyas = places_->ZoneId();
     return project;
 }
 
@@ -215,6 +266,7 @@ void TForm1::ShowProject(const Project& project) {
     EditDolgota->setText(project.dolgota);
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
+    places_->ShowZoneId(project.poyas);
 }
 
 void TForm1::ResetFields() {
@@ -278,37 +330,47 @@ void TForm1::SpeedButtonSaveAsClick() {
     SpeedButtonSaveClick();
 }
 
+// The run goes on in the event loop: the window repaints and answers, the
+// button stays off until the run has ended (and its result window closed),
+// and the calculator's progress shows in the free space.
 void TForm1::ButtonCalcClick() {
-    // The run blocks this thread; the guard keeps any click that reaches us
-    // meanwhile (from a report's event loop) from starting a second run.
     if (calculating_)
         return;
+    places_->WarnIfPolar();
     calculating_ = true;
     // Disabling the focused button hands the focus on; it comes back after.
-    const bool hadFocus = focusWidget() == ButtonCalc;
-    auto enableButton = [this, hadFocus] {
-        ButtonCalc->setEnabled(true);
-        if (hadFocus)
-            ButtonCalc->setFocus();
-    };
+    calcHadFocus_ = focusWidget() == ButtonCalc;
     ButtonCalc->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool waitCursor = true;
-    auto restoreCursor = [&waitCursor] {
-        if (waitCursor)
-            QApplication::restoreOverrideCursor();
-        waitCursor = false;
-    };
-    const auto done = qScopeGuard([&] {
-        restoreCursor();
-        enableButton();
-        calculating_ = false;
-    });
-    BeforeBoxReporter reporter(messages_, restoreCursor);
-    const std::optional<QByteArray> result =
-        RunCalculation(CurrentProject(), runSetup(), reporter);
-    restoreCursor();
-    enableButton();
+    waitCursor_ = true;
+    LabelProgress->setText(QStringLiteral("Идёт расчёт..."));
+    LabelProgress->show();
+    abortDelay_.start();
+    run_->Start(CurrentProject(), runSetup());
+}
+
+void TForm1::ButtonAbortClick() { run_->Cancel(); }
+
+void TForm1::RunProgress(int day) {
+    LabelProgress->setText(QStringLiteral("Идёт расчёт: день %1").arg(day));
+}
+
+void TForm1::EndRunDisplay() {
+    abortDelay_.stop();
+    ButtonAbort->hide();
+    LabelProgress->hide();
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
+    waitCursor_ = false;
+}
+
+void TForm1::RunEnded(const std::optional<QByteArray>& result) {
+    EndRunDisplay();
+    ButtonCalc->setEnabled(true);
+    if (calcHadFocus_)
+        ButtonCalc->setFocus();
+    // The guard holds through the result window, as the click's handling did.
+    const auto done = qScopeGuard([this] { calculating_ = false; });
     if (result) {
         resultText_ = *result;
         if (form2_)

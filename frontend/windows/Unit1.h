@@ -4,12 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QByteArray>
+#include <QTimer>
 #include <QWidget>
 
 #include "file_dialog.h"
 #include "message_boxes.h"
+#include "model/calculation_run.h"
 #include "model/project.h"
 #include "model/run_setup.h"
 
@@ -20,14 +23,17 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TForm2;
+class PlaceAssistant;
 class TAboutBox;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private RunListener {
     Q_OBJECT
 
 public:
     // Sets the current directory to ProgramFolder, as every run relies on it.
     explicit TForm1(QWidget* parent = nullptr);
+    // A calculator still running is killed.
+    ~TForm1() override;
 
     // The windows it shows modally; both live as long as this one.
     void SetResultWindow(TForm2* form2) { form2_ = form2; }
@@ -68,12 +74,16 @@ public:
     QLineEdit* EditShirota;
     QLabel* Label7;
     QLineEdit* EditDolgota;
+    QLabel* LabelZoneNote;  // where the zone came from
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
     QGroupBox* GroupBox2;
     QPushButton* ButtonCalc;
     QPushButton* ButtonAbout;
+    // In the free space left of "Результат", shown only during a run.
+    QLabel* LabelProgress;
+    QPushButton* ButtonAbort;
 
 public slots:
     void SpeedButtonNewClick();
@@ -81,14 +91,25 @@ public slots:
     void SpeedButtonSaveClick();
     void SpeedButtonSaveAsClick();
     void ButtonCalcClick();
+    void ButtonAbortClick();
     void ButtonAboutClick();
 
 private:
     void ResetFields();
+    void RunProgress(int day) override;
+    void RunEnded(const std::optional<QByteArray>& result) override;
+    // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
+    void EndRunDisplay();
 
     MessageBoxes messages_;
+    std::unique_ptr<MessageReporter> runReporter_;
+    std::unique_ptr<CalculationRun> run_;  // after the reporters it uses
     QByteArray resultText_;
     bool calculating_ = false;
+    bool waitCursor_ = false;
+    bool calcHadFocus_ = false;
+    QTimer abortDelay_;  // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    PlaceAssistant* places_ = nullptr;
 };

@@ -1,8 +1,14 @@
 // The main window driven through its controls: layout facts, typing, the
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
+#include <signal.h>
+
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCompleter>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +22,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
+Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
@@ -102,6 +109,21 @@ private:
     }
 
     QString Path(const char* name) const { return work->filePath(QLatin1String(name)); }
+
+    void ChooseCity(const QString& prefix) {
+        form->EditCity->clear();
+        test::TypeText(form->EditCity, prefix);
+        QAbstractItemView* list = form->EditCity->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    void TypeAndFinish(QLineEdit* edit, const QString& text) {
+        edit->clear();
+        test::TypeText(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
 
 private slots:
     void initTestCase() { test::InstallQuietLog(); }
@@ -273,6 +295,44 @@ private slots:
         QCOMPARE(shown[0].caption, QStringLiteral("Сделано!"));
     }
 
+    // CR LF pasted into a field would shift every later line of temp.in and
+    // add keys to the project file: a paste keeps its first line, whatever
+    // way the text comes in.
+    void fieldsNeverHoldLineBreaksZeroBytesOrCtrlZ() {
+        form->EditNick->setText(QStringLiteral("XY"));
+        form->EditNick->setFocus();
+        form->EditNick->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("Бо\r\ndate=1\r\n"));
+        QTest::keySequence(form->EditNick, QKeySequence::Paste);
+        QCOMPARE(form->EditNick->text(), QStringLiteral("XБоY"));
+        QCOMPARE(form->EditNick->cursorPosition(), 3);
+
+        form->EditCity->setText(QStringLiteral("Москва\nTver"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Москва"));
+        form->EditMonths->setText(QStringLiteral("1\x1A"));
+        QCOMPARE(form->EditMonths->text(), QStringLiteral("1"));
+        form->EditDate->insert(QStringLiteral("12") + QChar(u'\0') + QStringLiteral(" 03"));
+        QCOMPARE(form->EditDate->text(), QStringLiteral("12 03"));
+
+        // The project file's value loses the zero byte, with a word about it.
+        const QString path = Path("nul.lun");
+        WriteFile(path, QByteArray("[data]\r\nnick=Bo\0b\r\nmonths=1\x1A\r\n", 28));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->OpenProjectFile(path);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].text, QStringLiteral("В значениях nick, months файла были управляющие символы "
+                                               "(NUL, Ctrl+Z); они удалены."));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(shown[1].caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(form->EditNick->text(), QStringLiteral("Bob"));
+        QCOMPARE(form->EditMonths->text(), QStringLiteral("1"));
+        // The file name keeps what the system allows in a name.
+        form->EditFilename->setText(QStringLiteral("a\nb.lun"));
+        QCOMPARE(form->EditFilename->text(), QStringLiteral("a\nb.lun"));
+    }
+
     void openShowsTheProjectBeforeItsReportThenItsPath() {
         const QString path = Path("открыть.lun");
         WriteFile(path, Cp1251(QStringLiteral("[data]\r\nnick=Сова\r\ndate=01 01 2000\r\n"
@@ -416,7 +476,8 @@ private slots:
         // with blanks in every line and byte 248 between two digits.
         WriteFile(Path("mirzel"),
                   "#!/bin/sh\n"
-                  "printf '%s|' \"$0\" \"$@\" > args.txt\n"
+                  "printf '%s|' \"$0\" \"$@\" > ../args.txt\n"
+                  "cp temp.in ../temp.in\n"
                   "printf 'Name  1975\\r\\n City  55\\37045\\r\\n Date  Time\\r\\n 1 2\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const Typed typed;
@@ -437,6 +498,8 @@ private slots:
             modal->close();
         });
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wasModal, 10000);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
 
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         const QByteArray parameters = Cp1251(
@@ -462,7 +525,8 @@ private slots:
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ShowSpy spy(form2.get());
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
-        QCOMPARE(spy.shown, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.shown, 1, 10000);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
         const QByteArray first = form->ResultText();
         QCOMPARE(first, QByteArray("A\r\nB\r\nC.D\r\n"));
 
@@ -481,6 +545,7 @@ private slots:
             modal->close();
         });
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         QCOMPARE(boxCaption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(boxText, QStringLiteral("Не удалось запустить:\nmirzel"));
         QVERIFY(arrowWhileShown);
@@ -489,6 +554,7 @@ private slots:
         QVERIFY(QFile::remove(Path("mirzel")));
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Не удалось запустить:\nmirzel"));
@@ -497,6 +563,164 @@ private slots:
         QCOMPARE(form->ResultText(), first);
         QVERIFY(form->ButtonCalc->isEnabled());
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
+    }
+
+    // A calculator that never ends: the window goes on answering, shows the
+    // progress, offers "Прервать" after a second and reports the interrupted
+    // run; the calculator is gone afterwards.
+    void hungCalculationCanBeInterrupted() {
+        WriteFile(Path("mirzel"),
+                  "#!/bin/sh\necho $$ > ../pid\nprintf '\\rDay 1           \\rDay 2           '\n"
+                  "while :; do :; done\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ShowSpy spy(form2.get());
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(form->LabelProgress->text(), QStringLiteral("Идёт расчёт: день 2"), 10000);
+        QVERIFY(form->LabelProgress->isVisible());
+        QVERIFY(!form->ButtonCalc->isEnabled());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(!form->ButtonAbort->isVisible());
+        // The window still takes keys during the run.
+        test::TypeText(form->EditNick, QStringLiteral("Ё"));
+        QVERIFY(form->EditNick->text().endsWith(QStringLiteral("Ё")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonAbort->isVisible(), 5000);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->ButtonAbort, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."));
+        QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
+        QCOMPARE(spy.shown, 0);
+        QVERIFY(!form->ButtonAbort->isVisible());
+        QVERIFY(!form->LabelProgress->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        QVERIFY(::kill(pid_t(pid), 0) != 0);
+    }
+
+    void closingTheWindowDuringARunKillsTheCalculator() {
+        WriteFile(Path("mirzel"), "#!/bin/sh\necho $$ > ../pid\nwhile :; do :; done\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Path("pid")).size() > 0, 10000);
+        const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        form->close();
+        form.reset();
+        QVERIFY(::kill(pid_t(pid), 0) != 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+    }
+
+    void zoneNoteSitsInTheFreeRowOfThePlaceBox() {
+        const QRect note = form->LabelZoneNote->geometry();
+        QCOMPARE(form->LabelZoneNote->parentWidget(), form->GroupBox1);
+        QVERIFY(form->GroupBox1->rect().contains(note));
+        for (QWidget* other : form->GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != form->LabelZoneNote)
+                QVERIFY2(!other->geometry().intersects(note), qPrintable(other->objectName()));
+        }
+        QVERIFY(form->LabelZoneNote->text().isEmpty());
+    }
+
+    // Moscow: 2:30 on 27.03.2011 never was; 1:30 on 26.10.2014 was twice.
+    void skippedAndRepeatedHoursAreAskedNotGuessed_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("twice, the first") << "26 10 2014" << "1 30" << MessageAnswer::Yes << "4" << MessageIcon::Question;
+        QTest::newRow("twice, the second") << "26 10 2014" << "1 30" << MessageAnswer::No << "3" << MessageIcon::Question;
+        QTest::newRow("twice, left alone") << "26 10 2014" << "1 30" << MessageAnswer::Cancel << "9" << MessageIcon::Question;
+        QTest::newRow("never") << "27 03 2011" << "2 30" << MessageAnswer::Ok << "9" << MessageIcon::Warning;
+    }
+
+    void skippedAndRepeatedHoursAreAskedNotGuessed() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, zone);
+        QFETCH(MessageIcon, icon);
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditTime, QStringLiteral("12 00"));
+        ChooseCity(QStringLiteral("Моск"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, date);
+        form->EditTimezone->setText(QStringLiteral("9"));
+        MessageBoxes::PrimeAnswer(answer);
+        TypeAndFinish(form->EditTime, time);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, icon);
+        QVERIFY(shown[0].text.contains(QStringLiteral("UTC+3")));
+        QVERIFY(shown[0].text.contains(QStringLiteral("UTC+4")));
+        QCOMPARE(form->EditTimezone->text(), zone);
+        QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("Europe/Moscow")));
+    }
+
+    void placeLessThanADegreeWestIsToldItsSignIsLost() {
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        ChooseCity(QStringLiteral("London"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("London"));
+        QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
+        ChooseCity(QStringLiteral("Новосиб"));
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    void projectShowsItsStoredZoneUntilTheBirthChanges() {
+        Project project = StartProject();
+        project.date = QStringLiteral("15 07 1985");
+        project.time = QStringLiteral("10 00");
+        project.timezone = QStringLiteral("5");
+        project.city = QStringLiteral("Москва");
+        project.poyas = QStringLiteral("Europe/Moscow");
+        form->ShowProject(project);
+        QCOMPARE(form->CurrentProject(), project);
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("5"));
+        TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("4"));
+        QCOMPARE(form->LabelZoneNote->text(), QStringLiteral("UTC+4, летнее время (Europe/Moscow)"));
+        // Leaving a field untouched fills nothing.
+        form->EditTimezone->setText(QStringLiteral("2"));
+        form->EditTime->setFocus();
+        QTest::keyClick(form->EditTime, Qt::Key_Return);
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2"));
+    }
+
+    void polarPlaceIsToldOnceBeforeTheTable() {
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        form->EditShirota->setText(QStringLiteral("68 58"));
+        ShowSpy spy(form2.get());
+        const auto calculate = [&](int tables) {
+            QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(spy.shown, tables, 10000);
+            QTRY_VERIFY(form->ButtonCalc->isEnabled());
+        };
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        calculate(1);  // the table still comes
+        QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QVERIFY(shown[0].text.contains(QStringLiteral("полярным кругом")));
+        calculate(2);
+        form->EditShirota->setText(QStringLiteral("-70"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        calculate(3);
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 1);
+        form->EditShirota->setText(QStringLiteral("65 59"));
+        calculate(4);
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

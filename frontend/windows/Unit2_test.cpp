@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 namespace {
 

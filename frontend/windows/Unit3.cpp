@@ -149,6 +149,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label12->setToolTip(QString::fromUtf8(settings.label12Hint));
 
     Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ " LUNAR_VERSION_SHORT), 144, 320);
+    // In the free row between the calculator's box and the picture.
+    LabelPlaces = MakeLabel(this, "LabelPlaces", QString::fromUtf8(settings.placesCredit), 16, 182);
 }
 
 void TAboutBox::ButtonOKClick() { accept(); }

@@ -54,6 +54,7 @@ public:
     LinkLabel* Label11;
     LinkLabel* Label12;
     QLabel* Label14;
+    QLabel* LabelPlaces;  // credit for the city search's data
 
 public slots:
     void ButtonOKClick();

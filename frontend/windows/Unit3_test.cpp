@@ -7,7 +7,7 @@
 
 #include "Unit3.h"
 #include "about_settings.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 class Unit3Test : public QObject {
     Q_OBJECT
@@ -100,6 +100,14 @@ private slots:
         QCOMPARE(box->ButtonOK->toolTip(), QStringLiteral("Вернуться в главное окно программы"));
         QCOMPARE(box->Label11->toolTip(), QStringLiteral("Раздел на форуме автора"));
         QCOMPARE(box->Image1->pixmap().size(), QSize(154, 127));
+        // The city search's data credit fits the free row above the picture.
+        QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("GeoNames")));
+        QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("CC BY 4.0")));
+        const QRect credit = box->LabelPlaces->geometry();
+        for (QWidget* other : {static_cast<QWidget*>(box->GroupBox1), static_cast<QWidget*>(box->GroupBox2),
+                               static_cast<QWidget*>(box->Image1)})
+            QVERIFY2(!credit.intersects(other->geometry()), qPrintable(other->objectName()));
+        QVERIFY(box->rect().contains(credit));
     }
 
     void settingsAreShown() {

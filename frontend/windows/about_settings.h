@@ -14,6 +14,7 @@ struct AboutSettings {
     const char* frontendEmail;     // Edit2
     const char* label12Hint;       // the host name of Label12's address
     AboutLink links[7];            // Label6 .. Label12
+    const char* placesCredit;      // LabelPlaces: the city search's data and its licence
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {
@@ -31,4 +32,5 @@ inline constexpr AboutSettings AboutSettingsTable = {
         {"Label11", "https://forum.example.org/vestrel/"},
         {"Label12", "https://service.example.org/"},
     },
+    "Города: GeoNames (geonames.org), CC BY 4.0",
 };

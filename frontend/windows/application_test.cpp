@@ -8,7 +8,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "file_dialog.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 namespace {
 

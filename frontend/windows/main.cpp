@@ -4,9 +4,12 @@
 #include <QTimer>
 
 #include "application.h"
+#include "model/platform.h"
 
 int main(int argc, char* argv[]) {
     VestrelApplication app(argc, argv);
+    // A run's calculator goes with the windows, also on SIGTERM and SIGHUP.
+    QuitOnTerminationSignals();
     return RunStartSteps([&app] {
         SetUpApplication(app);
         const QString startFolder = QDir::currentPath();  // before Form1 moves it

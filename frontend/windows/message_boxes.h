@@ -8,13 +8,6 @@
 
 #include "model/message_box.h"
 
-struct ShownMessage {
-    QString text;
-    QString caption;
-    MessageIcon icon = MessageIcon::None;
-    MessageButtons buttons = MessageButtons::Ok;
-};
-
 class MessageBoxes final : public MessageReporter {
 public:
     MessageAnswer ShowMessageBox(const QString& text, const QString& caption,

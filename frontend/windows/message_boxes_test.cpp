@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "message_boxes.h"
-#include "test_support.h"
+#include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageIcon)
 Q_DECLARE_METATYPE(MessageButtons)

@@ -3,7 +3,11 @@
 // Usage: vestrel_screenshots OUTPUT_FOLDER MIRZEL_PROGRAM (see tools/screenshots.sh).
 #include <cstdio>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +25,28 @@ bool Save(QWidget* window, const QString& path) {
     const bool saved = window->grab().save(path);
     std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+// The window with its open pop-up list painted over it where it shows.
+bool SaveWithPopup(QWidget* window, QWidget* popup, const QString& path) {
+    const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+    const QRect area = window->rect().united(QRect(at, popup->size()));
+    QPixmap picture(area.size());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(-area.topLeft(), window->grab());
+    painter.drawPixmap(at - area.topLeft(), popup->grab());
+    painter.end();
+    const bool saved = picture.save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+void Press(QWidget* widget, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
 }
 
 }  // namespace
@@ -56,16 +82,53 @@ int main(int argc, char* argv[]) {
     form.show();
 
     bool ok = true;
+    // The city search: a birth in Novosibirsk, the prefix typed, the list
+    // open; then the first place chosen, with the zone and its note.
+    const auto ShootCitySearch = [&] {
+        form.EditDate->setText(QStringLiteral("15 07 2000"));
+        form.EditTime->setText(QStringLiteral("10 00"));
+        form.EditCity->clear();
+        form.EditCity->setFocus();
+        for (const QChar ch : QStringLiteral("Новосиб"))
+            Press(form.EditCity, Qt::Key_unknown, QString(ch));
+        QTimer::singleShot(300, &form, [&] {
+            QWidget* list = form.EditCity->completer()->popup();
+            ok = list->isVisible() && SaveWithPopup(&form, list, output.filePath(QStringLiteral("city-search.png"))) && ok;
+            Press(list, Qt::Key_Down);
+            Press(list, Qt::Key_Return);
+            QTimer::singleShot(300, &form, [&] {
+                ok = !form.EditTimezone->text().isEmpty() &&
+                     Save(&form, output.filePath(QStringLiteral("zone-note.png"))) && ok;
+                QApplication::quit();
+            });
+        });
+    };
+
     QTimer::singleShot(300, &form, [&] {
         ok = Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
-        // Shot from the modal result window once it is up, then closed.
-        QTimer::singleShot(300, windows.form2, [&] {
-            ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
-            windows.form2->BitBtnClose->click();
+        // The run goes on in the event loop; the result window is shot once
+        // it is up, then closed, and the city search comes last.
+        QObject::connect(windows.form2, &QDialog::finished, &form, [&] {
+            if (form.ResultText().isEmpty())
+                ok = false;
+            ShootCitySearch();
         });
+        auto* poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&, poll] {
+            if (!windows.form2->isVisible())
+                return;
+            poll->stop();
+            QTimer::singleShot(300, windows.form2, [&] {
+                ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
+                windows.form2->BitBtnClose->click();
+            });
+        });
+        poll->start(20);
         form.ButtonCalc->click();
-        if (form.ResultText().isEmpty())
-            ok = false;
+    });
+    // A run that never shows its result window (a report instead) fails here.
+    QTimer::singleShot(30000, &form, [&] {
+        ok = false;
         QApplication::quit();
     });
     QApplication::exec();

@@ -1,15 +1,20 @@
 // End to end: the windows as the program builds them, the built calculator
 // in a temporary work folder, a real project typed in, opened and computed.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "test_support.h"
+#include "model/calculation.h"
+#include "testing/window_support.h"
 
 class VestrelEndToEndTest : public QObject {
     Q_OBJECT
@@ -56,10 +61,14 @@ private slots:
             modal->close();  // a report: the run failed
         }, nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
+        QTRY_VERIFY(form.ButtonCalc->isEnabled());
 
-        QFile out(work.filePath(QStringLiteral("temp.out")));
-        QVERIFY2(out.open(QIODevice::ReadOnly), "the calculator wrote no temp.out");
-        QCOMPARE(size, QString::number(out.size()));
+        // The run's folder went with the run; the size is that of its result file.
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("temp.out"))));
+        QCOMPARE(size, QString::number(form.ResultText().size()));
+        QVERIFY(form.ResultText().endsWith("\r\n"));
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY(lines[0].contains(QStringLiteral("Проба")));
@@ -71,6 +80,119 @@ private slots:
         QVERIFY(!lines[3].contains(QLatin1Char(' ')));
         QVERIFY(lines[3].contains(QStringLiteral("1975")));
         QVERIFY(memo.contains(QStringLiteral("°")));
+    }
+
+    // Two windows in the same folder that press "Вычислить" together: each
+    // shows its own table, and no exchange file is left behind.
+    void twoWindowsComputingAtOnceShowTheirOwnTables() {
+        VestrelWindows other = CreateWindows();
+        QVERIFY(QDir::setCurrent(work.path()));  // the new Form1 moved it
+        other.form1->runSetup = DefaultRunSetup;
+        other.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.form1.get()));
+        TForm1* forms[] = {windows.form1.get(), other.form1.get()};
+        const QString nicks[] = {QStringLiteral("Первый"), QStringLiteral("Второй")};
+        for (int i = 0; i < 2; ++i) {
+            const Project project{nicks[i], QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
+                                  QStringLiteral("3"), QStringLiteral("Москва"), QStringLiteral("55 45"),
+                                  QStringLiteral("37 37"), QStringLiteral("120"), true};
+            forms[i]->ShowProject(project);
+        }
+        // Each result window is closed as soon as it is up.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            for (TForm2* form2 : {windows.form2, other.form2})
+                if (form2->isVisible())
+                    form2->BitBtnClose->click();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                if (modal != windows.form2 && modal != other.form2)
+                    modal->close();  // a report: the run failed
+        });
+        closer.start(20);
+        windows.form1->ButtonCalc->click();
+        other.form1->ButtonCalc->click();
+        QTRY_VERIFY_WITH_TIMEOUT(windows.form1->ButtonCalc->isEnabled() && other.form1->ButtonCalc->isEnabled(),
+                                 60000);
+        for (int i = 0; i < 2; ++i) {
+            const QString shown = DecodeResultText(forms[i]->ResultText());
+            QVERIFY2(shown.section(u'\n', 0, 0).contains(nicks[i]), qPrintable(shown.left(200)));
+            QVERIFY(!shown.contains(nicks[1 - i]));
+            QVERIFY(forms[i]->ResultText().count('\n') > 3000);
+        }
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+    }
+
+    // The city search: a prefix typed, the first place chosen from the list;
+    // the place's fields and then, with the birth typed, the zone fill in.
+    void chooseCity(const QString& prefix) {
+        TForm1& form = *windows.form1;
+        form.EditCity->clear();
+        test::TypeText(form.EditCity, prefix);
+        QAbstractItemView* list = form.EditCity->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+    }
+
+    void typeBirth(const QString& date, const QString& time) {
+        TForm1& form = *windows.form1;
+        for (const auto& [edit, text] : {std::pair{form.EditDate, date}, std::pair{form.EditTime, time}}) {
+            edit->clear();
+            test::TypeText(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    void citySearchFillsThePlaceAndTheZone() {
+        TForm1& form = *windows.form1;
+        chooseCity(QStringLiteral("Новосиб"));
+        QCOMPARE(form.EditCity->text(), QStringLiteral("Новосибирск"));
+        QCOMPARE(form.EditShirota->text(), QStringLiteral("55 02 29"));
+        QCOMPARE(form.EditDolgota->text(), QStringLiteral("82 56 05"));
+        typeBirth(QStringLiteral("15 07 2000"), QStringLiteral("10 00"));
+        QCOMPARE(form.EditTimezone->text(), QStringLiteral("7"));
+        QCOMPARE(form.LabelZoneNote->text(), QStringLiteral("UTC+7, летнее время (Asia/Novosibirsk)"));
+        QCOMPARE(form.EditTimezone->toolTip(), form.LabelZoneNote->text());
+        QCOMPARE(form.CurrentProject().poyas, QStringLiteral("Asia/Novosibirsk"));
+
+        // A zone typed by hand wins until the birth changes again.
+        form.EditTimezone->clear();
+        test::TypeText(form.EditTimezone, QStringLiteral("6"));
+        QCOMPARE(form.EditTimezone->text(), QStringLiteral("6"));
+        typeBirth(QStringLiteral("15 01 2000"), QStringLiteral("10 00"));
+        QCOMPARE(form.EditTimezone->text(), QStringLiteral("6"));
+        QCOMPARE(form.LabelZoneNote->text(), QStringLiteral("UTC+6 (Asia/Novosibirsk)"));
+
+        // A city typed by hand has no zone id.
+        test::TypeText(form.EditCity, QStringLiteral("x"));
+        QCOMPARE(form.CurrentProject().poyas, QString());
+        QCOMPARE(form.LabelZoneNote->text(), QString());
+    }
+
+    void birthInKolkataRunsWithItsHalfHourZone() {
+        TForm1& form = *windows.form1;
+        typeBirth(QStringLiteral("15 07 1950"), QStringLiteral("10 00"));
+        chooseCity(QStringLiteral("Kolk"));
+        QCOMPARE(form.EditCity->text(), QStringLiteral("Kolkata"));
+        QCOMPARE(form.EditTimezone->text(), QStringLiteral("5:30"));
+
+        QString memo;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (modal == windows.form2) {
+                memo = windows.form2->Memo1->toPlainText();
+                windows.form2->BitBtnClose->click();
+                return;
+            }
+            modal->close();
+        }, nullptr, 60000);
+        QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
+        const QStringList lines = memo.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 4, qPrintable(memo));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(", Time_zone = 5:30")), qPrintable(lines[1]));
+        QVERIFY(lines[3].contains(QStringLiteral("1950")));
     }
 
     void startArgumentOpensTheProjectLikeOpen() {

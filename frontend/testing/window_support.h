@@ -1,4 +1,4 @@
-// Helpers for the windows' Qt Test programs: typing any text, answering a
+// The windows' test helpers for the Qt Test programs: typing any text, answering a
 // real modal window, quiet offscreen logs, the Russian set-up of the program.
 #pragma once
 
@@ -67,9 +67,13 @@ inline QtMessageHandler& PreviousLogHandler() {
 
 inline void QuietOffscreenLog(QtMsgType type, const QMessageLogContext& context,
                               const QString& message) {
-    // Harmless on the offscreen platform, printed at every window shown.
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
-        return;
+    // Harmless on the offscreen platform, printed at every window shown and
+    // at every pop-up list (the city search's) that opens.
+    for (const char* harmless : {"does not support propagateSizeHints", "does not support raise()",
+                                 "does not support grabbing the keyboard"}) {
+        if (message.contains(QLatin1String(harmless)))
+            return;
+    }
     PreviousLogHandler()(type, context, message);
 }
 

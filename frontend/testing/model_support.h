@@ -1,5 +1,6 @@
-// Shared by the model's tests: a message reporter that records, and readable
-// GoogleTest output for Qt strings.
+// The model's test helpers, one of each: a message reporter that records,
+// readable GoogleTest output for Qt strings, whole-file reads and writes, and
+// stand-in calculators in a run folder.
 #pragma once
 
 #include <ostream>
@@ -8,15 +9,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <gtest/gtest.h>
 
+#include "model/calculation.h"
 #include "model/message_box.h"
-
-struct ShownMessage {
-    QString text;
-    QString caption;
-    MessageIcon icon;
-    MessageButtons buttons;
-};
 
 class RecordingReporter : public MessageReporter {
 public:
@@ -59,4 +55,32 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The one report a step made: a box with one OK button, by default an error.
+// The record is emptied for the next step.
+inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text, const QString& caption,
+                             MessageIcon icon = MessageIcon::Error)
+{
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    EXPECT_EQ(reporter.shown[0].text, text);
+    EXPECT_EQ(reporter.shown[0].caption, caption);
+    EXPECT_EQ(reporter.shown[0].icon, icon);
+    EXPECT_EQ(reporter.shown[0].buttons, MessageButtons::Ok);
+    reporter.shown.clear();
+}
+
+// A stand-in calculator "mirzel" in folder: a shell script doing what the
+// case needs. It runs in the run's own folder, a subfolder of folder.
+inline void InstallScript(const QString& folder, const QByteArray& body)
+{
+    const QString path = folder + QStringLiteral("/mirzel");
+    ASSERT_TRUE(WriteFileBytes(path, "#!/bin/sh\n" + body));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+}
+
+// Runs in folder with the calculator program named relative to it.
+inline RunSetup RunSetupIn(const QString& folder, const QString& program = QStringLiteral("./mirzel"))
+{
+    return {folder, program, QStringLiteral("mirzel")};
 }

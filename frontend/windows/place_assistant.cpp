@@ -1,0 +1,177 @@
+#include "place_assistant.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include "model/birth_zone.h"
+#include "model/place_index.h"
+
+namespace {
+
+constexpr std::size_t ShownPlaces = 12;
+enum PlaceRole { NameRole = Qt::UserRole, LatitudeRole, LongitudeRole, ZoneIdRole };
+
+const QString Caption = QStringLiteral("Vestrel");
+
+}  // namespace
+
+PlaceAssistant::PlaceAssistant(const PlaceFields& fields, MessageReporter& messages,
+                               QObject* parent)
+    : QObject(parent),
+      fields_(fields),
+      messages_(messages),
+      completer_(new QCompleter(this)),
+      matches_(new QStandardItemModel(this)) {
+    completer_->setModel(matches_);
+    // The model holds what the search found; the completer only shows it.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setCompletionRole(NameRole);
+    completer_->setMaxVisibleItems(static_cast<int>(ShownPlaces));
+    fields_.city->setCompleter(completer_);
+    connect(fields_.city, &QLineEdit::textEdited, this, &PlaceAssistant::CityEdited);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                PlaceChosen(index.data(NameRole).toString(), index.row());
+            });
+    for (QLineEdit* birth : {fields_.date, fields_.time}) {
+        connect(birth, &QLineEdit::textEdited, this, [this] { birthEdited_ = true; });
+        connect(birth, &QLineEdit::editingFinished, this, [this] {
+            if (!birthEdited_)
+                return;
+            birthEdited_ = false;
+            FillZone();
+        });
+    }
+}
+
+void PlaceAssistant::ShowZoneId(const QString& zoneId) {
+    zoneId_ = zoneId;
+    chosenCity_ = zoneId.isEmpty() ? QString() : fields_.city->text();
+    birthEdited_ = false;
+    SetNote(QString());
+}
+
+void PlaceAssistant::WarnIfPolar() {
+    const QString latitude = fields_.latitude->text();
+    if (!IsPolarLatitude(latitude) || latitude == warnedLatitude_)
+        return;
+    warnedLatitude_ = latitude;
+    messages_.ShowMessageBox(
+        QStringLiteral("Место лежит за полярным кругом (широта 66° и более). Там бывают дни без "
+                       "восхода Луны, и лунные дни теряют свой смысл: таблица будет вычислена, "
+                       "но читайте её с осторожностью."),
+        Caption, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void PlaceAssistant::CityEdited(const QString& text) {
+    if (text == chosenCity_)
+        return;
+    // A city typed by hand is another place: its zone is not known.
+    if (!zoneId_.isEmpty()) {
+        zoneId_.clear();
+        chosenCity_.clear();
+        SetNote(QString());
+    }
+    matches_->clear();
+    for (const PlaceMatch& match : PlaceIndex::Builtin().Find(text, ShownPlaces)) {
+        auto* item = new QStandardItem(PlaceEntryText(match));
+        item->setData(match.name, NameRole);
+        item->setData(match.place->latitude, LatitudeRole);
+        item->setData(match.place->longitude, LongitudeRole);
+        item->setData(QString::fromLatin1(match.place->zoneId), ZoneIdRole);
+        item->setEditable(false);
+        matches_->appendRow(item);
+    }
+    QAbstractItemView* list = completer_->popup();
+    if (matches_->rowCount() == 0) {
+        list->hide();
+        return;
+    }
+    // Wide enough for whole entries, though the city field is narrow.
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 8);
+    completer_->complete();
+}
+
+void PlaceAssistant::PlaceChosen(const QString& name, int row) {
+    const QStandardItem* item = matches_->item(row);
+    if (!item)
+        return;
+    fields_.city->setText(name);
+    fields_.latitude->setText(AngleFieldText(item->data(LatitudeRole).toDouble()));
+    fields_.longitude->setText(AngleFieldText(item->data(LongitudeRole).toDouble()));
+    zoneId_ = item->data(ZoneIdRole).toString();
+    chosenCity_ = name;
+    const double latitude = item->data(LatitudeRole).toDouble();
+    const double longitude = item->data(LongitudeRole).toDouble();
+    if (LosesItsSign(latitude) || LosesItsSign(longitude)) {
+        messages_.ShowMessageBox(
+            QStringLiteral("Место лежит меньше чем в градусе к ") +
+                (LosesItsSign(longitude) ? QStringLiteral("западу от Гринвича")
+                                         : QStringLiteral("югу от экватора")) +
+                QStringLiteral(". Вычислитель берёт знак только у градусов и прочтёт «-0 …» "
+                               "как 0 … к ") +
+                (LosesItsSign(longitude) ? QStringLiteral("востоку") : QStringLiteral("северу")) +
+                QStringLiteral(": времена таблицы сдвинутся на несколько минут."),
+            Caption, MessageIcon::Warning, MessageButtons::Ok);
+    }
+    FillZone();
+}
+
+void PlaceAssistant::FillZone() {
+    if (zoneId_.isEmpty())
+        return;
+    const std::optional<LocalBirth> birth =
+        ReadLocalBirth(fields_.date->text(), fields_.time->text());
+    if (!birth) {
+        SetNote(QString());
+        return;
+    }
+    const QByteArray zoneId = zoneId_.toLatin1();
+    const BirthZone zone = FindBirthZone(zoneId, *birth);
+    const QString clock = birth->time.toString(QStringLiteral("H:mm"));
+    const QString day = birth->date.toString(QStringLiteral("dd.MM.yyyy"));
+    switch (zone.kind) {
+    case BirthZone::Kind::Single:
+        fields_.zone->setText(ZoneFieldText(zone.first.seconds));
+        SetNote(ZoneNote(zoneId, zone.first));
+        return;
+    case BirthZone::Kind::Repeated: {
+        const MessageAnswer answer = messages_.ShowMessageBox(
+            clock + QStringLiteral(" ") + day + QStringLiteral(" было дважды: часы перевели назад с ") +
+                UtcText(zone.first.seconds) + QStringLiteral(" на ") + UtcText(zone.second.seconds) +
+                QStringLiteral(".\nДа — первый раз (") + UtcText(zone.first.seconds) +
+                QStringLiteral("), Нет — второй (") + UtcText(zone.second.seconds) +
+                QStringLiteral("), Отмена — оставить пояс как есть."),
+            Caption, MessageIcon::Question, MessageButtons::YesNoCancel);
+        if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
+            const ZoneOffset& chosen = answer == MessageAnswer::Yes ? zone.first : zone.second;
+            fields_.zone->setText(ZoneFieldText(chosen.seconds));
+            SetNote(ZoneNote(zoneId, chosen) + QStringLiteral(", время было дважды"));
+        } else {
+            SetNote(clock + QStringLiteral(" было дважды: проверьте пояс (") + zoneId_ + u')');
+        }
+        return;
+    }
+    case BirthZone::Kind::Skipped:
+        messages_.ShowMessageBox(
+            QStringLiteral("Времени ") + clock + QStringLiteral(" ") + day +
+                QStringLiteral(" не было: часы перевели вперёд с ") + UtcText(zone.first.seconds) +
+                QStringLiteral(" на ") + UtcText(zone.second.seconds) +
+                QStringLiteral(". Проверьте время рождения; пояс не изменён."),
+            Caption, MessageIcon::Warning, MessageButtons::Ok);
+        SetNote(clock + QStringLiteral(" не было: проверьте время (") + zoneId_ + u')');
+        return;
+    case BirthZone::Kind::Unknown:
+        SetNote(QStringLiteral("Пояс ") + zoneId_ + QStringLiteral(" не найден в базе часовых поясов"));
+        return;
+    }
+}
+
+void PlaceAssistant::SetNote(const QString& note) {
+    fields_.note->setText(note);
+    fields_.zone->setToolTip(note);
+}
