@@ -204,10 +204,10 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& result) override
+    void RunEnded(const std::optional<QByteArray>& table) override
     {
         ended = true;
-        this->result = result;
+        result = table;
         loop.quit();
     }
 

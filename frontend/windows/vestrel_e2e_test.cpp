@@ -95,7 +95,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const Project project{nicks[i], QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
                                   QStringLiteral("3"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                                  QStringLiteral("37 37"), QStringLiteral("120"), true};
+                                  QStringLiteral("37 37"), QStringLiteral("120"), true, QString()};
             forms[i]->ShowProject(project);
         }
         // Each result window is closed as soon as it is up.
