@@ -37,7 +37,7 @@ set(LUNAR_WINE_FONT_DIR ${PROJECT_BINARY_DIR}/wine-fonts)
 file(GLOB fonts /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation2/*.ttf)
 file(MAKE_DIRECTORY ${LUNAR_WINE_FONT_DIR})
 file(COPY ${fonts} DESTINATION ${LUNAR_WINE_FONT_DIR})
-string(REPLACE "/" "\\" LUNAR_WINE_FONT_DIR_WINDOWS "Z:${LUNAR_WINE_FONT_DIR}")
+set(LUNAR_WINE_FONT_DIR_WINDOWS "Z:${LUNAR_WINE_FONT_DIR}")
 
 # Paths compiled into the tests name the build's Unix folders; under Wine
 # those are on drive Z:, and a path without a drive would mean the current

@@ -75,6 +75,9 @@ build_qt() {
     cmake --build "$build/qt-build" -j "$qt_jobs" >"$build/qt-build.log" 2>&1 \
         || { grep -m 20 -B 2 -A 10 'error' "$build/qt-build.log" >&2; exit 1; }
     cmake --install "$build/qt-build" >/dev/null
+    # Qt's own Russian texts: the .qm files are the same on every system.
+    mkdir -p "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/"
 }
 
 # --- GoogleTest from Debian's source package ---
@@ -89,3 +92,22 @@ build_gtest() {
 
 build_qt
 build_gtest
+
+# --- the project, with its tests under Wine ---
+project=$build/project
+export WINEPREFIX=$project/wine-prefix
+cmake --preset windows -B "$project" \
+    -DLUNAR_WINDOWS_PREFIXES="$qt;$gtest" -DCMAKE_PREFIX_PATH="$qt;$gtest" >/dev/null
+cmake --build "$project" -j "$jobs"
+
+if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
+    # One Wine server for the whole run, its system processes started here:
+    # started inside a test they would hold CTest's output pipes open.
+    mkdir -p "$WINEPREFIX"
+    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot -i >/dev/null 2>&1
+    wineserver -p
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    WINEDEBUG=-all wine cmd /c exit </dev/null >/dev/null 2>&1
+    # One at a time: parallel runs under Wine now and then leave a process behind.
+    ctest --test-dir "$project" --output-on-failure -j 1
+fi

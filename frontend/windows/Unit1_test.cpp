@@ -1,7 +1,9 @@
 // The main window driven through its controls: layout facts, typing, the
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
+#if !defined(_WIN32)
 #include <signal.h>
+#endif
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -26,6 +28,16 @@
 
 Q_DECLARE_METATYPE(MessageAnswer)
 Q_DECLARE_METATYPE(MessageIcon)
+
+
+// The stand-in calculators are shell scripts: the runs against them need a
+// POSIX shell, which Windows lacks (the real calculator's runs are covered by
+// vestrel_e2e_test there).
+#if defined(_WIN32)
+#define SKIP_WITHOUT_POSIX_SHELL() QSKIP("stand-in calculators are /bin/sh scripts")
+#else
+#define SKIP_WITHOUT_POSIX_SHELL() static_cast<void>(0)
+#endif
 
 namespace {
 
@@ -472,6 +484,7 @@ private slots:
     }
 
     void calculationWritesTheParametersAndShowsTheResult() {
+        SKIP_WITHOUT_POSIX_SHELL();
         // A stand-in calculator: records its arguments, writes a small result
         // with blanks in every line and byte 248 between two digits.
         WriteFile(Path("mirzel"),
@@ -521,6 +534,7 @@ private slots:
     }
 
     void failedCalculationReportsAndKeepsTheResult() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ShowSpy spy(form2.get());
@@ -569,6 +583,7 @@ private slots:
     // progress, offers "Прервать" after a second and reports the interrupted
     // run; the calculator is gone afterwards.
     void hungCalculationCanBeInterrupted() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"),
                   "#!/bin/sh\necho $$ > ../pid\nprintf '\\rDay 1           \\rDay 2           '\n"
                   "while :; do :; done\n",
@@ -600,10 +615,13 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
         QVERIFY(pid > 0);
+#if !defined(_WIN32)
         QVERIFY(::kill(pid_t(pid), 0) != 0);
+#endif
     }
 
     void closingTheWindowDuringARunKillsTheCalculator() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\necho $$ > ../pid\nwhile :; do :; done\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
@@ -612,7 +630,9 @@ private slots:
         QVERIFY(pid > 0);
         form->close();
         form.reset();
+#if !defined(_WIN32)
         QVERIFY(::kill(pid_t(pid), 0) != 0);
+#endif
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
@@ -698,6 +718,7 @@ private slots:
     }
 
     void polarPlaceIsToldOnceBeforeTheTable() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         form->EditShirota->setText(QStringLiteral("68 58"));
