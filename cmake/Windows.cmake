@@ -43,3 +43,7 @@ set(LUNAR_WINE_FONT_DIR_WINDOWS "Z:${LUNAR_WINE_FONT_DIR}")
 # those are on drive Z:, and a path without a drive would mean the current
 # one, which is C: in a temporary folder.
 set(LUNAR_TEST_DRIVE "Z:")
+
+# Both programs and their DLLs in one folder: the front end starts the
+# calculator from its own folder.
+set(CMAKE_INSTALL_BINDIR .)

@@ -53,9 +53,10 @@ fetch_qt_source() {
     touch "$src/.unpacked-$version"
 }
 
-# --- Qt Core, Gui, Widgets and Test for Windows, with Qt's bundled libraries ---
+# --- Qt Core, Gui, Widgets, PrintSupport and Test for Windows, with Qt's bundled libraries ---
 build_qt() {
-    [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && return 0
+    # The last module installed: its presence means the whole set is there.
+    [ -f "$qt/lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake" ] && return 0
     fetch_qt_source
     source_dir=$(find "$build/qt-source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     cmake -S "$source_dir" -B "$build/qt-build" -G Ninja $launcher \
@@ -70,7 +71,7 @@ build_qt() {
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF \
         -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
         -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF \
-        -DFEATURE_androiddeployqt=OFF -DFEATURE_printsupport=OFF >"$build/qt-configure.log" 2>&1 \
+        -DFEATURE_androiddeployqt=OFF -DFEATURE_printsupport=ON >"$build/qt-configure.log" 2>&1 \
         || { tail -n 40 "$build/qt-configure.log" >&2; exit 1; }
     cmake --build "$build/qt-build" -j "$qt_jobs" >"$build/qt-build.log" 2>&1 \
         || { grep -m 20 -B 2 -A 10 'error' "$build/qt-build.log" >&2; exit 1; }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
 #include <string>
 
 #if defined(Q_OS_UNIX)
@@ -42,6 +43,16 @@ QString RunningProgramFolder()
 #endif
     // Elsewhere the program's path is known only through the application object.
     return QDir::currentPath();
+}
+
+bool FolderTakesNewFiles(const QString& folder)
+{
+#if defined(Q_OS_WIN)
+    QTemporaryFile probe(folder + QStringLiteral("/write-probe-XXXXXX"));
+    return probe.open();
+#else
+    return QFileInfo(folder).isWritable();
+#endif
 }
 
 bool HasFolderPart(const QString& fileName)
