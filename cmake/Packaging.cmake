@@ -49,6 +49,9 @@ if(LUNAR_FRONTEND)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${LUNAR_PACKAGING_DIR}/vestrel-mime.xml
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages RENAME vestrel.xml)
+  # Software centres list the program from this; its id's launchable is vestrel.desktop.
+  install(FILES ${LUNAR_PACKAGING_DIR}/org.example.vestrel.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
   set(icons ${PROJECT_SOURCE_DIR}/frontend/resources)
   install(FILES ${icons}/vestrel.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
   install(DIRECTORY ${icons}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor

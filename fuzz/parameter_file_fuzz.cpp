@@ -61,7 +61,8 @@ void RequireDate(const Moment& m) {
     Require(date.day >= 1 && date.day <= MonthLength[IsLeapYear(date.year) ? 1 : 0][date.month],
             "day within its month");
     std::int32_t again = 0;
-    Require(DateToDay(date.day, date.month, date.year, again) == 0 && again == m.dayNumber,
+    Require(DateToDay(date.day, date.month, date.year, again) == DateCode::Valid &&
+                again == m.dayNumber,
             "the stored date gives its day number back");
 }
 

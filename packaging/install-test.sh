@@ -20,6 +20,7 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/vestrel bin/mirzel \
          share/applications/vestrel.desktop share/mime/packages/vestrel.xml \
+         share/metainfo/org.example.vestrel.metainfo.xml \
          share/icons/hicolor/scalable/apps/vestrel.svg \
          share/man/man1/vestrel.1.gz share/man/man1/mirzel.1.gz \
          share/doc/vestrel/copyright share/doc/vestrel/changelog.gz; do

@@ -12,8 +12,10 @@ g++ clang libclang-rt-14-dev make cmake ninja-build ccache
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libxkbcommon-dev qt6-translations-l10n
 libtimezonemap-data tzdata
+pkgconf libical-dev poppler-utils
 fonts-dejavu-core fonts-liberation2
-dpkg-dev lintian file desktop-file-utils shared-mime-info
+dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
+python3-mpmath
 "
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES

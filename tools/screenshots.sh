@@ -1,8 +1,8 @@
 #!/bin/sh
-# Makes the README screenshots docs/main-window.png and docs/result-window.png
-# from the real windows: builds mirzel and the small vestrel_screenshots
-# program, which fills a sample project, grabs the main window, runs the
-# calculation and grabs the result window. Runs headless (Qt's offscreen
+# Makes the README screenshots docs/main-window.png, docs/result-window.png
+# and docs/month-view.png from the real windows: builds mirzel and the small
+# vestrel_screenshots program, which fills a sample project, grabs the main
+# window, runs the calculation and grabs the result window and its month view. Runs headless (Qt's offscreen
 # platform), so the pictures show the window contents without title bars,
 # in Qt's Fusion style with the fonts installed by tools/install-deps.sh.
 set -eu

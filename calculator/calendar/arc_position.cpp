@@ -29,12 +29,12 @@ ArcPosition ArcDiff(const ArcPosition& a, const ArcPosition& b) {
     return r;
 }
 
-std::uint8_t ArcCompare(const ArcPosition& a, const ArcPosition& b) {
+ArcOrder ArcCompare(const ArcPosition& a, const ArcPosition& b) {
     if ((a.flags & AngleValid) == 0 || (b.flags & AngleValid) == 0) {
-        return 0;
+        return ArcOrder::NotComparable;
     }
     if (a.angle == b.angle) {
-        return 1;
+        return ArcOrder::Equal;
     }
-    return a.angle < b.angle ? 2 : 3;
+    return a.angle < b.angle ? ArcOrder::Less : ArcOrder::Greater;
 }

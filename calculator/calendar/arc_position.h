@@ -27,5 +27,8 @@ inline constexpr ArcPosition HalfCircleArc{3, HalfCircle, 0};
 // a - b: flags ANDed; the angle gets one +1296000 when negative.
 ArcPosition ArcDiff(const ArcPosition& a, const ArcPosition& b);
 
-// 0 not comparable, 1 equal, 2 a < b, 3 a > b (angles as plain numbers).
-std::uint8_t ArcCompare(const ArcPosition& a, const ArcPosition& b);
+// How two angles compare as plain numbers; not comparable when either is not
+// valid.
+enum class ArcOrder : std::uint8_t { NotComparable = 0, Equal = 1, Less = 2, Greater = 3 };
+
+ArcOrder ArcCompare(const ArcPosition& a, const ArcPosition& b);

@@ -39,17 +39,17 @@ TEST(ArcPositionTest, ArcDiffWrapsTheAngleOnceAndKeepsFlags) {
 TEST(ArcPositionTest, ArcCompareLooksAtValidAnglesOnly) {
     struct Case {
         ArcPosition a;
-        std::uint8_t result;
+        ArcOrder result;
     };
     const Case cases[] = {
-        {Arc(3, 648000, 99), 1}, {Arc(3, 647999, 0), 2}, {Arc(1, 648001, 0), 3},
-        {Arc(0, 648000, 0), 0},  {Arc(2, 648000, 0), 0}, {Arc(3, -1, 0), 2},
+        {Arc(3, 648000, 99), ArcOrder::Equal}, {Arc(3, 647999, 0), ArcOrder::Less}, {Arc(1, 648001, 0), ArcOrder::Greater},
+        {Arc(0, 648000, 0), ArcOrder::NotComparable},  {Arc(2, 648000, 0), ArcOrder::NotComparable}, {Arc(3, -1, 0), ArcOrder::Less},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArcCompare(c.a, HalfCircleArc), c.result) << c.a.angle;
     }
-    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(2, 0, 0)), 0);
-    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(1, 0, 0)), 3);
+    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(2, 0, 0)), ArcOrder::NotComparable);
+    EXPECT_EQ(ArcCompare(HalfCircleArc, Arc(1, 0, 0)), ArcOrder::Greater);
 }
 
 }  // namespace

@@ -41,11 +41,19 @@ struct CivilDate {
 
 bool IsLeapYear(std::int16_t year);
 
-// Code 0 valid (dayNumber set), 1 bad day of the month, 2 bad month.
-std::int16_t DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
+// The result of DateToDay and Moment::SetDate.
+enum class DateCode : std::int16_t { Valid = 0, BadDay = 1, BadMonth = 2 };
+
+// Valid: dayNumber set; BadDay: no such day in the month; BadMonth: not 1..12.
+DateCode DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
                        std::int32_t& dayNumber);
 
+// Any 32-bit day number; the year is right only where HasShownYear holds.
 CivilDate DayToDate(std::int32_t dayNumber);
+
+// Whether the day's year, as DayToDate shows it, fits the 16-bit year field:
+// 32768 BC to 32767 AD.
+bool HasShownYear(std::int32_t dayNumber);
 
 // Days since 0h UT of 31 December 1899; without local seconds the time is
 // noon. The zone is whole hours plus minutes of the same sign. Ends the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -11,7 +12,7 @@ struct DateCase {
     int day;
     int month;
     int year;
-    std::int16_t code;
+    DateCode code;
     std::int32_t dayNumber;  // only looked at for code 0
 };
 
@@ -41,27 +42,31 @@ TEST(CalendarTest, MonthTablesAgreeWithEachOther) {
 // Reference day numbers are the Julian Day Numbers of those dates.
 TEST(CalendarTest, DateToDayGivesDayNumbersAndCodes) {
     const DateCase cases[] = {
-        {31, 12, 1899, 0, 2415020}, {1, 1, 1900, 0, 2415021},  {1, 1, 2000, 0, 2451545},
-        {4, 10, 1582, 0, 2299160},  {15, 10, 1582, 0, 2299161}, {16, 10, 1582, 0, 2299162},
+        {31, 12, 1899, DateCode::Valid, 2415020}, {1, 1, 1900, DateCode::Valid, 2415021},
+        {1, 1, 2000, DateCode::Valid, 2451545}, {4, 10, 1582, DateCode::Valid, 2299160},
+        {15, 10, 1582, DateCode::Valid, 2299161}, {16, 10, 1582, DateCode::Valid, 2299162},
         // The dates skipped by the reform are read in the Julian calendar.
-        {5, 10, 1582, 0, 2299161},  {14, 10, 1582, 0, 2299170},
-        {1, 1, 1, 0, 1721424},      {31, 12, -1, 0, 1721423},   {1, 1, -1, 0, 1721058},
-        {1, 1, 0, 0, 1721058},      {1, 1, -4713, 0, 0},        {1, 1, 4000, 0, 3182030},
-        {29, 2, 2000, 0, 2451604},  {29, 2, 1500, 0, 2268992},  {29, 2, -1, 0, 1721117},
-        {29, 2, -5, 0, 1719656},    {31, 12, 32767, 0, 13689325},
-        {29, 2, 1900, 1, 0},        {29, 2, -2, 1, 0},          {31, 4, 1975, 1, 0},
-        {0, 1, 1975, 1, 0},         {32, 1, 1975, 1, 0},        {1, 13, 1975, 2, 0},
-        {1, 0, 1975, 2, 0},         {40, 13, 1975, 2, 0},
+        {5, 10, 1582, DateCode::Valid, 2299161}, {14, 10, 1582, DateCode::Valid, 2299170},
+        {1, 1, 1, DateCode::Valid, 1721424}, {31, 12, -1, DateCode::Valid, 1721423},
+        {1, 1, -1, DateCode::Valid, 1721058}, {1, 1, 0, DateCode::Valid, 1721058},
+        {1, 1, -4713, DateCode::Valid, 0}, {1, 1, 4000, DateCode::Valid, 3182030},
+        {29, 2, 2000, DateCode::Valid, 2451604}, {29, 2, 1500, DateCode::Valid, 2268992},
+        {29, 2, -1, DateCode::Valid, 1721117}, {29, 2, -5, DateCode::Valid, 1719656},
+        {31, 12, 32767, DateCode::Valid, 13689325}, {29, 2, 1900, DateCode::BadDay, 0},
+        {29, 2, -2, DateCode::BadDay, 0}, {31, 4, 1975, DateCode::BadDay, 0},
+        {0, 1, 1975, DateCode::BadDay, 0}, {32, 1, 1975, DateCode::BadDay, 0},
+        {1, 13, 1975, DateCode::BadMonth, 0}, {1, 0, 1975, DateCode::BadMonth, 0},
+        {40, 13, 1975, DateCode::BadMonth, 0},
     };
     for (const DateCase& c : cases) {
         std::int32_t number = -7;
-        const std::int16_t code = DateToDay(static_cast<std::uint8_t>(c.day),
-                                            static_cast<std::uint8_t>(c.month),
-                                            static_cast<std::int16_t>(c.year), number);
+        const DateCode code = DateToDay(static_cast<std::uint8_t>(c.day),
+                                        static_cast<std::uint8_t>(c.month),
+                                        static_cast<std::int16_t>(c.year), number);
         const std::string label =
             std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year);
         EXPECT_EQ(code, c.code) << label;
-        EXPECT_EQ(number, c.code == 0 ? c.dayNumber : -7) << label;
+        EXPECT_EQ(number, c.code == DateCode::Valid ? c.dayNumber : -7) << label;
     }
 }
 
@@ -72,18 +77,19 @@ TEST(CalendarTest, EarlyDatesFollowTheJulianCycle) {
     for (std::int32_t a = -7448; a <= 1580; a += 4) {
         std::int32_t number = 0;
         const auto written = static_cast<std::int16_t>(a <= 0 ? a - 1 : a);
-        ASSERT_EQ(DateToDay(1, 1, written, number), 0);
+        ASSERT_EQ(DateToDay(1, 1, written, number), DateCode::Valid);
         EXPECT_EQ(number, (a + 4712) / 4 * 1461) << "astronomical year " << a;
     }
     const DateCase seam[] = {
-        {1, 1, -4801, 0, -32142}, {28, 2, -4801, 0, -32084}, {29, 2, -4801, 0, -32083},
-        {1, 3, -4801, 0, -32082}, {31, 12, -4802, 0, -32143},
+        {1, 1, -4801, DateCode::Valid, -32142},  {28, 2, -4801, DateCode::Valid, -32084},
+        {29, 2, -4801, DateCode::Valid, -32083}, {1, 3, -4801, DateCode::Valid, -32082},
+        {31, 12, -4802, DateCode::Valid, -32143},
     };
     for (const DateCase& c : seam) {
         std::int32_t number = 0;
         ASSERT_EQ(DateToDay(static_cast<std::uint8_t>(c.day), static_cast<std::uint8_t>(c.month),
                             static_cast<std::int16_t>(c.year), number),
-                  0);
+                  DateCode::Valid);
         EXPECT_EQ(number, c.dayNumber) << c.day << "." << c.month << "." << c.year;
     }
 }
@@ -121,7 +127,7 @@ TEST(CalendarTest, EveryDayOfTheWindowRoundTrips) {
     for (std::int32_t j = FirstDayNumber; j <= LastDayNumber; ++j) {
         const CivilDate date = DayToDate(j);
         std::int32_t back = 0;
-        ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), 0) << j;
+        ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), DateCode::Valid) << j;
         ASSERT_EQ(back, j);
 
         const bool nextDay = date.year == previous.year && date.month == previous.month &&
@@ -137,6 +143,46 @@ TEST(CalendarTest, EveryDayOfTheWindowRoundTrips) {
         ASSERT_EQ(date.weekDay, previous.weekDay % 7 + 1) << j;
         previous = date;
     }
+}
+
+// Far beyond the window (progression dates at the poles run there) every day
+// number still gets its date: the 16-bit year field holds 32768 BC to 32767,
+// and past it the date keeps its day, month and weekday.
+TEST(CalendarTest, DayToDateEndsForEvery32BitDayNumber) {
+    std::int32_t last = 0;
+    std::int32_t first = 0;
+    ASSERT_EQ(DateToDay(31, 12, 32767, last), DateCode::Valid);
+    ASSERT_EQ(DateToDay(1, 1, -32768, first), DateCode::Valid);
+    struct Case {
+        std::int32_t dayNumber;
+        bool shownYear;
+        int day;
+        int month;
+    };
+    const Case cases[] = {
+        {last, true, 31, 12},      {last + 1, false, 1, 1},  {first, true, 1, 1},
+        {first - 1, false, 31, 12}, {INT32_MAX, false, 0, 0}, {INT32_MIN, false, 0, 0},
+        {INT32_MAX - 400000, false, 0, 0}, {INT32_MIN + 400000, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CivilDate date = DayToDate(c.dayNumber);
+        EXPECT_EQ(HasShownYear(c.dayNumber), c.shownYear) << c.dayNumber;
+        if (c.day != 0) {
+            EXPECT_EQ(date.day, c.day) << c.dayNumber;
+            EXPECT_EQ(date.month, c.month) << c.dayNumber;
+        }
+        EXPECT_TRUE(date.month >= 1 && date.month <= 12) << c.dayNumber;
+        EXPECT_TRUE(date.day >= 1 && date.day <= 31) << c.dayNumber;
+        EXPECT_EQ(date.weekDay, ((static_cast<std::int64_t>(c.dayNumber) + 1) % 7 + 7) % 7 + 1)
+            << c.dayNumber;
+        if (c.shownYear) {
+            std::int32_t back = 0;
+            ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), DateCode::Valid) << c.dayNumber;
+            EXPECT_EQ(back, c.dayNumber);
+        }
+    }
+    EXPECT_EQ(DayToDate(last).year, 32767);
+    EXPECT_EQ(DayToDate(first).year, -32768);
 }
 
 TEST(CalendarTest, EpochDaysCountsUniversalDaysFrom1899) {

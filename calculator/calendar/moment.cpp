@@ -42,10 +42,10 @@ std::uint8_t Moment::Level() const {
     return 4;
 }
 
-std::int16_t Moment::SetDate(std::uint8_t day, std::uint8_t month, std::int16_t year) {
+DateCode Moment::SetDate(std::uint8_t day, std::uint8_t month, std::int16_t year) {
     std::int32_t number = 0;
-    const std::int16_t code = DateToDay(day, month, year, number);
-    if (code == 0) {
+    const DateCode code = DateToDay(day, month, year, number);
+    if (code == DateCode::Valid) {
         dayNumber = number;
         hasDate = true;
     }
@@ -56,11 +56,11 @@ CivilDate Moment::GetDate() const {
     return DayToDate(dayNumber);
 }
 
-std::int16_t Moment::SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_t second) {
+TimeCode Moment::SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_t second) {
     if (hour == NoTimeHour) {
         timePrecision = 0;
         seconds = 0;
-        return 0;
+        return TimeCode::Valid;
     }
     std::uint8_t precision = 2;
     if (second == NotGiven) {
@@ -72,18 +72,18 @@ std::int16_t Moment::SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_
         precision = 1;
     }
     if (second > 59) {
-        return 3;
+        return TimeCode::BadSecond;
     }
     if (minute > 59) {
-        return 2;
+        return TimeCode::BadMinute;
     }
     if (hour > 23) {
-        return 1;
+        return TimeCode::BadHour;
     }
     seconds = (hour * 60 + minute) * 60 + second;
     secondsCopy = seconds;
     timePrecision = precision;
-    return 0;
+    return TimeCode::Valid;
 }
 
 TimeParts Moment::GetTime() const {

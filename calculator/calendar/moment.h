@@ -9,6 +9,9 @@
 #include "calendar/calendar.h"
 #include "textfields/place.h"
 
+// The result of Moment::SetTime: the first part out of range.
+enum class TimeCode : std::int16_t { Valid = 0, BadHour = 1, BadMinute = 2, BadSecond = 3 };
+
 struct TimeParts {
     std::uint8_t hour = 0;
     std::uint8_t minute = 0;
@@ -28,12 +31,12 @@ struct Moment {
 
     void Init();
     std::uint8_t Level() const;  // 0..4: date, time, longitude, latitude
-    std::int16_t SetDate(std::uint8_t day, std::uint8_t month, std::int16_t year);
+    DateCode SetDate(std::uint8_t day, std::uint8_t month, std::int16_t year);
     CivilDate GetDate() const;  // does not look at hasDate
-    // Hour 25: no time of day, returns 0 and leaves secondsCopy alone.
-    // Minute or second 255: not given (precision 1). Codes 1 hour, 2 minute,
-    // 3 second out of range, the Moment then unchanged.
-    std::int16_t SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_t second);
+    // Hour 25: no time of day, Valid, and secondsCopy left alone. Minute or
+    // second 255: not given (precision 1). Any other code leaves the Moment
+    // unchanged.
+    TimeCode SetTime(std::uint8_t hour, std::uint8_t minute, std::uint8_t second);
     TimeParts GetTime() const;  // reads seconds, not secondsCopy
     double EpochDays() const;   // 0.0 without a date
     void AddDays(std::int32_t n);

@@ -1,6 +1,6 @@
 #include "calendar/moment.h"
 
-#include "calendar/test_moments.h"
+#include "testing/moments.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,12 @@ TEST(MomentTest, InitEmptiesEveryField) {
 TEST(MomentTest, SetDateStoresOnlyValidDates) {
     Moment m;
     m.Init();
-    EXPECT_EQ(m.SetDate(1, 1, 2000), 0);
+    EXPECT_EQ(m.SetDate(1, 1, 2000), DateCode::Valid);
     EXPECT_TRUE(m.hasDate);
     EXPECT_EQ(m.dayNumber, 2451545);
     const Moment before = m;
-    EXPECT_EQ(m.SetDate(31, 4, 1975), 1);
-    EXPECT_EQ(m.SetDate(1, 13, 1975), 2);
+    EXPECT_EQ(m.SetDate(31, 4, 1975), DateCode::BadDay);
+    EXPECT_EQ(m.SetDate(1, 13, 1975), DateCode::BadMonth);
     EXPECT_EQ(m, before);
     const CivilDate date = m.GetDate();
     EXPECT_EQ(date.day, 1);
@@ -35,26 +35,26 @@ TEST(MomentTest, SetDateStoresOnlyValidDates) {
 TEST(MomentTest, SetTimeStoresPrecisionOrRefuses) {
     struct Case {
         int hour, minute, second;
-        std::int16_t code;
+        TimeCode code;
         std::int32_t seconds;
         std::uint8_t precision;
     };
     const Case cases[] = {
-        {14, 30, 15, 0, 52215, 2},   {14, 30, 255, 0, 52200, 1}, {14, 255, 255, 0, 50400, 1},
-        {14, 255, 15, 0, 50415, 1},  {0, 0, 0, 0, 0, 2},         {23, 59, 59, 0, 86399, 2},
-        {24, 0, 0, 1, 0, 0},         {23, 60, 0, 2, 0, 0},       {23, 59, 60, 3, 0, 0},
-        {24, 60, 60, 3, 0, 0},       {24, 60, 0, 2, 0, 0},
+        {14, 30, 15, TimeCode::Valid, 52215, 2},   {14, 30, 255, TimeCode::Valid, 52200, 1}, {14, 255, 255, TimeCode::Valid, 50400, 1},
+        {14, 255, 15, TimeCode::Valid, 50415, 1},  {0, 0, 0, TimeCode::Valid, 0, 2},         {23, 59, 59, TimeCode::Valid, 86399, 2},
+        {24, 0, 0, TimeCode::BadHour, 0, 0},         {23, 60, 0, TimeCode::BadMinute, 0, 0},       {23, 59, 60, TimeCode::BadSecond, 0, 0},
+        {24, 60, 60, TimeCode::BadSecond, 0, 0},       {24, 60, 0, TimeCode::BadMinute, 0, 0},
     };
     for (const Case& c : cases) {
         Moment m;
         m.Init();
         m.seconds = 777;
         m.secondsCopy = 777;
-        const std::int16_t code = m.SetTime(static_cast<std::uint8_t>(c.hour),
-                                            static_cast<std::uint8_t>(c.minute),
-                                            static_cast<std::uint8_t>(c.second));
+        const TimeCode code = m.SetTime(static_cast<std::uint8_t>(c.hour),
+                                        static_cast<std::uint8_t>(c.minute),
+                                        static_cast<std::uint8_t>(c.second));
         EXPECT_EQ(code, c.code) << c.hour << ":" << c.minute << ":" << c.second;
-        const std::int32_t expected = c.code == 0 ? c.seconds : 777;
+        const std::int32_t expected = c.code == TimeCode::Valid ? c.seconds : 777;
         EXPECT_EQ(m.seconds, expected) << c.hour << ":" << c.minute << ":" << c.second;
         EXPECT_EQ(m.secondsCopy, expected) << c.hour << ":" << c.minute << ":" << c.second;
         EXPECT_EQ(m.timePrecision, c.precision) << c.hour << ":" << c.minute << ":" << c.second;
@@ -63,7 +63,7 @@ TEST(MomentTest, SetTimeStoresPrecisionOrRefuses) {
 
 TEST(MomentTest, HourTwentyFiveRemovesTheTimeOfDay) {
     Moment m = At(1, 1, 2000, 10, 0, 0);
-    EXPECT_EQ(m.SetTime(25, 255, 255), 0);
+    EXPECT_EQ(m.SetTime(25, 255, 255), TimeCode::Valid);
     EXPECT_EQ(m.timePrecision, 0);
     EXPECT_EQ(m.seconds, 0);
     EXPECT_EQ(m.secondsCopy, 36000);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 
 namespace {
 

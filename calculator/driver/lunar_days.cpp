@@ -8,36 +8,91 @@
 #include <string>
 
 #include "driver/result_file.h"
+#include "ephemeris/time_arguments.h"
 
 namespace {
 
 // Chart::Position, counting the positions that had to be computed.
-ArcPosition Take(Chart& chart, std::uint8_t slot, std::uint64_t& computed) {
+ArcPosition Take(Chart& chart, std::uint8_t slot, ChartEvaluations& evaluations) {
     const bool cached = (chart.slots[slot - 1].flags & AngleValid) != 0;
     const ArcPosition position = chart.Position(slot);
     if (!cached && (position.flags & AngleValid) != 0) {
-        ++computed;
+        switch (slot) {
+        case SlotSun:
+            ++evaluations.sun;
+            break;
+        case SlotMoon:
+            ++evaluations.moon;
+            evaluations.moonTerms += MoonTermCount;
+            break;
+        default:
+            ++evaluations.ascendant;
+            break;
+        }
     }
     return position;
+}
+
+void SumMoonTerms(LunarDaySearch& search, std::size_t until) {
+    const std::size_t from = search.moonSeries.terms;
+    SumMoonSeries(search.moonSeries, until);
+    search.evaluations.moonTerms += search.moonSeries.terms - from;
+}
+
+// The series summed to its end becomes the chart's Moon.
+void FinishMoon(LunarDaySearch& search) {
+    SumMoonTerms(search, MoonTermCount);
+    search.chart.SetBody(SlotMoon, {MoonSeriesLongitude(search.moonSeries), MoonDailyMotion});
+    ++search.evaluations.moon;
+    search.moonPending = false;
+}
+
+// Whatever the terms left out add, within `bound` either way, the rising
+// distance stays on its side of every threshold a step tests: in
+// [60", 180 degrees) or in (180 degrees, 360 degrees).
+bool SideSettled(const ArcPosition& distance, std::int32_t bound) {
+    if ((distance.flags & AngleValid) == 0) {
+        return false;
+    }
+    const std::int32_t low = distance.angle - bound;
+    const std::int32_t high = distance.angle + bound;
+    return (low >= RiseTolerance && high < HalfCircle) || (low > HalfCircle && high < FullCircle);
 }
 
 bool SameClockTime(const Moment& a, const Moment& b) {
     return a.dayNumber == b.dayNumber && a.seconds == b.seconds;
 }
 
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// "12.03.1975 14:30:00": the local date and time of day.
+std::string ClockText(const Moment& m) {
+    const CivilDate date = m.GetDate();
+    const TimeParts time = m.GetTime();
+    return std::to_string(date.day) + "." + TwoDigits(date.month) + "." +
+           std::to_string(date.year) + " " + TwoDigits(time.hour) + ":" + TwoDigits(time.minute) +
+           ":" + TwoDigits(time.second);
+}
+
 }  // namespace
 
-void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations) {
+bool FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations,
+                 std::uint16_t maxSteps) {
     Chart chart;
     chart.Init();
     bool firstMonthWay = firstMonth;
-    for (;;) {
+    for (std::uint16_t step = 0;; ++step) {
+        if (step == maxSteps) {
+            return false;
+        }
         chart.SetMoment(moment);
-        const ArcPosition moon = Take(chart, SlotMoon, evaluations.moon);
-        const ArcPosition sun = Take(chart, SlotSun, evaluations.sun);
+        const ArcPosition moon = Take(chart, SlotMoon, evaluations);
+        const ArcPosition sun = Take(chart, SlotSun, evaluations);
         const ArcPosition elongation = ArcDiff(moon, sun);
         if ((elongation.flags & AngleValid) == 0) {
-            return;
+            return true;
         }
         double correction = 0.0;
         if (firstMonthWay) {
@@ -48,7 +103,7 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
                 behind += FullCircle;
             }
             correction = -static_cast<double>(behind);
-        } else if (ArcCompare(elongation, HalfCircleArc) == 3) {
+        } else if (ArcCompare(elongation, HalfCircleArc) == ArcOrder::Greater) {
             correction = static_cast<double>(FullCircle - elongation.angle);
         } else {
             correction = -static_cast<double>(elongation.angle);
@@ -60,32 +115,75 @@ void FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations)
         }
     }
     moment.timePrecision = 2;
+    return true;
 }
 
 bool Measure(LunarDaySearch& search) {
     search.current.CopySeconds();  // the sidereal time reads secondsCopy
-    search.chart.SetMoment(search.current);
-    search.moon = Take(search.chart, SlotMoon, search.evaluations.moon);
-    const ArcPosition ascendant = Take(search.chart, SlotAscendant, search.evaluations.ascendant);
+    Chart& chart = search.chart;
+    chart.SetMoment(search.current);
+    const ArcPosition ascendant = Take(chart, SlotAscendant, search.evaluations);
+    search.moonPending = false;
+    if ((chart.slots[SlotMoon - 1].flags & AngleValid) == 0) {
+        PrepareTime(chart);
+        if (chart.time.level != 0) {
+            search.moonSeries = StartMoonSeries(chart.time);
+            const std::size_t stages = search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
+            for (std::size_t stage = 0; stage < stages; ++stage) {
+                SumMoonTerms(search, MoonStages[stage]);
+                const ArcPosition distance = ArcDiff(
+                    BodyArc({MoonSeriesLongitude(search.moonSeries), MoonDailyMotion}), ascendant);
+                if (SideSettled(distance, MoonStageBound(MoonStages[stage]))) {
+                    ++search.evaluations.settledBy[stage];
+                    search.moonPending = true;
+                    search.moon = ArcPosition{};
+                    search.risingDistance = distance;
+                    return true;
+                }
+            }
+            FinishMoon(search);
+            ++search.evaluations.settledBy[MoonStageCount - 1];
+        }
+    }
+    search.moon = chart.slots[SlotMoon - 1];
     search.risingDistance = ArcDiff(search.moon, ascendant);
     return (search.moon.flags & AngleValid) != 0;
 }
 
+void CompleteMoon(LunarDaySearch& search) {
+    if (!search.moonPending) {
+        return;
+    }
+    FinishMoon(search);
+    search.moon = search.chart.slots[SlotMoon - 1];
+    search.risingDistance = ArcDiff(search.moon, search.chart.slots[SlotAscendant - 1]);
+}
+
 void MeasureElongation(LunarDaySearch& search) {
-    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations.sun));
+    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations));
 }
 
 bool BracketMoonrise(LunarDaySearch& search) {
     if (!Measure(search)) {
         return false;
     }
+    std::uint16_t steps = 0;
     while (search.risingDistance.angle >= HalfCircle) {  // the Moon is up: wait for it to set
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
         search.current.AddRealDays(RiseStep);
         if (!Measure(search)) {
             return false;
         }
     }
+    steps = 0;
     do {
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
         search.before = search.current;
         search.current.AddRealDays(RiseStep);
         search.after = search.current;
@@ -97,7 +195,11 @@ bool BracketMoonrise(LunarDaySearch& search) {
 }
 
 bool BisectMoonrise(LunarDaySearch& search) {
-    for (;;) {
+    for (std::uint16_t halving = 0;; ++halving) {
+        if (halving == search.caps.halvings) {
+            search.capReached = true;
+            return false;
+        }
         search.current = MidMoment(search.before, search.after);
         if (!Measure(search)) {
             return false;
@@ -113,6 +215,7 @@ bool BisectMoonrise(LunarDaySearch& search) {
         }
         if (search.risingDistance.angle < RiseTolerance ||
             std::abs(search.before.seconds - search.after.seconds) <= RiseTimeTolerance || stuck) {
+            CompleteMoon(search);  // the moonrise is written
             return true;
         }
     }
@@ -124,18 +227,30 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     search.current = search.birth;
     search.chart.Init();
     search.dayCount = 0;
+    search.capReached = false;
 
     const auto writeDay = [&](std::uint16_t lunarDay) {
+        const Moment progression = ProgressedMoment(search.birth, search.current);
+        // Near the poles a lunar day can last a month, so the progression
+        // date runs on by decades a line: past the years the date field
+        // holds it has no date to show, and the run ends there as for a day
+        // outside the calendar's window.
+        if (parameters.progressions && progression.hasDate && !HasShownYear(progression.dayNumber)) {
+            FatalError("Bad JDay");
+        }
         ++search.dayCount;
-        onDay(LunarDayStart{search.current, ProgressedMoment(search.birth, search.current),
-                            search.moon, lunarDay, search.dayCount});
+        onDay(LunarDayStart{search.current, progression, search.moon, lunarDay, search.dayCount});
     };
 
     for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
-        FindNewMoon(search.current, month == 1, search.evaluations);
+        if (!FindNewMoon(search.current, month == 1, search.evaluations, search.caps.newMoonSteps)) {
+            search.capReached = true;
+            return false;
+        }
         if (!Measure(search)) {
             return false;
         }
+        CompleteMoon(search);  // the new moon is written
         MeasureElongation(search);
         search.previousElongation = search.elongation;
         writeDay(1);
@@ -159,8 +274,11 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
 }
 
 ChartEvaluations RunLunarDays(const RunParameters& parameters,
-                              void (*showProgress)(std::string_view)) {
+                              void (*showProgress)(std::string_view), MoonSumming summing,
+                              const SearchCaps& caps) {
     LunarDaySearch search;
+    search.summing = summing;
+    search.caps = caps;
     ResultFile file;
     bool progressShown = false;
     const auto failOn = [&](const ResultFileStatus& status) {
@@ -185,8 +303,13 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
         progressShown = true;
     });
     failOn(CloseResultFile(file));
+    if (search.capReached) {
+        FailRun((progressShown ? "\r\n" : "") + std::string("Search did not converge near ") +
+                ClockText(search.current));
+    }
     if (finished) {
         showProgress("\r\nAll done OK\r\n");
     }
+    search.evaluations.lines = search.dayCount;
     return search.evaluations;
 }

@@ -1,10 +1,15 @@
 // The heaviest job: a 120-month run (about 3,500 table lines) with its result
-// file in a temporary folder, with and without progressions. Beside it, the
-// floor: the same numbers of Moon, Sun and Ascendant computations on fresh
-// chart moments and nothing else, so that Run / Floor is the run's overhead.
+// file in a temporary folder, with and without progressions, the Moon's
+// series summed whole at every step and staged, side by side (same table).
+// Beside it, the floor: the same numbers of Moon, Sun and Ascendant
+// computations on fresh chart moments and nothing else, so that Run / Floor
+// is the run's overhead.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "driver/lunar_days.h"
@@ -42,22 +47,38 @@ void SetCounters(benchmark::State& state, const ChartEvaluations& evaluations) {
     state.counters["ascendant"] = static_cast<double>(evaluations.ascendant);
 }
 
+// Per stage, the rising distances it settled; the Moon's sines per line.
+void SetStageCounters(benchmark::State& state, const ChartEvaluations& evaluations) {
+    for (std::size_t stage = 0; stage < MoonStageCount; ++stage) {
+        const std::size_t terms = stage < std::size(MoonStages) ? MoonStages[stage] : MoonTermCount;
+        state.counters["by" + std::to_string(terms)] =
+            static_cast<double>(evaluations.settledBy[stage]);
+    }
+    state.counters["sines/line"] =
+        static_cast<double>(evaluations.moonTerms) / static_cast<double>(evaluations.lines);
+}
+
 void WholeRun(benchmark::State& state) {
     const RunParameters parameters = HeavyRun(state.range(0) != 0, ResultPath());
+    const MoonSumming summing = state.range(1) != 0 ? MoonSumming::Staged : MoonSumming::Whole;
     ChartEvaluations evaluations;
     for (auto _ : state) {
-        evaluations = RunLunarDays(parameters, Discard);
+        evaluations = RunLunarDays(parameters, Discard, summing);
     }
     SetCounters(state, evaluations);
+    SetStageCounters(state, evaluations);
     std::filesystem::remove(ResultPath());
 }
-BENCHMARK(WholeRun)->ArgName("progressions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeRun)
+    ->ArgNames({"progressions", "staged"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.
 void Floor(benchmark::State& state) {
     const RunParameters parameters = HeavyRun(false, ResultPath());
-    const ChartEvaluations counts = RunLunarDays(parameters, Discard);
+    const ChartEvaluations counts = RunLunarDays(parameters, Discard, MoonSumming::Whole);
     std::filesystem::remove(ResultPath());
     Chart chart;
     for (auto _ : state) {

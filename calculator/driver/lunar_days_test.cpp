@@ -2,26 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "calendar/test_moments.h"
+#include "driver/result_file.h"
+
+#include "testing/charts.h"
+#include "testing/files.h"
+#include "testing/moments.h"
+#include "testing/reference_rows.h"
+#include "testing/sample_run.h"
 
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
-
-Moment WithPlace(Moment m, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees,
-                 int longitudeMinutes) {
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(latitudeDegrees),
-                               static_cast<std::uint8_t>(latitudeMinutes), NotGiven, true),
-              0);
-    EXPECT_EQ(m.place.SetAngle(static_cast<std::int16_t>(longitudeDegrees),
-                               static_cast<std::uint8_t>(longitudeMinutes), NotGiven, false),
-              0);
-    return m;
-}
 
 double SecondsBetween(const Moment& from, const Moment& to) {
     return (to.EpochDays() - from.EpochDays()) * SecondsPerDay;
@@ -34,30 +33,7 @@ std::string Show(const Moment& m) {
            std::to_string(m.zone);
 }
 
-// Positions straight from a chart of the test's own, apart from the driver.
-ArcPosition Elongation(Moment m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotSun));
-}
-
-ArcPosition MoonAt(Moment m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return chart.Position(SlotMoon);
-}
-
-std::int32_t RisingDistance(Moment m) {
-    m.CopySeconds();
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return ArcDiff(chart.Position(SlotMoon), chart.Position(SlotAscendant)).angle;
-}
-
-bool MoonAboveAscendant(const Moment& m) { return RisingDistance(m) > HalfCircle; }
+bool MoonAboveAscendant(const Moment& m) { return RisingDistanceAt(m) > HalfCircle; }
 
 // The first whole second from `from` on at which the Moon has risen, found
 // by stepping second by second.
@@ -75,20 +51,15 @@ bool RiseWithinTolerance(const Moment& found) {
     early.AddSeconds(-(RiseTimeTolerance + 1));
     Moment late = found;
     late.AddSeconds(RiseTimeTolerance);
-    return RisingDistance(found) < RiseTolerance ||
+    return RisingDistanceAt(found) < RiseTolerance ||
            (!MoonAboveAscendant(early) && MoonAboveAscendant(late));
 }
 
-// New moons of 2000, universal time, to the minute, as the published phase
-// tables give them.
-struct NewMoon {
-    int day, month, hour, minute;
-};
-constexpr NewMoon NewMoons2000[] = {
-    {6, 1, 18, 14}, {5, 2, 13, 3},  {6, 3, 5, 17},  {4, 4, 18, 12}, {4, 5, 4, 12},
-    {2, 6, 12, 14}, {1, 7, 19, 20}, {31, 7, 2, 25}, {29, 8, 10, 19}, {27, 9, 19, 53},
-    {27, 10, 7, 58}, {25, 11, 23, 11}, {25, 12, 17, 22},
-};
+// New moons of 2000, universal time, to the minute, from the published phase
+// tables: day, month, year, hour, minute.
+std::vector<std::vector<double>> PublishedNewMoons() {
+    return ReadReferenceRows(FIXTURES_DIR "/new_moons_2000.txt", "");
+}
 
 // The principal terms of the lunar theory keep the Moon within a few minutes
 // of arc, which is a few minutes of time at the new moon.
@@ -101,9 +72,13 @@ TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
     };
     const Start starts[] = {{0.25, true}, {10, true}, {29, true}, {-12, false}, {-3, false},
                             {2, false},   {13, false}};
-    for (const NewMoon& published : NewMoons2000) {
-        const Moment expected = At(published.day, published.month, 2000, published.hour,
-                                   published.minute, 0);
+    const auto newMoons = PublishedNewMoons();
+    ASSERT_EQ(newMoons.size(), 13U);
+    for (const std::vector<double>& published : newMoons) {
+        ASSERT_EQ(published.size(), 5U);
+        const Moment expected = At(static_cast<int>(published[0]), static_cast<int>(published[1]),
+                                   static_cast<int>(published[2]), static_cast<int>(published[3]),
+                                   static_cast<int>(published[4]), 0);
         for (const Start& start : starts) {
             Moment moment = expected;
             moment.zone = 3;  // the search keeps the moment's own zone
@@ -115,7 +90,7 @@ TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
                 << Show(expected) << " from " << start.days << " days";
             EXPECT_EQ(moment.zone, 3);
             EXPECT_EQ(moment.timePrecision, 2);
-            const ArcPosition elongation = Elongation(moment);
+            const ArcPosition elongation = ElongationAt(moment);
             EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30)
                 << elongation.angle;
         }
@@ -251,10 +226,10 @@ TEST(FindLunarDaysTest, MonthsOfNumberedDaysFromNewMoonToNewMoon) {
             EXPECT_EQ(day.dayCount, i + 1);
             EXPECT_EQ(day.start.zone, site.zone);
             EXPECT_EQ(day.start.timePrecision, 2);
-            EXPECT_EQ(day.moon, MoonAt(day.start));
+            EXPECT_EQ(day.moon, PositionAt(day.start, SlotMoon));
             if (day.lunarDay == 1) {
                 monthStarts.push_back(i);
-                const ArcPosition elongation = Elongation(day.start);
+                const ArcPosition elongation = ElongationAt(day.start);
                 EXPECT_TRUE(elongation.angle < 30 || elongation.angle > FullCircle - 30);
             } else {
                 ASSERT_GT(i, 0u);
@@ -303,6 +278,65 @@ TEST(FindLunarDaysTest, StopsAtOnceWithoutADate) {
     const FoundDays run = FindAll(birth, 12);
     EXPECT_FALSE(run.finished);
     EXPECT_TRUE(run.days.empty());
+}
+
+// Lowered caps show that every search loop ends at its cap: the search stops
+// where it got, after the lines found before.
+TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
+    RunParameters parameters = SampleRun();
+    parameters.monthCount = 1;
+    struct Case {
+        const char* what;
+        SearchCaps caps;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"new moon", {1, 2000, 100}, 0},
+        {"bracket", {100, 1, 100}, 1},
+        {"bisection", {100, 2000, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        LunarDaySearch search;
+        search.caps = c.caps;
+        std::size_t lines = 0;
+        EXPECT_FALSE(FindLunarDays(parameters, search, [&](const LunarDayStart&) { ++lines; }))
+            << c.what;
+        EXPECT_TRUE(search.capReached) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    LunarDaySearch search;
+    EXPECT_TRUE(FindLunarDays(parameters, search, [](const LunarDayStart&) {}));
+    EXPECT_FALSE(search.capReached);
+}
+
+// A cap reached ends the run with one line on the console after the progress,
+// status 100, and the result file closed with the lines written so far.
+TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
+    // A forked child, so that it writes into the folder named here.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const Folder owner;
+    const std::filesystem::path& folder = owner.Path();
+    RunParameters parameters = SampleRun();
+    parameters.monthCount = 1;
+    parameters.resultFileName = (folder / "r.out").string();
+    const std::string console = (folder / "console").string();
+    SearchCaps caps;
+    caps.halvings = 2;
+    EXPECT_EXIT(
+        {
+            (void)std::freopen(console.c_str(), "wb", stdout);
+            RunLunarDays(parameters, ConsoleWrite, MoonSumming::Staged, caps);
+        },
+        testing::ExitedWithCode(100), "");
+
+    EXPECT_TRUE(std::regex_match(
+        ReadFile(console), std::regex("\rDay 1 {11}\r\nSearch did not converge near "
+                                  "1[1-3]\\.02\\.1975 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n")))
+        << ReadFile(console);
+    const std::string result = ReadFile(parameters.resultFileName);
+    EXPECT_EQ(result.rfind(ResultHeading(parameters), 0), 0u);
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 4) << result;
+    EXPECT_EQ(result.substr(result.size() - 2), "\r\n");
 }
 
 }  // namespace

@@ -4,16 +4,18 @@
 // waits for a key, also when a person runs the suite in a terminal.
 #include <gtest/gtest.h>
 
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <sstream>
@@ -86,31 +88,41 @@ protected:
     const fs::path& folder_ = folderOwner_.Path();
 };
 
-TEST_F(MirzelTest, FixturesGiveTheirResultFiles) {
-    const fs::path fixtures = FIXTURES_DIR;
-    int cases = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fixtures)) {
-        if (!entry.is_directory()) {
-            continue;
-        }
-        ++cases;
-        const std::string name = entry.path().filename().string();
-        const std::string expected = ReadFile(entry.path() / "expected.out");
-        ASSERT_GE(TableLines(expected), 0) << name;
-        fs::copy_file(entry.path() / "params.in", folder_ / "params.in",
-                      fs::copy_options::overwrite_existing);
+// One test per folder of fixtures/: its params.in must give its expected.out.
+class FixtureTest : public MirzelTest, public testing::WithParamInterface<std::string> {};
 
-        const Outcome outcome = Run({"params.in"});
-        EXPECT_EQ(outcome.status, 0) << name;
-        EXPECT_EQ(ReadFile(folder_ / "result.out"), expected) << name;
-        // Only a run without a birth date stops before its first line.
-        const int lines = TableLines(expected);
-        EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0)) << name;
-        EXPECT_EQ(outcome.err, "") << name;
-        fs::remove(folder_ / "result.out");
-    }
-    EXPECT_EQ(cases, 7);
+TEST_P(FixtureTest, GivesItsResultFile) {
+    const fs::path fixture = fs::path(FIXTURES_DIR) / GetParam();
+    const std::string expected = ReadFile(fixture / "expected.out");
+    ASSERT_GE(TableLines(expected), 0);
+    fs::copy_file(fixture / "params.in", folder_ / "params.in");
+
+    const Outcome outcome = Run({"params.in"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(ReadFile(folder_ / "result.out"), expected);
+    // Only a run without a birth date stops before its first line.
+    const int lines = TableLines(expected);
+    EXPECT_EQ(outcome.out, RunConsole("params.in", lines, lines > 0));
+    EXPECT_EQ(outcome.err, "");
 }
+
+std::vector<std::string> FixtureNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FIXTURES_DIR)) {
+        if (entry.is_directory()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An empty folder leaves the suite without tests, which GoogleTest reports
+// as a failure of its own.
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::ValuesIn(FixtureNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
     struct Case {
@@ -181,6 +193,47 @@ TEST_F(MirzelTest, ParameterFileThatCannotBeRead) {
     }
 }
 
+// A parameter file is ten short lines: whatever has not given them within
+// 1 MiB (a device, a file of one endless line) is refused with the read
+// error, and a FIFO without a writer is opened without waiting.
+TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
+    constexpr std::size_t Limit = 1024 * 1024;
+    const auto endingAt = [](std::size_t size) {
+        std::string text = Parameters({{1, "N"}});
+        text.pop_back();  // the tenth line ends at its CR
+        text.insert(0, size - text.size(), 'N');
+        return text;
+    };
+    WriteFile(folder_ / "limit.in", endingAt(Limit));
+    WriteFile(folder_ / "over.in", endingAt(Limit + 1));
+    WriteFile(folder_ / "tail.in", Parameters() + std::string(2 * Limit, 'x'));
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.in").c_str(), 0600), 0);
+    const std::string tooBig = ". Error code = " + std::to_string(EFBIG) + "\r\n";
+    struct Case {
+        std::string argument;
+        int status;
+        std::string out;  // the start of the console
+    };
+    const Case cases[] = {
+        {"/dev/zero", 100, "Error read file /dev/zero" + tooBig},
+        {"over.in", 100, "Error read file over.in" + tooBig},
+        {"limit.in", 0, "Load parameters from file limit.in - OK\r\n"},
+        {"tail.in", 0, "Load parameters from file tail.in - OK\r\n"},
+        {"fifo.in", 100, "Error in file fifo.in: NAME must be defined in line 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.argument == "/dev/zero" && !fs::exists(c.argument)) {
+            continue;
+        }
+        const Outcome outcome = Run({c.argument});
+        EXPECT_EQ(outcome.status, c.status) << c.argument;
+        EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out) << c.argument;
+        if (c.status != 0) {
+            EXPECT_EQ(outcome.out, c.out) << c.argument;
+        }
+    }
+}
+
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
     WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
     WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));
@@ -227,6 +280,64 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+}
+
+// Every line of the result file written before a stop is in it, whole:
+// the fatal stop during the heading (31.12.32767 is outside the window),
+// and progression dates that leave the years of the date field at the poles.
+TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
+    const std::string stop = "Runtime error 255 at 0001:0000.\r\n";
+    struct Case {
+        const char* what;
+        std::string parameters;
+        bool table;  // lines after the heading
+    };
+    const Case cases[] = {
+        {"last date of the year field", Parameters({{2, "31 12 32767"}, {9, "p"}}), false},
+        {"north pole, progressions", Parameters({{6, "90"}, {8, "120"}, {9, "p"}}), true},
+        {"near the north pole", Parameters({{6, "89"}, {8, "120"}, {9, "p"}}), true},
+        {"south pole, progressions", Parameters({{6, "-90"}, {8, "120"}, {9, "p"}}), true},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.parameters);
+        fs::remove(folder_ / "result.out");
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 255) << c.what;
+        EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n") << c.what;
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << c.what;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << c.what;
+        const int lines = TableLines(result);
+        EXPECT_EQ(lines > 0, c.table) << c.what;
+        EXPECT_EQ(outcome.out, RunConsole("p.in", lines, false) + stop) << c.what;
+        // The last line shown is the last progression date the field holds.
+        if (c.table) {
+            const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+            const std::string year = result.substr(result.size() - 10, 5);
+            EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
+        }
+    }
+}
+
+// Ctrl+C also leaves every line written so far in the file.
+TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
+    WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
+    for (const int days : {1, 20, 300}) {
+        fs::remove(folder_ / "result.out");
+        // Stopped once the console shows that many days.
+        const auto shownBytes = static_cast<long long>(RunConsole("p.in", days, false).size());
+        const Outcome outcome = Run({"p.in"}, shownBytes - 1);
+        EXPECT_EQ(outcome.status, 255) << days;
+        int shown = 0;
+        for (std::size_t at = 0; (at = outcome.out.find("\rDay ", at)) != std::string::npos; ++at) {
+            ++shown;
+        }
+        const std::string result = ReadFile(folder_ / "result.out");
+        ASSERT_GE(result.size(), 2u) << days;
+        EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
+        EXPECT_GE(TableLines(result), shown) << days;
+        EXPECT_GE(shown, days) << days;
+    }
 }
 
 // On a terminal the fatal stop shows its message there and waits for one
@@ -326,7 +437,7 @@ TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {
         {"missing folder", Parameters({{10, "nofolder/r.out"}}),
          "Can not create file nofolder/r.out. Error code = " + std::to_string(ENOENT), false},
         {"a folder", Parameters({{10, "."}}),
-         "Can not create file .. Error code = " + std::to_string(EISDIR), false},
+         "Can not create file . Error code = " + std::to_string(EISDIR), false},
         {"full device", Parameters({{10, full}, {8, "3"}}),
          "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
         {"full device, heading only", Parameters({{2, ""}, {3, ""}, {10, full}}),

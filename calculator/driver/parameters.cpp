@@ -1,12 +1,13 @@
 #include "driver/parameters.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "driver/platform.h"
+#include "platform.h"
 #include "textfields/field_parse.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr char LineFeed = 10;
 constexpr char EndOfText = 26;
 constexpr int BadParametersStatus = 100;
 constexpr std::size_t ReadChunkBytes = 4096;
+// Far beyond any real parameter file (ten short lines); a file that has not
+// given its lines by then (a device, a pipe that never ends) is refused.
+constexpr std::size_t MaxParameterFileBytes = 1024 * 1024;
 
 std::string Cut(const std::string& text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
@@ -161,14 +165,26 @@ RunParameters LoadParameters(std::string_view argument) {
     ParameterLines split;
     int readError = 0;
     char chunk[ReadChunkBytes];
+    // One byte past the limit is asked for: a file of exactly the limit ends
+    // there like any other.
+    std::size_t total = 0;
     while (!split.finished) {
+        const std::size_t wanted = std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
         errno = 0;
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.stream);
-        if (got < sizeof chunk && std::ferror(file.stream) != 0) {
+        std::size_t got = std::fread(chunk, 1, wanted, file.stream);
+        if (got < wanted && std::ferror(file.stream) != 0) {
             readError = errno != 0 ? errno : EIO;
         }
+        total += got;
+        const bool tooBig = total > MaxParameterFileBytes;
+        if (tooBig) {
+            --got;
+        }
         FeedParameterBytes(split, std::string_view(chunk, got));
-        if (got < sizeof chunk) {
+        if (tooBig && !split.finished) {
+            readError = EFBIG;
+        }
+        if (tooBig || got < wanted) {
             break;
         }
     }

@@ -160,7 +160,7 @@ TEST(CheckParameterLinesTest, StoresTheValues) {
     EXPECT_EQ(subject.city, std::string(36, 'c'));
     EXPECT_TRUE(subject.birth.hasDate);
     std::int32_t day = 0;
-    ASSERT_EQ(DateToDay(12, 3, 1975, day), 0);
+    ASSERT_EQ(DateToDay(12, 3, 1975, day), DateCode::Valid);
     EXPECT_EQ(subject.birth.dayNumber, day);
     EXPECT_EQ(subject.birth.seconds, 52215);
     EXPECT_EQ(subject.birth.timePrecision, 2);

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "driver/platform.h"
+#include "platform.h"
 #include "textfields/field_format.h"
 
 namespace {
@@ -36,7 +36,7 @@ ResultFileStatus WriteFailure() {
 
 ResultFileStatus WriteText(ResultFile& file, const std::string& text) {
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file.stream) != text.size()) {
+    if (!WriteKept(file.stream, text)) {
         return WriteFailure();
     }
     return {};
@@ -103,7 +103,10 @@ std::string ResultTableLine(const Moment& current, const Moment& progression,
 std::string ResultFileMessage(const std::string& fileName, const ResultFileStatus& status) {
     const char* what =
         status.fault == ResultFileFault::Create ? "Can not create file " : "Error write file ";
-    return what + fileName + ". Error code = " + std::to_string(status.errorNumber);
+    // A name that ends in a full stop ("." itself) ends the sentence too.
+    const bool stopped = !fileName.empty() && fileName.back() == '.';
+    return what + fileName + (stopped ? " " : ". ") + "Error code = " +
+           std::to_string(status.errorNumber);
 }
 
 ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& file) {
@@ -112,6 +115,7 @@ ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& fil
         return {ResultFileFault::Create, opened.errorNumber};
     }
     file.stream = opened.stream;
+    KeepOnStop(file.stream);
     file.progressions = parameters.progressions;
     return WriteText(file, ResultHeading(parameters));
 }
@@ -126,14 +130,10 @@ ResultFileStatus CloseResultFile(ResultFile& file) {
     if (file.stream == nullptr) {
         return {};
     }
-    errno = 0;
-    const bool flushed = std::fflush(file.stream) == 0;
-    const ResultFileStatus flushStatus = flushed ? ResultFileStatus{} : WriteFailure();
-    errno = 0;
-    const bool closed = std::fclose(file.stream) == 0;
+    const int failure = CloseKept(file.stream);
     file.stream = nullptr;
-    if (!flushStatus.Ok()) {
-        return flushStatus;
+    if (failure != 0) {
+        return {ResultFileFault::Write, failure};
     }
-    return closed ? ResultFileStatus{} : WriteFailure();
+    return {};
 }

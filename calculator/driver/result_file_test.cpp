@@ -5,25 +5,16 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
-#include "calendar/test_moments.h"
+#include "testing/files.h"
+#include "testing/moments.h"
+#include "testing/sample_run.h"
 
 namespace {
 
 constexpr std::int32_t Arc(int degrees, int minutes, int seconds = 0) {
     return (degrees * 60 + minutes) * 60 + seconds;
-}
-
-// To the minute unless a second is given.
-Moment AtClock(int day, int month, int year, int hour, int minute, int second = NotGiven) {
-    Moment m = At(day, month, year);
-    EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
-                        static_cast<std::uint8_t>(second)),
-              0);
-    return m;
 }
 
 ArcPosition MoonAt(std::int32_t angle) {
@@ -32,18 +23,11 @@ ArcPosition MoonAt(std::int32_t angle) {
     return moon;
 }
 
-// The sample person: Moscow, 12 March 1975 14:30 in zone 3.
+// The sample person of examples/sample.in: Moscow, 12 March 1975 14:30 in
+// zone 3.
 RunParameters Sample(bool progressions) {
-    RunParameters parameters;
-    parameters.subject.name = "Sample";
-    parameters.subject.city = "Moscow";
-    parameters.subject.birth = AtClock(12, 3, 1975, 14, 30);
-    parameters.subject.birth.zone = 3;
-    parameters.subject.birth.place.SetAngle(55, 45, NotGiven, true);
-    parameters.subject.birth.place.SetAngle(37, 37, NotGiven, false);
+    RunParameters parameters = SampleRun();
     parameters.progressions = progressions;
-    parameters.monthCount = 1;
-    parameters.resultFileName = "sample.out";
     return parameters;
 }
 
@@ -89,7 +73,7 @@ TEST(MoonTextTest, DegreesInSignSignAndMinutes) {
 }
 
 TEST(ResultTableLineTest, PiecesSitInTheirColumns) {
-    const Moment current = AtClock(5, 3, 1975, 14, 30, 15);
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
     const Moment progression = At(1, 1, 2001);
     EXPECT_EQ(ResultTableLine(current, progression, MoonAt(Arc(12, 34)), 1, true),
               "   5.03.1975 We   14:30:15          1            12Ar34        1.01.2001 Mo\r\n");
@@ -99,7 +83,7 @@ TEST(ResultTableLineTest, PiecesSitInTheirColumns) {
     // Columns counted from 1: date 3-15, time 19-26, day 36-37, Moon 50-55,
     // progression date 63-75.
     const std::string line =
-        ResultTableLine(AtClock(25, 12, 2000, 9, 5, 7), At(31, 7, 1999), MoonAt(Arc(335, 7)), 30, true);
+        ResultTableLine(At(25, 12, 2000, 9, 5, 7), At(31, 7, 1999), MoonAt(Arc(335, 7)), 30, true);
     EXPECT_EQ(line.substr(2, 13), "25.12.2000 Mo");
     EXPECT_EQ(line.substr(18, 8), " 9:05:07");
     EXPECT_EQ(line.substr(35, 2), "30");
@@ -111,7 +95,7 @@ TEST(ResultTableLineTest, PiecesSitInTheirColumns) {
 TEST(ResultTableLineTest, MissingPartsLeaveTheirColumnsEmpty) {
     Moment noDate;
     noDate.Init();
-    const Moment current = AtClock(5, 3, 1975, 14, 30, 15);
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
     // Day gap 12, Moon 6 blanks, progression gap 7, no progression date.
     EXPECT_EQ(ResultTableLine(current, noDate, ArcPosition{}, 9, true),
               "   5.03.1975 We   14:30:15          9" + std::string(12 + 6 + 7, ' ') + "\r\n");
@@ -151,7 +135,7 @@ TEST(ResultHeadingTest, PiecesFollowTheBirth) {
          "             55" + degree + "45'/37" + degree + "37', Time_zone = 3"},
         {"west and south, zone -5, seconds",
          [](RunParameters& p) {
-             p.subject.birth = AtClock(12, 3, 1975, 14, 30, 15);
+             p.subject.birth = At(12, 3, 1975, 14, 30, 15);
              p.subject.birth.zone = -5;
              p.subject.birth.place.SetAngle(-5, 0, NotGiven, true);
              p.subject.birth.place.SetAngle(-122, 25, 30, false);
@@ -202,21 +186,8 @@ TEST(ResultHeadingTest, PiecesFollowTheBirth) {
 
 class ResultFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("result_file_test_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    std::filesystem::path folder_;
+    const Folder folderOwner_;
+    const std::filesystem::path& folder_ = folderOwner_.Path();
 };
 
 TEST_F(ResultFileTest, WritesHeadingAndLinesOverAnOldFile) {
@@ -226,7 +197,7 @@ TEST_F(ResultFileTest, WritesHeadingAndLinesOverAnOldFile) {
 
     ResultFile file;
     ASSERT_TRUE(OpenResultFile(parameters, file).Ok());
-    const Moment current = AtClock(5, 3, 1975, 14, 30, 15);
+    const Moment current = At(5, 3, 1975, 14, 30, 15);
     const Moment progression = At(1, 1, 2001);
     ASSERT_TRUE(WriteResultLine(file, current, progression, MoonAt(Arc(12, 34)), 1).Ok());
     ASSERT_TRUE(WriteResultLine(file, current, progression, MoonAt(Arc(40, 0)), 2).Ok());
@@ -234,7 +205,7 @@ TEST_F(ResultFileTest, WritesHeadingAndLinesOverAnOldFile) {
     EXPECT_EQ(file.stream, nullptr);
     EXPECT_TRUE(CloseResultFile(file).Ok());
 
-    EXPECT_EQ(Read(parameters.resultFileName),
+    EXPECT_EQ(ReadFile(parameters.resultFileName),
               ResultHeading(parameters) +
                   ResultTableLine(current, progression, MoonAt(Arc(12, 34)), 1, true) +
                   ResultTableLine(current, progression, MoonAt(Arc(40, 0)), 2, true));
@@ -250,6 +221,12 @@ TEST_F(ResultFileTest, ReportsCreateAndWriteFailures) {
     EXPECT_EQ(file.stream, nullptr);
     EXPECT_EQ(ResultFileMessage("x/r.out", create),
               "Can not create file x/r.out. Error code = " + std::to_string(ENOENT));
+    // A name that ends in a full stop gets no second one.
+    const ResultFileStatus folder{ResultFileFault::Create, EISDIR};
+    EXPECT_EQ(ResultFileMessage(".", folder),
+              "Can not create file . Error code = " + std::to_string(EISDIR));
+    EXPECT_EQ(ResultFileMessage("a/..", {ResultFileFault::Write, ENOSPC}),
+              "Error write file a/.. Error code = " + std::to_string(ENOSPC));
 
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@
 #include "calendar/arc_position.h"
 #include "calendar/calendar.h"
 #include "calendar/moment.h"
-#include "driver/calculator_process.h"
+#include "testing/calculator_process.h"
 #include "ephemeris/chart.h"
 #include "textfields/place.h"
 
@@ -158,20 +159,25 @@ bool TakeName(std::string_view& rest, const std::vector<std::string_view>& names
     return false;
 }
 
-// " 5.03.1975 We" or "14.06.-7400 Sa", as a day number checked against its weekday.
+// " 5.03.1975 We" or "14.06.-7400 Sa", as a day number checked against its
+// weekday; progression dates may have years of five digits.
 bool TakeDate(std::string_view& rest, int& day, int& month, int& shownYear, std::int32_t& number) {
     static const std::vector<std::string_view> weekDays{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
     const bool bc = rest.size() > 6 && rest[6] == '-';
+    const std::size_t yearAt = bc ? 7 : 6;
+    const std::size_t yearWidth =
+        rest.size() > yearAt + 4 && rest[yearAt + 4] >= '0' && rest[yearAt + 4] <= '9' ? 5 : 4;
     int year = 0;
     int weekDay = 0;
     if (!TakeNumber(rest, 2, ' ', day) || !TakeText(rest, ".") || !TakeNumber(rest, 2, '0', month) ||
-        !TakeText(rest, bc ? ".-" : ".") || !TakeNumber(rest, 4, '0', year) || !TakeText(rest, " ") ||
+        !TakeText(rest, bc ? ".-" : ".") || !TakeNumber(rest, yearWidth, '0', year) ||
+        !TakeText(rest, " ") ||
         !TakeName(rest, weekDays, weekDay) || month < 1 || month > 12) {
         return false;
     }
     shownYear = bc ? -year : year;
     if (DateToDay(static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
-                  static_cast<std::int16_t>(shownYear), number) != 0) {
+                  static_cast<std::int16_t>(shownYear), number) != DateCode::Valid) {
         return false;
     }
     // 31 December 1899, day 2415020, was a Sunday.
@@ -222,15 +228,18 @@ double Days(const TableLine& t) {
 }
 
 // Checks what holds at every place and gives the table lines; failures are
-// added to the test, described with the parameter file.
-std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth) {
+// added to the test, described with the parameter file. With mayStop the run
+// may also end in the fatal stop, its table so far well formed.
+std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth,
+                                       bool mayStop = false) {
     const std::string what = Describe(birth);
     const calculator_process::Outcome& outcome = run.outcome;
     EXPECT_FALSE(outcome.timedOut) << "did not end within " << RunLimitSeconds << " s\n" << what;
-    EXPECT_EQ(outcome.status, 0) << what << outcome.out;
-    EXPECT_EQ(outcome.err, "") << what;
+    const bool stopped = mayStop && outcome.status == 255;
+    EXPECT_EQ(outcome.status, stopped ? 255 : 0) << what << outcome.out;
+    EXPECT_EQ(outcome.err, stopped ? "\r\nBad JDay\r\n" : "") << what;
     const std::string load = "Load parameters from file range.in - OK\r\n";
-    const std::string done = "\r\nAll done OK\r\n";
+    const std::string done = stopped ? "Runtime error 255 at 0001:0000.\r\n" : "\r\nAll done OK\r\n";
     const std::string& console = outcome.out;
     EXPECT_EQ(console.compare(0, load.size(), load), 0) << what << console;
     EXPECT_TRUE(console.size() >= done.size() &&
@@ -277,7 +286,11 @@ std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth) 
             EXPECT_GE(t.progressionDay, previous.progressionDay) << "line " << i + 4 << "\n" << what;
         }
     }
-    EXPECT_EQ(months, birth.months) << what;
+    if (stopped) {
+        EXPECT_LE(months, birth.months) << what;
+    } else {
+        EXPECT_EQ(months, birth.months) << what;
+    }
     return table;
 }
 
@@ -406,6 +419,12 @@ struct Era {
     bool progressions;
 };
 
+// Test output names the era, not its bytes.
+void PrintTo(const Era& era, std::ostream* out) {
+    *out << era.name << " (" << era.firstYear << " to " << era.lastYear
+         << (era.progressions ? ", progressions)" : ")");
+}
+
 class WholeRange : public testing::TestWithParam<Era> {};
 
 // Progressions move a year for every day from the birth, so near the ends of
@@ -486,6 +505,28 @@ TEST(Poles, ALunarDayLastsUntilTheMoonPassesTheEquinox) {
                         << "line " << i + 4 << ": " << gap << " days\n" << Describe(birth);
                 }
             }
+            if (testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+// With progressions a lunar day of a month at the poles moves the
+// progression date on by decades, so 120 months leave the years that the
+// date field holds (32768 BC to 32767): the run ends there in the fatal stop,
+// every table line before it whole and well formed.
+TEST(Poles, ProgressionsOfTenYearsEndInTimeWithTheirTableWhole) {
+    const calculator_process::Folder folder;
+    for (const int latitude : {90, 89, -90}) {
+        for (const Birth& spread : SpreadBirths(4, -7000, 3900, false, 0, 0)) {
+            Birth birth = spread;
+            birth.latitudeMinutes = latitude * 60;
+            birth.months = 120;
+            birth.progressions = true;
+            const RangeRun run = RunBirth(folder.Path(), birth);
+            const std::vector<TableLine> table = CheckWellFormed(run, birth, true);
+            EXPECT_FALSE(table.empty()) << Describe(birth);
             if (testing::Test::HasFailure()) {
                 return;
             }

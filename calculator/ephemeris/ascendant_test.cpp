@@ -4,10 +4,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "ephemeris/time_arguments.h"
+#include "testing/charts.h"
+#include "testing/moments.h"
+#include "testing/reference_rows.h"
 
 namespace {
 
@@ -24,34 +30,18 @@ struct MomentSpec {
     std::int32_t longitude;
 };
 
-Moment MakeMoment(const MomentSpec& s) {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(s.day, s.month, s.year), 0);
-    if (s.hour != 25) {
-        EXPECT_EQ(m.SetTime(s.hour, s.minute, 0), 0);
-    }
-    m.zone = s.zone;
-    if (s.hasLatitude) {
-        m.place.latitudePrecision = 2;
-        m.place.latitude = s.latitude;
-    }
-    if (s.hasLongitude) {
-        m.place.longitudePrecision = 2;
-        m.place.longitude = s.longitude;
-    }
-    return m;
-}
-
-Chart ChartFor(const Moment& m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return chart;
+// A table row as a Moment; hour 25 leaves the time of day out.
+Moment FromSpec(const MomentSpec& s) {
+    const Moment dated = s.hour == 25 ? At(s.day, s.month, s.year)
+                                      : At(s.day, s.month, s.year, s.hour, s.minute, 0);
+    return WithArcs(InZone(dated, s.zone),
+                    s.hasLatitude ? std::optional<std::int32_t>(s.latitude) : std::nullopt,
+                    s.hasLongitude ? std::optional<std::int32_t>(s.longitude) : std::nullopt);
 }
 
 // Greenwich-ish (51 30 N, 0), Moscow (55 45 N, 37 37 E) and Cape Town
-// (33 54 S, 18 24 E). Longitudes in degrees from reference_positions.py;
+// (33 54 S, 18 24 E). Longitudes in degrees from reference_positions.txt
+// (reference_positions.py), found by local sidereal time and latitude;
 // obliquity 23.452294 - 0.0130125 t by hand, the latitude term with tan.
 TEST(AscendantTest, ReferencePlaces) {
     struct Case {
@@ -60,22 +50,30 @@ TEST(AscendantTest, ReferencePlaces) {
         double t;
         std::int32_t siderealBase;
         std::int32_t localSidereal;
-        double degrees;
         std::int32_t arcSeconds;
     };
     const Case cases[] = {
         {"51 30 N, 0, 2000 Jan 1 12:00 zone 0", {1, 1, 2000, 12, 0, 0, true, 185400, true, 0},
-         1.0, 24110, 67310, 24.292372955379279, 87452},
+         1.0, 24110, 67310, 87452},
         {"55 45 N, 37 37 E, 1996 Mar 20 12:00 zone +3",
-         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190,
-         113.89892174775292, 410036},
+         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190, 410036},
         {"33 54 S, 18 24 E, same clock time",
-         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578,
-         51.321335960242434, 184756},
+         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578, 184756},
     };
+    const auto rows = ReadReferenceRows(REFERENCE_POSITIONS, "ascendant");
+    ASSERT_EQ(rows.size(), std::size(cases));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Chart chart = ChartFor(MakeMoment(c.setup));
+        // siderealBase, localSidereal, latitude, longitude
+        const std::vector<double>* reference = nullptr;
+        for (const std::vector<double>& row : rows) {
+            if (row.size() == 4 && row[1] == c.localSidereal && row[2] == c.setup.latitude) {
+                reference = &row;
+            }
+        }
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ((*reference)[0], c.siderealBase);
+        Chart chart = ChartFor(FromSpec(c.setup));
         ComputeAscendant(chart, SlotAscendant);
         const ChartTime& time = chart.time;
         ASSERT_EQ(time.level, 4);
@@ -88,14 +86,14 @@ TEST(AscendantTest, ReferencePlaces) {
         EXPECT_NEAR(time.tanObliquity, std::tan(obliquityDegrees * pi / 180.0), 1e-12);
         const double latitude = c.setup.latitude / 3600.0 * pi / 180.0;
         EXPECT_NEAR(time.latitudeTerm, std::tan(latitude) * time.tanObliquity, 1e-12);
-        EXPECT_NEAR(AscendantDegrees(time), c.degrees, 1e-9);
+        EXPECT_NEAR(AscendantDegrees(time), (*reference)[3], 1e-9);
         const ArcPosition& slot = chart.slots[SlotAscendant - 1];
         EXPECT_EQ(slot.flags, 3);
         EXPECT_EQ(slot.angle, c.arcSeconds);
         EXPECT_EQ(slot.speed, 1296000);
     }
     // RAMC of the first place as stated for it.
-    Chart chart = ChartFor(MakeMoment(cases[0].setup));
+    Chart chart = ChartFor(FromSpec(cases[0].setup));
     ComputeAscendant(chart, SlotAscendant);
     EXPECT_NEAR(chart.time.ramc, 4.894921331, 5e-10);
 }
@@ -104,7 +102,7 @@ TEST(AscendantTest, ReferencePlaces) {
 // truncation toward zero, also west of Greenwich.
 TEST(AscendantTest, LongitudeDividedByFifteenTowardZero) {
     const MomentSpec base{20, 3, 1996, 12, 0, 3, true, 200700, true, 0};
-    Chart reference = ChartFor(MakeMoment(base));
+    Chart reference = ChartFor(FromSpec(base));
     PrepareLatitude(reference);
     struct Case {
         std::int32_t longitude;
@@ -115,7 +113,7 @@ TEST(AscendantTest, LongitudeDividedByFifteenTowardZero) {
     for (const Case& c : cases) {
         MomentSpec s = base;
         s.longitude = c.longitude;
-        Chart chart = ChartFor(MakeMoment(s));
+        Chart chart = ChartFor(FromSpec(s));
         PrepareLatitude(chart);
         EXPECT_EQ(chart.time.localSidereal,
                   WrapDaySeconds(reference.time.localSidereal + c.seconds))
@@ -126,7 +124,7 @@ TEST(AscendantTest, LongitudeDividedByFifteenTowardZero) {
 // Sidereal time takes the clock from secondsCopy: a moment moved on without
 // CopySeconds gains only the ~10 s per hour that come in through t.
 TEST(AscendantTest, SiderealClockIsSecondsCopy) {
-    const Moment start = MakeMoment({1, 1, 2000, 12, 0, 0, true, 185400, true, 0});
+    const Moment start = FromSpec({1, 1, 2000, 12, 0, 0, true, 185400, true, 0});
     Moment moved = start;
     moved.AddSeconds(3600);
     Moment copied = moved;
@@ -170,8 +168,9 @@ TEST(AscendantTest, SiderealBaseRoundsHalfToEven) {
     }
 }
 
-// Each missing part stops the levels where the Part says and leaves the slot
-// unset.
+// Each missing part stops the time arguments at the level that still has
+// what it needs (no time of day or no longitude: no sidereal time; no
+// latitude: no rising point) and leaves the slot unset.
 TEST(AscendantTest, IncompleteMomentsLeaveTheSlotUnset) {
     struct Case {
         const char* what;
@@ -186,7 +185,7 @@ TEST(AscendantTest, IncompleteMomentsLeaveTheSlotUnset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Chart chart = ChartFor(MakeMoment(c.setup));
+        Chart chart = ChartFor(FromSpec(c.setup));
         ComputeAscendant(chart, SlotAscendant);
         EXPECT_EQ(chart.time.level, c.level);
         EXPECT_EQ(chart.slots[SlotAscendant - 1], ArcPosition{});
@@ -200,7 +199,7 @@ TEST(AscendantTest, IncompleteMomentsLeaveTheSlotUnset) {
 
 TEST(AscendantTest, PolesStayFinite) {
     for (const std::int32_t latitude : {324000, -324000}) {
-        Chart chart = ChartFor(MakeMoment({1, 1, 2000, 12, 0, 0, true, latitude, true, 0}));
+        Chart chart = ChartFor(FromSpec({1, 1, 2000, 12, 0, 0, true, latitude, true, 0}));
         ComputeAscendant(chart, SlotAscendant);
         EXPECT_TRUE(std::isfinite(chart.time.latitudeTerm));
         EXPECT_GT(std::abs(chart.time.latitudeTerm), 1e15);

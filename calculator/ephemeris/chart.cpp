@@ -62,7 +62,14 @@ void Chart::ComputeBody(std::uint8_t slot) {
     if (time.level == 0) {
         return;
     }
-    const BodyPosition body = slot == SlotSun ? SunPosition(time) : MoonPosition(time);
-    slots[slot - 1].Set(static_cast<std::int32_t>(body.longitude * 3600.0),
-                        static_cast<std::int32_t>(body.dailyMotion * 3600.0));
+    SetBody(slot, slot == SlotSun ? SunPosition(time) : MoonPosition(time));
+}
+
+void Chart::SetBody(std::uint8_t slot, const BodyPosition& body) { slots[slot - 1] = BodyArc(body); }
+
+ArcPosition BodyArc(const BodyPosition& body) {
+    ArcPosition arc;
+    arc.Set(static_cast<std::int32_t>(body.longitude * 3600.0),
+            static_cast<std::int32_t>(body.dailyMotion * 3600.0));
+    return arc;
 }

@@ -8,6 +8,7 @@
 
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
+#include "ephemeris/body_position.h"
 
 inline constexpr std::uint8_t SlotSun = 1;
 inline constexpr std::uint8_t SlotMoon = 2;
@@ -34,6 +35,9 @@ struct ChartTime {
     double latitudeTerm = 0.0;  // tan(latitude) * tan(obliquity)
 };
 
+// A body's position as a slot holds it: truncated to whole arc seconds.
+ArcPosition BodyArc(const BodyPosition& body);
+
 struct Chart {
     Moment moment;
     ChartTime time;
@@ -51,4 +55,6 @@ struct Chart {
     void Ensure(std::uint8_t slot);
     // The Sun (SlotSun) or the Moon (SlotMoon) at the chart's time.
     void ComputeBody(std::uint8_t slot);
+    // Fills a body's slot from its position, in whole arc seconds.
+    void SetBody(std::uint8_t slot, const BodyPosition& body);
 };

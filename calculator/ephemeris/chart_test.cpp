@@ -4,28 +4,10 @@
 
 #include <cstdint>
 
+#include "testing/charts.h"
+#include "testing/moments.h"
+
 namespace {
-
-// 1996 March 20, 12:00 in zone +3 (09h UT) at 55 45 N, 37 37 E.
-Moment FullMoment() {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(20, 3, 1996), 0);
-    EXPECT_EQ(m.SetTime(12, 0, 0), 0);
-    m.zone = 3;
-    m.place.latitudePrecision = 2;
-    m.place.latitude = 200700;
-    m.place.longitudePrecision = 2;
-    m.place.longitude = 135420;
-    return m;
-}
-
-Chart ChartFor(const Moment& m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
-    return chart;
-}
 
 bool AllSlotsUnset(const Chart& chart) {
     for (const ArcPosition& slot : chart.slots) {
@@ -37,7 +19,7 @@ bool AllSlotsUnset(const Chart& chart) {
 }
 
 TEST(ChartTest, InitEmptiesEverything) {
-    Chart chart = ChartFor(FullMoment());
+    Chart chart = ChartFor(Moscow1996());
     chart.Position(SlotSun);
     chart.Position(SlotAscendant);
     chart.Init();
@@ -52,7 +34,7 @@ TEST(ChartTest, InitEmptiesEverything) {
 
 // Sun and Moon at 09h UT, the Ascendant of Moscow at that moment.
 TEST(ChartTest, PositionsOfOneMoment) {
-    Chart chart = ChartFor(FullMoment());
+    Chart chart = ChartFor(Moscow1996());
     const ArcPosition sun = chart.Position(SlotSun);
     const ArcPosition moon = chart.Position(SlotMoon);
     const ArcPosition ascendant = chart.Position(SlotAscendant);
@@ -66,7 +48,7 @@ TEST(ChartTest, PositionsOfOneMoment) {
 // A kept slot is handed back as it is, and kept time values are not derived
 // again: both are overwritten here with values no computation gives.
 TEST(ChartTest, EachSlotAndLevelComputedOncePerMoment) {
-    Chart chart = ChartFor(FullMoment());
+    Chart chart = ChartFor(Moscow1996());
     chart.Position(SlotSun);
     chart.slots[SlotSun - 1].Set(-7, -8);
     EXPECT_EQ(chart.Position(SlotSun), (ArcPosition{3, -7, -8}));
@@ -85,7 +67,7 @@ TEST(ChartTest, EachSlotAndLevelComputedOncePerMoment) {
 }
 
 TEST(ChartTest, SetMomentKeepsAnEqualMomentAndClearsOnAnyDifference) {
-    const Moment base = FullMoment();
+    const Moment base = Moscow1996();
     Chart chart = ChartFor(base);
     chart.Position(SlotSun);
     chart.Position(SlotAscendant);
@@ -146,7 +128,7 @@ TEST(ChartTest, IncompleteMoments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Moment m = FullMoment();
+        Moment m = Moscow1996();
         c.strip(m);
         Chart chart = ChartFor(m);
         EXPECT_EQ(chart.time.completeness, c.completeness);
@@ -169,17 +151,17 @@ TEST(ChartTest, IncompleteMoments) {
 
 // Without a time of day the bodies stand at 12:00 clock time in the zone.
 TEST(ChartTest, DateWithoutTimeIsNoonInTheZone) {
-    Moment noTime = FullMoment();
+    Moment noTime = Moscow1996();
     noTime.timePrecision = 0;
     noTime.seconds = 0;
-    Chart atNoon = ChartFor(FullMoment());  // 12:00 in zone +3
+    Chart atNoon = ChartFor(Moscow1996());  // 12:00 in zone +3
     Chart dateOnly = ChartFor(noTime);
     EXPECT_EQ(dateOnly.Position(SlotSun), atNoon.Position(SlotSun));
     EXPECT_EQ(dateOnly.Position(SlotMoon), atNoon.Position(SlotMoon));
 }
 
 TEST(ChartTest, SlotsOutsideTheThreeStayUnset) {
-    Chart chart = ChartFor(FullMoment());
+    Chart chart = ChartFor(Moscow1996());
     for (const std::uint8_t slot : {0, 3, 50, 52, 70, 71, 255}) {
         EXPECT_EQ(chart.Position(slot), ArcPosition{}) << "slot " << int{slot};
     }

@@ -5,21 +5,9 @@
 #include "ephemeris/chart.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
+#include "testing/moments.h"
 
 namespace {
-
-Moment Moscow1996() {
-    Moment m;
-    m.Init();
-    m.SetDate(20, 3, 1996);
-    m.SetTime(12, 0, 0);
-    m.zone = 3;
-    m.place.latitudePrecision = 2;
-    m.place.latitude = 200700;
-    m.place.longitudePrecision = 2;
-    m.place.longitude = 135420;
-    return m;
-}
 
 // A new moment each time, two hours on as in the moonrise bracket; back to
 // the start after about two years so that long runs stay inside the calendar.

@@ -3,40 +3,50 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "testing/reference_rows.h"
+
+#include "testing/charts.h"
 
 namespace {
 
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
-
-// Longitudes from reference_positions.py (40-digit evaluation of the same
-// series). The tolerance follows the size of the unreduced arguments: near
-// t = 0 it is far below the 3e-10 degree that each of the coefficients
-// 8.100001, 9.399999 and 8.600001 contributes over its rounded value.
+// Longitudes from reference_positions.txt (reference_positions.py: a 40-digit
+// evaluation of the same series). The tolerance follows the size of the
+// unreduced arguments: near t = 0 it is far below the 3e-10 degree that each
+// of the coefficients 8.100001, 9.399999 and 8.600001 contributes over its
+// rounded value.
 TEST(MoonPositionTest, MatchesHighPrecisionSeries) {
     struct Case {
         double t;
-        double t2;
-        double longitude;
         double tolerance;
     };
     const Case cases[] = {
-        {0, 0, 265.30219742821156, 1e-12},
-        {1, 1, 223.31848591679127, 2e-10},
-        {0.9621595053, 0.9257508646, 12.002521564094949, 2e-10},
-        {-5, 25, 175.09783425448493, 2e-9},
-        {10, 100, 113.20638155396991, 4e-9},
-        {-20, 400, 225.75401856797367, 8e-9},
+        {0, 1e-12}, {1, 2e-10}, {0.9621595053, 2e-10}, {-5, 2e-9}, {10, 4e-9}, {-20, 8e-9},
     };
-    for (const Case& c : cases) {
-        const BodyPosition moon = MoonPosition(TimeAt(c.t, c.t2));
-        EXPECT_NEAR(moon.longitude, c.longitude, c.tolerance) << "t = " << c.t;
+    const auto rows = ReadReferenceRows(REFERENCE_POSITIONS, "moon");
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<double>& row = rows[i];  // t, t2, longitude
+        ASSERT_EQ(row.size(), 3U);
+        ASSERT_EQ(row[0], cases[i].t);
+        const BodyPosition moon = MoonPosition(TimeAt(row[0], row[1]));
+        EXPECT_NEAR(moon.longitude, row[2], cases[i].tolerance) << "t = " << row[0];
         EXPECT_EQ(moon.dailyMotion, 13.0);
+    }
+}
+
+// The table summed in a loop gives, bit for bit, what the series unrolled by
+// hand gave, over the window of dates: a last bit lost in a coefficient or
+// an argument shows here before a truncation boundary turns it into a
+// second somewhere in a table.
+TEST(MoonPositionTest, KeepsTheBitsOfTheUnrolledSeries) {
+    const auto rows = ReadReferenceRows(MOON_EXACT_LONGITUDES, "");
+    ASSERT_EQ(rows.size(), 16U);
+    for (const std::vector<double>& row : rows) {  // t, t2, longitude
+        ASSERT_EQ(row.size(), 3U);
+        EXPECT_EQ(MoonPosition(TimeAt(row[0], row[1])).longitude, row[2]) << "t = " << row[0];
     }
 }
 

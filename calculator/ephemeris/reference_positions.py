@@ -5,12 +5,32 @@ Evaluates the Moon series, the Earth's Kepler orbit and the Ascendant with
 40 significant digits (mpmath), from the constants as tabulated in decimal,
 so that the double-precision code can be checked far below an arc second:
 a changed digit, a coefficient on the wrong argument or a dropped term moves
-these values by more than the tests' tolerances. Prints the table rows that
-the *_test.cpp files hold.
+these values by more than the tests' tolerances. The Moon's terms are read
+from moon_terms.h, the table the calculator sums. Writes
+reference_positions.txt beside this file (or the file given with --output),
+which moon_test, sun_test and ascendant_test read.
 """
+import argparse
+import os
+import re
+
 from mpmath import mp, mpf, sin, cos, atan, atan2, sqrt, exp, log, pi, nint
 
 mp.dps = 40
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def moon_terms():
+    """(M', M, F, D multiples, coefficient as written) from moon_terms.h."""
+    with open(os.path.join(HERE, 'moon_terms.h'), encoding='utf-8') as header:
+        text = header.read()
+    terms = [(int(a), int(b), int(c), int(d), coefficient) for a, b, c, d, coefficient in
+             re.findall(r'^\s*\{(-?\d+), (-?\d+), (-?\d+), (-?\d+), (-?[0-9.]+)\},$', text, re.M)]
+    declared = re.search(r'std::array<MoonTerm, (\d+)>', text)
+    if declared is None or len(terms) != int(declared.group(1)):
+        raise SystemExit('moon_terms.h: the term lines do not match the declared count')
+    return terms
 
 
 def normalize(x):
@@ -29,24 +49,8 @@ def moon(t, t2):
     m = mpf('358.47583333333336') + mpf('35999.04975') * t + mpf('-0.00015') * t2
     mp_ = mpf('296.1046083333333') + mpf('477198.84910833335') * t + mpf('0.009191666666666667') * t2
     f = mpf('11.25088888888889') + mpf('483202.02515') * t + mpf('-0.003211111111111111') * t2
-    # D, M, M', F multiples and the coefficient in arc seconds
-    terms = [
-        (0, 0, 1, 0, '22639.6'), (-2, 0, 1, 0, '-4586.5'), (2, 0, 0, 0, '2369.9'),
-        (0, 0, 2, 0, '769.0'), (0, 1, 0, 0, '-668.1'), (0, 0, 0, 2, '-411.6'),
-        (-2, 0, 2, 0, '-211.7'), (-2, 1, 1, 0, '-206.0'), (2, 0, 1, 0, '192.0'),
-        (-2, 1, 0, 0, '-165.1'), (0, -1, 1, 0, '147.7'), (1, 0, 0, 0, '-125.0'),
-        (0, 1, 1, 0, '-109.7'), (-2, 0, 0, 2, '-55.2'), (0, 0, 1, 2, '-45.1'),
-        (0, 0, 1, -2, '39.5'), (0, 0, 2, 2, '-4.0'), (2, 0, 1, -2, '-6.4'),
-        (0, 2, 0, 0, '-7.5'), (-2, 2, 0, 0, '-8.100001'), (0, 1, 2, 0, '-7.6'),
-        (-4, 0, 1, 0, '-38.4'), (0, 0, 3, 0, '36.1'), (-4, 0, 2, 0, '-30.8'),
-        (-2, -1, 1, 0, '28.5'), (2, 1, 0, 0, '-24.4'), (-1, 1, 0, 0, '18.6'),
-        (1, 1, 0, 0, '18.0'), (2, -1, 1, 0, '14.6'), (2, 0, 2, 0, '14.4'),
-        (4, 0, 0, 0, '14.0'), (-2, 0, 3, 0, '-13.2'), (0, -1, 2, 0, '9.7'),
-        (-2, 0, 1, -2, '9.399999'), (-2, 1, 2, 0, '-8.600001'), (1, 0, 1, 0, '-8.5'),
-        (0, 2, 1, 0, '-7.4'), (-4, 1, 1, 0, '-4.4'),
-    ]
-    s = sum(mpf(c) * sin(deg_to_rad(kd * d + km * m + kmp * mp_ + kf * f))
-            for kd, km, kmp, kf, c in terms)
+    s = sum(mpf(c) * sin(deg_to_rad(kmp * mp_ + km * m + kf * f + kd * d))
+            for kmp, km, kf, kd, c in moon_terms())
     return normalize(l + s / 3600)
 
 
@@ -87,20 +91,30 @@ def sidereal_base(t):
     return int(nint(s)) % 86400
 
 
-if __name__ == '__main__':
+def rows():
     times = [
         ('0', '0'), ('1', '1'), ('0.9621595053', '0.9257508646'),
         ('-5', '25'), ('10', '100'), ('-20', '400'),
     ]
-    print('// t, t2, Moon longitude')
+    out = ['# Written by reference_positions.py (mpmath, 40 digits, 17 shown); do not edit.',
+           '# moon t t2 longitude']
     for t, t2 in times:
-        print(f'    {{{t}, {t2}, {mp.nstr(moon(t, t2), 17)}}},')
-    print('// t, t2, Sun longitude, daily motion')
+        out.append(f'moon {t} {t2} {mp.nstr(moon(t, t2), 17)}')
+    out.append('# sun t t2 longitude daily_motion')
     for t, t2 in times:
         lon, motion = sun(t, t2)
-        print(f'    {{{t}, {t2}, {mp.nstr(lon, 17)}, {mp.nstr(motion, 17)}}},')
+        out.append(f'sun {t} {t2} {mp.nstr(lon, 17)} {mp.nstr(motion, 17)}')
     # t of the chart for 1996 March 20, 09h UT (12h in zone +3), as a double
     t1996 = mpf(float.fromhex('0x1.eca02bb19876bp-1'))
-    print('// Ascendant: siderealBase, localSidereal, longitude')
+    out.append('# ascendant sidereal_base local_sidereal latitude_arcsec longitude')
     for t, lst, lat in [(mpf(1), 67310, 185400), (t1996, 84190, 200700), (t1996, 79578, -122040)]:
-        print(f'    {sidereal_base(t)}, {lst}, {mp.nstr(ascendant(t, lst, lat), 17)}')
+        out.append(f'ascendant {sidereal_base(t)} {lst} {lat} {mp.nstr(ascendant(t, lst, lat), 17)}')
+    return out
+
+
+if __name__ == '__main__':
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--output', default=os.path.join(HERE, 'reference_positions.txt'))
+    arguments = parser.parse_args()
+    with open(arguments.output, 'w', encoding='ascii', newline='\n') as output:
+        output.write('\n'.join(rows()) + '\n')

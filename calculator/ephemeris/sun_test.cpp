@@ -5,42 +5,26 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "ephemeris/time_arguments.h"
+#include "testing/charts.h"
+#include "testing/reference_rows.h"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
 
-ChartTime TimeAt(double t, double t2) {
-    ChartTime time;
-    time.level = 1;
-    time.t = t;
-    time.t2 = t2;
-    return time;
-}
-
-// Longitude and daily motion from reference_positions.py (40-digit
-// evaluation of the same orbit).
+// Longitude and daily motion from reference_positions.txt
+// (reference_positions.py: a 40-digit evaluation of the same orbit).
 TEST(SunPositionTest, MatchesHighPrecisionOrbit) {
-    struct Case {
-        double t;
-        double t2;
-        double longitude;
-        double motion;
-    };
-    const Case cases[] = {
-        {0, 0, 279.63866626984241, 1.0193177587362339},
-        {1, 1, 280.3756258036184, 1.0192148093001434},
-        {0.9621595053, 0.9257508646, 0.035093805618537231, 0.99335445336878536},
-        {-5, 25, 275.96357878069488, 1.0196843262264209},
-        {10, 100, 287.03949888703596, 1.0178605474621183},
-        {-20, 400, 265.02503577907718, 1.0192515580056516},
-    };
-    for (const Case& c : cases) {
-        const BodyPosition sun = SunPosition(TimeAt(c.t, c.t2));
-        EXPECT_NEAR(sun.longitude, c.longitude, 1e-9) << "t = " << c.t;
-        EXPECT_NEAR(sun.dailyMotion, c.motion, 1e-12) << "t = " << c.t;
+    const auto rows = ReadReferenceRows(REFERENCE_POSITIONS, "sun");
+    ASSERT_EQ(rows.size(), 6U);
+    for (const std::vector<double>& row : rows) {  // t, t2, longitude, motion
+        ASSERT_EQ(row.size(), 4U);
+        const BodyPosition sun = SunPosition(TimeAt(row[0], row[1]));
+        EXPECT_NEAR(sun.longitude, row[2], 1e-9) << "t = " << row[0];
+        EXPECT_NEAR(sun.dailyMotion, row[3], 1e-12) << "t = " << row[0];
     }
 }
 

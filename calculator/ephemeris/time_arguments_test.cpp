@@ -7,28 +7,13 @@
 #include <numbers>
 #include <optional>
 
+#include "testing/charts.h"
+#include "testing/moments.h"
+
 namespace {
 
-Moment MakeMoment(std::uint8_t day, std::uint8_t month, std::int16_t year,
-                  std::optional<std::int32_t> clockSeconds, std::int16_t zone) {
-    Moment m;
-    m.Init();
-    EXPECT_EQ(m.SetDate(day, month, year), 0);
-    if (clockSeconds) {
-        const auto s = *clockSeconds;
-        EXPECT_EQ(m.SetTime(static_cast<std::uint8_t>(s / 3600),
-                            static_cast<std::uint8_t>(s / 60 % 60),
-                            static_cast<std::uint8_t>(s % 60)),
-                  0);
-    }
-    m.zone = zone;
-    return m;
-}
-
 Chart PreparedChart(const Moment& m) {
-    Chart chart;
-    chart.Init();
-    chart.SetMoment(m);
+    Chart chart = ChartFor(m);
     PrepareTime(chart);
     return chart;
 }
@@ -78,17 +63,17 @@ TEST(PrepareTimeTest, TimeArgumentAndDeltaT) {
         double deltaT;  // seconds
     };
     const Case cases[] = {
-        {"1900 Jan 0.5 UT: t = 0, interval open", MakeMoment(31, 12, 1899, 43200, 0), 0.5, 0.0},
-        {"one second later", MakeMoment(31, 12, 1899, 43201, 0), 0.5 + 1.0 / 86400, -3.936},
-        {"1950 Jan 1.0 UT: t = 0.5", MakeMoment(1, 1, 1950, 0, 0), 18263.0, 28.9765},
-        {"2000 Jan 1, 11:59:59 UT", MakeMoment(1, 1, 2000, 43199, 0), 36525.5 - 1.0 / 86400,
+        {"1900 Jan 0.5 UT: t = 0, interval open", AtSeconds(31, 12, 1899, 43200, 0), 0.5, 0.0},
+        {"one second later", AtSeconds(31, 12, 1899, 43201, 0), 0.5 + 1.0 / 86400, -3.936},
+        {"1950 Jan 1.0 UT: t = 0.5", AtSeconds(1, 1, 1950, 0, 0), 18263.0, 28.9765},
+        {"2000 Jan 1, 11:59:59 UT", AtSeconds(1, 1, 2000, 43199, 0), 36525.5 - 1.0 / 86400,
          90.464},
-        {"2000 Jan 1.5 UT: t = 1, interval open", MakeMoment(1, 1, 2000, 43200, 0), 36525.5, 0.0},
-        {"15:00 in zone +3 is noon UT", MakeMoment(1, 1, 2000, 54000, 3), 36525.5, 0.0},
-        {"before 1900", MakeMoment(1, 1, 1850, 0, 0), -18261.0, 0.0},
-        {"after 2000", MakeMoment(1, 1, 2050, 0, 0), 54788.0, 0.0},
-        {"no time of day: noon clock time", MakeMoment(1, 1, 2000, std::nullopt, 0), 36525.5, 0.0},
-        {"no time of day: noon minus the zone", MakeMoment(1, 1, 2050, std::nullopt, 3),
+        {"2000 Jan 1.5 UT: t = 1, interval open", AtSeconds(1, 1, 2000, 43200, 0), 36525.5, 0.0},
+        {"15:00 in zone +3 is noon UT", AtSeconds(1, 1, 2000, 54000, 3), 36525.5, 0.0},
+        {"before 1900", AtSeconds(1, 1, 1850, 0, 0), -18261.0, 0.0},
+        {"after 2000", AtSeconds(1, 1, 2050, 0, 0), 54788.0, 0.0},
+        {"no time of day: noon clock time", InZone(At(1, 1, 2000), 0), 36525.5, 0.0},
+        {"no time of day: noon minus the zone", InZone(At(1, 1, 2050), 3),
          54788.375, 0.0},
     };
     for (const Case& c : cases) {
@@ -109,12 +94,12 @@ TEST(PrepareTimeTest, TimeArgumentAndDeltaT) {
 TEST(PrepareTimeTest, NeedsADateAndRunsOnce) {
     Moment noDate;
     noDate.Init();
-    ASSERT_EQ(noDate.SetTime(12, 0, 0), 0);
+    ASSERT_EQ(noDate.SetTime(12, 0, 0), TimeCode::Valid);
     Chart chart = PreparedChart(noDate);
     EXPECT_EQ(chart.time.level, 0);
     EXPECT_EQ(chart.time.t, 0.0);
 
-    chart = PreparedChart(MakeMoment(1, 1, 2000, 43200, 0));
+    chart = PreparedChart(AtSeconds(1, 1, 2000, 43200, 0));
     chart.time.t = 0.25;  // a second call must not overwrite what level 1 holds
     PrepareTime(chart);
     EXPECT_EQ(chart.time.t, 0.25);

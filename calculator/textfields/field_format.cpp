@@ -22,7 +22,7 @@ std::string Padded(std::int32_t value, std::size_t width, char fill) {
 }  // namespace
 
 FormattedField FormatDate(const Moment& m) {
-    FormattedField field{"", 1};
+    FormattedField field{"", FieldCode::NoDate};
     if (!m.hasDate) {
         return field;
     }
@@ -38,7 +38,7 @@ FormattedField FormatDate(const Moment& m) {
     field.text += Padded(std::abs(year), 4, '0');
     field.text += ' ';
     field.text += WeekDayNames.at(date.weekDay);
-    field.code = 0;
+    field.code = FieldCode::Made;
     return field;
 }
 
@@ -58,15 +58,15 @@ std::string FormatTime(const Moment& m) {
 }
 
 FormattedField FormatAngle(const Place& place, bool isLatitude) {
-    FormattedField field{"", 100};
+    FormattedField field{"", FieldCode::NoValue};
     const std::uint8_t precision =
         isLatitude ? place.latitudePrecision : place.longitudePrecision;
     if (precision == 0) {
         return field;
     }
     const AngleParts parts = place.GetAngle(isLatitude);
-    if (parts.code != 0) {
-        field.code = parts.code;
+    if (parts.code != PartsCode::Given) {
+        field.code = FieldCode::OutOfRange;
         return field;
     }
     field.text = Padded(parts.degrees, 4, ' ');
@@ -77,12 +77,13 @@ FormattedField FormatAngle(const Place& place, bool isLatitude) {
         field.text += Padded(parts.seconds, 2, '0');
         field.text += '"';
     }
-    field.code = 0;
+    field.code = FieldCode::Made;
     return field;
 }
 
 std::string FormatZone(const Moment& m) {
-    if (m.zoneMinutes == 0) {
+    // Whole hours beyond 12 can only be written with their minutes.
+    if (m.zoneMinutes == 0 && m.zone >= -12 && m.zone <= 12) {
         return std::to_string(m.zone);
     }
     const bool west = m.zone < 0 || m.zoneMinutes < 0;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/test_moments.h"
+#include "testing/moments.h"
 #include "textfields/field_parse.h"
 
 namespace {
@@ -20,12 +20,12 @@ TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
         {14, 7, 1789, "14.07.1789 Tu"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatDate(At(c.day, c.month, c.year)), (FormattedField{c.text, 0}));
+        EXPECT_EQ(FormatDate(At(c.day, c.month, c.year)), (FormattedField{c.text, FieldCode::Made}));
     }
     Moment none;
     none.Init();
     none.dayNumber = 2451545;
-    EXPECT_EQ(FormatDate(none), (FormattedField{"", 1}));
+    EXPECT_EQ(FormatDate(none), (FormattedField{"", FieldCode::NoDate}));
 }
 
 TEST(FieldFormatTest, FormatTimeShowsSecondsOnlyWhenKnown) {
@@ -41,12 +41,12 @@ TEST(FieldFormatTest, FormatTimeShowsSecondsOnlyWhenKnown) {
         Moment m = At(1, 1, 2000);
         ASSERT_EQ(m.SetTime(static_cast<std::uint8_t>(c.hour), static_cast<std::uint8_t>(c.minute),
                             static_cast<std::uint8_t>(c.second)),
-                  0);
+                  TimeCode::Valid);
         EXPECT_EQ(FormatTime(m), c.text);
     }
     const Moment dateOnly = At(5, 3, 1975);
     EXPECT_EQ(FormatTime(dateOnly), "");
-    EXPECT_EQ(FormatDate(dateOnly).code, 0);
+    EXPECT_EQ(FormatDate(dateOnly).code, FieldCode::Made);
 }
 
 TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
@@ -56,17 +56,17 @@ TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
         FormattedField expected;
     };
     const Case cases[] = {
-        {{2, 0, 200720, 0}, true, {"  55\xF8" "45'20\"", 0}},
-        {{1, 0, -121920, 0}, true, {" -33\xF8" "52'", 0}},
-        {{0, 1, 0, -440700}, false, {"-122\xF8" "25'", 0}},
-        {{0, 1, 0, 135420}, false, {"  37\xF8" "37'", 0}},
-        {{1, 0, 18000, 0}, true, {"   5\xF8" "00'", 0}},
-        {{0, 2, 0, -648000}, false, {"-180\xF8" "00'00\"", 0}},
-        {{1, 0, 1800, 0}, true, {"   0\xF8" "30'", 0}},
+        {{2, 0, 200720, 0}, true, {"  55\xF8" "45'20\"", FieldCode::Made}},
+        {{1, 0, -121920, 0}, true, {" -33\xF8" "52'", FieldCode::Made}},
+        {{0, 1, 0, -440700}, false, {"-122\xF8" "25'", FieldCode::Made}},
+        {{0, 1, 0, 135420}, false, {"  37\xF8" "37'", FieldCode::Made}},
+        {{1, 0, 18000, 0}, true, {"   5\xF8" "00'", FieldCode::Made}},
+        {{0, 2, 0, -648000}, false, {"-180\xF8" "00'00\"", FieldCode::Made}},
+        {{1, 0, 1800, 0}, true, {"   0\xF8" "30'", FieldCode::Made}},
         // Precision 1 hides seconds even when the value has some.
-        {{1, 0, 200720, 0}, true, {"  55\xF8" "45'", 0}},
-        {{0, 2, 0, 10}, true, {"", 100}},
-        {{2, 0, 324060, 0}, true, {"", 101}},
+        {{1, 0, 200720, 0}, true, {"  55\xF8" "45'", FieldCode::Made}},
+        {{0, 2, 0, 10}, true, {"", FieldCode::NoValue}},
+        {{2, 0, 324060, 0}, true, {"", FieldCode::OutOfRange}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatAngle(c.place, c.isLatitude), c.expected) << c.expected.text;
@@ -83,7 +83,8 @@ TEST(FieldFormatTest, FormatZoneWritesTheZoneAsTheParserReadsIt) {
     } cases[] = {
         {"3", "3"},         {"-5", "-5"},       {"", "0"},         {"+3:00", "3"},
         {"5:30", "5:30"},   {"+5:45", "5:45"},  {"-3:30", "-3:30"}, {"-0:30", "-0:30"},
-        {"-12:00", "-12"},  {"13:45", "13:45"}, {"0:05", "0:05"},
+        {"-12:00", "-12"},  {"13:45", "13:45"}, {"0:05", "0:05"},   {"+14:00", "14:00"},
+        {"13:00", "13:00"},
     };
     for (const auto& c : cases) {
         Moment m = At(1, 1, 2000);

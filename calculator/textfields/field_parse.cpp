@@ -181,13 +181,13 @@ std::int16_t ParseDate(std::string_view text, Moment& m) {
         *year > std::numeric_limits<std::int16_t>::max()) {
         return 3;
     }
-    return m.SetDate(day, month, static_cast<std::int16_t>(*year));
+    return static_cast<std::int16_t>(m.SetDate(day, month, static_cast<std::int16_t>(*year)));
 }
 
 std::int16_t ParseTime(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
-        return m.SetTime(NoTimeHour, NotGiven, NotGiven);
+        return static_cast<std::int16_t>(m.SetTime(NoTimeHour, NotGiven, NotGiven));
     }
     TextScanner scanner;
     scanner.Start(text);
@@ -203,7 +203,7 @@ std::int16_t ParseTime(std::string_view text, Moment& m) {
             second = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
         }
     }
-    return m.SetTime(static_cast<std::uint8_t>(hour), minute, second);
+    return static_cast<std::int16_t>(m.SetTime(static_cast<std::uint8_t>(hour), minute, second));
 }
 
 std::int16_t ParseTimeZone(std::string_view text, Moment& m) {
@@ -236,7 +236,8 @@ std::int16_t ParseTimeZone(std::string_view text, Moment& m) {
 std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place) {
     text = CutLine(text);
     if (text.empty()) {
-        return place.SetAngle(NoAngleDegrees, NotGiven, NotGiven, isLatitude);
+        return static_cast<std::int16_t>(
+            place.SetAngle(NoAngleDegrees, NotGiven, NotGiven, isLatitude));
     }
     TextScanner scanner;
     scanner.Start(text);
@@ -255,5 +256,6 @@ std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place) {
             seconds = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
         }
     }
-    return place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude);
+    return static_cast<std::int16_t>(
+        place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude));
 }

@@ -4,18 +4,13 @@
 
 #include <string>
 
+#include "testing/moments.h"
+
 namespace {
 
 // A moment holding a date, a time and a zone, so that every test sees what a
 // parser changed and what it left alone.
-Moment Filled() {
-    Moment m;
-    m.Init();
-    m.SetDate(1, 1, 2000);
-    m.SetTime(1, 2, 3);
-    m.zone = 5;
-    return m;
-}
+Moment Filled() { return At(1, 1, 2000, 1, 2, 3, 5); }
 
 TEST(FieldParseTest, WholeNumberAcceptsOnlyAnIntegerLine) {
     struct Case {
@@ -126,7 +121,7 @@ TEST(FieldParseTest, ParseDateReadsDayMonthYear) {
             ASSERT_EQ(expected.SetDate(static_cast<std::uint8_t>(c.day),
                                        static_cast<std::uint8_t>(c.month),
                                        static_cast<std::int16_t>(c.year)),
-                      0);
+                      DateCode::Valid);
         }
         EXPECT_EQ(m, expected) << c.text;
     }

@@ -19,14 +19,14 @@ void Place::Clear() {
     *this = Place{};
 }
 
-std::int16_t Place::SetAngle(std::int16_t degrees, std::uint8_t minutes,
-                             std::uint8_t seconds, bool isLatitude) {
+AngleCode Place::SetAngle(std::int16_t degrees, std::uint8_t minutes, std::uint8_t seconds,
+                          bool isLatitude) {
     std::uint8_t& precision = isLatitude ? latitudePrecision : longitudePrecision;
     std::int32_t& value = isLatitude ? latitude : longitude;
     if (degrees == NoAngleDegrees) {
         precision = 0;
         value = 0;
-        return 0;
+        return AngleCode::Valid;
     }
     std::uint8_t newPrecision = 2;
     if (seconds == NotGiven) {
@@ -40,18 +40,18 @@ std::int16_t Place::SetAngle(std::int16_t degrees, std::uint8_t minutes,
     const std::int32_t limit = isLatitude ? LatitudeLimit : LongitudeLimit;
     const std::int32_t magnitude = std::abs(static_cast<std::int32_t>(degrees));
     if (magnitude > limit) {
-        return 1;
+        return AngleCode::BadDegrees;
     }
     if (minutes > 59 || (magnitude == limit && minutes != 0)) {
-        return 2;
+        return AngleCode::BadMinutes;
     }
     if (seconds > 59 || (magnitude == limit && seconds != 0)) {
-        return 3;
+        return AngleCode::BadSeconds;
     }
     const std::int32_t arc = (magnitude * 60 + minutes) * 60 + seconds;
     value = degrees < 0 ? -arc : arc;
     precision = newPrecision;
-    return 0;
+    return AngleCode::Valid;
 }
 
 AngleParts Place::GetAngle(bool isLatitude) const {
@@ -60,7 +60,7 @@ AngleParts Place::GetAngle(bool isLatitude) const {
     if (precision == 0) {
         return parts;
     }
-    parts.code = 101;
+    parts.code = PartsCode::OutOfRange;
     const std::int32_t value = isLatitude ? latitude : longitude;
     // 64 bits so that the most negative value has a magnitude too.
     const std::int64_t magnitude = std::abs(static_cast<std::int64_t>(value));
@@ -71,6 +71,6 @@ AngleParts Place::GetAngle(bool isLatitude) const {
     parts.minutes = static_cast<std::uint8_t>((magnitude / 60) % 60);
     const auto degrees = static_cast<std::int16_t>(magnitude / 3600);
     parts.degrees = value < 0 ? static_cast<std::int16_t>(-degrees) : degrees;
-    parts.code = 0;
+    parts.code = PartsCode::Given;
     return parts;
 }

@@ -6,11 +6,17 @@
 
 #include <cstdint>
 
+// The result of Place::SetAngle: the first part out of range.
+enum class AngleCode : std::int16_t { Valid = 0, BadDegrees = 1, BadMinutes = 2, BadSeconds = 3 };
+
+// Whether Place::GetAngle gave the parts of a value.
+enum class PartsCode : std::int16_t { Given = 0, NoValue = 100, OutOfRange = 101 };
+
 struct AngleParts {
     std::int16_t degrees = 0;  // negative for south / west
     std::uint8_t minutes = 0;
     std::uint8_t seconds = 0;
-    std::int16_t code = 100;   // 0 parts given, 100 no value, 101 out of range
+    PartsCode code = PartsCode::NoValue;
 };
 
 struct Place {
@@ -21,9 +27,8 @@ struct Place {
 
     void Clear();
     // Minutes or seconds 255: not given (precision 1). Degrees 1000: no angle.
-    // Codes: 0 stored, 1 degrees, 2 minutes, 3 seconds out of range; the axis
-    // is left unchanged on a non-zero code.
-    std::int16_t SetAngle(std::int16_t degrees, std::uint8_t minutes,
+    // The axis is left unchanged on any code but Valid.
+    AngleCode SetAngle(std::int16_t degrees, std::uint8_t minutes,
                           std::uint8_t seconds, bool isLatitude);
     AngleParts GetAngle(bool isLatitude) const;
 

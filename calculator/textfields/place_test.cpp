@@ -12,29 +12,29 @@ TEST(PlaceTest, SetAngleStoresOneAxisOrRefuses) {
         std::int16_t degrees;
         std::uint8_t minutes, seconds;
         bool isLatitude;
-        std::int16_t code;
+        AngleCode code;
         std::int32_t value;
         std::uint8_t precision;
     };
     const Case cases[] = {
-        {55, 45, 20, Latitude, 0, 200720, 2},
-        {-33, 52, NotGiven, Latitude, 0, -121920, 1},
-        {55, NotGiven, NotGiven, Latitude, 0, 198000, 1},
-        {0, 30, NotGiven, Latitude, 0, 1800, 1},  // "-0 30" is north
-        {90, 0, 0, Latitude, 0, 324000, 2},
-        {-90, NotGiven, NotGiven, Latitude, 0, -324000, 1},
-        {-180, 0, 0, Longitude, 0, -648000, 2},
-        {-122, 25, NotGiven, Longitude, 0, -440700, 1},
-        {91, 0, 0, Latitude, 1, 0, 0},
-        {-91, 0, 0, Latitude, 1, 0, 0},
-        {181, 0, 0, Longitude, 1, 0, 0},
-        {120, 0, 0, Latitude, 1, 0, 0},
-        {90, 0, 1, Latitude, 3, 0, 0},
-        {90, 1, NotGiven, Latitude, 2, 0, 0},
-        {180, 0, 30, Longitude, 3, 0, 0},
-        {10, 60, 0, Longitude, 2, 0, 0},
-        {10, 59, 60, Longitude, 3, 0, 0},
-        {10, 60, 60, Longitude, 2, 0, 0},
+        {55, 45, 20, Latitude, AngleCode::Valid, 200720, 2},
+        {-33, 52, NotGiven, Latitude, AngleCode::Valid, -121920, 1},
+        {55, NotGiven, NotGiven, Latitude, AngleCode::Valid, 198000, 1},
+        {0, 30, NotGiven, Latitude, AngleCode::Valid, 1800, 1},  // "-0 30" is north
+        {90, 0, 0, Latitude, AngleCode::Valid, 324000, 2},
+        {-90, NotGiven, NotGiven, Latitude, AngleCode::Valid, -324000, 1},
+        {-180, 0, 0, Longitude, AngleCode::Valid, -648000, 2},
+        {-122, 25, NotGiven, Longitude, AngleCode::Valid, -440700, 1},
+        {91, 0, 0, Latitude, AngleCode::BadDegrees, 0, 0},
+        {-91, 0, 0, Latitude, AngleCode::BadDegrees, 0, 0},
+        {181, 0, 0, Longitude, AngleCode::BadDegrees, 0, 0},
+        {120, 0, 0, Latitude, AngleCode::BadDegrees, 0, 0},
+        {90, 0, 1, Latitude, AngleCode::BadSeconds, 0, 0},
+        {90, 1, NotGiven, Latitude, AngleCode::BadMinutes, 0, 0},
+        {180, 0, 30, Longitude, AngleCode::BadSeconds, 0, 0},
+        {10, 60, 0, Longitude, AngleCode::BadMinutes, 0, 0},
+        {10, 59, 60, Longitude, AngleCode::BadSeconds, 0, 0},
+        {10, 60, 60, Longitude, AngleCode::BadMinutes, 0, 0},
     };
     for (const Case& c : cases) {
         Place place{1, 2, 1111, 2222};
@@ -42,7 +42,7 @@ TEST(PlaceTest, SetAngleStoresOneAxisOrRefuses) {
         EXPECT_EQ(place.SetAngle(c.degrees, c.minutes, c.seconds, c.isLatitude), c.code)
             << c.degrees << " " << int(c.minutes) << " " << int(c.seconds);
         Place expected = before;
-        if (c.code == 0) {
+        if (c.code == AngleCode::Valid) {
             (c.isLatitude ? expected.latitude : expected.longitude) = c.value;
             (c.isLatitude ? expected.latitudePrecision : expected.longitudePrecision) = c.precision;
         }
@@ -52,9 +52,9 @@ TEST(PlaceTest, SetAngleStoresOneAxisOrRefuses) {
 
 TEST(PlaceTest, NoAngleClearsTheAxisWhateverTheParts) {
     Place place{2, 2, 200720, -440700};
-    EXPECT_EQ(place.SetAngle(NoAngleDegrees, 99, 99, Latitude), 0);
+    EXPECT_EQ(place.SetAngle(NoAngleDegrees, 99, 99, Latitude), AngleCode::Valid);
     EXPECT_EQ(place, (Place{0, 2, 0, -440700}));
-    EXPECT_EQ(place.SetAngle(NoAngleDegrees, 0, 0, Longitude), 0);
+    EXPECT_EQ(place.SetAngle(NoAngleDegrees, 0, 0, Longitude), AngleCode::Valid);
     EXPECT_EQ(place, Place{});
     place.SetAngle(55, 45, 20, Latitude);
     place.Clear();
@@ -68,16 +68,16 @@ TEST(PlaceTest, GetAngleSplitsTheStoredValue) {
         AngleParts expected;
     };
     const Case cases[] = {
-        {{1, 0, -121920, 0}, Latitude, {-33, 52, 0, 0}},
-        {{2, 0, 200720, 0}, Latitude, {55, 45, 20, 0}},
-        {{0, 2, 0, -648000}, Longitude, {-180, 0, 0, 0}},
-        {{0, 2, 0, 45296}, Longitude, {12, 34, 56, 0}},
-        {{0, 2, 0, 45296}, Latitude, {0, 0, 0, 100}},
-        {{2, 0, 324001, 0}, Latitude, {0, 0, 0, 101}},
-        {{2, 0, -324001, 0}, Latitude, {0, 0, 0, 101}},
-        {{0, 1, 0, 648001}, Longitude, {0, 0, 0, 101}},
-        {{0, 1, 0, INT32_MIN}, Longitude, {0, 0, 0, 101}},
-        {{2, 0, 324000, 0}, Latitude, {90, 0, 0, 0}},
+        {{1, 0, -121920, 0}, Latitude, {-33, 52, 0, PartsCode::Given}},
+        {{2, 0, 200720, 0}, Latitude, {55, 45, 20, PartsCode::Given}},
+        {{0, 2, 0, -648000}, Longitude, {-180, 0, 0, PartsCode::Given}},
+        {{0, 2, 0, 45296}, Longitude, {12, 34, 56, PartsCode::Given}},
+        {{0, 2, 0, 45296}, Latitude, {0, 0, 0, PartsCode::NoValue}},
+        {{2, 0, 324001, 0}, Latitude, {0, 0, 0, PartsCode::OutOfRange}},
+        {{2, 0, -324001, 0}, Latitude, {0, 0, 0, PartsCode::OutOfRange}},
+        {{0, 1, 0, 648001}, Longitude, {0, 0, 0, PartsCode::OutOfRange}},
+        {{0, 1, 0, INT32_MIN}, Longitude, {0, 0, 0, PartsCode::OutOfRange}},
+        {{2, 0, 324000, 0}, Latitude, {90, 0, 0, PartsCode::Given}},
     };
     for (const Case& c : cases) {
         const AngleParts parts = c.place.GetAngle(c.isLatitude);

@@ -157,7 +157,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
     RunFailure failure{RunFailureKind::ExitStatus, calculatorName_, ConsoleMessages(output_), exitCode};
     if (stopped_) {
         failure.kind = *stopped_;
-        failure.timeLimit = std::chrono::duration_cast<std::chrono::seconds>(timeLimit_);
+        failure.timeLimit = std::chrono::ceil<std::chrono::seconds>(timeLimit_);
         Fail(failure);
         return;
     }
@@ -204,10 +204,10 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& table) override
+    void RunEnded(const std::optional<QByteArray>& text) override
     {
         ended = true;
-        result = table;
+        result = text;
         loop.quit();
     }
 

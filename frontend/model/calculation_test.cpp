@@ -15,6 +15,7 @@
 #include "model/calculation_run.h"
 #include "model/text_codec.h"
 #include "testing/model_support.h"
+#include "testing/process_support.h"
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
@@ -345,7 +346,7 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
     auto expectGone = [&](const char* what) {
         const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
         ASSERT_GT(pid, 0) << what;
-        EXPECT_NE(::kill(pid, 0), 0) << what << ": the calculator is left running";
+        EXPECT_FALSE(ProcessIsRunning(pid)) << what << ": the calculator is left running";
         EXPECT_TRUE(RunFolders().isEmpty()) << what;
     };
     {
@@ -371,6 +372,27 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
     expectGone("timed out");
 }
 
+// The real calculator, stopped in the middle of a long table as if it hung:
+// the time limit kills it.
+TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit)
+{
+    Script("echo $$ > ../pid\n(sleep 0.01; kill -STOP $$) &\nexec '" MIRZEL_PATH "' \"$@\"\n");
+    Project project = Moscow();
+    project.months = QStringLiteral("120");
+    project.progressii = true;
+    EXPECT_FALSE(RunCalculation(project, Setup(), reporter, std::chrono::milliseconds(1500)).has_value());
+    // How far it got before the stop depends on the machine's load.
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    EXPECT_TRUE(reporter.shown[0].text.startsWith(
+        QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 2 с и остановлен.")))
+        << reporter.shown[0].text.toStdString();
+    EXPECT_EQ(reporter.shown[0].caption, ErrorCaption);
+    const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(ProcessIsRunning(pid));
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
+
 TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
 {
     Script("echo $$ > ../pid\nwhile :; do :; done\n");
@@ -385,7 +407,7 @@ TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
     }
     const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
     ASSERT_GT(pid, 0);
-    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_FALSE(ProcessIsRunning(pid));
     EXPECT_EQ(listener.ended, 0);
     EXPECT_TRUE(reporter.shown.empty());
     EXPECT_TRUE(RunFolders().isEmpty());

@@ -115,3 +115,12 @@ void QuitOnTerminationSignals()
 void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
 #endif
+
+Qt::CaseSensitivity FilePathCase()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}

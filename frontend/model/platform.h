@@ -26,3 +26,6 @@ void KeepFileOwner(int handle, uint ownerId, uint groupId);
 // event loop reads it. Where the system has no such signals, nothing.
 // Call once, after the application object exists.
 void QuitOnTerminationSignals();
+
+// How file names compare: without case on Windows and macOS, exactly elsewhere.
+Qt::CaseSensitivity FilePathCase();

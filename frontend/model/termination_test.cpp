@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/model_support.h"
+#include "testing/process_support.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
         EXPECT_EQ(frontEnd.exitStatus(), QProcess::NormalExit) << "signal " << signal;
         EXPECT_EQ(frontEnd.exitCode(), 0);
         EXPECT_EQ(frontEnd.readAllStandardOutput(), QByteArray("quit\n"));
-        EXPECT_NE(::kill(calculator, 0), 0) << "signal " << signal << ": the calculator is left running";
+        EXPECT_FALSE(ProcessIsRunning(calculator)) << "signal " << signal << ": the calculator is left running";
         EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
     }
 }

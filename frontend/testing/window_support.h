@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QTest>
 
 #include "application.h"
+#include "model/recent_projects.h"
 
 namespace test {
 
@@ -82,11 +84,14 @@ inline void InstallQuietLog() { PreviousLogHandler() = qInstallMessageHandler(Qu
 
 }  // namespace test
 
-// QTEST_MAIN with the program's own application and set-up.
+// QTEST_MAIN with the program's own application and set-up; the user's
+// settings live in a temporary folder, never in the real configuration.
 #define VESTREL_TEST_MAIN(TestClass)                            \
     int main(int argc, char* argv[]) {                          \
         VestrelApplication app(argc, argv);                     \
         SetUpApplication(app);                                  \
+        QTemporaryDir settingsDir;                              \
+        SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
         TestClass tc;                                           \
         QTEST_SET_MAIN_SOURCE_PATH                              \
         return QTest::qExec(&tc, argc, argv);                   \

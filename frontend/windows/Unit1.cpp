@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QToolButton>
 #include <QValidator>
 
@@ -19,8 +22,10 @@
 #include "pictures.h"
 #include "place_assistant.h"
 #include "Unit3.h"
+#include "model/calculation.h"
 #include "model/calculation_run.h"
 #include "model/field_text.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -100,6 +105,14 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* icon
     return button;
 }
 
+// Keys of the window that press a button: a disabled button ignores them,
+// and a picture button keeps taking no focus.
+void AddShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys) {
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -135,14 +148,22 @@ TForm1::TForm1(QWidget* parent)
     EditFilename->setPalette(caption);
 
     SpeedButtonNew = MakeSpeedButton(this, "SpeedButtonNew", "document-new",
-                                     QStringLiteral("Новый проект"), 32);
+                                     QStringLiteral("Новый проект (Ctrl+N)"), 32);
     SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
-                                      QStringLiteral("Открыть проект с диска"), 80);
+                                      QStringLiteral("Открыть проект с диска (Ctrl+O)"), 80);
+    RecentMenu = new QMenu(SpeedButtonOpen);
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    SpeedButtonOpen->setMenu(RecentMenu);
+    SpeedButtonOpen->setPopupMode(QToolButton::DelayedPopup);
+    SpeedButtonOpen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SpeedButtonOpen, &QWidget::customContextMenuRequested, SpeedButtonOpen,
+            &QToolButton::showMenu);
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
-                                      QStringLiteral("Записать текущий проект"), 144);
+                                      QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
     SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
-                                        QStringLiteral("Сохранить проект как..."), 192);
+                                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
     EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
@@ -176,13 +197,33 @@ TForm1::TForm1(QWidget* parent)
     ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc",
                        24, 16, 137, 25);
 
+    // The caption sits on the frame's top line, which runs through the middle
+    // of the caption's first text line, and the frame starts at the box's top:
+    // the children's places are measured from there.
+    for (QGroupBox* box : {GroupBox1, GroupBox2})
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 2px groove palette(mid); border-radius: 0px;"
+            " margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0px 2px; }"));
+
     ButtonAbout = Place(new QPushButton(QStringLiteral("?"), this), "ButtonAbout",
                         480, 304, 75, 65);
     QFont big(QStringLiteral("MS Sans Serif"));
     big.setPixelSize(32);
     big.setBold(true);
     ButtonAbout->setFont(big);
-    ButtonAbout->setToolTip(QStringLiteral("О программе"));
+    ButtonAbout->setToolTip(QStringLiteral("О программе (F1)"));
+    ButtonCalc->setToolTip(QStringLiteral("Вычислить лунные дни (Ctrl+Enter, F9)"));
+
+    AddShortcut(this, SpeedButtonNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddShortcut(this, SpeedButtonOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    AddShortcut(this, SpeedButtonSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddShortcut(this, SpeedButtonSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    AddShortcut(this, ButtonCalc,
+                {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                 QKeySequence(Qt::Key_F9)});
+    AddShortcut(this, ButtonAbout, {QKeySequence(Qt::Key_F1)});
 
     LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
     LabelProgress->hide();
@@ -228,6 +269,10 @@ TForm1::TForm1(QWidget* parent)
     places_ = new PlaceAssistant({EditCity, EditShirota, EditDolgota, EditDate, EditTime,
                                   EditTimezone, LabelZoneNote},
                                  messages_, this);
+
+    const QString lastFolder = LoadLastFolder(*OpenUserSettings(), QStringLiteral("projects"));
+    OpenDialog1.setStartFolder(lastFolder);
+    SaveDialog1.setStartFolder(lastFolder);
 
     ShowProject(StartProject());
     EditNick->setFocus();
@@ -292,8 +337,53 @@ void TForm1::SpeedButtonNewClick() {
 }
 
 void TForm1::SpeedButtonOpenClick() {
-    if (const std::optional<QString> chosen = OpenDialog1.Execute(this))
+    if (const std::optional<QString> chosen = OpenDialog1.Execute(this)) {
+        RememberFolder(*chosen);
         OpenProjectFile(*chosen);
+    }
+}
+
+void TForm1::FillRecentMenu() {
+    RecentMenu->clear();
+    const QStringList recent = LoadRecentProjects(*OpenUserSettings());
+    if (recent.isEmpty())
+        RecentMenu->addAction(QStringLiteral("Нет недавних проектов"))->setEnabled(false);
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* item =
+            RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("RecentProject%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentProject(path); });
+    }
+}
+
+void TForm1::OpenRecentProject(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreRecentProjects(*settings, WithoutRecentProject(LoadRecentProjects(*settings), path));
+        messages_.ShowMessageBox(
+            QStringLiteral("Проект не найден и убран из списка недавних:\n") +
+                QDir::toNativeSeparators(path),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    OpenProjectFile(QDir::toNativeSeparators(path));
+}
+
+void TForm1::RememberProject(const QString& path) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings();
+    StoreRecentProjects(*settings, WithRecentProject(LoadRecentProjects(*settings),
+                                                     QFileInfo(path).absoluteFilePath()));
+}
+
+void TForm1::RememberFolder(const QString& chosenFile) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings();
+    StoreLastFolder(*settings, QStringLiteral("projects"), chosenFile);
+    const QString folder = LoadLastFolder(*settings, QStringLiteral("projects"));
+    OpenDialog1.setStartFolder(folder);
+    SaveDialog1.setStartFolder(folder);
 }
 
 void TForm1::OpenProjectFile(const QString& fileName) {
@@ -304,8 +394,10 @@ void TForm1::OpenProjectFile(const QString& fileName) {
     BeforeBoxReporter reporter(messages_, [&] { ShowProject(project); });
     const bool loaded = LoadProject(path, project, reporter);
     ShowProject(project);
-    if (loaded)
+    if (loaded) {
         EditFilename->setText(path);
+        RememberProject(path);
+    }
 }
 
 void TForm1::SpeedButtonSaveClick() {
@@ -313,7 +405,9 @@ void TForm1::SpeedButtonSaveClick() {
         SpeedButtonSaveAsClick();
         return;
     }
-    SaveProject(ResolveProjectPath(EditFilename->text()), CurrentProject(), messages_);
+    const QString path = ResolveProjectPath(EditFilename->text());
+    if (SaveProject(path, CurrentProject(), messages_))
+        RememberProject(path);
 }
 
 void TForm1::SpeedButtonSaveAsClick() {
@@ -321,6 +415,8 @@ void TForm1::SpeedButtonSaveAsClick() {
     if (!chosen)
         return;
     EditFilename->setText(*chosen);
+    if (!chosen->isEmpty())
+        RememberFolder(*chosen);
     if (EditFilename->text().isEmpty()) {
         messages_.ShowMessageBox(QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"),
                                  QStringLiteral("Нравоучение"), MessageIcon::Warning,

@@ -20,6 +20,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TForm2;
@@ -56,6 +57,9 @@ public:
     QLineEdit* EditFilename;
     QToolButton* SpeedButtonNew;
     QToolButton* SpeedButtonOpen;
+    // The recent projects, newest first: a right-click on SpeedButtonOpen or
+    // holding it down; a click still opens the dialog.
+    QMenu* RecentMenu;
     QWidget* Shape1;
     QToolButton* SpeedButtonSave;
     QToolButton* SpeedButtonSaveAs;
@@ -93,6 +97,9 @@ public slots:
     void ButtonCalcClick();
     void ButtonAbortClick();
     void ButtonAboutClick();
+    // A project of the recent list: opened, or dropped from the list with a
+    // short report when its file is gone.
+    void OpenRecentProject(const QString& path);
 
 private:
     void ResetFields();
@@ -100,6 +107,9 @@ private:
     void RunEnded(const std::optional<QByteArray>& result) override;
     // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
     void EndRunDisplay();
+    void FillRecentMenu();
+    void RememberProject(const QString& path);
+    void RememberFolder(const QString& chosenFile);
 
     MessageBoxes messages_;
     std::unique_ptr<MessageReporter> runReporter_;

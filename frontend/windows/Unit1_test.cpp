@@ -1,22 +1,22 @@
 // The main window driven through its controls: layout facts, typing, the
 // project actions with their dialogs and questions, and a calculation run
 // against a stand-in calculator script in a temporary work folder.
-#if !defined(_WIN32)
-#include <signal.h>
-#endif
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -24,6 +24,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/calculator_refusal.h"
+#include "testing/process_support.h"
 #include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
@@ -141,6 +143,7 @@ private slots:
     void initTestCase() { test::InstallQuietLog(); }
 
     void init() {
+        OpenUserSettings()->clear();
         form = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(form->ResultText());
         about = std::make_unique<TAboutBox>();
@@ -183,11 +186,11 @@ private slots:
         QTest::addColumn<QString>("hint");
         const QString none;
         QTest::newRow("EditFilename") << "EditFilename" << "Form1" << QRect(128, 8, 441, 21) << "" << none;
-        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект";
-        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска";
+        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект (Ctrl+N)";
+        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска (Ctrl+O)";
         QTest::newRow("Shape1") << "Shape1" << "Form1" << QRect(120, 8, 9, 65) << "" << none;
-        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект";
-        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как...";
+        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект (Ctrl+S)";
+        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как... (Ctrl+Shift+S)";
         QTest::newRow("EditNick") << "EditNick" << "Form1" << QRect(112, 88, 217, 21) << "" << none;
         QTest::newRow("EditDate") << "EditDate" << "Form1" << QRect(112, 120, 97, 21) << "" << none;
         QTest::newRow("EditTime") << "EditTime" << "Form1" << QRect(328, 120, 65, 21) << "" << none;
@@ -199,8 +202,8 @@ private slots:
         QTest::newRow("EditMonths") << "EditMonths" << "Form1" << QRect(280, 272, 49, 21) << "3" << none;
         QTest::newRow("CheckBoxProgressii") << "CheckBoxProgressii" << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
         QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
-        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << none;
-        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе";
+        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << "Вычислить лунные дни (Ctrl+Enter, F9)";
+        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе (F1)";
         // Labels fit their text: place and caption only.
         QTest::newRow("Label1") << "Label1" << "Form1" << QRect(24, 88, 0, 0) << "Ваш псевдоним:" << none;
         QTest::newRow("Label2") << "Label2" << "Form1" << QRect(16, 120, 0, 0) << "Дата (дд мм гггг):" << none;
@@ -615,9 +618,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         const qint64 pid = ReadAll(Path("pid")).trimmed().toLongLong();
         QVERIFY(pid > 0);
-#if !defined(_WIN32)
-        QVERIFY(::kill(pid_t(pid), 0) != 0);
-#endif
+        QVERIFY(!ProcessIsRunning(pid));
     }
 
     void closingTheWindowDuringARunKillsTheCalculator() {
@@ -630,9 +631,7 @@ private slots:
         QVERIFY(pid > 0);
         form->close();
         form.reset();
-#if !defined(_WIN32)
-        QVERIFY(::kill(pid_t(pid), 0) != 0);
-#endif
+        QVERIFY(!ProcessIsRunning(pid));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
@@ -742,6 +741,195 @@ private slots:
         form->EditShirota->setText(QStringLiteral("65 59"));
         calculate(4);
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    void shortcutsPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("happened");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "box Запрос на запись";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "dialog OpenDialog1";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "box Сделано!";
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier)
+                                      << "dialog SaveDialog1";
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << "result";
+        QTest::newRow("Ctrl+Enter, keypad") << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
+                                            << "result";
+        QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "result";
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "about";
+        QTest::newRow("plain S types") << int(Qt::Key_S) << 0 << "";
+    }
+
+    // Pressed in a field being edited; the field keeps the focus.
+    void shortcutsPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, happened);
+        WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        form->EditFilename->setText(Path("keys.lun"));
+        ShowSpy results(form2.get());
+        ShowSpy aboutBox(about.get());
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->EditDate->setFocus();
+        FileDialog::PrimeNext(std::nullopt);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Cancel);
+
+        QTest::keyClick(form->EditDate, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // A run goes on in the event loop.
+        if (happened == QStringLiteral("result"))
+            QTRY_COMPARE_WITH_TIMEOUT(results.shown, 1, 10000);
+        QTRY_VERIFY(form->ButtonCalc->isEnabled());
+
+        QStringList seen;
+        for (const QString& dialog : FileDialog::TakeExecuted())
+            seen.append(QStringLiteral("dialog ") + dialog);
+        for (const ShownMessage& box : MessageBoxes::TakeRecorded())
+            seen.append(QStringLiteral("box ") + box.caption);
+        if (results.shown)
+            seen.append(QStringLiteral("result"));
+        if (aboutBox.shown)
+            seen.append(QStringLiteral("about"));
+        QCOMPARE(seen.join(QStringLiteral(", ")), happened);
+        QCOMPARE(form->EditDate->text(), happened.isEmpty() ? QStringLiteral("s") : QString());
+        QCOMPARE(form->focusWidget(), form->EditDate);
+    }
+
+    // A refusal names each field by the label the user reads beside it.
+    void refusalsNameTheFieldsByTheirLabels() {
+        const QList<std::pair<ProjectField, QString>> labels = {
+            {ProjectField::Nick, form->Label1->text()},     {ProjectField::Date, form->Label2->text()},
+            {ProjectField::Time, form->Label3->text()},     {ProjectField::Timezone, form->Label4->text()},
+            {ProjectField::City, form->Label5->text()},     {ProjectField::Shirota, form->Label6->text()},
+            {ProjectField::Dolgota, form->Label7->text()},  {ProjectField::Months, form->Label8->text()},
+            {ProjectField::Progressii, form->CheckBoxProgressii->text() + u':'}};
+        for (const auto& [field, label] : labels)
+            QCOMPARE(ProjectFieldLabel(field) + u':', label);
+    }
+
+    void picturesButtonsTakeNoFocus() {
+        for (QToolButton* button : {form->SpeedButtonNew, form->SpeedButtonOpen,
+                                    form->SpeedButtonSave, form->SpeedButtonSaveAs})
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The caption on the frame's top line, the children inside the frame.
+    void groupBoxCaptionsSitOnTheirFrames() {
+        for (QGroupBox* box : {form->GroupBox1, form->GroupBox2}) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            const QRect label =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            QVERIFY2(label.top() < frame.top() && frame.top() < label.bottom(), qPrintable(box->title()));
+            QVERIFY(label.left() > frame.left());
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(child->geometry()),
+                         qPrintable(child->objectName()));
+                QVERIFY2(!child->geometry().intersects(label), qPrintable(child->objectName()));
+            }
+        }
+    }
+
+    // The menu's entries, as the user sees them.
+    QStringList RecentEntries() {
+        emit form->RecentMenu->aboutToShow();
+        QStringList entries;
+        for (QAction* item : form->RecentMenu->actions())
+            entries.append((item->isEnabled() ? QString() : QStringLiteral("(off) ")) + item->text());
+        return entries;
+    }
+
+    void recentProjectsNewestFirstAndReopened() {
+        QCOMPARE(RecentEntries(), QStringList{QStringLiteral("(off) Нет недавних проектов")});
+        const QString first = work->filePath(QStringLiteral("первый.lun"));
+        const QString second = Path("second & co.lun");
+        WriteFile(first, "[data]\r\nnick=First\r\n");
+        FileDialog::PrimeNext(first);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        FileDialog::PrimeNext(second);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::keyClick(form->EditNick, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(FileDialog::TakeExecuted(),
+                 (QStringList{QStringLiteral("OpenDialog1"), QStringLiteral("SaveDialog1")}));
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 2);
+        const QString native = QDir::toNativeSeparators(work->path()) + QDir::separator();
+        QCOMPARE(RecentEntries(),
+                 (QStringList{QStringLiteral("&1 ") + native + QStringLiteral("second && co.lun"),
+                              QStringLiteral("&2 ") + native + QStringLiteral("первый.lun")}));
+
+        // Kept for the next start, which also opens its dialogs in the folder last used.
+        TForm1 next;
+        QCOMPARE(next.OpenDialog1.startFolder(), QDir::toNativeSeparators(work->path()));
+        QCOMPARE(next.SaveDialog1.startFolder(), QDir::toNativeSeparators(work->path()));
+        emit next.RecentMenu->aboutToShow();
+        QCOMPARE(next.RecentMenu->actions().size(), 2);
+
+        form->EditNick->setText(QStringLiteral("changed"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->RecentMenu->actions().value(1)->trigger();
+        QCOMPARE(MessageBoxes::TakeRecorded().value(0).caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(form->EditNick->text(), QStringLiteral("First"));
+        QCOMPARE(form->EditFilename->text(), QDir::toNativeSeparators(first));
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        QCOMPARE(RecentEntries().value(0), QStringLiteral("&1 ") + native + QStringLiteral("первый.lun"));
+    }
+
+    void recentProjectThatIsGoneIsDropped() {
+        const QString gone = Path("gone.lun");
+        const QString kept = Path("kept.lun");
+        WriteFile(kept, "[data]\r\n");
+        WriteFile(gone, "[data]\r\n");
+        for (const QString& path : {kept, gone}) {
+            FileDialog::PrimeNext(path);
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        }
+        MessageBoxes::TakeRecorded();
+        QVERIFY(QFile::remove(gone));
+        form->EditNick->setText(QStringLiteral("stays"));
+        const QString shownName = form->EditFilename->text();
+
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        emit form->RecentMenu->aboutToShow();
+        form->RecentMenu->actions().value(0)->trigger();
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Проект не найден и убран из списка недавних:\n") +
+                                    QDir::toNativeSeparators(gone));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(form->EditNick->text(), QStringLiteral("stays"));
+        QCOMPARE(form->EditFilename->text(), shownName);
+        QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
+    }
+
+    // A right-click on the Open button shows the list; a left click still asks.
+    void openButtonRightClickShowsTheList() {
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == form->RecentMenu;
+                popup->close();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &poll, &QTimer::stop);
+        // What the platform sends on a right-click.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(16, 16),
+                                form->SpeedButtonOpen->mapToGlobal(QPoint(16, 16)));
+        QApplication::sendEvent(form->SpeedButtonOpen, &click);
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("OpenDialog1")});
     }
 
     void aboutButtonShowsTheAboutBoxModally() {

@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "pictures.h"
 #include "model/calculation.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -43,6 +45,18 @@ QFont CourierNew(int pixels) {
     return font;
 }
 
+// A label of the size row: at the field's top and as tall as the field, its
+// text centred on the line of the field's own text.
+QLabel* MakeSizeLabel(QWidget* parent, const char* name, const QString& text, int left,
+                      const QLineEdit* field) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->adjustSize();
+    label->setGeometry(left, field->y(), label->width(), field->height());
+    return label;
+}
+
 }  // namespace
 
 TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
@@ -53,6 +67,7 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
                      {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
+      Exports(resultText, this),
       resultText_(resultText) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
@@ -78,19 +93,15 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Read-only: the keyboard still selects, but no caret invites typing.
+    Memo1->setCursorWidth(0);
 
-    Label1 = new QLabel(QStringLiteral("Размер:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->adjustSize();
-    Label1->move(8, 472);
     EditSize = new QLineEdit(this);
     EditSize->setObjectName(QStringLiteral("EditSize"));
     EditSize->setGeometry(56, 472, 89, 24);
     EditSize->setFont(CourierNew(13));
-    Label2 = new QLabel(QStringLiteral("байт"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->adjustSize();
-    Label2->move(152, 472);
+    Label1 = MakeSizeLabel(this, "Label1", QStringLiteral("Размер:"), 8, EditSize);
+    Label2 = MakeSizeLabel(this, "Label2", QStringLiteral("байт"), 152, EditSize);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -98,13 +109,56 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     N1->setObjectName(QStringLiteral("N1"));
     N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
     N2->setObjectName(QStringLiteral("N2"));
+    PopupMenu1->addSeparator();
+    const auto addExport = [this](const char* name, const QString& text, void (ResultExports::*run)(),
+                                  const QKeySequence& keys = QKeySequence()) {
+        QAction* action = PopupMenu1->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        addAction(action);  // the shortcut works while the menu is closed
+        connect(action, &QAction::triggered, this, [this, run] { (Exports.*run)(); });
+        return action;
+    };
+    N3 = addExport("N3", QStringLiteral("Экспорт в календарь…"), &ResultExports::ExportCalendar,
+                   QKeySequence(Qt::CTRL | Qt::Key_E));
+    N4 = addExport("N4", QStringLiteral("Экспорт в CSV…"), &ResultExports::ExportCsv);
+    N5 = addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
+    PopupMenu1->addSeparator();
+    N6 = addExport("N6", QStringLiteral("Печать…"), &ResultExports::Print, QKeySequence::Print);
+    N7 = addExport("N7", QStringLiteral("Сохранить PDF…"), &ResultExports::SavePdf);
+    PopupMenu1->addSeparator();
+    N8 = addExport("N8", QStringLiteral("Календарь по месяцам…"), &ResultExports::ShowMonths);
+    BitBtnMonths = MakeBitBtn(this, "BitBtnMonths", QStringLiteral("Месяцы"), "view-calendar-month",
+                              QRect(90, 8, 75, 41));
+    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"), "x-office-calendar",
+                                QRect(172, 8, 75, 41));
+    BitBtnPrint = MakeBitBtn(this, "BitBtnPrint", QStringLiteral("Печать"), "document-print",
+                             QRect(254, 8, 75, 41));
+    for (auto [button, action] : {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3),
+                                  std::pair(BitBtnPrint, N6)}) {
+        button->setToolTip(action->text().remove(u'…') +
+                           (action->shortcut().isEmpty()
+                                ? QString()
+                                : QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+                                      u')'));
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
+    }
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 
+    // Escape closes through QDialog itself, as the title bar's button does.
+    BitBtn1->setToolTip(QStringLiteral("Записать результат в файл (Ctrl+S)"));
+    BitBtnClose->setToolTip(QStringLiteral("Закрыть окно (Esc)"));
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, BitBtn1, &QToolButton::click);
+
     setTabOrder(Memo1, BitBtnClose);
     setTabOrder(BitBtnClose, BitBtn1);
     setTabOrder(BitBtn1, EditSize);
+
+    SaveFileDialog.setStartFolder(LoadLastFolder(*OpenUserSettings(), QStringLiteral("results")));
 
     connect(BitBtn1, &QToolButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtnClose, &QToolButton::clicked, this, &TForm2::BitBtnCloseClick);
@@ -137,6 +191,11 @@ void TForm2::BitBtn1Click() {
     const std::optional<QString> chosen = SaveFileDialog.Execute(this);
     if (!chosen)
         return;
+    {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreLastFolder(*settings, QStringLiteral("results"), *chosen);
+        SaveFileDialog.setStartFolder(LoadLastFolder(*settings, QStringLiteral("results")));
+    }
     // The user cannot edit the view, so the shown text is exactly ResultText.
     QSaveFile file(*chosen);
     const bool written = file.open(QIODevice::WriteOnly) &&

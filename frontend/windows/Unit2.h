@@ -7,6 +7,7 @@
 
 #include "file_dialog.h"
 #include "message_boxes.h"
+#include "result_exports.h"
 
 class QAction;
 class QLabel;
@@ -33,6 +34,18 @@ public:
     QMenu* PopupMenu1;
     QAction* N1;
     QAction* N2;
+    // The exports, after the two copy items; the buttons sit in the free
+    // space between "Записать" and "Закрыть".
+    QAction* N3;  // Экспорт в календарь…, Ctrl+E
+    QAction* N4;  // Экспорт в CSV…
+    QAction* N5;  // Сохранить как текст UTF-8…
+    QAction* N6;  // Печать…, Ctrl+P
+    QAction* N7;  // Сохранить PDF…
+    QAction* N8;  // Календарь по месяцам…
+    QToolButton* BitBtnMonths;
+    QToolButton* BitBtnCalendar;
+    QToolButton* BitBtnPrint;
+    ResultExports Exports;
 
 public slots:
     void BitBtn1Click();

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         const QList<QAction*> items = form->PopupMenu1->actions();
-        QCOMPARE(items.size(), 2);
+        QVERIFY(items.size() > 2);  // the exports follow (result_exports_test)
         QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
         QCOMPARE(items[0]->text(), QStringLiteral("Копировать выделенное"));
         QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
@@ -198,6 +198,37 @@ private slots:
         QCOMPARE(form->BitBtnClose->pos(), close + QPoint(120, 0));
         QCOMPARE(form->EditSize->geometry(), size);
         QCOMPARE(form->BitBtn1->pos(), QPoint(8, 8));
+    }
+
+    void keysSaveAndClose() {
+        bool saveAsked = false, caretHidden = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            QApplication::setActiveWindow(modal);
+            FileDialog::PrimeNext(std::nullopt);
+            QTest::keyClick(form->Memo1, Qt::Key_S, Qt::ControlModifier);
+            saveAsked = FileDialog::TakeExecuted() == QStringList{QStringLiteral("SaveFileDialog")};
+            caretHidden = form->Memo1->cursorWidth() == 0 && form->Memo1->hasFocus();
+            QTest::keyClick(form->Memo1, Qt::Key_Escape);
+        });
+        form->exec();
+        QVERIFY(saveAsked);
+        QVERIFY(caretHidden);
+        QVERIFY(!form->isVisible());
+        // The keyboard still selects in the view without a caret.
+        QVERIFY(form->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    }
+
+    // "Размер:" and "байт" stand on the line of the size field's text.
+    void sizeLabelsAlignWithTheSizeText() {
+        form->show();
+        const QRect field = form->EditSize->geometry();
+        for (QLabel* label : {form->Label1, form->Label2}) {
+            QCOMPARE(label->geometry().center().y(), field.center().y());
+            QVERIFY(label->alignment() & Qt::AlignVCenter);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        QVERIFY(form->Label1->geometry().right() < field.left());
+        QVERIFY(form->Label2->geometry().left() > field.right());
     }
 
     void tabOrderAndClose() {

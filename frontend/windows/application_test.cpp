@@ -3,6 +3,7 @@
 // an exception that no handler caught.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 #include <stdexcept>
 
@@ -59,6 +60,24 @@ private slots:
         QVERIFY(windows.aboutBox->isWindow());
         QVERIFY(!windows.form2->isVisible());
         QVERIFY(!windows.aboutBox->isVisible());
+    }
+
+    // Ctrl+S means the window in front: the result window's save, not the
+    // project's save of the main window behind it.
+    void keysBelongToTheWindowInFront() {
+        VestrelWindows windows = CreateWindows();
+        windows.form1->show();
+        QStringList asked;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            QApplication::setActiveWindow(modal);
+            FileDialog::PrimeNext(std::nullopt);
+            QTest::keyClick(windows.form2->Memo1, Qt::Key_S, Qt::ControlModifier);
+            asked = FileDialog::TakeExecuted();
+            QTest::keyClick(windows.form2->Memo1, Qt::Key_Escape);
+        });
+        windows.form2->exec();
+        QCOMPARE(asked, QStringList{QStringLiteral("SaveFileDialog")});
+        QVERIFY(!windows.form2->isVisible());
     }
 
     void startArgument_data() {

@@ -88,6 +88,8 @@ std::optional<QString> FileDialog::Execute(QWidget* parent) {
     }
     if (!lastChosen_.isEmpty())
         dialog.selectFile(lastChosen_);
+    else if (!startFolder_.isEmpty())
+        dialog.setDirectory(startFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastChosen_ = QDir::toNativeSeparators(dialog.selectedFiles().first());

@@ -33,6 +33,9 @@ public:
     Mode mode() const { return mode_; }
     const QString& title() const { return title_; }
     const QString& defaultSuffix() const { return defaultSuffix_; }
+    // The folder the dialog opens in while it has no name of its own to offer.
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    const QString& startFolder() const { return startFolder_; }
     // Filters as Qt's dialog takes them: "label (pattern)"; it shows the label alone.
     QStringList nameFilters() const;
 
@@ -47,4 +50,5 @@ private:
     QList<FileFilter> filters_;
     QString defaultSuffix_;
     QString lastChosen_;
+    QString startFolder_;
 };

@@ -118,6 +118,21 @@ private slots:
         QCOMPARE(QDir::toNativeSeparators(offered), *chosen);
     }
 
+    // Until a name was chosen in it, the dialog opens in its start folder.
+    void opensInTheStartFolderUntilANameIsChosen() {
+        QTemporaryDir dir;
+        FileDialog dialog = ProjectOpenDialog();
+        dialog.setStartFolder(QDir::toNativeSeparators(dir.path()));
+        QString folder;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            if (auto* shown = qobject_cast<QFileDialog*>(modal))
+                folder = shown->directory().absolutePath();
+            modal->close();
+        });
+        QVERIFY(!dialog.Execute(nullptr).has_value());
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    }
+
     void saveAsksBeforeReplacingAFile() {
         QTemporaryDir dir;
         const QString existing = dir.filePath(QStringLiteral("old.lun"));

@@ -1,5 +1,6 @@
 // Takes the README's screenshots from the real windows: a sample project in
-// the main window, then its computed result in the result window.
+// the main window, then its computed result in the result window and the
+// month view of it.
 // Usage: vestrel_screenshots OUTPUT_FOLDER MIRZEL_PROGRAM (see tools/screenshots.sh).
 #include <cstdio>
 
@@ -17,7 +18,9 @@
 #include <QToolButton>
 
 #include "Unit2.h"
+#include "month_view.h"
 #include "application.h"
+#include "model/recent_projects.h"
 
 namespace {
 
@@ -65,6 +68,8 @@ int main(int argc, char* argv[]) {
     if (!work.isValid() || !QFile::copy(QFileInfo(args[2]).absoluteFilePath(), work.filePath(QStringLiteral("mirzel"))))
         return 1;
 
+    // Fresh settings: no recent projects, no folder of the user's.
+    SetUserSettingsFile(work.filePath(QStringLiteral("settings.ini")));
     VestrelWindows windows = CreateWindows();
     QDir::setCurrent(work.path());
     windows.form1->runSetup = DefaultRunSetup;
@@ -77,7 +82,7 @@ int main(int argc, char* argv[]) {
     form.EditCity->setText(QStringLiteral("Москва"));
     form.EditShirota->setText(QStringLiteral("55 45"));
     form.EditDolgota->setText(QStringLiteral("37 37"));
-    form.EditMonths->setText(QStringLiteral("1"));
+    form.EditMonths->setText(QStringLiteral("2"));
     form.CheckBoxProgressii->setChecked(true);
     form.show();
 
@@ -120,7 +125,20 @@ int main(int argc, char* argv[]) {
             poll->stop();
             QTimer::singleShot(300, windows.form2, [&] {
                 ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
-                windows.form2->BitBtnClose->click();
+                // The birth's month: the birth and the next new moon on it.
+                windows.form2->Exports.ShowMonths();
+                TMonthView* view = windows.form2->Exports.MonthView();
+                if (!view) {
+                    ok = false;
+                    windows.form2->BitBtnClose->click();
+                    return;
+                }
+                view->resize(view->sizeHint());
+                QTimer::singleShot(300, view, [&, view] {
+                    ok = Save(view, output.filePath(QStringLiteral("month-view.png"))) && ok;
+                    view->close();
+                    windows.form2->BitBtnClose->click();
+                });
             });
         });
         poll->start(20);

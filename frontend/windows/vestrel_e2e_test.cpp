@@ -176,6 +176,7 @@ private slots:
         chooseCity(QStringLiteral("Kolk"));
         QCOMPARE(form.EditCity->text(), QStringLiteral("Kolkata"));
         QCOMPARE(form.EditTimezone->text(), QStringLiteral("5:30"));
+        form.CheckBoxProgressii->setChecked(false);  // the heading form with ", Time_zone = "
 
         QString memo;
         const auto answering = test::WhenModal([&](QWidget* modal) {

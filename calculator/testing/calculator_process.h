@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "testing/files.h"
+
 #ifndef MIRZEL_PATH
 #error "MIRZEL_PATH must name the calculator built by the project"
 #endif
@@ -28,41 +30,9 @@ namespace calculator_process {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class Folder {
-public:
-    Folder()
-        : path_(fs::temp_directory_path() / ("mirzel_test_" + std::to_string(::getpid()) + "_" +
-                                             std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~Folder() {
-        std::error_code error;
-        // Folders that a test made read-only must become removable again.
-        for (const auto& entry : fs::recursive_directory_iterator(path_, error)) {
-            if (entry.is_directory(error) && !entry.is_symlink(error)) {
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-            }
-        }
-        fs::remove_all(path_, error);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using ::Folder;
+using ::ReadFile;
+using ::WriteFile;
 
 struct Outcome {
     int status = -1;  // exit status; 1000 + signal number when a signal ended it

@@ -28,8 +28,21 @@ struct OpenedFile {
 };
 
 // Binary mode on every platform: the files' bytes are taken as they are.
+// Opening for reading never waits (a FIFO without a writer reads as empty).
 OpenedFile OpenFileForReading(const std::string& path);
 OpenedFile OpenFileForWriting(const std::string& path);  // created or cut to nothing
+
+// The result file: the fatal stop and Ctrl+C flush the stream registered
+// here before the program ends, so that every line written before the stop
+// is in the file. Its writes and its close go through the two calls below,
+// which hold Ctrl+C back until they are done: the buffer then always holds
+// whole lines when the stop flushes it. nullptr: no stream.
+void KeepOnStop(std::FILE* stream);
+// fwrite of all bytes; false when not all of them were taken.
+bool WriteKept(std::FILE* stream, std::string_view bytes);
+// fflush and fclose, and the stream is no longer kept; the first failure's
+// errno, or 0.
+int CloseKept(std::FILE* stream);
 
 // True for the error numbers of a missing file or of a missing folder on its
 // path.

@@ -1,4 +1,4 @@
-#include "driver/platform.h"
+#include "platform.h"
 
 #include <cerrno>
 #include <csignal>
@@ -21,9 +21,24 @@ namespace {
 
 constexpr int FatalStatus = 255;
 
+// The one piece of state outside the records: the stops happen in a signal
+// handler (or, on Windows, the console's control thread) and in FatalError,
+// far from the driver that owns the result file.
+std::FILE* volatile keptStream = nullptr;
+
+void FlushKept() {
+    std::FILE* const stream = keptStream;
+    if (stream != nullptr) {
+        std::fflush(stream);
+    }
+}
+
 #if defined(_WIN32)
 BOOL WINAPI OnConsoleBreak(DWORD kind) {
     if (kind == CTRL_C_EVENT || kind == CTRL_BREAK_EVENT) {
+        // Runs on a thread of its own: the stream's lock lets a write in
+        // progress finish first.
+        FlushKept();
         _exit(FatalStatus);
     }
     return FALSE;
@@ -56,7 +71,29 @@ void ShowAndWaitOnTerminal(const std::string& text) {
     (void)_getch();
 }
 #else
-void OnInterrupt(int) { _exit(FatalStatus); }
+// SIGINT is blocked while the kept stream is written or closed, so here its
+// buffer holds whole lines and no stdio call on it is under way.
+void OnInterrupt(int) {
+    FlushKept();
+    _exit(FatalStatus);
+}
+
+// Holds SIGINT back for the life of the object.
+class InterruptHold {
+public:
+    InterruptHold() {
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        sigprocmask(SIG_BLOCK, &interrupt, &saved_);
+    }
+    ~InterruptHold() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+    InterruptHold(const InterruptHold&) = delete;
+    InterruptHold& operator=(const InterruptHold&) = delete;
+
+private:
+    sigset_t saved_{};
+};
 
 void WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -131,6 +168,7 @@ void ConsoleWrite(std::string_view text) {
 
 void FatalError(std::string_view message) {
     std::fflush(stdout);
+    FlushKept();
     ShowAndWaitOnTerminal("\r\n" + std::string(message) + "\r\n");
     // The code place is fixed: there is only one way into the fatal stop.
     ConsoleWrite("Runtime error 255 at 0001:0000.\r\n");
@@ -151,7 +189,31 @@ OpenedFile OpenFile(const std::string& path, const char* mode) {
 
 }  // namespace
 
-OpenedFile OpenFileForReading(const std::string& path) { return OpenFile(path, "rb"); }
+OpenedFile OpenFileForReading(const std::string& path) {
+#if defined(_WIN32)
+    return OpenFile(path, "rb");
+#else
+    // A FIFO would block the open until some writer comes: opened without
+    // waiting, and read as usual afterwards (no writer then reads as its end).
+    errno = 0;
+    OpenedFile opened;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        opened.errorNumber = errno != 0 ? errno : EIO;
+        return opened;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    opened.stream = ::fdopen(fd, "rb");
+    if (opened.stream == nullptr) {
+        opened.errorNumber = errno != 0 ? errno : EIO;
+        ::close(fd);
+    }
+    return opened;
+#endif
+}
 
 OpenedFile OpenFileForWriting(const std::string& path) { return OpenFile(path, "wb"); }
 
@@ -159,4 +221,29 @@ bool IsMissingPathError(int errorNumber) {
     // ENOTDIR: a name on the path that should be a folder is a plain file,
     // so that folder does not exist either.
     return errorNumber == ENOENT || errorNumber == ENOTDIR;
+}
+
+void KeepOnStop(std::FILE* stream) { keptStream = stream; }
+
+bool WriteKept(std::FILE* stream, std::string_view bytes) {
+#if !defined(_WIN32)
+    const InterruptHold hold;
+#endif
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+}
+
+int CloseKept(std::FILE* stream) {
+#if !defined(_WIN32)
+    const InterruptHold hold;
+#endif
+    errno = 0;
+    int failure = std::fflush(stream) == 0 ? 0 : (errno != 0 ? errno : EIO);
+    if (keptStream == stream) {
+        keptStream = nullptr;
+    }
+    errno = 0;
+    if (std::fclose(stream) != 0 && failure == 0) {
+        failure = errno != 0 ? errno : EIO;
+    }
+    return failure;
 }

@@ -1,0 +1,20 @@
+// The result text cut into printed pages: the heading (the two lines about
+// the person and the place and the column titles) on every page, then as many
+// table lines as fit, and a page number under them.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+struct TablePage {
+    QStringList lines;  // heading first
+    QString footer;     // "Страница 2 из 5"
+};
+
+// The shown text's lines; line ends CR LF or LF. A page takes linesPerPage
+// lines besides its footer, and at least one table line whatever the size.
+std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage);
+
+QStringList TextLines(const QString& text);

@@ -1,0 +1,240 @@
+#include "month_view.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "model/text_codec.h"
+
+namespace {
+
+constexpr int Columns = 7;
+constexpr int StartLines = 2;  // a civil day holds at most two lunar-day starts
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+void PaintNewMoon(QPainter& painter, const QPointF& centre, qreal radius, const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::Text), std::max(1.0, radius / 5)));
+    painter.setBrush(palette.color(QPalette::Dark));
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
+MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Grid"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void MonthGrid::SetMonth(const CalendarMonth* month) {
+    month_ = month;
+    updateGeometry();
+    update();
+}
+
+int MonthGrid::Weeks() const {
+    if (!month_)
+        return 5;
+    return (month_->firstColumn + int(month_->days.size()) + Columns - 1) / Columns;
+}
+
+qreal MonthGrid::HeaderHeight() const { return fontMetrics().height() * 1.6; }
+
+QSize MonthGrid::minimumSizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int radius = metrics.height() / 2;
+    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
+    const int cellHeight = metrics.height() * (1 + StartLines) + 10;
+    return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
+}
+
+QSize MonthGrid::sizeHint() const { return minimumSizeHint() * 1.25; }
+
+QSizeF MonthGrid::CellSize() const {
+    return QSizeF(qreal(width()) / Columns, (height() - HeaderHeight()) / Weeks());
+}
+
+QRect MonthGrid::CellOfDay(int day) const {
+    if (!month_ || day < 1 || day > int(month_->days.size()))
+        return QRect();
+    const int index = month_->firstColumn + day - 1;
+    const QSizeF cell = CellSize();
+    return QRectF(QPointF(index % Columns * cell.width(), HeaderHeight() + index / Columns * cell.height()),
+                  cell)
+        .toAlignedRect();
+}
+
+bool MonthGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && month_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        for (const CalendarDay& day : month_->days) {
+            if (!CellOfDay(day.day).contains(help->pos()))
+                continue;
+            QStringList lines;
+            for (const LunarDayStart& start : day.starts)
+                lines.append(QStringLiteral("Лунный день %1 начинается в %2:%3:%4%5")
+                                 .arg(start.lunarDay)
+                                 .arg(start.hour)
+                                 .arg(start.minute, 2, 10, QLatin1Char('0'))
+                                 .arg(start.second, 2, 10, QLatin1Char('0'))
+                                 .arg(start.newMoon ? QStringLiteral(" (новолуние)") : QString()));
+            if (day.birthDay)
+                lines.append(QStringLiteral("День рождения"));
+            if (day.today)
+                lines.append(QStringLiteral("Сегодня"));
+            QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MonthGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QFontMetricsF metrics(font());
+    const qreal line = metrics.height();
+    const QSizeF cell = CellSize();
+
+    painter.setPen(colours.color(QPalette::Text));
+    for (int column = 0; column < Columns; ++column) {
+        const QRectF head(column * cell.width(), 0, cell.width(), HeaderHeight());
+        painter.setFont(column >= 5 ? Bold(font()) : font());
+        painter.drawText(head, Qt::AlignCenter, WeekDayTitle(column));
+    }
+    painter.setFont(font());
+    if (!month_)
+        return;
+
+    for (const CalendarDay& day : month_->days) {
+        const QRectF box = CellOfDay(day.day);
+        if (day.today)
+            painter.fillRect(box, colours.color(QPalette::Highlight));
+        const QColor ink = colours.color(day.today ? QPalette::HighlightedText : QPalette::Text);
+        painter.setPen(QPen(colours.color(QPalette::Mid), 1));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        if (day.birthDay) {
+            const qreal width = std::max(2.0, line / 6);
+            painter.setPen(QPen(colours.color(day.today ? QPalette::HighlightedText : QPalette::Highlight), width));
+            painter.drawRect(box.adjusted(width, width, -width - 1, -width - 1));
+        }
+        const QRectF inner = box.adjusted(line / 3, line / 6, -line / 3, -line / 6);
+        painter.setPen(ink);
+        painter.setFont(Bold(font()));
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QString::number(day.day));
+        if (day.birthDay)
+            painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, QStringLiteral("★"));
+        painter.setFont(font());
+        qreal y = inner.top() + line * 1.15;
+        for (const LunarDayStart& start : day.starts) {
+            const qreal radius = line * 0.36;
+            qreal x = inner.left();
+            if (start.newMoon) {
+                PaintNewMoon(painter, QPointF(x + radius, y + line / 2), radius, colours);
+                x += 2 * radius + line / 4;
+                painter.setPen(ink);
+            }
+            painter.drawText(QRectF(x, y, inner.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             StartText(start));
+            y += line;
+        }
+    }
+}
+
+TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
+    setObjectName(QStringLiteral("MonthView"));
+    setWindowTitle(QStringLiteral("Лунные дни по месяцам"));
+
+    ButtonPrevious = new QToolButton(this);
+    ButtonPrevious->setObjectName(QStringLiteral("ButtonPrevious"));
+    ButtonPrevious->setArrowType(Qt::LeftArrow);
+    ButtonPrevious->setToolTip(QStringLiteral("Предыдущий месяц (Page Up)"));
+    ButtonNext = new QToolButton(this);
+    ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
+    ButtonNext->setArrowType(Qt::RightArrow);
+    ButtonNext->setToolTip(QStringLiteral("Следующий месяц (Page Down)"));
+    LabelMonth = new QLabel(this);
+    LabelMonth->setObjectName(QStringLiteral("LabelMonth"));
+    LabelMonth->setAlignment(Qt::AlignCenter);
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.3);
+    LabelMonth->setFont(title);
+    Grid = new MonthGrid(this);
+    LabelLegend = new QLabel(QStringLiteral("Число • время: начало лунного дня. Тёмный круг — новолуние, "
+                                            "★ и рамка — день рождения, заливка — сегодня."),
+                             this);
+    LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
+    LabelLegend->setWordWrap(true);
+    ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ButtonPrevious);
+    top->addWidget(LabelMonth, 1);
+    top->addWidget(ButtonNext);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(LabelLegend, 1);
+    bottom->addWidget(ButtonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(bottom);
+
+    connect(ButtonPrevious, &QToolButton::clicked, this, [this] {
+        if (current_ > 0)
+            ShowMonth(current_ - 1);
+    });
+    connect(ButtonNext, &QToolButton::clicked, this, [this] { ShowMonth(current_ + 1); });
+    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today) {
+    months_ = MonthsOfTable(table, today);
+    const QString name = DecodeCp1251(table.name).trimmed();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Лунные дни по месяцам")
+                                  : QStringLiteral("Лунные дни по месяцам: ") + name);
+    ShowMonth(FirstMonthToShow(months_));
+}
+
+void TMonthView::ShowMonth(std::size_t index) {
+    if (months_.empty()) {
+        current_ = 0;
+        Grid->SetMonth(nullptr);
+        LabelMonth->setText(QStringLiteral("В таблице нет ни одного лунного дня"));
+        ButtonPrevious->setEnabled(false);
+        ButtonNext->setEnabled(false);
+        return;
+    }
+    current_ = std::min(index, months_.size() - 1);
+    Grid->SetMonth(&months_[current_]);
+    LabelMonth->setText(MonthTitle(months_[current_]));
+    ButtonPrevious->setEnabled(current_ > 0);
+    ButtonNext->setEnabled(current_ + 1 < months_.size());
+}
+
+void TMonthView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp && current_ > 0)
+        ShowMonth(current_ - 1);
+    else if (event->key() == Qt::Key_PageDown)
+        ShowMonth(current_ + 1);
+    else
+        QDialog::keyPressEvent(event);
+}

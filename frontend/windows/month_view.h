@@ -1,0 +1,70 @@
+// The lunar days by the month: a civil month as a grid, each day with the
+// lunar days that begin on it, new moons drawn, the birth's day and today
+// marked; buttons move a month at a time.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+#include <QWidget>
+
+#include "model/month_calendar.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// One month painted in the system palette; sizes follow the font.
+class MonthGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MonthGrid(QWidget* parent = nullptr);
+    void SetMonth(const CalendarMonth* month);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Where a day's cell lies, for the tests and the tool tips.
+    QRect CellOfDay(int day) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QSizeF CellSize() const;
+    int Weeks() const;
+    qreal HeaderHeight() const;
+
+    const CalendarMonth* month_ = nullptr;
+};
+
+class TMonthView : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMonthView(QWidget* parent = nullptr);
+
+    // `today` is today's day number, or nothing.
+    void SetTable(const ResultTable& table, std::optional<qint64> today);
+    void ShowMonth(std::size_t index);
+    std::size_t CurrentMonth() const { return current_; }
+    const std::vector<CalendarMonth>& Months() const { return months_; }
+
+    QToolButton* ButtonPrevious;
+    QLabel* LabelMonth;
+    QToolButton* ButtonNext;
+    MonthGrid* Grid;
+    QLabel* LabelLegend;
+    QPushButton* ButtonClose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<CalendarMonth> months_;
+    std::size_t current_ = 0;
+};
+
+// The new moon as a dark disc with a thin rim, in the palette's colours.
+void PaintNewMoon(QPainter& painter, const QPointF& centre, qreal radius, const QPalette& palette);

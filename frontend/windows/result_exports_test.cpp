@@ -1,0 +1,238 @@
+// The result window's exports as a user reaches them: the menu items after
+// the two copy items, the shortcuts and buttons, the files they write (the
+// model's bytes), the PDF's text, the print preview, the month view, and the
+// failures reported like a failed save.
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "Unit2.h"
+#include "model/calculation.h"
+#include "model/table_export.h"
+#include "month_view.h"
+#include "testing/window_support.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray WithoutStamp(const QByteArray& ics) {
+    QList<QByteArray> lines = ics.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
+    return lines.join('\n');
+}
+
+QString Simplified(const QString& text) { return text.simplified(); }
+
+}  // namespace
+
+class ResultExportsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QByteArray result;
+    std::unique_ptr<TForm2> form;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() { test::InstallQuietLog(); }
+
+    void init() {
+        QFile file(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        result = DotTableSpaces(file.readAll());  // as the main window hands it over
+        form = std::make_unique<TForm2>(result);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() {
+        MessageBoxes::TakeRecorded();
+        FileDialog::TakeExecuted();
+        form.reset();
+    }
+
+    void itemsAfterTheCopyItemsWithShortcutsAndButtons() {
+        QStringList texts;
+        for (QAction* item : form->PopupMenu1->actions())
+            if (!item->isSeparator())
+                texts.append(item->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("Копировать выделенное"), QStringLiteral("Копировать весь текст"),
+                                     QStringLiteral("Экспорт в календарь…"), QStringLiteral("Экспорт в CSV…"),
+                                     QStringLiteral("Сохранить как текст UTF-8…"), QStringLiteral("Печать…"),
+                                     QStringLiteral("Сохранить PDF…"), QStringLiteral("Календарь по месяцам…")}));
+        QCOMPARE(form->N3->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(form->N6->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+        // The buttons fill the free space of the top row, clear of the old two.
+        const QRect save = form->BitBtn1->geometry();
+        const QRect close = form->BitBtnClose->geometry();
+        for (QToolButton* button : {form->BitBtnMonths, form->BitBtnCalendar, form->BitBtnPrint}) {
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->size(), QSize(75, 41));
+            QCOMPARE(button->y(), 8);
+            QVERIFY(!button->geometry().intersects(save) && !button->geometry().intersects(close));
+            QVERIFY(button->geometry().right() < close.left());
+        }
+
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
+        FileDialog::PrimeNext(std::nullopt);
+        QTest::mouseClick(form->BitBtnCalendar, Qt::LeftButton);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    void eachExportWritesTheModelsBytes_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("calendar") << "N3" << "CalendarFileDialog";
+        QTest::newRow("csv") << "N4" << "CsvFileDialog";
+        QTest::newRow("text") << "N5" << "TextFileDialog";
+    }
+
+    void eachExportWritesTheModelsBytes() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        const QString path = dir.filePath(item + QStringLiteral(".out"));
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->findChild<QAction*>(item)->trigger();
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{dialog});
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Результат успешно записан в файл:\n") + path);
+        QCOMPARE(shown[0].icon, MessageIcon::Information);
+
+        const std::optional<ResultTable> table = ReadResultTable(result);
+        QVERIFY(table);
+        const QByteArray written = ReadAll(path);
+        if (item == QLatin1String("N3"))
+            QCOMPARE(WithoutStamp(written), WithoutStamp(*ExportIcs(*table, QDateTime::currentDateTimeUtc())));
+        else if (item == QLatin1String("N4"))
+            QCOMPARE(written, ExportCsv(*table));
+        else
+            QCOMPARE(written, ExportUtf8Text(result));
+    }
+
+    void failuresAreReportedLikeAFailedSave() {
+        const QString path = dir.filePath(QStringLiteral("no/folder/x.ics"));
+        for (QAction* action : {form->N3, form->N4, form->N5, form->N7}) {
+            FileDialog::PrimeNext(path);
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            action->trigger();
+            const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, QStringLiteral("Не удалось записать файл:\n") + path);
+            QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
+            QCOMPARE(shown[0].icon, MessageIcon::Error);
+        }
+
+        // A text that is no table: the table exports say so and ask for no file.
+        form->hide();
+        result = QByteArray("\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 \xF7\xF2\xE5\xED\xE8\xE8 "
+                            "\xF4\xE0\xE9\xEB\xE0 temp.out");
+        form->show();
+        FileDialog::TakeExecuted();
+        for (QAction* action : {form->N3, form->N4, form->N8}) {
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            action->trigger();
+            const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown[0].text.startsWith(QStringLiteral("Результат не похож на таблицу лунных дней:\n")));
+            QCOMPARE(shown[0].icon, MessageIcon::Error);
+        }
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        QVERIFY(!form->Exports.MonthView());
+    }
+
+    // pdftotext (poppler) reads the PDF back: every shown line is in it, the
+    // heading once a page, the page numbers under them.
+    void pdfHoldsEveryLineOfTheTable() {
+        const QString path = dir.filePath(QStringLiteral("итог.pdf"));
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N7->trigger();
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("PdfFileDialog")});
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 1);
+        QVERIFY(ReadAll(path).startsWith("%PDF-"));
+
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY2(extract.waitForFinished(30000), "pdftotext (poppler-utils) runs");
+        QCOMPARE(extract.exitCode(), 0);
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 2);  // 117 lunar days at 10 points on A4
+        const QStringList shown = DecodeResultText(result).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList extracted;
+        for (const QString& line : text.split(u'\n'))
+            extracted.append(Simplified(line));
+        for (const QString& line : shown)
+            QVERIFY2(extracted.contains(Simplified(line)), qPrintable(line));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(Simplified(pages[i]).contains(QStringLiteral("Kovalenko, 1.07.2000 Sa, 9:15:30(2)")));
+            QVERIFY(pages[i].contains(QStringLiteral("Страница %1 из 2").arg(i + 1)));
+        }
+    }
+
+    void printPreviewShowsThePages() {
+        int pages = -1;
+        QString title;
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                title = modal->windowTitle();
+                if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
+                    pages = preview->pageCount();
+                modal->close();
+            },
+            form.get());
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Печать результата"));
+        QCOMPARE(pages, 2);
+    }
+
+    void monthViewMovesAMonthAtATime() {
+        QTest::mouseClick(form->BitBtnMonths, Qt::LeftButton);
+        TMonthView* view = form->Exports.MonthView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Лунные дни по месяцам: Kovalenko"));
+        QCOMPARE(view->Months().size(), std::size_t(4));
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июль 2000"));  // the birth's month
+        QVERIFY(view->ButtonPrevious->isEnabled());
+        QTest::mouseClick(view->ButtonPrevious, Qt::LeftButton);
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июнь 2000"));
+        QVERIFY(!view->ButtonPrevious->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(view->ButtonNext, Qt::LeftButton);
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Сентябрь 2000"));
+        QVERIFY(!view->ButtonNext->isEnabled());
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Август 2000"));
+
+        // 1 August 2000 is a Tuesday: second column, first week.
+        const QRect first = view->Grid->CellOfDay(1);
+        const QRect eighth = view->Grid->CellOfDay(8);
+        QVERIFY(view->Grid->rect().contains(first));
+        QCOMPARE(eighth.left(), first.left());
+        QVERIFY(eighth.top() > first.bottom() - 1);
+        QVERIFY(view->Grid->CellOfDay(2).left() > first.left());
+        QVERIFY(view->Grid->CellOfDay(0).isNull());
+        QVERIFY(!view->Grid->grab().isNull());
+        view->ButtonClose->click();
+        QVERIFY(!view->isVisible());
+    }
+};
+
+VESTREL_TEST_MAIN(ResultExportsTest)
+#include "result_exports_test.moc"

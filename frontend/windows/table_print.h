@@ -1,0 +1,21 @@
+// The result text on paper and in PDF: A4, a monospaced font sized so the
+// widest line fits, the heading on every page and a page number under it.
+#pragma once
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// Paints every page of `text` (the result window's text) on `device`.
+// False when the device cannot be painted on.
+bool PaintTablePages(QPagedPaintDevice& device, const QString& text);
+
+// Writes the pages as a PDF file; false when the file cannot be written.
+bool WriteTablePdf(const QString& path, const QString& text, const QString& title);
+
+// The print preview, from which the user prints.
+void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& title);
+
+// A4 with 15 mm margins, for printers and PDF writers alike.
+void SetTablePageLayout(QPagedPaintDevice& device);
