@@ -10,6 +10,8 @@ set(LUNAR_PACKAGE_NAME vestrel)
 target_link_options(mirzel PRIVATE -static-libgcc -static-libstdc++ -static)
 
 if(LUNAR_FRONTEND)
+  # Qt's imported targets belong to frontend/: found again at this level.
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
   install(FILES ${LUNAR_RUNTIME_DLL_libstdc++-6.dll} ${LUNAR_RUNTIME_DLL_libgcc_s_seh-1.dll}
                 ${LUNAR_RUNTIME_DLL_libwinpthread-1.dll}
           DESTINATION .)
@@ -23,15 +25,20 @@ if(LUNAR_FRONTEND)
   if(TARGET Qt6::QWindowsVistaStylePlugin)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
   endif()
-  get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-  get_filename_component(qt_prefix ${qt_core_dll} DIRECTORY)
-  install(FILES ${qt_prefix}/../translations/qtbase_ru.qm DESTINATION translations)
+  install(FILES ${QT6_INSTALL_PREFIX}/translations/qtbase_ru.qm DESTINATION translations)
   # Plugins and translations beside the programs, wherever the folder is.
   file(WRITE ${PROJECT_BINARY_DIR}/packaging/qt.conf
        "[Paths]\nPrefix=.\nPlugins=.\nTranslations=translations\n")
   install(FILES ${PROJECT_BINARY_DIR}/packaging/qt.conf DESTINATION .)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME copyright.txt)
+# CPack strips only what install(TARGETS) put there; Debian's mingw runtime
+# DLLs carry their debugging sections.
+install(CODE "
+  file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(binary IN LISTS binaries)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${binary})
+  endforeach()")
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME ${LUNAR_PACKAGE_NAME})
@@ -51,17 +58,21 @@ set(CPACK_NSIS_PACKAGE_NAME Vestrel)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # .lun files open with the front end; the uninstaller removes the type.
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
-  WriteRegStr HKCR ".lun" "" "Vestrel.Project"
-  WriteRegStr HKCR "Vestrel.Project" "" "Vestrel project"
-  WriteRegStr HKCR "Vestrel.Project\\DefaultIcon" "" "$INSTDIR\\vestrel.exe,0"
-  WriteRegStr HKCR "Vestrel.Project\\shell\\open\\command" "" '"$INSTDIR\\vestrel.exe" "%1"'
-  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
+# Kept in files of their own: CPack's quoting of these settings would eat
+# the quotes that NSIS needs.
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/associate.nsh [[
+WriteRegStr HKCR ".lun" "" "Vestrel.Project"
+WriteRegStr HKCR "Vestrel.Project" "" "Vestrel project"
+WriteRegStr HKCR "Vestrel.Project\DefaultIcon" "" "$INSTDIR\vestrel.exe,0"
+WriteRegStr HKCR "Vestrel.Project\shell\open\command" "" '"$INSTDIR\vestrel.exe" "%1"'
+System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
 ]])
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
-  DeleteRegKey HKCR "Vestrel.Project"
-  DeleteRegKey HKCR ".lun"
-  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/dissociate.nsh [[
+DeleteRegKey HKCR "Vestrel.Project"
+DeleteRegKey HKCR ".lun"
+System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
 ]])
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_BINARY_DIR}/packaging/associate.nsh")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_BINARY_DIR}/packaging/dissociate.nsh")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/WindowsPackageNames.cmake)
 include(CPack)
