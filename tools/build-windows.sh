@@ -102,6 +102,10 @@ cmake --preset windows -B "$project" \
 cmake --build "$project" -j "$jobs"
 
 if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
+    # The Linux calculator and its whole-range test, which the Windows
+    # tables are compared with (WholeRangeTablesEqualLinux).
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev -j "$jobs" --target mirzel whole_range_test
     # One Wine server for the whole run, its system processes started here:
     # started inside a test they would hold CTest's output pipes open.
     mkdir -p "$WINEPREFIX"
@@ -112,3 +116,10 @@ if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
     # One at a time: parallel runs under Wine now and then leave a process behind.
     ctest --test-dir "$project" --output-on-failure -j 1
 fi
+
+# --- the installer and the portable zip ---
+(cd "$project" && cpack -G NSIS >/dev/null && cpack -G ZIP >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$project/CMakeCache.txt")
+cp "$project/vestrel-$version-setup.exe" "$project/vestrel-$version-windows-x64.zip" "$build/"
+echo "$build/vestrel-$version-setup.exe"
+echo "$build/vestrel-$version-windows-x64.zip"

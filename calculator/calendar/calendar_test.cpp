@@ -214,8 +214,13 @@ TEST(CalendarDeathTest, EpochDaysStopsOutsideTheWindow) {
     for (const std::int32_t day : {LastDayNumber + 1, FirstDayNumber - 1}) {
         EXPECT_EXIT(
             {
-                // No terminal: the stop must not wait for a key.
+                // No terminal: the stop must not wait for a key. NUL is what
+                // the front end gives on Windows, and a character device.
+#if defined(_WIN32)
+                (void)std::freopen("NUL", "r", stdin);
+#else
                 (void)std::freopen("/dev/null", "r", stdin);
+#endif
                 EpochDays(day, 0, 0);
             },
             testing::ExitedWithCode(255), "Bad JDay")
