@@ -25,6 +25,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "model/calculator_refusal.h"
+#include "model/text_codec.h"
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 
@@ -43,10 +44,10 @@ Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
-QByteArray Cp1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
+// The model's own encoder, tested on its own against the system's converter
+// (a converter that Qt has for code page 1251 only with ICU, which Windows
+// builds lack).
+QByteArray Cp1251(const QString& text) { return EncodeCp1251(text); }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -330,7 +331,8 @@ private slots:
         QCOMPARE(form->EditDate->text(), QStringLiteral("12 03"));
 
         // The project file's value loses the zero byte, with a word about it.
-        const QString path = Path("nul.lun");
+        // Not "nul.lun": NUL is a device name on Windows, whatever the extension.
+        const QString path = Path("zero-bytes.lun");
         WriteFile(path, QByteArray("[data]\r\nnick=Bo\0b\r\nmonths=1\x1A\r\n", 28));
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
@@ -766,6 +768,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, happened);
+        if (happened == QStringLiteral("result"))
+            SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         form->EditFilename->setText(Path("keys.lun"));
