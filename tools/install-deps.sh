@@ -1,6 +1,10 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, running and testing need.
 # Safe to run again: apt-get skips what is already there.
+#
+#   tools/install-deps.sh           the Linux build, its tests and package
+#   tools/install-deps.sh windows   also the Windows cross-build: mingw-w64,
+#                                   Wine, NSIS (tools/build-windows.sh)
 set -eu
 
 PACKAGES="
@@ -13,6 +17,12 @@ fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
 python3-mpmath
 "
+if [ "${1:-}" = windows ]; then
+    PACKAGES="$PACKAGES
+g++-mingw-w64-x86-64-posix wine wine64 fonts-wine qt6-base-dev-tools googletest
+nsis zip xvfb x11-apps imagemagick
+"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -209,13 +209,20 @@ TEST(CalendarTest, EpochDaysCountsUniversalDaysFrom1899) {
     }
 }
 
+// NUL is what the front end gives on Windows, and a character device.
+#if defined(_WIN32)
+constexpr const char* NoInput = "NUL";
+#else
+constexpr const char* NoInput = "/dev/null";
+#endif
+
 TEST(CalendarDeathTest, EpochDaysStopsOutsideTheWindow) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const std::int32_t day : {LastDayNumber + 1, FirstDayNumber - 1}) {
         EXPECT_EXIT(
             {
                 // No terminal: the stop must not wait for a key.
-                (void)std::freopen("/dev/null", "r", stdin);
+                (void)std::freopen(NoInput, "r", stdin);
                 EpochDays(day, 0, 0);
             },
             testing::ExitedWithCode(255), "Bad JDay")

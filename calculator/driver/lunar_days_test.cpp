@@ -311,6 +311,10 @@ TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
 // status 100, and the result file closed with the lines written so far.
 TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
     // A forked child, so that it writes into the folder named here.
+#if defined(_WIN32)
+    GTEST_SKIP() << "death tests start the program anew on Windows: the child's temporary "
+                    "folder is not this one";
+#endif
     GTEST_FLAG_SET(death_test_style, "fast");
     const Folder owner;
     const std::filesystem::path& folder = owner.Path();

@@ -91,12 +91,40 @@ struct RangeRun {
     std::string result;
 };
 
+// With LUNAR_RANGE_TABLES naming a folder, every run's result file and
+// console are kept there, named by test and run, so that two builds (Linux
+// and Windows) can be compared byte for byte (tools/compare-range-tables.sh).
+void KeepRun(const RangeRun& run) {
+    const char* keep = std::getenv("LUNAR_RANGE_TABLES");
+    if (keep == nullptr || *keep == '\0') {
+        return;
+    }
+    static std::string lastTest;
+    static int count = 0;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    count = name == lastTest ? count + 1 : 1;
+    lastTest = name;
+    const fs::path base = fs::path(keep) / (name + "-" + std::to_string(count));
+    fs::create_directories(fs::path(keep));
+    calculator_process::WriteFile(base.string() + ".out", run.result);
+    calculator_process::WriteFile(base.string() + ".console",
+                                  "status " + std::to_string(run.outcome.status) + "\n" +
+                                      run.outcome.out + "\n--\n" + run.outcome.err);
+}
+
 RangeRun RunBirth(const fs::path& folder, const Birth& birth) {
     calculator_process::WriteFile(folder / "range.in", ParameterText(birth));
     fs::remove(folder / "range.out");
     RangeRun run;
     run.outcome = calculator_process::RunCalculator(folder, {"range.in"}, {RunLimitSeconds, -1});
     run.result = calculator_process::ReadFile(folder / "range.out");
+    KeepRun(run);
     return run;
 }
 

@@ -45,8 +45,16 @@ BOOL WINAPI OnConsoleBreak(DWORD kind) {
     return FALSE;
 }
 
+// The C runtime's _isatty calls any character device a terminal, NUL too
+// (the front end starts the calculator with standard input on NUL): only a
+// real console has a console mode.
+bool InputIsConsole() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
 void ShowAndWaitOnTerminal(const std::string& text) {
-    if (!_isatty(_fileno(stdin))) {
+    if (!InputIsConsole()) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fflush(stderr);
         return;
@@ -155,7 +163,9 @@ void ShowAndWaitOnTerminal(const std::string& text) {
 
 void ConsoleInit() {
 #if defined(_WIN32)
+    // Both streams: the texts carry their own CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleCtrlHandler(OnConsoleBreak, TRUE);
 #else
     struct sigaction action {};

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Binary standard output (every line ends in an explicit CR LF) and Ctrl+C
+// Binary standard output and error (every line ends in an explicit CR LF) and Ctrl+C
 // ending the program at once with status 255. Call once at start.
 void ConsoleInit();
 

@@ -2,14 +2,19 @@
 // and one run of the program there in a session of its own, with /dev/null
 // as input (so that the fatal stop never waits for a key), optional limits
 // set in the child before the start, and a kill after a time limit, which
-// counts as a failure of the run. POSIX only.
+// counts as a failure of the run. On Windows the input is NUL and only the
+// time limit exists (RunnerHasLimits says which).
 #pragma once
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -46,6 +51,112 @@ struct Limits {
     long long fileBytes = -1;     // RLIMIT_FSIZE in the child; -1 none
     long long interruptAfter = -1;  // SIGINT once standard output passed this many bytes; -1 never
 };
+
+#if defined(_WIN32)
+
+// File size limits and interrupts need POSIX.
+inline constexpr bool RunnerHasLimits = false;
+
+namespace detail {
+
+inline std::wstring Widen(const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+    return wide;
+}
+
+// The command line as the C runtime splits it again: arguments in quotes,
+// backslashes before a quote doubled.
+inline std::wstring Quoted(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t slashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++slashes;
+        } else {
+            if (c == L'"') quoted.append(slashes + 1, L'\\');
+            slashes = 0;
+        }
+        quoted += c;
+    }
+    quoted.append(slashes, L'\\');
+    return quoted + L"\"";
+}
+
+inline void ReadAll(HANDLE pipe, std::string* into) {
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        into->append(buffer, got);
+    }
+}
+
+}  // namespace detail
+
+inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::string>& arguments,
+                             const Limits& limits = {}) {
+    Outcome outcome;
+    std::wstring command = detail::Quoted(detail::Widen(MIRZEL_PATH));
+    for (const std::string& argument : arguments) {
+        command += L" " + detail::Quoted(detail::Widen(argument));
+    }
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0)) return outcome;
+    if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        CloseHandle(outRead);
+        CloseHandle(outWrite);
+        return outcome;
+    }
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    // NUL as input, as the front end gives it.
+    HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                               OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                       folder.wstring().c_str(), &startup, &process);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
+    if (!started) {
+        CloseHandle(outRead);
+        CloseHandle(errRead);
+        return outcome;
+    }
+    std::thread outReader(detail::ReadAll, outRead, &outcome.out);
+    std::thread errReader(detail::ReadAll, errRead, &outcome.err);
+    const DWORD waited =
+        WaitForSingleObject(process.hProcess, static_cast<DWORD>(limits.seconds) * 1000);
+    if (waited != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1000);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        outcome.timedOut = true;
+    }
+    outReader.join();
+    errReader.join();
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    outcome.status = static_cast<int>(status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    CloseHandle(outRead);
+    CloseHandle(errRead);
+    return outcome;
+}
+
+#else
+
+inline constexpr bool RunnerHasLimits = true;
 
 namespace detail {
 
@@ -161,5 +272,7 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     return outcome;
 }
+
+#endif
 
 }  // namespace calculator_process

@@ -1,9 +1,12 @@
 // Files for the calculator's tests: whole files read and written as bytes,
-// their CR LF lines, and a private temporary folder removed with everything
-// in it. POSIX only.
+// and a private temporary folder removed with everything in it.
 #pragma once
 
+#if defined(_WIN32)
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>

@@ -4,12 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
+#include <string>
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 QString RunningProgramFolder()
@@ -21,9 +26,33 @@ QString RunningProgramFolder()
     const QString target = self.canonicalFilePath();
     if (!target.isEmpty())
         return QFileInfo(target).absolutePath();
+#elif defined(Q_OS_WIN)
+    // Long paths: grow the buffer until the whole name fits.
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            break;
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return QFileInfo(QString::fromStdWString(buffer)).absolutePath();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 #endif
     // Elsewhere the program's path is known only through the application object.
     return QDir::currentPath();
+}
+
+bool FolderTakesNewFiles(const QString& folder)
+{
+#if defined(Q_OS_WIN)
+    QTemporaryFile probe(folder + QStringLiteral("/write-probe-XXXXXX"));
+    return probe.open();
+#else
+    return QFileInfo(folder).isWritable();
+#endif
 }
 
 bool HasFolderPart(const QString& fileName)

@@ -11,6 +11,11 @@ QString RunningProgramFolder();
 // backslash or a drive colon.
 bool HasFolderPart(const QString& fileName);
 
+// Whether new files can be made in the folder. On Windows the file
+// attributes that QFileInfo reads say nothing of the access rights (Program
+// Files is not "read-only"), so a file is tried there.
+bool FolderTakesNewFiles(const QString& folder);
+
 // Gives the open file the owner and group (ids as QFileInfo gives them);
 // quietly nothing where the system does not allow it or has no such ids.
 void KeepFileOwner(int handle, uint ownerId, uint groupId);

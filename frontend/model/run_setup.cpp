@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "model/platform.h"
 #include "model/project.h"
 
 RunSetup PlanRunSetup(const QString& programFolder, bool programFolderWritable,
@@ -22,7 +23,8 @@ RunSetup PlanRunSetup(const QString& programFolder, bool programFolderWritable,
 }
 
 QString PrepareUserRunFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // ~/.local/share/Vestrel; on Windows %LOCALAPPDATA%\Vestrel, not the roaming profile.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (folder.isEmpty()) return {};
     if (QFileInfo(folder).isDir()) return folder;
     // Only the last level is ours and private; the levels above it (such as
@@ -38,7 +40,7 @@ QString PrepareUserRunFolder() {
 RunSetup ChooseRunSetupFor(const QString& programFolder) {
     // On Unix this asks access(2), so read-only mounts count as not writable;
     // root can write everywhere else and keeps the program-folder behaviour.
-    const bool writable = QFileInfo(programFolder).isWritable();
+    const bool writable = FolderTakesNewFiles(programFolder);
     return PlanRunSetup(programFolder, writable, writable ? QString() : PrepareUserRunFolder());
 }
 

@@ -25,18 +25,29 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "model/calculator_refusal.h"
+#include "model/text_codec.h"
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 
 Q_DECLARE_METATYPE(MessageAnswer)
 Q_DECLARE_METATYPE(MessageIcon)
 
+
+// The stand-in calculators are shell scripts: the runs against them need a
+// POSIX shell, which Windows lacks (the real calculator's runs are covered by
+// vestrel_e2e_test there).
+#if defined(_WIN32)
+#define SKIP_WITHOUT_POSIX_SHELL() QSKIP("stand-in calculators are /bin/sh scripts")
+#else
+#define SKIP_WITHOUT_POSIX_SHELL() static_cast<void>(0)
+#endif
+
 namespace {
 
-QByteArray Cp1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
+// The model's own encoder, tested on its own against the system's converter
+// (a converter that Qt has for code page 1251 only with ICU, which Windows
+// builds lack).
+QByteArray Cp1251(const QString& text) { return EncodeCp1251(text); }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -320,7 +331,8 @@ private slots:
         QCOMPARE(form->EditDate->text(), QStringLiteral("12 03"));
 
         // The project file's value loses the zero byte, with a word about it.
-        const QString path = Path("nul.lun");
+        // Not "nul.lun": NUL is a device name on Windows, whatever the extension.
+        const QString path = Path("zero-bytes.lun");
         WriteFile(path, QByteArray("[data]\r\nnick=Bo\0b\r\nmonths=1\x1A\r\n", 28));
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
@@ -477,6 +489,7 @@ private slots:
     }
 
     void calculationWritesTheParametersAndShowsTheResult() {
+        SKIP_WITHOUT_POSIX_SHELL();
         // A stand-in calculator: records its arguments, writes a small result
         // with blanks in every line and byte 248 between two digits.
         WriteFile(Path("mirzel"),
@@ -568,6 +581,7 @@ private slots:
     }
 
     void failedCalculationReportsAndKeepsTheResult() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ShowSpy spy(form2.get());
@@ -617,6 +631,7 @@ private slots:
     // progress, offers "Прервать" after a second and reports the interrupted
     // run; the calculator is gone afterwards.
     void hungCalculationCanBeInterrupted() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"),
                   "#!/bin/sh\necho $$ > ../pid\nprintf '\\rDay 1           \\rDay 2           '\n"
                   "while :; do :; done\n",
@@ -652,6 +667,7 @@ private slots:
     }
 
     void closingTheWindowDuringARunKillsTheCalculator() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\necho $$ > ../pid\nwhile :; do :; done\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
@@ -746,6 +762,7 @@ private slots:
     }
 
     void polarPlaceIsToldOnceBeforeTheTable() {
+        SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         form->EditShirota->setText(QStringLiteral("68 58"));
@@ -794,6 +811,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, happened);
+        if (happened == QStringLiteral("result"))
+            SKIP_WITHOUT_POSIX_SHELL();
         WriteFile(Path("mirzel"), "#!/bin/sh\nprintf 'A\\r\\n' > temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         form->EditFilename->setText(Path("keys.lun"));

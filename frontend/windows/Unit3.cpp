@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "about_settings.h"
 #include "lunar_version.h"
@@ -151,6 +155,22 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ " LUNAR_VERSION_SHORT), 144, 320);
     // In the free row between the calculator's box and the picture.
     LabelPlaces = MakeLabel(this, "LabelPlaces", QString::fromUtf8(settings.placesCredit), 16, 182);
+
+    // The black palette is the dialog's look; native styles (Windows') draw
+    // buttons and group box titles in their own colours, Fusion follows it.
+    // A widget does not own its style: one for all about boxes, kept by the
+    // application.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style)
+            style->setParent(QCoreApplication::instance());
+    }
+    if (style) {
+        setStyle(style);
+        for (QWidget* child : findChildren<QWidget*>())
+            child->setStyle(style);
+    }
 }
 
 void TAboutBox::ButtonOKClick() { accept(); }

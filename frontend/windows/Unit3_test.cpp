@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "Unit3.h"
 #include "about_settings.h"
@@ -96,6 +97,11 @@ private slots:
         QCOMPARE(box->GroupBox2->title(), QStringLiteral("vestrel"));
 #endif
         QCOMPARE(box->Label14->text(), QStringLiteral("ВЕРСИЯ 0.1"));
+        // Whatever the platform's style, the dialog and every control in it
+        // are drawn by one that honours the black palette.
+        for (QWidget* widget : box->findChildren<QWidget*>())
+            QCOMPARE(widget->style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(box->style()->name(), QStringLiteral("fusion"));
         QCOMPARE(box->ButtonOK->text(), QStringLiteral("Ол райт!"));
         QCOMPARE(box->ButtonOK->toolTip(), QStringLiteral("Вернуться в главное окно программы"));
         QCOMPARE(box->Label11->toolTip(), QStringLiteral("Раздел на форуме автора"));

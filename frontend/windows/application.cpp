@@ -19,7 +19,9 @@ void ShowUncaughtException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
-        text = QString::fromLocal8Bit(known.what());
+        // The project's own texts are UTF-8; the local code page would be
+        // the ANSI one on Windows.
+        text = QString::fromUtf8(known.what());
     } catch (...) {
     }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,

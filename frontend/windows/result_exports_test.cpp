@@ -158,6 +158,9 @@ private slots:
     // pdftotext (poppler) reads the PDF back: every shown line is in it, the
     // heading once a page, the page numbers under them.
     void pdfHoldsEveryLineOfTheTable() {
+#if defined(Q_OS_WIN)
+        QSKIP("the PDF is read back with pdftotext, a Debian tool: checked on Linux");
+#endif
         const QString path = dir.filePath(QStringLiteral("итог.pdf"));
         FileDialog::PrimeNext(path);
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);

@@ -33,7 +33,7 @@ private slots:
         windows.form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
         // The program's own folder here is the work folder with its calculator.
-        QVERIFY(QFile::copy(QStringLiteral(MIRZEL_PATH), work.filePath(QStringLiteral("mirzel"))));
+        QVERIFY(QFile::copy(QStringLiteral(MIRZEL_PATH), work.filePath(CalculatorFileName())));
         QVERIFY(QDir::setCurrent(work.path()));
         windows.form1->runSetup = DefaultRunSetup;
     }
