@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace mirzel {
+
 namespace {
 
 struct DateCase {
@@ -233,3 +235,5 @@ TEST(CalendarTest, WrapDaySecondsFoldsIntoOneDay) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -31,6 +31,8 @@
 #include "ephemeris/chart.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -499,3 +501,5 @@ TEST(Poles, ProgressionsOfTenYearsEndInTimeWithTheirTableWhole) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

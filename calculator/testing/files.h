@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace mirzel {
+
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -62,3 +64,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace mirzel

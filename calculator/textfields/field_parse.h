@@ -17,6 +17,8 @@
 #include "calendar/moment.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 // Longest line the calculator reads; longer text is cut.
 inline constexpr std::size_t MaxLineBytes = 255;
 
@@ -49,3 +51,5 @@ std::int16_t ParseDate(std::string_view text, Moment& m);
 std::int16_t ParseTime(std::string_view text, Moment& m);
 std::int16_t ParseTimeZone(std::string_view text, Moment& m);
 std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place);
+
+}  // namespace mirzel

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+namespace vestrel {
+
 QString RunningProgramFolder()
 {
     if (QCoreApplication::instance())
@@ -95,3 +97,5 @@ Qt::CaseSensitivity FilePathCase()
     return Qt::CaseSensitive;
 #endif
 }
+
+}  // namespace vestrel

@@ -7,6 +7,8 @@
 
 #include "model/project.h"
 
+namespace vestrel {
+
 RunSetup PlanRunSetup(const QString& programFolder, bool programFolderWritable,
                       const QString& userFolder) {
     // The program folder is also the current directory (the main window sets
@@ -43,3 +45,5 @@ RunSetup ChooseRunSetupFor(const QString& programFolder) {
 }
 
 RunSetup ChooseRunSetup() { return ChooseRunSetupFor(ProgramFolder()); }
+
+}  // namespace vestrel

@@ -28,8 +28,10 @@
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 
-Q_DECLARE_METATYPE(MessageAnswer)
-Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(vestrel::MessageAnswer)
+Q_DECLARE_METATYPE(vestrel::MessageIcon)
+
+namespace vestrel {
 
 namespace {
 
@@ -967,5 +969,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(Unit1Test)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::Unit1Test)
 #include "Unit1_test.moc"

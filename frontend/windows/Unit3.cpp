@@ -11,6 +11,8 @@
 #include "model/calculation.h"
 #include "pictures.h"
 
+namespace vestrel {
+
 namespace {
 
 const QColor Violet(191, 98, 247);
@@ -159,3 +161,5 @@ void TAboutBox::LinkLabelClick() {
     if (auto* label = qobject_cast<LinkLabel*>(sender()))
         QDesktopServices::openUrl(label->url());
 }
+
+}  // namespace vestrel

@@ -17,6 +17,8 @@
 #include "model/calculation.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 class VestrelEndToEndTest : public QObject {
     Q_OBJECT
 
@@ -251,5 +253,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(VestrelEndToEndTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::VestrelEndToEndTest)
 #include "vestrel_e2e_test.moc"
