@@ -158,7 +158,7 @@ void CheckParsers(const std::string& line) {
     }
 
     Moment m = FilledMoment();
-    if (ParseDate(line, m) == 0) {
+    if (ParseDate(line, m) == ParseCode::Accepted) {
         Require(line.empty() != m.hasDate, "a DATE line is a date exactly when it is not empty");
         RequireDate(m);
     } else {
@@ -166,7 +166,7 @@ void CheckParsers(const std::string& line) {
     }
 
     m = FilledMoment();
-    if (ParseTime(line, m) == 0) {
+    if (ParseTime(line, m) == ParseCode::Accepted) {
         RequireTime(m);
         // Hour 25 is the setter's own "no time" marker, and spelt out it
         // means just that.
@@ -177,7 +177,7 @@ void CheckParsers(const std::string& line) {
     }
 
     m = FilledMoment();
-    if (ParseTimeZone(line, m) == 0) {
+    if (ParseTimeZone(line, m) == ParseCode::Accepted) {
         RequireZone(m);
     } else {
         Require(m == FilledMoment(), "a refused TIME_ZONE line changes nothing");
@@ -185,7 +185,7 @@ void CheckParsers(const std::string& line) {
 
     for (const bool isLatitude : {true, false}) {
         m = FilledMoment();
-        if (ParseAngle(line, isLatitude, m.place) == 0) {
+        if (ParseAngle(line, isLatitude, m.place) == ParseCode::Accepted) {
             RequirePlace(m.place);
             const std::uint8_t precision =
                 isLatitude ? m.place.latitudePrecision : m.place.longitudePrecision;

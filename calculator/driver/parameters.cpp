@@ -50,23 +50,23 @@ bool CheckLine(std::size_t index, const std::string& line, RunParameters& parame
         subject.name = Cut(line, MaxNameBytes);
         return !line.empty();
     case 1:
-        return ParseDate(line, birth) == 0;
+        return ParseDate(line, birth) == ParseCode::Accepted;
     case 2:
         // Without a time of day a dated birth never converges in the new-moon
         // search (whole-day moves only), so such a line is refused here.
-        return ParseTime(line, birth) == 0 && !(birth.hasDate && birth.timePrecision == 0);
+        return ParseTime(line, birth) == ParseCode::Accepted && !(birth.hasDate && birth.timePrecision == 0);
     case 3:
-        return ParseTimeZone(line, birth) == 0;
+        return ParseTimeZone(line, birth) == ParseCode::Accepted;
     case 4:
         subject.city = Cut(line, MaxCityBytes);
         return true;
     case 5:
         // Without both axes the Ascendant is never valid and no moonrise is
         // ever seen.
-        return ParseAngle(line, true, birth.place) == 0 &&
+        return ParseAngle(line, true, birth.place) == ParseCode::Accepted &&
                !(birth.hasDate && birth.place.latitudePrecision == 0);
     case 6:
-        return ParseAngle(line, false, birth.place) == 0 &&
+        return ParseAngle(line, false, birth.place) == ParseCode::Accepted &&
                !(birth.hasDate && birth.place.longitudePrecision == 0);
     case 7: {
         const std::optional<std::int32_t> months = ParseWholeNumber(line);

@@ -51,11 +51,11 @@ RunParameters Parameters(const BirthSpec& b, const fs::path& result) {
     EXPECT_EQ(ParseDate(std::to_string(b.day) + " " + std::to_string(b.month) + " " +
                             std::to_string(b.year),
                         birth),
-              0);
-    EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth), 0);
-    EXPECT_EQ(ParseTimeZone(b.zone, birth), 0);
-    EXPECT_EQ(ParseAngle(AngleLine(b.latitudeMinutes), true, birth.place), 0);
-    EXPECT_EQ(ParseAngle(AngleLine(b.longitudeMinutes), false, birth.place), 0);
+              ParseCode::Accepted);
+    EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth), ParseCode::Accepted);
+    EXPECT_EQ(ParseTimeZone(b.zone, birth), ParseCode::Accepted);
+    EXPECT_EQ(ParseAngle(AngleLine(b.latitudeMinutes), true, birth.place), ParseCode::Accepted);
+    EXPECT_EQ(ParseAngle(AngleLine(b.longitudeMinutes), false, birth.place), ParseCode::Accepted);
     parameters.monthCount = b.months;
     parameters.progressions = b.progressions;
     parameters.resultFileName = result.string();

@@ -90,7 +90,7 @@ TEST(FieldFormatTest, FormatZoneWritesTheZoneAsTheParserReadsIt) {
     };
     for (const auto& c : cases) {
         Moment m = At(1, 1, 2000);
-        ASSERT_EQ(ParseTimeZone(c.line, m), 0) << c.line;
+        ASSERT_EQ(ParseTimeZone(c.line, m), ParseCode::Accepted) << c.line;
         EXPECT_EQ(FormatZone(m), c.text) << c.line;
     }
 }

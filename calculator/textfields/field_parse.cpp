@@ -153,25 +153,25 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::int16_t ParseDate(std::string_view text, Moment& m) {
+ParseCode ParseDate(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
         m.hasDate = false;
         m.dayNumber = 0;
-        return 0;
+        return ParseCode::Accepted;
     }
     TextScanner scanner;
     scanner.Start(text);
     if (!scanner.NextNumber(2, false)) {
-        return 1;
+        return ParseCode::FirstNumber;
     }
     const auto day = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
     if (!scanner.NextNumber(2, false)) {
-        return 2;
+        return ParseCode::SecondNumber;
     }
     const auto month = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
     if (!scanner.NextNumber(6, true)) {
-        return 3;
+        return ParseCode::ThirdNumber;
     }
     std::string yearText = scanner.token;
     // Two-digit years are 1900 to 1999.
@@ -181,20 +181,20 @@ std::int16_t ParseDate(std::string_view text, Moment& m) {
     const std::optional<std::int32_t> year = ParseWholeNumber(yearText);
     if (!year || *year < std::numeric_limits<std::int16_t>::min() ||
         *year > std::numeric_limits<std::int16_t>::max()) {
-        return 3;
+        return ParseCode::ThirdNumber;
     }
-    return static_cast<std::int16_t>(m.SetDate(day, month, static_cast<std::int16_t>(*year)));
+    return static_cast<ParseCode>(m.SetDate(day, month, static_cast<std::int16_t>(*year)));
 }
 
-std::int16_t ParseTime(std::string_view text, Moment& m) {
+ParseCode ParseTime(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
-        return static_cast<std::int16_t>(m.SetTime(NoTimeHour, NotGiven, NotGiven));
+        return static_cast<ParseCode>(m.SetTime(NoTimeHour, NotGiven, NotGiven));
     }
     TextScanner scanner;
     scanner.Start(text);
     if (!scanner.NextNumber(2, false)) {
-        return 1;
+        return ParseCode::FirstNumber;
     }
     const std::int32_t hour = *ParseWholeNumber(scanner.token);
     std::uint8_t minute = NotGiven;
@@ -205,50 +205,50 @@ std::int16_t ParseTime(std::string_view text, Moment& m) {
             second = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
         }
     }
-    return static_cast<std::int16_t>(m.SetTime(static_cast<std::uint8_t>(hour), minute, second));
+    return static_cast<ParseCode>(m.SetTime(static_cast<std::uint8_t>(hour), minute, second));
 }
 
-std::int16_t ParseTimeZone(std::string_view text, Moment& m) {
+ParseCode ParseTimeZone(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
         m.zone = 0;
         m.zoneMinutes = 0;
-        return 0;
+        return ParseCode::Accepted;
     }
     // Anything but a whole number or hours and minutes is refused: taking it
     // as zone 0 would move every time of the table by hours without a word.
     if (const std::optional<std::int32_t> zone = ParseWholeNumber(text)) {
         if (*zone < -MaxZone || *zone > MaxZone) {
-            return 1;
+            return ParseCode::FirstNumber;
         }
         m.zone = static_cast<std::int16_t>(*zone);
         m.zoneMinutes = 0;
-        return 0;
+        return ParseCode::Accepted;
     }
     const std::optional<std::int32_t> minutes = ParseHoursMinutes(text);
     if (!minutes || *minutes < MinZoneMinutes || *minutes > MaxZoneMinutes) {
-        return 1;
+        return ParseCode::FirstNumber;
     }
     // Truncation toward zero gives both parts the sign of the zone.
     m.zone = static_cast<std::int16_t>(*minutes / 60);
     m.zoneMinutes = static_cast<std::int16_t>(*minutes % 60);
-    return 0;
+    return ParseCode::Accepted;
 }
 
-std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place) {
+ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place) {
     text = CutLine(text);
     if (text.empty()) {
-        return static_cast<std::int16_t>(
+        return static_cast<ParseCode>(
             place.SetAngle(NoAngleDegrees, NotGiven, NotGiven, isLatitude));
     }
     TextScanner scanner;
     scanner.Start(text);
     if (!scanner.NextNumber(isLatitude ? 3 : 4, true)) {
-        return 1;
+        return ParseCode::FirstNumber;
     }
     const std::optional<std::int32_t> degrees = ParseWholeNumber(scanner.token);
     if (!degrees) {
-        return 1;
+        return ParseCode::FirstNumber;
     }
     std::uint8_t minutes = NotGiven;
     std::uint8_t seconds = NotGiven;
@@ -258,7 +258,7 @@ std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place) {
             seconds = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
         }
     }
-    return static_cast<std::int16_t>(
+    return static_cast<ParseCode>(
         place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude));
 }
 

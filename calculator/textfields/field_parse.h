@@ -47,9 +47,13 @@ private:
 // nothing else. Empty text, any other byte and overflow give no value.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
-std::int16_t ParseDate(std::string_view text, Moment& m);
-std::int16_t ParseTime(std::string_view text, Moment& m);
-std::int16_t ParseTimeZone(std::string_view text, Moment& m);
-std::int16_t ParseAngle(std::string_view text, bool isLatitude, Place& place);
+// What a field parser made of its line: accepted, or the position of the
+// number that was missing or refused (the setters' codes count the same way).
+enum class ParseCode : std::int16_t { Accepted = 0, FirstNumber = 1, SecondNumber = 2, ThirdNumber = 3 };
+
+ParseCode ParseDate(std::string_view text, Moment& m);
+ParseCode ParseTime(std::string_view text, Moment& m);
+ParseCode ParseTimeZone(std::string_view text, Moment& m);
+ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place);
 
 }  // namespace mirzel

@@ -80,46 +80,46 @@ TEST(FieldParseTest, ScannerSkipsSeparatorsAndRefusesLongNumbers) {
 
 struct DateCase {
     const char* text;
-    std::int16_t code;
-    int day, month, year;  // for code 0
+    ParseCode code;
+    int day, month, year;  // when accepted
 };
 
 TEST(FieldParseTest, ParseDateReadsDayMonthYear) {
     const DateCase cases[] = {
-        {"12 03 1975", 0, 12, 3, 1975},
-        {"12.03.1975", 0, 12, 3, 1975},
-        {"12-3-75", 0, 12, 3, 1975},
-        {"12/03/1975 Wed", 0, 12, 3, 1975},
-        {"12 03 75", 0, 12, 3, 1975},
-        {"12 03 99", 0, 12, 3, 1999},
-        {"12 03 075", 0, 12, 3, 75},
-        {"12 03 5", 0, 12, 3, 5},
-        {"12 03 -44", 0, 12, 3, -44},
-        {"12 03 -5", 0, 12, 3, -5},
-        {"1 1 0", 0, 1, 1, -1},
-        {"12 03 32767", 0, 12, 3, 32767},
-        {"1 3 -32768", 0, 1, 3, -32768},
-        {"date: 5/3/1975.", 0, 5, 3, 1975},
-        {"123 03 1975", 1, 0, 0, 0},
-        {"x", 1, 0, 0, 0},
-        {"12", 2, 0, 0, 0},
-        {"12 03", 3, 0, 0, 0},
-        {"12 03 -", 3, 0, 0, 0},
-        {"12 03 1234567", 3, 0, 0, 0},
-        {"12 03 99999", 3, 0, 0, 0},
-        {"12 03 32768", 3, 0, 0, 0},
-        {"12 03 -32769", 3, 0, 0, 0},
-        {"31 04 1975", 1, 0, 0, 0},
-        {"29 02 00", 1, 0, 0, 0},  // 1900 is not leap
-        {"12 13 1975", 2, 0, 0, 0},
-        {"00 01 1975", 1, 0, 0, 0},
+        {"12 03 1975", ParseCode::Accepted, 12, 3, 1975},
+        {"12.03.1975", ParseCode::Accepted, 12, 3, 1975},
+        {"12-3-75", ParseCode::Accepted, 12, 3, 1975},
+        {"12/03/1975 Wed", ParseCode::Accepted, 12, 3, 1975},
+        {"12 03 75", ParseCode::Accepted, 12, 3, 1975},
+        {"12 03 99", ParseCode::Accepted, 12, 3, 1999},
+        {"12 03 075", ParseCode::Accepted, 12, 3, 75},
+        {"12 03 5", ParseCode::Accepted, 12, 3, 5},
+        {"12 03 -44", ParseCode::Accepted, 12, 3, -44},
+        {"12 03 -5", ParseCode::Accepted, 12, 3, -5},
+        {"1 1 0", ParseCode::Accepted, 1, 1, -1},
+        {"12 03 32767", ParseCode::Accepted, 12, 3, 32767},
+        {"1 3 -32768", ParseCode::Accepted, 1, 3, -32768},
+        {"date: 5/3/1975.", ParseCode::Accepted, 5, 3, 1975},
+        {"123 03 1975", ParseCode::FirstNumber, 0, 0, 0},
+        {"x", ParseCode::FirstNumber, 0, 0, 0},
+        {"12", ParseCode::SecondNumber, 0, 0, 0},
+        {"12 03", ParseCode::ThirdNumber, 0, 0, 0},
+        {"12 03 -", ParseCode::ThirdNumber, 0, 0, 0},
+        {"12 03 1234567", ParseCode::ThirdNumber, 0, 0, 0},
+        {"12 03 99999", ParseCode::ThirdNumber, 0, 0, 0},
+        {"12 03 32768", ParseCode::ThirdNumber, 0, 0, 0},
+        {"12 03 -32769", ParseCode::ThirdNumber, 0, 0, 0},
+        {"31 04 1975", ParseCode::FirstNumber, 0, 0, 0},
+        {"29 02 00", ParseCode::FirstNumber, 0, 0, 0},  // 1900 is not leap
+        {"12 13 1975", ParseCode::SecondNumber, 0, 0, 0},
+        {"00 01 1975", ParseCode::FirstNumber, 0, 0, 0},
     };
     for (const DateCase& c : cases) {
         Moment m = Filled();
         const Moment before = m;
         EXPECT_EQ(ParseDate(c.text, m), c.code) << c.text;
         Moment expected = before;
-        if (c.code == 0) {
+        if (c.code == ParseCode::Accepted) {
             ASSERT_EQ(expected.SetDate(static_cast<std::uint8_t>(c.day),
                                        static_cast<std::uint8_t>(c.month),
                                        static_cast<std::int16_t>(c.year)),
@@ -131,46 +131,46 @@ TEST(FieldParseTest, ParseDateReadsDayMonthYear) {
 
 TEST(FieldParseTest, EmptyDateRemovesTheDateAndLongLinesAreCut) {
     Moment m = Filled();
-    EXPECT_EQ(ParseDate("", m), 0);
+    EXPECT_EQ(ParseDate("", m), ParseCode::Accepted);
     EXPECT_FALSE(m.hasDate);
     EXPECT_EQ(m.dayNumber, 0);
     EXPECT_EQ(m.seconds, Filled().seconds);
 
     m = Filled();
-    EXPECT_EQ(ParseDate("12 03 " + std::string(249, ' ') + "1975", m), 3);
+    EXPECT_EQ(ParseDate("12 03 " + std::string(249, ' ') + "1975", m), ParseCode::ThirdNumber);
     EXPECT_EQ(m, Filled());
 }
 
 TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
     struct Case {
         const char* text;
-        std::int16_t code;
+        ParseCode code;
         std::int32_t seconds;
         std::uint8_t precision;
     };
     const Case cases[] = {
-        {"14 30 15", 0, 52215, 2},
-        {"14:30:15", 0, 52215, 2},
-        {"14 30", 0, 52200, 1},
-        {"14", 0, 50400, 1},
-        {"7.5", 0, 25500, 1},
-        {"14 305", 0, 50400, 1},    // over-long minutes count as not given
-        {"14 30 155", 0, 52200, 1}, // and so do over-long seconds
-        {"0:0:0", 0, 0, 2},
-        {"23 59 59 extra", 0, 86399, 2},
-        {"1430", 1, 0, 0},
-        {"x", 1, 0, 0},
-        {"24 00", 1, 0, 0},
-        {"25", 0, 0, 0},  // the "no time of day" marker
-        {"14 60", 2, 0, 0},
-        {"14 30 60", 3, 0, 0},
+        {"14 30 15", ParseCode::Accepted, 52215, 2},
+        {"14:30:15", ParseCode::Accepted, 52215, 2},
+        {"14 30", ParseCode::Accepted, 52200, 1},
+        {"14", ParseCode::Accepted, 50400, 1},
+        {"7.5", ParseCode::Accepted, 25500, 1},
+        {"14 305", ParseCode::Accepted, 50400, 1},    // over-long minutes count as not given
+        {"14 30 155", ParseCode::Accepted, 52200, 1}, // and so do over-long seconds
+        {"0:0:0", ParseCode::Accepted, 0, 2},
+        {"23 59 59 extra", ParseCode::Accepted, 86399, 2},
+        {"1430", ParseCode::FirstNumber, 0, 0},
+        {"x", ParseCode::FirstNumber, 0, 0},
+        {"24 00", ParseCode::FirstNumber, 0, 0},
+        {"25", ParseCode::Accepted, 0, 0},  // the "no time of day" marker
+        {"14 60", ParseCode::SecondNumber, 0, 0},
+        {"14 30 60", ParseCode::ThirdNumber, 0, 0},
     };
     for (const Case& c : cases) {
         Moment m = Filled();
         const Moment before = m;
         EXPECT_EQ(ParseTime(c.text, m), c.code) << c.text;
         Moment expected = before;
-        if (c.code == 0) {
+        if (c.code == ParseCode::Accepted) {
             expected.seconds = c.seconds;
             if (c.precision != 0) {  // no time of day leaves the sidereal clock alone
                 expected.secondsCopy = c.seconds;
@@ -181,7 +181,7 @@ TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
     }
 
     Moment m = Filled();
-    EXPECT_EQ(ParseTime("", m), 0);
+    EXPECT_EQ(ParseTime("", m), ParseCode::Accepted);
     EXPECT_EQ(m.timePrecision, 0);
     EXPECT_EQ(m.seconds, 0);
 }
@@ -189,23 +189,23 @@ TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
 TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
     struct Case {
         const char* text;
-        std::int16_t code;
+        ParseCode code;
         std::int16_t zone;
         std::int16_t minutes;
     };
     // Failures leave the filled zone (5) alone; whole numbers keep their
     // range of -12..12, while hours and minutes reach +14:00.
     const Case cases[] = {
-        {"3", 0, 3, 0},        {" +3", 0, 3, 0},     {"-12", 0, -12, 0},   {"12", 0, 12, 0},
-        {"0", 0, 0, 0},        {"", 0, 0, 0},        {"$C", 0, 12, 0},     {"+3:00", 0, 3, 0},
-        {"5:30", 0, 5, 30},    {"+5:45", 0, 5, 45},  {"-3:30", 0, -3, -30}, {"-9:30", 0, -9, -30},
-        {"-0:30", 0, 0, -30},  {" 14:00", 0, 14, 0}, {"-12:00", 0, -12, 0}, {"13:45", 0, 13, 45},
-        {"13", 1, 5, 0},       {"-13", 1, 5, 0},     {"+15", 1, 5, 0},     {"3h", 1, 5, 0},
-        {"abc", 1, 5, 0},      {"3 ", 1, 5, 0},      {"99999999999", 1, 5, 0},
-        {" ", 1, 5, 0},        {"3.5", 1, 5, 0},     {"5.5", 1, 5, 0},     {"5:60", 1, 5, 0},
-        {"5:3", 1, 5, 0},      {"5:300", 1, 5, 0},   {"14:01", 1, 5, 0},   {"-12:01", 1, 5, 0},
-        {"+15:00", 1, 5, 0},   {"105:00", 1, 5, 0},  {":30", 1, 5, 0},     {"5:30 ", 1, 5, 0},
-        {"+-5:30", 1, 5, 0},   {"5:-3", 1, 5, 0},    {"5: 30", 1, 5, 0},   {"5:3a", 1, 5, 0},
+        {"3", ParseCode::Accepted, 3, 0},        {" +3", ParseCode::Accepted, 3, 0},     {"-12", ParseCode::Accepted, -12, 0},   {"12", ParseCode::Accepted, 12, 0},
+        {"0", ParseCode::Accepted, 0, 0},        {"", ParseCode::Accepted, 0, 0},        {"$C", ParseCode::Accepted, 12, 0},     {"+3:00", ParseCode::Accepted, 3, 0},
+        {"5:30", ParseCode::Accepted, 5, 30},    {"+5:45", ParseCode::Accepted, 5, 45},  {"-3:30", ParseCode::Accepted, -3, -30}, {"-9:30", ParseCode::Accepted, -9, -30},
+        {"-0:30", ParseCode::Accepted, 0, -30},  {" 14:00", ParseCode::Accepted, 14, 0}, {"-12:00", ParseCode::Accepted, -12, 0}, {"13:45", ParseCode::Accepted, 13, 45},
+        {"13", ParseCode::FirstNumber, 5, 0},       {"-13", ParseCode::FirstNumber, 5, 0},     {"+15", ParseCode::FirstNumber, 5, 0},     {"3h", ParseCode::FirstNumber, 5, 0},
+        {"abc", ParseCode::FirstNumber, 5, 0},      {"3 ", ParseCode::FirstNumber, 5, 0},      {"99999999999", ParseCode::FirstNumber, 5, 0},
+        {" ", ParseCode::FirstNumber, 5, 0},        {"3.5", ParseCode::FirstNumber, 5, 0},     {"5.5", ParseCode::FirstNumber, 5, 0},     {"5:60", ParseCode::FirstNumber, 5, 0},
+        {"5:3", ParseCode::FirstNumber, 5, 0},      {"5:300", ParseCode::FirstNumber, 5, 0},   {"14:01", ParseCode::FirstNumber, 5, 0},   {"-12:01", ParseCode::FirstNumber, 5, 0},
+        {"+15:00", ParseCode::FirstNumber, 5, 0},   {"105:00", ParseCode::FirstNumber, 5, 0},  {":30", ParseCode::FirstNumber, 5, 0},     {"5:30 ", ParseCode::FirstNumber, 5, 0},
+        {"+-5:30", ParseCode::FirstNumber, 5, 0},   {"5:-3", ParseCode::FirstNumber, 5, 0},    {"5: 30", ParseCode::FirstNumber, 5, 0},   {"5:3a", ParseCode::FirstNumber, 5, 0},
     };
     for (const Case& c : cases) {
         Moment m = Filled();
@@ -222,37 +222,37 @@ TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
     struct Case {
         const char* text;
         bool isLatitude;
-        std::int16_t code;
+        ParseCode code;
         std::int32_t value;
         std::uint8_t precision;
     };
     const Case cases[] = {
-        {"55 45 20", true, 0, 200720, 2},
-        {"-33 52", true, 0, -121920, 1},
-        {"S 33 52", true, 0, 121920, 1},
-        {"90", true, 0, 324000, 1},
-        {"-0 30", true, 0, 1800, 1},
-        {"55 45 205", true, 0, 200700, 1},
-        {"55", true, 0, 198000, 1},
-        {"-180", false, 0, -648000, 1},
-        {"37 37", false, 0, 135420, 1},
-        {"-122 25 00", false, 0, -440700, 2},
-        {"90 00 01", true, 3, 0, 0},
-        {"55.75", true, 2, 0, 0},
-        {"-", true, 1, 0, 0},
-        {"N", true, 1, 0, 0},
-        {"100", true, 1, 0, 0},
-        {"-100", true, 1, 0, 0},   // four bytes for a latitude
-        {"1800", false, 1, 0, 0},
-        {"-1800", false, 1, 0, 0}, // five bytes for a longitude
-        {"1000", false, 0, 0, 0},  // the "no angle" marker clears the axis
-        {"180 01", false, 2, 0, 0},
+        {"55 45 20", true, ParseCode::Accepted, 200720, 2},
+        {"-33 52", true, ParseCode::Accepted, -121920, 1},
+        {"S 33 52", true, ParseCode::Accepted, 121920, 1},
+        {"90", true, ParseCode::Accepted, 324000, 1},
+        {"-0 30", true, ParseCode::Accepted, 1800, 1},
+        {"55 45 205", true, ParseCode::Accepted, 200700, 1},
+        {"55", true, ParseCode::Accepted, 198000, 1},
+        {"-180", false, ParseCode::Accepted, -648000, 1},
+        {"37 37", false, ParseCode::Accepted, 135420, 1},
+        {"-122 25 00", false, ParseCode::Accepted, -440700, 2},
+        {"90 00 01", true, ParseCode::ThirdNumber, 0, 0},
+        {"55.75", true, ParseCode::SecondNumber, 0, 0},
+        {"-", true, ParseCode::FirstNumber, 0, 0},
+        {"N", true, ParseCode::FirstNumber, 0, 0},
+        {"100", true, ParseCode::FirstNumber, 0, 0},
+        {"-100", true, ParseCode::FirstNumber, 0, 0},   // four bytes for a latitude
+        {"1800", false, ParseCode::FirstNumber, 0, 0},
+        {"-1800", false, ParseCode::FirstNumber, 0, 0}, // five bytes for a longitude
+        {"1000", false, ParseCode::Accepted, 0, 0},  // the "no angle" marker clears the axis
+        {"180 01", false, ParseCode::SecondNumber, 0, 0},
     };
     for (const Case& c : cases) {
         Place place{2, 2, 7, 8};
         EXPECT_EQ(ParseAngle(c.text, c.isLatitude, place), c.code) << c.text;
         Place expected{2, 2, 7, 8};
-        if (c.code == 0) {
+        if (c.code == ParseCode::Accepted) {
             (c.isLatitude ? expected.latitude : expected.longitude) = c.value;
             (c.isLatitude ? expected.latitudePrecision : expected.longitudePrecision) = c.precision;
         }
@@ -260,9 +260,9 @@ TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
     }
 
     Place place{2, 2, 7, 8};
-    EXPECT_EQ(ParseAngle("", true, place), 0);
+    EXPECT_EQ(ParseAngle("", true, place), ParseCode::Accepted);
     EXPECT_EQ(place, (Place{0, 2, 0, 8}));
-    EXPECT_EQ(ParseAngle("", false, place), 0);
+    EXPECT_EQ(ParseAngle("", false, place), ParseCode::Accepted);
     EXPECT_EQ(place, Place{});
 }
 

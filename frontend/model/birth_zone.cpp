@@ -68,6 +68,14 @@ std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& tim
     return birth;
 }
 
+std::optional<DateNumbers> ReadDateNumbers(const QString& date)
+{
+    const std::vector<int> day = Numbers(date, {2, 2, 6});
+    if (day.size() != 3 || date.contains(u'-'))
+        return std::nullopt;
+    return DateNumbers{day[0], day[1], day[2]};
+}
+
 BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth)
 {
     BirthZone result;

@@ -25,6 +25,17 @@ struct LocalBirth {
 // does not give a real date and time.
 std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time);
 
+struct DateNumbers {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+// The date field's day, month and year read the same way, not checked
+// against either calendar (the table's dates are Julian before 15 October
+// 1582). Nothing for a year before our era: its minus sign is not read here.
+std::optional<DateNumbers> ReadDateNumbers(const QString& date);
+
 struct ZoneOffset {
     int seconds = 0;         // east of Greenwich, as the database gives it
     bool daylight = false;   // summer time

@@ -54,7 +54,10 @@ QString RunFailureText(const RunFailure& failure)
     case RunFailureKind::ExitStatus:
         if (failure.refusal)
             return failure.refusal->text;
-        [[fallthrough]];
+        // It did start: its status and its own words say what went wrong.
+        text = QStringLiteral("Расчёт не выполнен:\n") + failure.calculatorName +
+               QStringLiteral(" завершился с кодом %1.").arg(failure.exitCode);
+        break;
     case RunFailureKind::NotStarted:
         text = QStringLiteral("Не удалось запустить:\n") + failure.calculatorName;
         break;

@@ -155,7 +155,8 @@ TEST(RunFailure, EachKindHasItsReport)
     const Case cases[] = {
         {{RunFailureKind::ParameterFileUnwritable, QStringLiteral("mirzel"), {}}, WriteFailure},
         {{RunFailureKind::NotStarted, QStringLiteral("mirzel"), {}}, StartFailure},
-        {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 255}, StartFailure + QStringLiteral("\n\nBad JDay")},
+        {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 255},
+         QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 255.\n\nBad JDay")},
         {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 100, ResultFileFault::None,
           std::chrono::seconds(0), CalculatorRefusal{ProjectField::Date, QStringLiteral("Дата: …")}},
          QStringLiteral("Дата: …")},
@@ -271,7 +272,7 @@ TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn)
         "read key\n";
     const QString said = QStringLiteral("\n\nargs: temp.in\nBad JDay");
     const Case cases[] = {
-        {"failure", talk + "exit 7\n", StartFailure + said},
+        {"failure", talk + "exit 7\n", QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 7.") + said},
         {"success", talk + "printf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\nexit 0\n", QString()},
         {"crash", talk + "kill -SEGV $$\n", QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.") + said},
     };

@@ -22,6 +22,7 @@
 #include "pictures.h"
 #include "place_assistant.h"
 #include "Unit3.h"
+#include "model/birth_zone.h"
 #include "model/calculation.h"
 #include "model/calculation_run.h"
 #include "model/field_text.h"
@@ -444,7 +445,9 @@ void TForm1::ButtonCalcClick() {
     LabelProgress->setText(QStringLiteral("Идёт расчёт..."));
     LabelProgress->show();
     abortDelay_.start();
-    run_->Start(CurrentProject(), runSetup());
+    const Project project = CurrentProject();
+    runDate_ = project.date;
+    run_->Start(project, runSetup());
 }
 
 void TForm1::ButtonAbortClick() { run_->Cancel(); }
@@ -479,8 +482,13 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
     const auto done = qScopeGuard([this] { calculating_ = false; });
     if (result) {
         resultText_ = *result;
-        if (form2_)
+        if (form2_) {
+            const std::optional<DateNumbers> birth = ReadDateNumbers(runDate_);
+            form2_->Exports.birthDate =
+                birth ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
+                      : std::nullopt;
             form2_->exec();
+        }
     }
 }
 

@@ -541,7 +541,7 @@ private slots:
         // No field to name: the old report, the focus where it was.
         QTest::newRow("result file") << QByteArray("Error in file temp.in: OUT_FILE_NAME must be defined in line 10")
                                      << "ButtonCalc" << "Файл результата: имя файла не задано.";
-        QTest::newRow("not a line") << QByteArray("Bad JDay") << "ButtonCalc" << "Не удалось запустить:";
+        QTest::newRow("not a line") << QByteArray("Bad JDay") << "ButtonCalc" << "Расчёт не выполнен:";
     }
 
     void refusedValueTakesTheFocus() {
@@ -579,7 +579,8 @@ private slots:
         const QByteArray first = form->ResultText();
         QCOMPARE(first, QByteArray("A\r\nB\r\nC.D\r\n"));
 
-        // Ends with 100 as for a bad parameter file: the same report as a missing program.
+        // Ends with 100 as for a bad parameter file, with no line of its own:
+        // it did start, so the report says how it ended.
         WriteFile(Path("mirzel"), "#!/bin/sh\nexit 100\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QString boxText, boxCaption;
@@ -596,7 +597,7 @@ private slots:
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         QCOMPARE(boxCaption, QStringLiteral("ОШИБКА!!!"));
-        QCOMPARE(boxText, QStringLiteral("Не удалось запустить:\nmirzel"));
+        QCOMPARE(boxText, QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 100."));
         QVERIFY(arrowWhileShown);
         QVERIFY(buttonOffWhileShown);
 

@@ -38,6 +38,8 @@ ResultExports::ResultExports(const QByteArray& resultText, QWidget* window)
 std::optional<ResultTable> ResultExports::Table() {
     QString problem;
     std::optional<ResultTable> table = ReadResultTable(resultText_, &problem);
+    if (table && !table->birthDate)
+        table->birthDate = birthDate;
     if (!table)
         messages_.ShowMessageBox(QStringLiteral("Результат не похож на таблицу лунных дней:\n") + problem,
                                  QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);

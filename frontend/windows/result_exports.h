@@ -34,6 +34,10 @@ public:
 
     TMonthView* MonthView() const { return monthView_; }
 
+    // The birth date of the run, for a table whose heading shows none
+    // (without progressions): the month view marks its day.
+    std::optional<CivilDate> birthDate;
+
 private:
     // The table, or nothing after telling the user why it cannot be read.
     std::optional<ResultTable> Table();

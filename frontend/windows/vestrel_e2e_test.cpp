@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "Unit2.h"
+#include "month_view.h"
 #include "model/calculation.h"
 #include "testing/window_support.h"
 
@@ -217,9 +218,20 @@ private slots:
         form.CheckBoxProgressii->setChecked(false);  // the heading form with ", Time_zone = "
 
         QString memo;
+        bool birthMarked = false;
         const auto answering = test::WhenModal([&](QWidget* modal) {
             if (modal == windows.form2) {
                 memo = windows.form2->Memo1->toPlainText();
+                // The heading without progressions shows no birth date: the
+                // month view has it from the run.
+                windows.form2->BitBtnMonths->click();
+                if (TMonthView* view = windows.form2->Exports.MonthView()) {
+                    for (const CalendarMonth& month : view->Months())
+                        for (const CalendarDay& day : month.days)
+                            birthMarked = birthMarked || (day.birthDay && month.year == 1950 &&
+                                                          month.month == 7 && day.day == 15);
+                    view->close();
+                }
                 windows.form2->BitBtnClose->click();
                 return;
             }
@@ -227,6 +239,7 @@ private slots:
         }, nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
+        QVERIFY(birthMarked);
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
         QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")), qPrintable(lines[1]));
