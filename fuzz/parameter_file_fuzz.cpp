@@ -20,6 +20,8 @@
 #include "textfields/field_parse.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::int32_t LatitudeArcLimit = 90 * 3600;
@@ -252,13 +254,15 @@ void CheckLoader(const ParameterLines& split) {
 
 }  // namespace
 
+}  // namespace mirzel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
-    CheckSplitter(bytes);
-    const ParameterLines split = SplitParameterLines(bytes);
-    CheckLoader(split);
+    mirzel::CheckSplitter(bytes);
+    const mirzel::ParameterLines split = mirzel::SplitParameterLines(bytes);
+    mirzel::CheckLoader(split);
     for (const std::string& line : split.lines) {
-        CheckParsers(line);
+        mirzel::CheckParsers(line);
     }
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "model/ini_file.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr qsizetype MaxValueBytes = 2047;
@@ -152,11 +154,13 @@ void CheckWriting(const QByteArray& input)
 
 }  // namespace
 
+}  // namespace vestrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
-    Require(EncodeCp1251(DecodeCp1251(input)) == input, "code page 1251 text gives its bytes back");
-    CheckReading(input);
-    CheckWriting(input);
+    Require(vestrel::EncodeCp1251(vestrel::DecodeCp1251(input)) == input, "code page 1251 text gives its bytes back");
+    vestrel::CheckReading(input);
+    vestrel::CheckWriting(input);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "model/calculation.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -48,10 +50,12 @@ void CheckDecoding(const QByteArray& bytes)
 
 }  // namespace
 
+}  // namespace vestrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
-    CheckDotting(bytes);
-    CheckDecoding(bytes);
+    vestrel::CheckDotting(bytes);
+    vestrel::CheckDecoding(bytes);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "model/result_table.h"
 #include "model/table_export.h"
 
+namespace vestrel {
+
 namespace {
 
 // Takes numbers and byte strings from the input; zeros once it runs out.
@@ -127,17 +129,19 @@ void CheckExports(const ResultTable& table)
 
 }  // namespace
 
+}  // namespace vestrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
-    if (const std::optional<ResultTable> read = ReadResultTable(bytes)) {
-        const std::optional<ResultTable> again = ReadResultTable(WriteResultTable(*read));
+    if (const std::optional<vestrel::ResultTable> read = vestrel::ReadResultTable(bytes)) {
+        const std::optional<vestrel::ResultTable> again = vestrel::ReadResultTable(vestrel::WriteResultTable(*read));
         Require(again && *again == *read, "a table read is written back as the same table");
-        CheckExports(*read);
+        vestrel::CheckExports(*read);
     }
-    Steering steering(bytes);
-    const ResultTable table = SteeredTable(steering);
-    const std::optional<ResultTable> back = ReadResultTable(WriteResultTable(table));
-    Require(back && SameLayout(*back, table), "a table written reads back as written");
+    vestrel::Steering steering(bytes);
+    const vestrel::ResultTable table = vestrel::SteeredTable(steering);
+    const std::optional<vestrel::ResultTable> back = vestrel::ReadResultTable(vestrel::WriteResultTable(table));
+    Require(back && vestrel::SameLayout(*back, table), "a table written reads back as written");
     return 0;
 }

@@ -24,6 +24,8 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 // The file round trip is most of an input's cost: in memory where the
@@ -116,13 +118,15 @@ void CheckParameterText(const QString& value)
 
 }  // namespace
 
+}  // namespace vestrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
-    CheckResultFile(bytes);
-    const QString field = DecodeCp1251(bytes.mid(1));
+    vestrel::CheckResultFile(bytes);
+    const QString field = vestrel::DecodeCp1251(bytes.mid(1));
     const int cursor = bytes.isEmpty() ? 0 : int(static_cast<unsigned char>(bytes[0])) % int(field.size() + 1);
-    CheckField(field, cursor);
-    CheckParameterText(field);
+    vestrel::CheckField(field, cursor);
+    vestrel::CheckParameterText(field);
     return 0;
 }

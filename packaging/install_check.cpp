@@ -25,6 +25,8 @@
 #include "model/run_setup.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QString installedBin;
@@ -88,6 +90,8 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
 
 }  // namespace
 
+}  // namespace vestrel
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // QProcess wants one
     testing::InitGoogleTest(&argc, argv);
@@ -95,8 +99,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vestrel"));
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith("--bin=")) installedBin = arg.mid(6);
-        else if (arg == "--assume-read-only") assumeReadOnly = true;
+        if (arg.startsWith("--bin=")) vestrel::installedBin = arg.mid(6);
+        else if (arg == "--assume-read-only") vestrel::assumeReadOnly = true;
     }
     return RUN_ALL_TESTS();
 }

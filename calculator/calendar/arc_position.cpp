@@ -3,6 +3,8 @@
 // Differences wrap the angle once into the circle and never wrap the speed.
 #include "calendar/arc_position.h"
 
+namespace mirzel {
+
 void ArcPosition::Clear() {
     *this = ArcPosition{};
 }
@@ -38,3 +40,5 @@ ArcOrder ArcCompare(const ArcPosition& a, const ArcPosition& b) {
     }
     return a.angle < b.angle ? ArcOrder::Less : ArcOrder::Greater;
 }
+
+}  // namespace mirzel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace mirzel {
+
 inline constexpr std::int32_t FullCircle = 1296000;  // 360 degrees
 inline constexpr std::int32_t HalfCircle = 648000;   // 180 degrees
 
@@ -32,3 +34,5 @@ ArcPosition ArcDiff(const ArcPosition& a, const ArcPosition& b);
 enum class ArcOrder : std::uint8_t { NotComparable = 0, Equal = 1, Less = 2, Greater = 3 };
 
 ArcOrder ArcCompare(const ArcPosition& a, const ArcPosition& b);
+
+}  // namespace mirzel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mirzel {
+
 namespace {
 
 ArcPosition Arc(std::uint8_t flags, std::int32_t angle, std::int32_t speed) {
@@ -53,3 +55,5 @@ TEST(ArcPositionTest, ArcCompareLooksAtValidAnglesOnly) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -9,6 +9,8 @@
 
 #include "platform.h"
 
+namespace mirzel {
+
 namespace {
 
 // Floor division and modulo: equal to the truncating ones for the
@@ -150,3 +152,5 @@ std::int32_t WrapDaySeconds(std::int32_t seconds) {
     }
     return r;
 }
+
+}  // namespace mirzel

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace mirzel {
+
 // MonthLength[leap][month], month 1..12 (index 0 unused).
 inline constexpr std::array<std::array<std::uint16_t, 13>, 2> MonthLength{{
     {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
@@ -63,3 +65,5 @@ double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSecond
 
 // The same time of day in 0..86399.
 std::int32_t WrapDaySeconds(std::int32_t seconds);
+
+}  // namespace mirzel

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace mirzel {
+
 namespace {
 
 struct DateCase {
@@ -240,3 +242,5 @@ TEST(CalendarTest, WrapDaySecondsFoldsIntoOneDay) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

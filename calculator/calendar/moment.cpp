@@ -10,6 +10,8 @@
 
 #include "calendar/arc_position.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::int32_t DaySeconds = 86400;
@@ -102,7 +104,7 @@ double Moment::EpochDays() const {
     }
     const std::optional<std::int32_t> local =
         timePrecision != 0 ? std::optional<std::int32_t>(seconds) : std::nullopt;
-    return ::EpochDays(dayNumber, local, zone, zoneMinutes);
+    return mirzel::EpochDays(dayNumber, local, zone, zoneMinutes);
 }
 
 void Moment::AddDays(std::int32_t n) {
@@ -190,3 +192,5 @@ Moment MidMoment(const Moment& a, const Moment& b) {
     }
     return r;
 }
+
+}  // namespace mirzel

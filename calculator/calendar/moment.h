@@ -9,6 +9,8 @@
 #include "calendar/calendar.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 // The result of Moment::SetTime: the first part out of range.
 enum class TimeCode : std::int16_t { Valid = 0, BadHour = 1, BadMinute = 2, BadSecond = 3 };
 
@@ -52,3 +54,5 @@ Moment ProgressedMoment(const Moment& birth, const Moment& current);
 
 // Halfway between a and b, in a's zone; see moment.cpp for the place rule.
 Moment MidMoment(const Moment& a, const Moment& b);
+
+}  // namespace mirzel

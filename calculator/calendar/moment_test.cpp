@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mirzel {
+
 namespace {
 
 TEST(MomentTest, InitEmptiesEveryField) {
@@ -283,3 +285,5 @@ TEST(MomentTest, MidMomentPlaceNeedsBothAxesAtBothEnds) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -17,6 +17,8 @@
 #include "testing/calculator_process.h"
 #include "testing/parameter_files.h"
 
+namespace mirzel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,3 +159,5 @@ TEST(ResultFileFaults, ADiskThatFillsUpEndsTheRunWithTheTableSoFar) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

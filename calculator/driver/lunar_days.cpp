@@ -10,6 +10,8 @@
 #include "driver/result_file.h"
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 namespace {
 
 // Chart::Position, counting the positions that had to be computed.
@@ -314,3 +316,5 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
     search.evaluations.lines = search.dayCount;
     return search.evaluations;
 }
+
+}  // namespace mirzel

@@ -22,6 +22,8 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
 
+namespace mirzel {
+
 // Mean daily growth of the elongation: a synodic month of 29.53058886 days.
 inline constexpr long double SynodicRate = 43886.69680657084L;
 
@@ -158,3 +160,5 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
                               void (*showProgress)(std::string_view) = ConsoleWrite,
                               MoonSumming summing = MoonSumming::Staged,
                               const SearchCaps& caps = {});
+
+}  // namespace mirzel

@@ -15,6 +15,8 @@
 #include "driver/lunar_days.h"
 #include "testing/sample_run.h"
 
+namespace mirzel {
+
 namespace {
 
 void Discard(std::string_view) {}
@@ -94,3 +96,5 @@ void Floor(benchmark::State& state) {
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace mirzel

@@ -16,6 +16,8 @@
 #include "testing/reference_rows.h"
 #include "testing/sample_run.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
@@ -348,3 +350,5 @@ TEST(SearchCapsDeathTest, ACapReachedEndsTheRunAsAFailure) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -7,8 +7,8 @@
 #include "platform.h"
 
 int main(int argc, char** argv) {
-    ConsoleInit();
-    const RunParameters parameters = LoadParameters(argc > 1 ? argv[1] : "");
-    RunLunarDays(parameters);
+    mirzel::ConsoleInit();
+    const mirzel::RunParameters parameters = mirzel::LoadParameters(argc > 1 ? argv[1] : "");
+    mirzel::RunLunarDays(parameters);
     return 0;
 }

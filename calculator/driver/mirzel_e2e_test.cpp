@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace mirzel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -535,3 +537,5 @@ TEST_F(MirzelTest, ZoneWithMinutesMovesTheClockNotTheMoments) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -10,6 +10,8 @@
 #include "platform.h"
 #include "textfields/field_parse.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr char CarriageReturn = 13;
@@ -212,3 +214,5 @@ void FailRun(std::string_view message) {
     ConsoleWrite(std::string(message) + "\r\n");
     std::exit(BadParametersStatus);
 }
+
+}  // namespace mirzel

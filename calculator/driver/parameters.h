@@ -14,6 +14,8 @@
 #include "calendar/moment.h"
 #include "textfields/field_parse.h"  // MaxLineBytes
 
+namespace mirzel {
+
 inline constexpr std::size_t ParameterLineCount = 10;
 inline constexpr std::size_t MaxShownFileNameBytes = 80;
 inline constexpr std::size_t MaxNameBytes = 37;
@@ -65,3 +67,5 @@ RunParameters LoadParameters(std::string_view argument);
 
 // One line on standard output, then exit status 100.
 [[noreturn]] void FailRun(std::string_view message);
+
+}  // namespace mirzel

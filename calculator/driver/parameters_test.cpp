@@ -8,6 +8,8 @@
 
 #include "testing/parameter_files.h"
 
+namespace mirzel {
+
 namespace {
 
 using Lines = std::array<std::string, ParameterLineCount>;
@@ -186,3 +188,5 @@ TEST(ShownParameterFileNameTest, DefaultsAndCutsTo80Bytes) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

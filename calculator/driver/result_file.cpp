@@ -8,6 +8,8 @@
 #include "platform.h"
 #include "textfields/field_format.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
@@ -137,3 +139,5 @@ ResultFileStatus CloseResultFile(ResultFile& file) {
     }
     return {};
 }
+
+}  // namespace mirzel

@@ -13,6 +13,8 @@
 #include "calendar/moment.h"
 #include "driver/parameters.h"
 
+namespace mirzel {
+
 // The two heading lines and the column titles, each ended by CR LF.
 std::string ResultHeading(const RunParameters& parameters);
 
@@ -53,3 +55,5 @@ ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current,
 // Flushes and closes; a failed flush is a failed write. Closing a file that
 // is not open does nothing.
 ResultFileStatus CloseResultFile(ResultFile& file);
+
+}  // namespace mirzel

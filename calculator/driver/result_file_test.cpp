@@ -11,6 +11,8 @@
 #include "testing/moments.h"
 #include "testing/sample_run.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::int32_t Arc(int degrees, int minutes, int seconds = 0) {
@@ -232,3 +234,5 @@ TEST_F(ResultFileTest, ReportsCreateAndWriteFailures) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

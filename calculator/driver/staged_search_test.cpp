@@ -17,6 +17,8 @@
 #include "testing/parameter_files.h"
 #include "textfields/field_parse.h"
 
+namespace mirzel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,3 +172,5 @@ TEST_F(StagedSearchTest, OneHundredTwentyMonthsGiveTheSameBytes) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

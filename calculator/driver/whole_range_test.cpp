@@ -31,6 +31,8 @@
 #include "ephemeris/chart.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -527,3 +529,5 @@ TEST(Poles, ProgressionsOfTenYearsEndInTimeWithTheirTableWhole) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -7,6 +7,8 @@
 #include "calendar/calendar.h"
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 void PrepareSidereal(Chart& chart) {
     PrepareTime(chart);
     ChartTime& time = chart.time;
@@ -81,3 +83,5 @@ double QuadrantAngle(double y, double x) {
     }
     return r;
 }
+
+}  // namespace mirzel

@@ -13,6 +13,8 @@
 
 #include "ephemeris/chart.h"
 
+namespace mirzel {
+
 inline constexpr double SiderealAtEpoch = 23925.836;             // seconds, 6h 38m 45.836s
 inline constexpr double SiderealPerCentury = 8640184.54189725;   // seconds per century of t
 inline constexpr double ObliquityAtEpoch = 23.452294;            // degrees
@@ -37,3 +39,5 @@ double AscendantDegrees(const ChartTime& time);
 // as 1e-6 and y = 0 gives 0 whatever the sign of x. Not atan2: those two
 // cases differ, and the moonrise times depend on them.
 double QuadrantAngle(double y, double x);
+
+}  // namespace mirzel

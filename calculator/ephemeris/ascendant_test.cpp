@@ -15,6 +15,8 @@
 #include "testing/moments.h"
 #include "testing/reference_rows.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -233,3 +235,5 @@ TEST(QuadrantAngleTest, QuadrantsAndDegenerateAxes) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

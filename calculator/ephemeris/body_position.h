@@ -2,7 +2,11 @@
 // them to the chart.
 #pragma once
 
+namespace mirzel {
+
 struct BodyPosition {
     double longitude = 0.0;    // degrees, 0 <= longitude < 360
     double dailyMotion = 0.0;  // degrees per day
 };
+
+}  // namespace mirzel

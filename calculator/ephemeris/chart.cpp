@@ -6,6 +6,8 @@
 #include "ephemeris/sun.h"
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 void Chart::Init() {
     moment.Init();
     time = ChartTime{};
@@ -75,3 +77,5 @@ ArcPosition BodyArc(const BodyPosition& body) {
             static_cast<std::int32_t>(body.dailyMotion * 3600.0));
     return arc;
 }
+
+}  // namespace mirzel

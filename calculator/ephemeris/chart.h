@@ -10,6 +10,8 @@
 #include "calendar/moment.h"
 #include "ephemeris/body_position.h"
 
+namespace mirzel {
+
 inline constexpr std::uint8_t SlotSun = 1;
 inline constexpr std::uint8_t SlotMoon = 2;
 inline constexpr std::uint8_t SlotAscendant = 51;  // house cusp 1
@@ -58,3 +60,5 @@ struct Chart {
     // Fills a body's slot from its position, in whole arc seconds.
     void SetBody(std::uint8_t slot, const BodyPosition& body);
 };
+
+}  // namespace mirzel

@@ -7,6 +7,8 @@
 #include "testing/charts.h"
 #include "testing/moments.h"
 
+namespace mirzel {
+
 namespace {
 
 bool AllSlotsUnset(const Chart& chart) {
@@ -169,3 +171,5 @@ TEST(ChartTest, SlotsOutsideTheThreeStayUnset) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

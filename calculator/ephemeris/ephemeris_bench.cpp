@@ -7,6 +7,8 @@
 #include "ephemeris/sun.h"
 #include "testing/moments.h"
 
+namespace mirzel {
+
 namespace {
 
 // A new moment each time, two hours on as in the moonrise bracket; back to
@@ -63,3 +65,5 @@ BENCHMARK(BodyAlone<MoonPosition>)->Name("MoonAlone");
 BENCHMARK(BodyAlone<SunPosition>)->Name("SunAlone");
 
 }  // namespace
+
+}  // namespace mirzel

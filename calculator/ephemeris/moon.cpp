@@ -3,6 +3,8 @@
 #include "ephemeris/moon_terms.h"
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 MoonSeries StartMoonSeries(const ChartTime& time) {
     const double t = time.t;
     const double t2 = time.t2;
@@ -40,3 +42,5 @@ BodyPosition MoonPosition(const ChartTime& time) {
     SumMoonSeries(series, MoonTermCount);
     return {MoonSeriesLongitude(series), MoonDailyMotion};
 }
+
+}  // namespace mirzel

@@ -12,6 +12,8 @@
 #include "ephemeris/body_position.h"
 #include "ephemeris/chart.h"
 
+namespace mirzel {
+
 inline constexpr double MoonDailyMotion = 13.0;
 
 BodyPosition MoonPosition(const ChartTime& time);
@@ -33,3 +35,5 @@ MoonSeries StartMoonSeries(const ChartTime& time);
 void SumMoonSeries(MoonSeries& series, std::size_t until);
 // The longitude of the sum so far, in degrees, 0 <= lambda < 360.
 double MoonSeriesLongitude(const MoonSeries& series);
+
+}  // namespace mirzel

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+namespace mirzel {
+
 // The multiples are whole numbers held as doubles: converting them at every
 // term took 6 % more instructions per series.
 struct MoonTerm {
@@ -70,3 +72,5 @@ constexpr double MoonTermsLeft(std::size_t from) {
     }
     return left;
 }
+
+}  // namespace mirzel

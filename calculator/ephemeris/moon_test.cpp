@@ -10,6 +10,8 @@
 
 #include "testing/charts.h"
 
+namespace mirzel {
+
 namespace {
 
 // Longitudes from reference_positions.txt (reference_positions.py: a 40-digit
@@ -77,3 +79,5 @@ TEST(MoonPositionTest, StaysInOneTurnCenturiesAway) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

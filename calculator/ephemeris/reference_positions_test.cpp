@@ -9,6 +9,8 @@
 
 #include "testing/files.h"
 
+namespace mirzel {
+
 namespace {
 
 TEST(ReferencePositionsTest, DataFileIsWhatTheScriptWrites) {
@@ -27,3 +29,5 @@ TEST(ReferencePositionsTest, DataFileIsWhatTheScriptWrites) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

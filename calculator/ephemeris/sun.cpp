@@ -5,6 +5,8 @@
 
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 OrbitVector OrbitState(const OrbitElements& orbit, const ChartTime& time) {
     const double m = DegToRad(NormalizeDegrees(orbit.meanAnomaly.At(time)));
     const double e = orbit.eccentricity.At(time);
@@ -77,3 +79,5 @@ double PolarAngle(double x, double y) {
     }
     return theta;
 }
+
+}  // namespace mirzel

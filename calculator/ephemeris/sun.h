@@ -11,6 +11,8 @@
 #include "ephemeris/body_position.h"
 #include "ephemeris/chart.h"
 
+namespace mirzel {
+
 inline constexpr double GaussK = 0.01720209;          // radians per day
 inline constexpr double LightDaysPerAu = 0.0057756;  // days
 inline constexpr int KeplerIterations = 5;
@@ -61,3 +63,5 @@ BodyPosition SunPosition(const ChartTime& time);
 // Direction of (x, y) in radians, -pi/2..2pi: the arctangent of y / x moved
 // by pi into the right half-turn, axes taken exactly.
 double PolarAngle(double x, double y);
+
+}  // namespace mirzel

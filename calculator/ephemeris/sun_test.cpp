@@ -11,6 +11,8 @@
 #include "testing/charts.h"
 #include "testing/reference_rows.h"
 
+namespace mirzel {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -140,3 +142,5 @@ TEST(PolarAngleTest, QuadrantsAndAxes) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -1,5 +1,7 @@
 #include "ephemeris/time_arguments.h"
 
+namespace mirzel {
+
 void PrepareTime(Chart& chart) {
     ChartTime& time = chart.time;
     if (time.level >= 1 || !chart.moment.hasDate) {
@@ -15,3 +17,5 @@ void PrepareTime(Chart& chart) {
         time.t += DeltaTSeconds(time.t, time.t2) / SecondsPerCentury;
     }
 }
+
+}  // namespace mirzel

@@ -12,6 +12,8 @@
 
 #include "ephemeris/chart.h"
 
+namespace mirzel {
+
 inline constexpr double DegreesPerRadian = 57.29577951308232;  // 180 / pi
 inline constexpr double DaysPerCentury = 36525.0;
 inline constexpr double SecondsPerCentury = 3155760000.0;  // 36525 * 86400
@@ -48,3 +50,5 @@ inline double DeltaTSeconds(double t, double t2) {
 // Brings the chart to level 1 when it has a date; a day number outside the
 // calendar's window ends the program with "Bad JDay".
 void PrepareTime(Chart& chart);
+
+}  // namespace mirzel

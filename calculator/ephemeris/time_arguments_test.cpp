@@ -10,6 +10,8 @@
 #include "testing/charts.h"
 #include "testing/moments.h"
 
+namespace mirzel {
+
 namespace {
 
 Chart PreparedChart(const Moment& m) {
@@ -106,3 +108,5 @@ TEST(PrepareTimeTest, NeedsADateAndRunsOnce) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #endif
 
+namespace mirzel {
+
 namespace {
 
 constexpr int FatalStatus = 255;
@@ -261,3 +263,5 @@ int CloseKept(std::FILE* stream) {
     }
     return failure;
 }
+
+}  // namespace mirzel

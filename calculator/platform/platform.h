@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace mirzel {
+
 // Binary standard output and error (every line ends in an explicit CR LF) and Ctrl+C
 // ending the program at once with status 255. Call once at start.
 void ConsoleInit();
@@ -47,3 +49,5 @@ int CloseKept(std::FILE* stream);
 // True for the error numbers of a missing file or of a missing folder on its
 // path.
 bool IsMissingPathError(int errorNumber);
+
+}  // namespace mirzel

@@ -27,6 +27,8 @@
 
 #include "testing/files.h"
 
+namespace mirzel {
+
 #ifndef MIRZEL_PATH
 #error "MIRZEL_PATH must name the calculator built by the project"
 #endif
@@ -35,9 +37,9 @@ namespace calculator_process {
 
 namespace fs = std::filesystem;
 
-using ::Folder;
-using ::ReadFile;
-using ::WriteFile;
+using mirzel::Folder;
+using mirzel::ReadFile;
+using mirzel::WriteFile;
 
 struct Outcome {
     int status = -1;  // exit status; 1000 + signal number when a signal ended it
@@ -276,3 +278,5 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
 #endif
 
 }  // namespace calculator_process
+
+}  // namespace mirzel

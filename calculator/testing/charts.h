@@ -8,6 +8,8 @@
 #include "calendar/moment.h"
 #include "ephemeris/chart.h"
 
+namespace mirzel {
+
 inline Chart ChartFor(const Moment& m) {
     Chart chart;
     chart.Init();
@@ -40,3 +42,5 @@ inline ArcPosition ElongationAt(const Moment& m) {
 inline std::int32_t RisingDistanceAt(const Moment& m) {
     return ArcDiff(PositionAt(m, SlotMoon), PositionAt(m, SlotAscendant)).angle;
 }
+
+}  // namespace mirzel

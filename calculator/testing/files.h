@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace mirzel {
+
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -65,3 +67,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace mirzel

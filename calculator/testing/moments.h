@@ -10,6 +10,8 @@
 
 #include "calendar/moment.h"
 
+namespace mirzel {
+
 template <typename Code>
 void RequireValid(Code code, const char* what) {
     if (code != Code::Valid) {
@@ -79,3 +81,5 @@ inline Moment WithArcs(Moment m, std::optional<std::int32_t> latitude,
 inline Moment Moscow1996() {
     return WithArcs(At(20, 3, 1996, 12, 0, 0, 3), 200700, 135420);
 }
+
+}  // namespace mirzel

@@ -10,6 +10,8 @@
 
 #include "testing/files.h"
 
+namespace mirzel {
+
 #ifndef LUNAR_SAMPLE_FILE
 #error "LUNAR_SAMPLE_FILE must name examples/sample.in"
 #endif
@@ -51,3 +53,5 @@ inline std::string SampleParameterFile(
     const std::vector<std::pair<int, std::string>>& changes = {}) {
     return ParameterFileText(SampleLines(changes));
 }
+
+}  // namespace mirzel

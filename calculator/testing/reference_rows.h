@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace mirzel {
+
 // The rows of `kind` in the file, each as its numbers; empty when the file
 // cannot be read, so the caller's count check fails.
 inline std::vector<std::vector<double>> ReadReferenceRows(const std::string& path,
@@ -32,3 +34,5 @@ inline std::vector<std::vector<double>> ReadReferenceRows(const std::string& pat
     }
     return rows;
 }
+
+}  // namespace mirzel

@@ -9,6 +9,8 @@
 #include "driver/parameters.h"
 #include "testing/parameter_files.h"
 
+namespace mirzel {
+
 inline RunParameters SampleRun() {
     const std::vector<std::string> lines = SampleLines();
     std::array<std::string, ParameterLineCount> checked;
@@ -22,3 +24,5 @@ inline RunParameters SampleRun() {
     }
     return parameters;
 }
+
+}  // namespace mirzel

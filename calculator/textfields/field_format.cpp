@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::array<std::string_view, 8> WeekDayNames{
@@ -90,3 +92,5 @@ std::string FormatZone(const Moment& m) {
     return (west ? "-" : "") + std::to_string(std::abs(m.zone)) + ":" +
            Padded(std::abs(m.zoneMinutes), 2, '0');
 }
+
+}  // namespace mirzel

@@ -9,6 +9,8 @@
 #include "calendar/moment.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 // Whether a formatter made its text, and why not.
 enum class FieldCode : std::int16_t { Made = 0, NoDate = 1, NoValue = 100, OutOfRange = 101 };
 
@@ -31,3 +33,5 @@ FormattedField FormatAngle(const Place& place, bool isLatitude);
 // The zone as the parameter file writes it: whole hours "3", "-5", "0";
 // with minutes "5:30", "-3:30", "-0:30", and "13:00", "14:00".
 std::string FormatZone(const Moment& m);
+
+}  // namespace mirzel

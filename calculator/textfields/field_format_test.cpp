@@ -5,6 +5,8 @@
 #include "testing/moments.h"
 #include "textfields/field_parse.h"
 
+namespace mirzel {
+
 namespace {
 
 TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
@@ -92,3 +94,5 @@ TEST(FieldFormatTest, FormatZoneWritesTheZoneAsTheParserReadsIt) {
         EXPECT_EQ(FormatZone(m), c.text) << c.line;
     }
 }
+
+}  // namespace mirzel

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::int32_t MaxZone = 12;
@@ -259,3 +261,5 @@ ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place) {
     return static_cast<ParseCode>(
         place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude));
 }
+
+}  // namespace mirzel

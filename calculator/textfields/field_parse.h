@@ -17,6 +17,8 @@
 #include "calendar/moment.h"
 #include "textfields/place.h"
 
+namespace mirzel {
+
 // Longest line the calculator reads; longer text is cut.
 inline constexpr std::size_t MaxLineBytes = 255;
 
@@ -53,3 +55,5 @@ ParseCode ParseDate(std::string_view text, Moment& m);
 ParseCode ParseTime(std::string_view text, Moment& m);
 ParseCode ParseTimeZone(std::string_view text, Moment& m);
 ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place);
+
+}  // namespace mirzel

@@ -6,6 +6,8 @@
 
 #include "testing/moments.h"
 
+namespace mirzel {
+
 namespace {
 
 // A moment holding a date, a time and a zone, so that every test sees what a
@@ -265,3 +267,5 @@ TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

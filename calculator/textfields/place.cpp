@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace mirzel {
+
 namespace {
 
 constexpr std::int16_t LatitudeLimit = 90;
@@ -74,3 +76,5 @@ AngleParts Place::GetAngle(bool isLatitude) const {
     parts.code = PartsCode::Given;
     return parts;
 }
+
+}  // namespace mirzel

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace mirzel {
+
 // The result of Place::SetAngle: the first part out of range.
 enum class AngleCode : std::int16_t { Valid = 0, BadDegrees = 1, BadMinutes = 2, BadSeconds = 3 };
 
@@ -39,3 +41,5 @@ struct Place {
 // marker for minutes and seconds.
 inline constexpr std::int16_t NoAngleDegrees = 1000;
 inline constexpr std::uint8_t NotGiven = 255;
+
+}  // namespace mirzel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mirzel {
+
 namespace {
 
 constexpr bool Latitude = true;
@@ -90,3 +92,5 @@ TEST(PlaceTest, GetAngleSplitsTheStoredValue) {
 }
 
 }  // namespace
+
+}  // namespace mirzel

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+namespace vestrel {
+
 namespace {
 
 constexpr int DaySeconds = 86400;
@@ -145,3 +147,5 @@ QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset)
         note += QStringLiteral(", летнее время");
     return note + QStringLiteral(" (") + QString::fromLatin1(zoneId) + u')';
 }
+
+}  // namespace vestrel

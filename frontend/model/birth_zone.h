@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTime>
 
+namespace vestrel {
+
 struct LocalBirth {
     QDate date;
     QTime time;
@@ -65,3 +67,5 @@ QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset);
 
 // The offset as "UTC+4", "UTC-3:30", "UTC+2:30:17".
 QString UtcText(int offsetSeconds);
+
+}  // namespace vestrel

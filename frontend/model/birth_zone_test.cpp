@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vestrel {
+
 namespace {
 
 // Offsets as the system's tzdata gives them (IANA database): Moscow's
@@ -118,3 +120,5 @@ TEST(BirthZoneTest, BirthFieldsReadAsTheCalculatorReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace vestrel

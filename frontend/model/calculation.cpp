@@ -9,6 +9,8 @@
 #include "model/field_text.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -124,3 +126,5 @@ QString DecodeResultText(const QByteArray& bytes)
     }
     return text;
 }
+
+}  // namespace vestrel

@@ -10,6 +10,8 @@
 #include "model/message_box.h"
 #include "model/project.h"
 
+namespace vestrel {
+
 // Where a run happens: the folder in which each run makes its own private
 // folder for "temp.in" and "temp.out" (the calculator runs there) and the
 // calculator's program file, either a name relative to that folder
@@ -64,3 +66,5 @@ QByteArray DotTableSpaces(QByteArray text);
 // Result bytes for display: code page 1251, with byte 248 between two digits
 // shown as the degree sign.
 QString DecodeResultText(const QByteArray& bytes);
+
+}  // namespace vestrel

@@ -12,6 +12,8 @@
 #include "model/console_output.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 // Inside the work folder, so that a run happens where the run setup says;
@@ -244,3 +246,5 @@ std::optional<QByteArray> RunCalculation(const Project& project, const RunSetup&
         listener.loop.exec();
     return listener.result;
 }
+
+}  // namespace vestrel

@@ -23,6 +23,8 @@
 
 class QTemporaryDir;
 
+namespace vestrel {
+
 // Why a run gave no table. The report of each is made in RunFailureText.
 enum class RunFailureKind {
     ParameterFileUnwritable,  // also: no private folder could be made
@@ -107,3 +109,5 @@ private:
 std::optional<QByteArray> RunCalculation(const Project& project, const RunSetup& setup,
                                          MessageReporter& reporter,
                                          std::chrono::milliseconds timeLimit = DefaultRunTimeLimit);
+
+}  // namespace vestrel

@@ -23,6 +23,8 @@
 #include <sys/stat.h>
 #endif
 
+namespace vestrel {
+
 #ifndef MIRZEL_PATH
 #error "MIRZEL_PATH must name the calculator built by the project"
 #endif
@@ -520,6 +522,8 @@ TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator)
 }
 
 }  // namespace
+
+}  // namespace vestrel
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace vestrel {
+
 namespace {
 
 // One parameter line: the calculator's name for it, the field that fills it
@@ -117,3 +119,5 @@ std::optional<CalculatorRefusal> ExplainCalculatorMessage(const QString& message
     }
     return std::nullopt;
 }
+
+}  // namespace vestrel

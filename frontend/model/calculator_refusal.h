@@ -9,6 +9,8 @@
 
 #include "model/project.h"
 
+namespace vestrel {
+
 // The main window's input fields, one per parameter line it writes.
 enum class ProjectField { Nick, Date, Time, Timezone, City, Shirota, Dolgota, Months, Progressii };
 
@@ -28,3 +30,5 @@ QString ProjectFieldLabel(ProjectField field);
 // project holds the values the parameter file was written from.
 std::optional<CalculatorRefusal> ExplainCalculatorMessage(const QString& message,
                                                           const Project& project);
+
+}  // namespace vestrel

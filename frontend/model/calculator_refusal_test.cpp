@@ -9,6 +9,8 @@
 #include "model/calculation.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 #ifndef MIRZEL_PATH
 #error "MIRZEL_PATH must name the calculator built by the project"
 #endif
@@ -166,6 +168,8 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields)
         EXPECT_EQ(refusal->field, row.field) << line.toStdString();
     }
 }
+
+}  // namespace vestrel
 
 int main(int argc, char** argv)
 {

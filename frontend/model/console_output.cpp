@@ -2,6 +2,8 @@
 
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -47,3 +49,5 @@ std::optional<int> LastProgressDay(const QByteArray& output)
     }
     return std::nullopt;
 }
+
+}  // namespace vestrel

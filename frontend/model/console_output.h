@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace vestrel {
+
 // The console lines in code page 1251. The progress never ends a line, so
 // lines are split at CR as well as LF and the progress pieces are dropped.
 QStringList ConsoleMessages(const QByteArray& output);
@@ -14,3 +16,5 @@ QStringList ConsoleMessages(const QByteArray& output);
 // The number of the last complete "Day N" in the output so far; a number
 // still being written (no blank or line end after it yet) does not count.
 std::optional<int> LastProgressDay(const QByteArray& output);
+
+}  // namespace vestrel

@@ -4,6 +4,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 TEST(ConsoleOutput, ProgressIsTheLastCompleteDayNumber)
@@ -36,3 +38,5 @@ TEST(ConsoleOutput, MessagesAreTheLinesWithoutProgress)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -21,6 +21,8 @@
 #include "model/project.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 const QString SaveFailure = QStringLiteral("Ошибка при записи файла!");
@@ -162,6 +164,8 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
 }
 
 }  // namespace
+
+}  // namespace vestrel
 
 int main(int argc, char** argv)
 {

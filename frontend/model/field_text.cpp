@@ -1,5 +1,7 @@
 #include "model/field_text.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr char16_t CtrlZ = 0x1A;
@@ -66,3 +68,5 @@ QString CleanFieldText(const QString& text)
     CleanFieldInput(cleaned, cursor);
     return cleaned;
 }
+
+}  // namespace vestrel

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace vestrel {
+
 // CR, LF, NUL or Ctrl+Z.
 bool IsForbiddenFieldChar(QChar c);
 bool HoldsForbiddenFieldChar(const QString& text);
@@ -22,3 +24,5 @@ void CleanFieldInput(QString& text, int& cursor);
 // A whole value, as if it were put into an empty field: its first line
 // without NUL and Ctrl+Z.
 QString CleanFieldText(const QString& text);
+
+}  // namespace vestrel

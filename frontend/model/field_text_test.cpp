@@ -4,6 +4,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 TEST(FieldText, AnInsertionKeepsItsFirstLineAndTheTextAroundIt)
@@ -46,3 +48,5 @@ TEST(FieldText, AWholeValueKeepsItsFirstLineWithoutZeroBytesOrCtrlZ)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace vestrel {
+
 namespace {
 
 constexpr qsizetype MaxValueBytes = 2047;  // the profile service's 2048-byte buffer
@@ -218,3 +220,5 @@ QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section,
     }
     return insertLineAt(lines[lastFilled].end, entryLine + "\r\n");
 }
+
+}  // namespace vestrel

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 
+namespace vestrel {
+
 struct IniEntry {
     QByteArray key;
     QByteArray value;  // as read: trimmed, unquoted, cut
@@ -41,3 +43,5 @@ std::optional<qint32> ParseIniInteger(const QByteArray& value);
 // or the section added at the end of the text. New lines end with CR LF.
 QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section,
                          const QByteArray& key, const QByteArray& value);
+
+}  // namespace vestrel

@@ -4,6 +4,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 std::optional<QByteArray> Read(const QByteArray& text, const QByteArray& section, const QByteArray& key)
@@ -143,3 +145,5 @@ TEST(IniFile, WrittenValuesReadBackAndRewritingChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace vestrel

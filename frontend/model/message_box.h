@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vestrel {
+
 enum class MessageIcon { None, Error, Warning, Information, Question };
 enum class MessageButtons { Ok, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
@@ -23,3 +25,5 @@ public:
     virtual MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
                                          MessageIcon icon, MessageButtons buttons) = 0;
 };
+
+}  // namespace vestrel

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vestrel {
+
 namespace {
 
 struct YearMonth {
@@ -92,3 +94,5 @@ QString StartText(const LunarDayStart& start)
 {
     return QStringLiteral("%1 • %2:%3").arg(start.lunarDay).arg(start.hour).arg(start.minute, 2, 10, QLatin1Char('0'));
 }
+
+}  // namespace vestrel

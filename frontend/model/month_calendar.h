@@ -10,6 +10,8 @@
 
 #include "model/result_table.h"
 
+namespace vestrel {
+
 struct LunarDayStart {
     int lunarDay = 1;
     int hour = 0;
@@ -46,3 +48,5 @@ QString MonthTitle(const CalendarMonth& month);
 QString WeekDayTitle(int column);
 // "1 • 2:47" for a lunar day's start in a cell.
 QString StartText(const LunarDayStart& start);
+
+}  // namespace vestrel

@@ -6,6 +6,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 ResultTable Kyiv()
@@ -89,3 +91,5 @@ TEST(MonthCalendar, MonthsAcrossTheStartOfOurEra)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -9,6 +9,11 @@
 
 #include "model/place_names.h"
 
+// Outside the namespace: the registration function it names is global.
+static void InitPlacesResource() { Q_INIT_RESOURCE(places); }
+
+namespace vestrel {
+
 namespace {
 
 // The place's main name when it matches; else, of the names that match, the
@@ -74,7 +79,7 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8)
 const PlaceIndex& PlaceIndex::Builtin()
 {
     static const PlaceIndex index = [] {
-        Q_INIT_RESOURCE(places);
+        InitPlacesResource();
         QFile file(QStringLiteral(":/vestrel/places.tsv"));
         return FromText(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }();
@@ -147,3 +152,5 @@ bool IsPolarLatitude(const QString& latitudeField)
     }
     return digits > 0 && degrees >= 66 && degrees <= 90;
 }
+
+}  // namespace vestrel

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace vestrel {
+
 struct PlaceRecord {
     QStringList names;   // the main name first
     QStringList folded;  // FoldPlaceName of each name
@@ -60,3 +62,5 @@ QString PlaceEntryText(const PlaceMatch& match);
 // Whether a latitude field ("67 34", "-70") lies inside a polar circle,
 // 66 degrees or more from the equator, where some days have no moonrise.
 bool IsPolarLatitude(const QString& latitudeField);
+
+}  // namespace vestrel

@@ -6,6 +6,8 @@
 
 #include "model/place_index.h"
 
+namespace vestrel {
+
 namespace {
 
 QByteArray IndexText() {
@@ -34,3 +36,5 @@ BENCHMARK_CAPTURE(Find, prefix, u"Новосиб")->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(Find, no_match, u"Жжжжж")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace vestrel

@@ -17,6 +17,8 @@
 
 #include "model/place_names.h"
 
+namespace vestrel {
+
 namespace {
 
 struct Place {
@@ -81,19 +83,21 @@ std::map<QByteArray, QByteArray> ReadCountries(const char* path)
 
 }  // namespace
 
+}  // namespace vestrel
+
 int main(int argc, char** argv)
 {
     if (argc != 4) {
         std::fprintf(stderr, "usage: place_index_generator cities countries output\n");
         return 2;
     }
-    const std::map<QByteArray, QByteArray> countries = ReadCountries(argv[2]);
+    const std::map<QByteArray, QByteArray> countries = vestrel::ReadCountries(argv[2]);
     QFile input(QString::fromLocal8Bit(argv[1]));
     if (countries.empty() || !input.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "place_index_generator: cannot read the GeoNames files\n");
         return 1;
     }
-    std::vector<Place> places;
+    std::vector<vestrel::Place> places;
     while (!input.atEnd()) {
         const QByteArray raw = input.readLine();
         const QList<QByteArray> f = raw.left(raw.size() - (raw.endsWith('\n') ? 1 : 0)).split('\t');
@@ -106,20 +110,20 @@ int main(int argc, char** argv)
         candidates += QString::fromUtf8(f[3]).split(u',', Qt::SkipEmptyParts);
         for (const QString& candidate : candidates) {
             const QString name = candidate.trimmed();
-            if (!IsKeptName(name))
+            if (!vestrel::IsKeptName(name))
                 continue;
-            const QString key = FoldPlaceName(name);
+            const QString key = vestrel::FoldPlaceName(name);
             const qsizetype at = keys.indexOf(key);
             if (at < 0) {
                 names += name;
                 keys += key;
-            } else if (at > 0 && Marks(name) > Marks(names[at])) {
+            } else if (at > 0 && vestrel::Marks(name) > vestrel::Marks(names[at])) {
                 names[at] = name;
             }
         }
         if (names.isEmpty())
             continue;
-        Place place;
+        vestrel::Place place;
         place.id = f[0].toLongLong();
         place.population = f[14].toLongLong();
         place.line = QByteArray::number(place.population) + '\t' + f[4] + '\t' + f[5] + '\t' +
@@ -127,7 +131,7 @@ int main(int argc, char** argv)
                      names.join(u'\t').toUtf8() + '\n';
         places.push_back(place);
     }
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    std::sort(places.begin(), places.end(), [](const vestrel::Place& a, const vestrel::Place& b) {
         return a.population != b.population ? a.population > b.population : a.id < b.id;
     });
     QFile output(QString::fromLocal8Bit(argv[3]));
@@ -135,7 +139,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "place_index_generator: cannot write %s\n", argv[3]);
         return 1;
     }
-    for (const Place& place : places)
+    for (const vestrel::Place& place : places)
         output.write(place.line);
     return output.flush() ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 
 #include "model/place_names.h"
 
+namespace vestrel {
+
 namespace {
 
 std::string FirstZone(const char* typed) {
@@ -115,3 +117,5 @@ TEST(PlaceIndexTest, PolarLatitudesFromSixtySixDegrees) {
 }
 
 }  // namespace
+
+}  // namespace vestrel

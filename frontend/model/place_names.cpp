@@ -1,5 +1,7 @@
 #include "model/place_names.h"
 
+namespace vestrel {
+
 namespace {
 
 // The letter without its accents: canonical decompositions start with the
@@ -35,3 +37,5 @@ QString FoldPlaceName(QStringView name)
     }
     return folded;
 }
+
+}  // namespace vestrel

@@ -7,4 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace vestrel {
+
 QString FoldPlaceName(QStringView name);
+
+}  // namespace vestrel

@@ -17,6 +17,8 @@
 #include <windows.h>
 #endif
 
+namespace vestrel {
+
 QString RunningProgramFolder()
 {
     if (QCoreApplication::instance())
@@ -124,3 +126,5 @@ Qt::CaseSensitivity FilePathCase()
     return Qt::CaseSensitive;
 #endif
 }
+
+}  // namespace vestrel

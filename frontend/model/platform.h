@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace vestrel {
+
 // The folder of the running program file, also before (or without) an
 // application object.
 QString RunningProgramFolder();
@@ -29,3 +31,5 @@ void QuitOnTerminationSignals();
 
 // How file names compare: without case on Windows and macOS, exactly elsewhere.
 Qt::CaseSensitivity FilePathCase();
+
+}  // namespace vestrel

@@ -15,6 +15,8 @@
 #include "model/platform.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 const QByteArray SectionData = "data";
@@ -181,3 +183,5 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
                             QStringLiteral("Сделано!"), MessageIcon::None, MessageButtons::Ok);
     return true;
 }
+
+}  // namespace vestrel

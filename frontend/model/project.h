@@ -7,6 +7,8 @@
 
 #include "model/message_box.h"
 
+namespace vestrel {
+
 struct Project {
     QString nick;
     QString date;
@@ -45,3 +47,5 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
 
 // Writes the keys in order and through to the disk; reports the outcome.
 bool SaveProject(const QString& path, const Project& project, MessageReporter& reporter);
+
+}  // namespace vestrel

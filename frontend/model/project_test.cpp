@@ -17,6 +17,8 @@
 #include <unistd.h>
 #endif
 
+namespace vestrel {
+
 #ifndef TEST_PROGRAM_FOLDER
 #error "TEST_PROGRAM_FOLDER must name the folder of this test's program file"
 #endif
@@ -32,7 +34,7 @@ protected:
 
     void ExpectOnlyReport(const QString& text, const QString& caption, MessageIcon icon)
     {
-        ::ExpectOnlyReport(reporter, text, caption, icon);
+        vestrel::ExpectOnlyReport(reporter, text, caption, icon);
     }
 
     void ExpectSaved() { ExpectOnlyReport(QStringLiteral("Проект успешно записан в файл."), QStringLiteral("Сделано!"), MessageIcon::None); }
@@ -357,3 +359,5 @@ TEST(ProjectPath, ABareNameIsSavedAndLoadedInTheProgramFolder)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -5,6 +5,8 @@
 
 #include "model/platform.h"
 
+namespace vestrel {
+
 namespace {
 
 const QString RecentKey = QStringLiteral("recent/projects");
@@ -83,3 +85,5 @@ void StoreLastFolder(QSettings& settings, const QString& kind, const QString& ch
     settings.setValue(FolderKey(kind),
                       QDir::toNativeSeparators(QFileInfo(chosenFile).absolutePath()));
 }
+
+}  // namespace vestrel

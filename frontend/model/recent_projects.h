@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vestrel {
+
 inline constexpr qsizetype MaxRecentProjects = 8;
 
 // The list with path in front: newest first, each file once, at most
@@ -28,3 +30,5 @@ void StoreRecentProjects(QSettings& settings, const QStringList& recent);
 // empty when none was chosen yet.
 QString LoadLastFolder(QSettings& settings, const QString& kind);
 void StoreLastFolder(QSettings& settings, const QString& kind, const QString& chosenFile);
+
+}  // namespace vestrel

@@ -7,6 +7,8 @@
 #include "model/platform.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QStringList Numbered(int count)
@@ -84,3 +86,5 @@ TEST(RecentProjects, SettingsKeepTheListAndTheFoldersBetweenRuns)
     EXPECT_EQ(LoadRecentProjects(*settings), Numbered(8));
     SetUserSettingsFile(QString());
 }
+
+}  // namespace vestrel

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace vestrel {
+
 namespace {
 
 constexpr char DegreeByte = char(248);
@@ -477,3 +479,5 @@ QByteArray WriteResultTable(const ResultTable& table)
     }
     return text;
 }
+
+}  // namespace vestrel

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vestrel {
+
 // A date as the file writes it: year 0 stands for 1 BC, dates up to
 // 14 October 1582 are Julian, later ones Gregorian.
 struct CivilDate {
@@ -70,3 +72,5 @@ qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second,
 
 // The two-letter sign texts of the file, "Ar" to "Pi".
 QByteArray SignAbbreviation(int sign);  // sign 0..11
+
+}  // namespace vestrel

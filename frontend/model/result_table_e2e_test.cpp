@@ -11,6 +11,8 @@
 #include "model/table_export.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 std::optional<ResultTable> Compute(const QTemporaryDir& folder, const QByteArray& zone, bool progressions)
@@ -65,6 +67,8 @@ TEST(ResultTableOfTheCalculator, EveryZoneGivesTheSameUniversalTimes)
 }
 
 }  // namespace
+
+}  // namespace vestrel
 
 int main(int argc, char** argv)
 {

@@ -10,6 +10,8 @@
 #include "model/table_export.h"
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 const QByteArray Titles("    Date            Time         Moon day        Moon");
@@ -250,3 +252,5 @@ TEST(ResultTable, DayNumbersOfTheCalculatorsCalendar)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -8,6 +8,8 @@
 #include "model/platform.h"
 #include "model/project.h"
 
+namespace vestrel {
+
 RunSetup PlanRunSetup(const QString& programFolder, bool programFolderWritable,
                       const QString& userFolder) {
     // The program folder is also the current directory (the main window sets
@@ -45,3 +47,5 @@ RunSetup ChooseRunSetupFor(const QString& programFolder) {
 }
 
 RunSetup ChooseRunSetup() { return ChooseRunSetupFor(ProgramFolder()); }
+
+}  // namespace vestrel

@@ -11,6 +11,8 @@
 
 #include "model/calculation.h"
 
+namespace vestrel {
+
 // The decision alone, free of the system. programFolder is absolute;
 // userFolder is the per-user folder, empty when there is none (the run then
 // stays in the program folder and fails there with its usual report).
@@ -27,3 +29,5 @@ RunSetup ChooseRunSetupFor(const QString& programFolder);
 
 // ChooseRunSetupFor(ProgramFolder()), taken afresh for every run.
 RunSetup ChooseRunSetup();
+
+}  // namespace vestrel

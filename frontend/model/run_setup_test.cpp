@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+namespace vestrel {
+
 namespace {
 
 void ExpectSetup(const RunSetup& actual, const RunSetup& expected) {
@@ -135,3 +137,5 @@ TEST_F(RunSetupFolders, ReadOnlyProgramFolderRunsInTheUserFolder) {
 #endif
 
 }  // namespace
+
+}  // namespace vestrel

@@ -9,6 +9,8 @@
 #include "model/calculation.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr qint64 DaySeconds = 86400;
@@ -272,3 +274,5 @@ QByteArray ExportUtf8Text(const QByteArray& resultText)
 {
     return DecodeResultText(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
 }
+
+}  // namespace vestrel

@@ -10,6 +10,8 @@
 
 #include "model/result_table.h"
 
+namespace vestrel {
+
 // iCalendar (RFC 5545), UTF-8 with CR LF and lines folded at 75 octets: one
 // event per lunar day from its start to the next one's (the last one lasts a
 // day), in universal time. The UID of an event depends only on the heading
@@ -44,3 +46,5 @@ QByteArray FoldIcsLine(const QByteArray& line);
 QString EscapeIcsText(const QString& text);
 // Quotes a CSV field when it holds a comma, quote or line end.
 QString CsvField(const QString& text);
+
+}  // namespace vestrel

@@ -11,6 +11,8 @@
 #include "testing/model_support.h"
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 const QDateTime Stamp(QDate(2026, 12, 23), QTime(15, 0), Qt::UTC);
@@ -222,3 +224,5 @@ TEST(TableExport, Utf8TextAsTheWindowShowsIt)
 }
 
 }  // namespace
+
+}  // namespace vestrel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vestrel {
+
 namespace {
 
 constexpr qsizetype HeadingLines = 3;
@@ -32,3 +34,5 @@ std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage)
         pages[i].footer = QStringLiteral("Страница %1 из %2").arg(i + 1).arg(pages.size());
     return pages;
 }
+
+}  // namespace vestrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace vestrel {
+
 struct TablePage {
     QStringList lines;  // heading first
     QString footer;     // "Страница 2 из 5"
@@ -18,3 +20,5 @@ struct TablePage {
 std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage);
 
 QStringList TextLines(const QString& text);
+
+}  // namespace vestrel

@@ -5,6 +5,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QString Table(int rows)
@@ -48,3 +50,5 @@ TEST(TablePages, ShortTextsAndLineEnds)
 }
 
 }  // namespace
+
+}  // namespace vestrel

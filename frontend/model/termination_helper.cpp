@@ -8,6 +8,8 @@
 #include "model/calculation_run.h"
 #include "model/platform.h"
 
+namespace vestrel {
+
 namespace {
 
 class QuietReporter final : public MessageReporter {
@@ -27,15 +29,17 @@ public:
 
 }  // namespace
 
+}  // namespace vestrel
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QuitOnTerminationSignals();
-    QuietReporter reporter;
-    QuietListener listener;
-    CalculationRun run(reporter, listener);
+    vestrel::QuitOnTerminationSignals();
+    vestrel::QuietReporter reporter;
+    vestrel::QuietListener listener;
+    vestrel::CalculationRun run(reporter, listener);
     const QString folder = QCoreApplication::arguments().value(1);
-    run.Start(Project(), {folder, QStringLiteral("./mirzel"), QStringLiteral("mirzel")});
+    run.Start(vestrel::Project(), {folder, QStringLiteral("./mirzel"), QStringLiteral("mirzel")});
     const int status = QCoreApplication::exec();
     std::printf("quit\n");
     std::fflush(stdout);

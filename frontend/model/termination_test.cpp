@@ -14,6 +14,8 @@
 #include "testing/model_support.h"
 #include "testing/process_support.h"
 
+namespace vestrel {
+
 namespace {
 
 TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
@@ -43,6 +45,8 @@ TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
 }
 
 }  // namespace
+
+}  // namespace vestrel
 
 int main(int argc, char** argv)
 {

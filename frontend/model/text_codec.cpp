@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace vestrel {
+
 namespace {
 
 constexpr std::array<char16_t, 64> UpperHalfTable = {
@@ -66,3 +68,5 @@ QString DecodeCp1251(const QByteArray& bytes)
         text[i] = QChar(DecodeByte(static_cast<unsigned char>(bytes[i])));
     return text;
 }
+
+}  // namespace vestrel

@@ -6,6 +6,8 @@
 
 #include "testing/model_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QByteArray AllBytes()
@@ -68,3 +70,5 @@ TEST(TextCodec, EncodingAgreesWithTheSystemConverter)
 }
 
 }  // namespace
+
+}  // namespace vestrel

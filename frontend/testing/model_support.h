@@ -14,6 +14,8 @@
 #include "model/calculation.h"
 #include "model/message_box.h"
 
+namespace vestrel {
+
 class RecordingReporter : public MessageReporter {
 public:
     MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
@@ -84,3 +86,5 @@ inline RunSetup RunSetupIn(const QString& folder, const QString& program = QStri
 {
     return {folder, program, QStringLiteral("mirzel")};
 }
+
+}  // namespace vestrel

@@ -9,6 +9,8 @@
 #include <signal.h>
 #endif
 
+namespace vestrel {
+
 inline bool ProcessIsRunning(qint64 pid)
 {
     if (pid <= 0)
@@ -25,3 +27,5 @@ inline bool ProcessIsRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0;
 #endif
 }
+
+}  // namespace vestrel

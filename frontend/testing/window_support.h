@@ -17,6 +17,8 @@
 #include "application.h"
 #include "model/recent_projects.h"
 
+namespace vestrel {
+
 namespace test {
 
 // QTest::keyClicks takes ASCII only; Cyrillic goes one key event a character.
@@ -88,11 +90,13 @@ inline void InstallQuietLog() { PreviousLogHandler() = qInstallMessageHandler(Qu
 // settings live in a temporary folder, never in the real configuration.
 #define VESTREL_TEST_MAIN(TestClass)                            \
     int main(int argc, char* argv[]) {                          \
-        VestrelApplication app(argc, argv);                     \
-        SetUpApplication(app);                                  \
+        vestrel::VestrelApplication app(argc, argv);            \
+        vestrel::SetUpApplication(app);                         \
         QTemporaryDir settingsDir;                              \
-        SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
+        vestrel::SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
         TestClass tc;                                           \
         QTEST_SET_MAIN_SOURCE_PATH                              \
         return QTest::qExec(&tc, argc, argv);                   \
     }
+
+}  // namespace vestrel

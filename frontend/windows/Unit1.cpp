@@ -28,6 +28,8 @@
 #include "model/field_text.h"
 #include "model/recent_projects.h"
 
+namespace vestrel {
+
 namespace {
 
 // The separator between Open and Save: a rectangle outlined by a 4-pixel pen.
@@ -511,3 +513,5 @@ void TForm1::ButtonAboutClick() {
     if (aboutBox_)
         aboutBox_->exec();
 }
+
+}  // namespace vestrel

@@ -23,6 +23,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+
+namespace vestrel {
+
 class TForm2;
 class PlaceAssistant;
 class TAboutBox;
@@ -127,3 +130,5 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     PlaceAssistant* places_ = nullptr;
 };
+
+}  // namespace vestrel

@@ -29,8 +29,10 @@
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 
-Q_DECLARE_METATYPE(MessageAnswer)
-Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(vestrel::MessageAnswer)
+Q_DECLARE_METATYPE(vestrel::MessageIcon)
+
+namespace vestrel {
 
 
 // The stand-in calculators are shell scripts: the runs against them need a
@@ -987,5 +989,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(Unit1Test)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::Unit1Test)
 #include "Unit1_test.moc"

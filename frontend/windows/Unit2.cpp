@@ -15,6 +15,8 @@
 #include "model/calculation.h"
 #include "model/recent_projects.h"
 
+namespace vestrel {
+
 namespace {
 
 // The client area the places are measured in: the outer 780 by 537 less a
@@ -218,3 +220,5 @@ void TForm2::N2Click() {
     Memo1->selectAll();
     Memo1->copy();
 }
+
+}  // namespace vestrel

@@ -16,6 +16,8 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace vestrel {
+
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -63,3 +65,5 @@ private:
     const QByteArray& resultText_;
     MessageBoxes messages_;
 };
+
+}  // namespace vestrel

@@ -13,6 +13,8 @@
 #include "Unit2.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -252,5 +254,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(Unit2Test)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::Unit2Test)
 #include "Unit2_test.moc"

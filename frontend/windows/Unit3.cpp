@@ -15,6 +15,8 @@
 #include "model/calculation.h"
 #include "pictures.h"
 
+namespace vestrel {
+
 namespace {
 
 const QColor Violet(191, 98, 247);
@@ -179,3 +181,5 @@ void TAboutBox::LinkLabelClick() {
     if (auto* label = qobject_cast<LinkLabel*>(sender()))
         QDesktopServices::openUrl(label->url());
 }
+
+}  // namespace vestrel

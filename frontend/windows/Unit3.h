@@ -10,6 +10,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace vestrel {
+
 // A label that acts as a link: lime, underlined, the pointing hand; a click
 // opens its address and reports nothing.
 class LinkLabel final : public QLabel {
@@ -61,3 +63,5 @@ public slots:
     // Label6Click .. Label12Click: one handler, the label knows its address.
     void LinkLabelClick();
 };
+
+}  // namespace vestrel

@@ -10,6 +10,8 @@
 #include "about_settings.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 class Unit3Test : public QObject {
     Q_OBJECT
 
@@ -187,5 +189,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(Unit3Test)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::Unit3Test)
 #include "Unit3_test.moc"

@@ -2,6 +2,8 @@
 // addresses. A distributor sets them here, in this one table.
 #pragma once
 
+namespace vestrel {
+
 struct AboutLink {
     const char* name;  // objectName of the link label
     const char* url;
@@ -34,3 +36,5 @@ inline constexpr AboutSettings AboutSettingsTable = {
     },
     "Города: GeoNames (geonames.org), CC BY 4.0",
 };
+
+}  // namespace vestrel

@@ -14,6 +14,8 @@
 #include "Unit3.h"
 #include "pictures.h"
 
+namespace vestrel {
+
 void ShowUncaughtException(const std::exception_ptr& error) {
     QString text = QStringLiteral("Неизвестная ошибка.");
     try {
@@ -85,3 +87,5 @@ QString StartProjectArgument(const QStringList& arguments, const QString& startF
     // The open dialog gives full paths; so does this, from where the user was.
     return QDir::toNativeSeparators(QDir(startFolder).absoluteFilePath(arguments.first()));
 }
+
+}  // namespace vestrel

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+namespace vestrel {
+
 class TForm2;
 class TAboutBox;
 
@@ -49,3 +51,5 @@ VestrelWindows CreateWindows();
 // The project named on the command line (arguments without the program),
 // taken relative to the folder the program was started from; empty for none.
 QString StartProjectArgument(const QStringList& arguments, const QString& startFolder);
+
+}  // namespace vestrel

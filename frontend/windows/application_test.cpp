@@ -11,6 +11,8 @@
 #include "Unit3.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 namespace {
 
 class Thrower final : public QObject {
@@ -159,5 +161,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(ApplicationTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::ApplicationTest)
 #include "application_test.moc"

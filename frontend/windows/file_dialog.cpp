@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace vestrel {
+
 namespace {
 
 struct Primed {
@@ -106,3 +108,5 @@ QStringList FileDialog::TakeExecuted() {
     executed.swap(Seam().executed);
     return executed;
 }
+
+}  // namespace vestrel

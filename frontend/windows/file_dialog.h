@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace vestrel {
+
 struct FileFilter {
     QString label;    // as the user sees it
     QString pattern;  // "*.lun"; "*.*" means every file
@@ -52,3 +54,5 @@ private:
     QString lastChosen_;
     QString startFolder_;
 };
+
+}  // namespace vestrel

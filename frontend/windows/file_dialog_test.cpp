@@ -13,6 +13,8 @@
 #include "file_dialog.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 namespace {
 
 FileDialog ProjectSaveDialog() {
@@ -241,5 +243,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(FileDialogTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::FileDialogTest)
 #include "file_dialog_test.moc"

@@ -7,15 +7,15 @@
 #include "model/platform.h"
 
 int main(int argc, char* argv[]) {
-    VestrelApplication app(argc, argv);
+    vestrel::VestrelApplication app(argc, argv);
     // A run's calculator goes with the windows, also on SIGTERM and SIGHUP.
-    QuitOnTerminationSignals();
-    return RunStartSteps([&app] {
-        SetUpApplication(app);
+    vestrel::QuitOnTerminationSignals();
+    return vestrel::RunStartSteps([&app] {
+        vestrel::SetUpApplication(app);
         const QString startFolder = QDir::currentPath();  // before Form1 moves it
-        const QString project = StartProjectArgument(app.arguments().mid(1), startFolder);
+        const QString project = vestrel::StartProjectArgument(app.arguments().mid(1), startFolder);
 
-        VestrelWindows windows = CreateWindows();
+        vestrel::VestrelWindows windows = vestrel::CreateWindows();
         windows.form1->show();
         if (!project.isEmpty())
             QTimer::singleShot(0, windows.form1.get(),

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace vestrel {
+
 namespace {
 
 QList<MessageAnswer>& PrimedAnswers() {
@@ -67,3 +69,5 @@ QList<ShownMessage> MessageBoxes::TakeRecorded() {
     shown.swap(Recorded());
     return shown;
 }
+
+}  // namespace vestrel

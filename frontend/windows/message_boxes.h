@@ -8,6 +8,8 @@
 
 #include "model/message_box.h"
 
+namespace vestrel {
+
 class MessageBoxes final : public MessageReporter {
 public:
     MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
@@ -17,3 +19,5 @@ public:
     static void PrimeAnswer(MessageAnswer answer);
     static QList<ShownMessage> TakeRecorded();  // and forget the unused answers
 };
+
+}  // namespace vestrel

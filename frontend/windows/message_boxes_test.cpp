@@ -6,9 +6,11 @@
 #include "message_boxes.h"
 #include "testing/window_support.h"
 
-Q_DECLARE_METATYPE(MessageIcon)
-Q_DECLARE_METATYPE(MessageButtons)
-Q_DECLARE_METATYPE(MessageAnswer)
+Q_DECLARE_METATYPE(vestrel::MessageIcon)
+Q_DECLARE_METATYPE(vestrel::MessageButtons)
+Q_DECLARE_METATYPE(vestrel::MessageAnswer)
+
+namespace vestrel {
 
 class MessageBoxesTest : public QObject {
     Q_OBJECT
@@ -145,5 +147,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(MessageBoxesTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::MessageBoxesTest)
 #include "message_boxes_test.moc"

@@ -13,6 +13,8 @@
 
 #include "model/text_codec.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr int Columns = 7;
@@ -238,3 +240,5 @@ void TMonthView::keyPressEvent(QKeyEvent* event) {
     else
         QDialog::keyPressEvent(event);
 }
+
+}  // namespace vestrel

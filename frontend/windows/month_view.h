@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace vestrel {
+
 // One month painted in the system palette; sizes follow the font.
 class MonthGrid : public QWidget {
     Q_OBJECT
@@ -68,3 +70,5 @@ private:
 
 // The new moon as a dark disc with a thin rim, in the palette's colours.
 void PaintNewMoon(QPainter& painter, const QPointF& centre, qreal radius, const QPalette& palette);
+
+}  // namespace vestrel

@@ -12,6 +12,8 @@ static void LoadPictures() {
     (void)loaded;
 }
 
+namespace vestrel {
+
 QIcon VestrelIcon() {
     LoadPictures();
     QIcon icon;
@@ -31,3 +33,5 @@ QPixmap AboutPicture() {
     LoadPictures();
     return QPixmap(QStringLiteral(":/about.png"));
 }
+
+}  // namespace vestrel

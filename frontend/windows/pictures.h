@@ -5,9 +5,13 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace vestrel {
+
 QIcon VestrelIcon();
 // A freedesktop icon name: "document-new", "document-open", "document-save",
 // "document-save-as", "window-close".
 QIcon ButtonIcon(const char* name);
 // The about dialog's picture, 154 by 127.
 QPixmap AboutPicture();
+
+}  // namespace vestrel

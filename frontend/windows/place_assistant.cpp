@@ -10,6 +10,8 @@
 #include "model/birth_zone.h"
 #include "model/place_index.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr std::size_t ShownPlaces = 12;
@@ -175,3 +177,5 @@ void PlaceAssistant::SetNote(const QString& note) {
     fields_.note->setText(note);
     fields_.zone->setToolTip(note);
 }
+
+}  // namespace vestrel

@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 
+namespace vestrel {
+
 struct PlaceFields {
     QLineEdit* city;
     QLineEdit* latitude;
@@ -55,3 +57,5 @@ private:
     bool birthEdited_ = false;
     QString warnedLatitude_;
 };
+
+}  // namespace vestrel

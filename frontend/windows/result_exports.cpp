@@ -11,6 +11,8 @@
 #include "month_view.h"
 #include "table_print.h"
 
+namespace vestrel {
+
 namespace {
 
 FileDialog SaveDialog(const char* name, const QString& title, const QString& label, const QString& suffix) {
@@ -72,7 +74,7 @@ void ResultExports::ExportCalendar() {
     if (!table)
         return;
     QString problem;
-    const std::optional<QByteArray> ics = ::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
+    const std::optional<QByteArray> ics = vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
     if (!ics) {
         messages_.ShowMessageBox(QStringLiteral("Календарь не составлен:\n") + problem,
                                  QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
@@ -83,7 +85,7 @@ void ResultExports::ExportCalendar() {
 
 void ResultExports::ExportCsv() {
     if (const std::optional<ResultTable> table = Table())
-        Write(CsvFileDialog, ::ExportCsv(*table));
+        Write(CsvFileDialog, vestrel::ExportCsv(*table));
 }
 
 void ResultExports::SaveUtf8Text() { Write(TextFileDialog, ExportUtf8Text(resultText_)); }
@@ -107,3 +109,5 @@ void ResultExports::ShowMonths() {
     monthView_->raise();
     monthView_->activateWindow();
 }
+
+}  // namespace vestrel

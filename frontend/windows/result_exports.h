@@ -10,6 +10,9 @@
 #include "model/result_table.h"
 
 class QWidget;
+
+namespace vestrel {
+
 class TMonthView;
 
 class ResultExports {
@@ -47,3 +50,5 @@ private:
     TMonthView* monthView_ = nullptr;
     MessageBoxes messages_;
 };
+
+}  // namespace vestrel

@@ -17,6 +17,8 @@
 #include "month_view.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -266,5 +268,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(ResultExportsTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::ResultExportsTest)
 #include "result_exports_test.moc"

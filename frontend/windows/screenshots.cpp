@@ -22,6 +22,8 @@
 #include "application.h"
 #include "model/recent_projects.h"
 
+namespace vestrel {
+
 namespace {
 
 bool Save(QWidget* window, const QString& path) {
@@ -54,9 +56,11 @@ void Press(QWidget* widget, int key, const QString& text = QString()) {
 
 }  // namespace
 
+}  // namespace vestrel
+
 int main(int argc, char* argv[]) {
-    VestrelApplication app(argc, argv);
-    SetUpApplication(app);
+    vestrel::VestrelApplication app(argc, argv);
+    vestrel::SetUpApplication(app);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: vestrel_screenshots OUTPUT_FOLDER MIRZEL_PROGRAM\n");
@@ -69,11 +73,11 @@ int main(int argc, char* argv[]) {
         return 1;
 
     // Fresh settings: no recent projects, no folder of the user's.
-    SetUserSettingsFile(work.filePath(QStringLiteral("settings.ini")));
-    VestrelWindows windows = CreateWindows();
+    vestrel::SetUserSettingsFile(work.filePath(QStringLiteral("settings.ini")));
+    vestrel::VestrelWindows windows = vestrel::CreateWindows();
     QDir::setCurrent(work.path());
-    windows.form1->runSetup = DefaultRunSetup;
-    TForm1& form = *windows.form1;
+    windows.form1->runSetup = vestrel::DefaultRunSetup;
+    vestrel::TForm1& form = *windows.form1;
     form.EditFilename->setText(QStringLiteral("/home/user/Проекты/пример.lun"));
     form.EditNick->setText(QStringLiteral("Пример"));
     form.EditDate->setText(QStringLiteral("12 03 1975"));
@@ -95,22 +99,22 @@ int main(int argc, char* argv[]) {
         form.EditCity->clear();
         form.EditCity->setFocus();
         for (const QChar ch : QStringLiteral("Новосиб"))
-            Press(form.EditCity, Qt::Key_unknown, QString(ch));
+            vestrel::Press(form.EditCity, Qt::Key_unknown, QString(ch));
         QTimer::singleShot(300, &form, [&] {
             QWidget* list = form.EditCity->completer()->popup();
-            ok = list->isVisible() && SaveWithPopup(&form, list, output.filePath(QStringLiteral("city-search.png"))) && ok;
-            Press(list, Qt::Key_Down);
-            Press(list, Qt::Key_Return);
+            ok = list->isVisible() && vestrel::SaveWithPopup(&form, list, output.filePath(QStringLiteral("city-search.png"))) && ok;
+            vestrel::Press(list, Qt::Key_Down);
+            vestrel::Press(list, Qt::Key_Return);
             QTimer::singleShot(300, &form, [&] {
                 ok = !form.EditTimezone->text().isEmpty() &&
-                     Save(&form, output.filePath(QStringLiteral("zone-note.png"))) && ok;
+                     vestrel::Save(&form, output.filePath(QStringLiteral("zone-note.png"))) && ok;
                 QApplication::quit();
             });
         });
     };
 
     QTimer::singleShot(300, &form, [&] {
-        ok = Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
+        ok = vestrel::Save(&form, output.filePath(QStringLiteral("main-window.png"))) && ok;
         // The run goes on in the event loop; the result window is shot once
         // it is up, then closed, and the city search comes last.
         QObject::connect(windows.form2, &QDialog::finished, &form, [&] {
@@ -124,10 +128,10 @@ int main(int argc, char* argv[]) {
                 return;
             poll->stop();
             QTimer::singleShot(300, windows.form2, [&] {
-                ok = Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
+                ok = vestrel::Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
                 // The birth's month: the birth and the next new moon on it.
                 windows.form2->Exports.ShowMonths();
-                TMonthView* view = windows.form2->Exports.MonthView();
+                vestrel::TMonthView* view = windows.form2->Exports.MonthView();
                 if (!view) {
                     ok = false;
                     windows.form2->BitBtnClose->click();
@@ -135,7 +139,7 @@ int main(int argc, char* argv[]) {
                 }
                 view->resize(view->sizeHint());
                 QTimer::singleShot(300, view, [&, view] {
-                    ok = Save(view, output.filePath(QStringLiteral("month-view.png"))) && ok;
+                    ok = vestrel::Save(view, output.filePath(QStringLiteral("month-view.png"))) && ok;
                     view->close();
                     windows.form2->BitBtnClose->click();
                 });

@@ -14,6 +14,8 @@
 
 #include "model/table_pages.h"
 
+namespace vestrel {
+
 namespace {
 
 constexpr qreal LargestPoints = 10.0;
@@ -93,3 +95,5 @@ void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& 
                      [&text](QPrinter* target) { PaintTablePages(*target, text); });
     preview.exec();
 }
+
+}  // namespace vestrel

@@ -7,6 +7,8 @@
 class QPagedPaintDevice;
 class QWidget;
 
+namespace vestrel {
+
 // Paints every page of `text` (the result window's text) on `device`.
 // False when the device cannot be painted on.
 bool PaintTablePages(QPagedPaintDevice& device, const QString& text);
@@ -19,3 +21,5 @@ void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& 
 
 // A4 with 15 mm margins, for printers and PDF writers alike.
 void SetTablePageLayout(QPagedPaintDevice& device);
+
+}  // namespace vestrel

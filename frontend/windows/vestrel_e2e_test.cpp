@@ -18,6 +18,8 @@
 #include "model/calculation.h"
 #include "testing/window_support.h"
 
+namespace vestrel {
+
 class VestrelEndToEndTest : public QObject {
     Q_OBJECT
 
@@ -264,5 +266,7 @@ private slots:
     }
 };
 
-VESTREL_TEST_MAIN(VestrelEndToEndTest)
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::VestrelEndToEndTest)
 #include "vestrel_e2e_test.moc"
