@@ -8,6 +8,8 @@
 #include "testing/calculator_process.h"
 #include "testing/parameter_files.h"
 
+namespace mirzel {
+
 namespace {
 
 // A date past the window: the fatal stop. Waiting for a key on NUL would
@@ -36,3 +38,5 @@ TEST(WindowsConsole, ParameterErrorKeepsItsLineEnd) {
 }
 
 }  // namespace
+
+}  // namespace mirzel
