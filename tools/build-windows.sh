@@ -34,12 +34,19 @@ fetch_qt_source() {
     rm -rf "$src" && mkdir -p "$src"
     added=""
     if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        added=/etc/apt/sources.list.d/lunar-qt-source.sources
         # The same URIs, suites, components and key as the binary entry.
-        awk 'BEGIN { RS = ""; ORS = "\n\n" }
-             /deb\.debian\.org\/debian([^-]|$)/ || /URIs:.*\/debian$/ {
-                 sub(/Types: deb/, "Types: deb-src"); print; exit }' \
-            /etc/apt/sources.list.d/debian.sources | $SUDO tee "$added" >/dev/null
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            added=/etc/apt/sources.list.d/lunar-qt-source.sources
+            awk 'BEGIN { RS = ""; ORS = "\n\n" }
+                 /deb\.debian\.org\/debian([^-]|$)/ || /URIs:.*\/debian$/ {
+                     sub(/Types: deb/, "Types: deb-src"); print; exit }' \
+                /etc/apt/sources.list.d/debian.sources | $SUDO tee "$added" >/dev/null
+        else
+            # One-line format: the first entry that is not the security archive.
+            added=/etc/apt/sources.list.d/lunar-qt-source.list
+            sed -n '/^deb [^#]*debian/{/security/d;s/^deb /deb-src /p;q}' /etc/apt/sources.list \
+                | $SUDO tee "$added" >/dev/null
+        fi
         [ -s "$added" ] || { echo "no Debian mirror entry to copy for deb-src" >&2; $SUDO rm -f "$added"; exit 1; }
         $SUDO apt-get update -q >/dev/null
     fi
