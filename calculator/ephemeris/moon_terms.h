@@ -20,6 +20,8 @@ struct MoonTerm {
 
 // Brown's order, which puts the 13 largest first; the three odd coefficients
 // are kept as tabulated.
+// One term a line, as reference_positions.py reads them.
+// clang-format off
 inline constexpr std::array<MoonTerm, 38> MoonTerms{{
     {1, 0, 0, 0, 22639.6},
     {1, 0, 0, -2, -4586.5},
@@ -60,6 +62,7 @@ inline constexpr std::array<MoonTerm, 38> MoonTerms{{
     {1, 2, 0, 0, -7.4},
     {1, 1, 0, -4, -4.4},
 }};
+// clang-format on
 
 inline constexpr std::size_t MoonTermCount = MoonTerms.size();
 
