@@ -2,10 +2,9 @@
 // loader and each field parser. Properties: the splitter gives the same lines
 // however the bytes are cut into reads; a file either gives one of the
 // loader's messages, for the first line that fails alone, or values inside
-// their ranges (zone -12:00..+14:00, whole hours -12..12, 1..120 months, latitude within 90 degrees,
-// longitude within 180, precisions 0..2, a dated birth with a time and both
-// axes so that the searches can end); a parser that refuses a line leaves
-// the record as it was.
+// their ranges (zone -12:00..+14:00, whole hours -12..12, 1..120 months, latitude within 90
+// degrees, longitude within 180, precisions 0..2, a dated birth with a time and both axes so that
+// the searches can end); a parser that refuses a line leaves the record as it was.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +29,14 @@ constexpr std::int32_t SecondsPerDay = 86400;
 const std::string FileName = "fuzz.in";
 
 constexpr std::array<std::string_view, 9> Suffixes{
-    ": NAME must be defined in line 1",        ": bad DATE defined in line 2",
-    ": bad TIME defined in line 3",            ": bad TIME_ZONE defined in line 4",
-    ": bad LATITUDE defined in line 6",        ": bad LONGITUDE defined in line 7",
-    ": bad NUMBER_OF_MONTH defined in line 8", ": bad PROGR_FLAG defined in line 9",
+    ": NAME must be defined in line 1",
+    ": bad DATE defined in line 2",
+    ": bad TIME defined in line 3",
+    ": bad TIME_ZONE defined in line 4",
+    ": bad LATITUDE defined in line 6",
+    ": bad LONGITUDE defined in line 7",
+    ": bad NUMBER_OF_MONTH defined in line 8",
+    ": bad PROGR_FLAG defined in line 9",
     ": OUT_FILE_NAME must be defined in line 10",
 };
 // The line (1-based) of each suffix above.
@@ -49,8 +52,7 @@ void RequireAxis(std::uint8_t precision, std::int32_t value, std::int32_t limit,
 
 void RequirePlace(const Place& place) {
     RequireAxis(place.latitudePrecision, place.latitude, LatitudeArcLimit, "latitude in range");
-    RequireAxis(place.longitudePrecision, place.longitude, LongitudeArcLimit,
-                "longitude in range");
+    RequireAxis(place.longitudePrecision, place.longitude, LongitudeArcLimit, "longitude in range");
 }
 
 void RequireDate(const Moment& m) {
@@ -111,7 +113,8 @@ void CheckSplitter(std::string_view bytes) {
     }
     // The loader reads in pieces; a CR at the end of one piece and its LF at
     // the start of the next must give the same lines.
-    const std::size_t cut = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % (bytes.size() + 1);
+    const std::size_t cut =
+        bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % (bytes.size() + 1);
     ParameterLines pieces;
     FeedParameterBytes(pieces, bytes.substr(0, cut));
     FeedParameterBytes(pieces, bytes.substr(cut));

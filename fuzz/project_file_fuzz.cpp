@@ -27,13 +27,16 @@ const QByteArray Section = "data";
 const std::array<QByteArray, 9> Keys{"nick",    "date",    "time",   "timezone",  "city",
                                      "shirota", "dolgota", "months", "progressii"};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-QByteArray Lower(QByteArray text) { return text.toLower(); }
+QByteArray Lower(QByteArray text) {
+    return text.toLower();
+}
 
 // What the reading rules make of a value written on one line.
-QByteArray ValueAsRead(const QByteArray& written)
-{
+QByteArray ValueAsRead(const QByteArray& written) {
     qsizetype from = 0;
     qsizetype to = written.size();
     while (from < to && IsBlank(written[from]))
@@ -47,8 +50,7 @@ QByteArray ValueAsRead(const QByteArray& written)
     return value.left(MaxValueBytes);
 }
 
-bool IsOurKey(const QByteArray& key)
-{
+bool IsOurKey(const QByteArray& key) {
     for (const QByteArray& ours : Keys) {
         if (Lower(key) == ours)
             return true;
@@ -58,8 +60,7 @@ bool IsOurKey(const QByteArray& key)
 
 // The sections as read, with the keys of the first "data" section that a
 // save writes taken out: what a save must leave as it was.
-std::vector<IniSection> UntouchedPart(std::vector<IniSection> sections)
-{
+std::vector<IniSection> UntouchedPart(std::vector<IniSection> sections) {
     for (IniSection& section : sections) {
         if (Lower(section.name) != Section)
             continue;
@@ -74,8 +75,7 @@ std::vector<IniSection> UntouchedPart(std::vector<IniSection> sections)
     return sections;
 }
 
-bool SameSections(const std::vector<IniSection>& a, const std::vector<IniSection>& b)
-{
+bool SameSections(const std::vector<IniSection>& a, const std::vector<IniSection>& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -90,8 +90,7 @@ bool SameSections(const std::vector<IniSection>& a, const std::vector<IniSection
     return true;
 }
 
-bool HasSection(const std::vector<IniSection>& sections)
-{
+bool HasSection(const std::vector<IniSection>& sections) {
     for (const IniSection& section : sections) {
         if (Lower(section.name) == Section)
             return true;
@@ -99,12 +98,12 @@ bool HasSection(const std::vector<IniSection>& sections)
     return false;
 }
 
-void CheckReading(const QByteArray& text)
-{
+void CheckReading(const QByteArray& text) {
     for (const IniSection& section : ParseIniText(text)) {
         for (const IniEntry& entry : section.entries) {
-            Require(!entry.key.contains('=') && !entry.key.contains('\r') && !entry.key.contains('\n'),
-                    "a key is the text before the first equals sign of one line");
+            Require(
+                !entry.key.contains('=') && !entry.key.contains('\r') && !entry.key.contains('\n'),
+                "a key is the text before the first equals sign of one line");
             Require(!entry.value.contains('\r') && !entry.value.contains('\n'),
                     "a value lies within its line");
             Require(entry.value.size() <= MaxValueBytes, "a value keeps at most 2047 bytes");
@@ -115,15 +114,13 @@ void CheckReading(const QByteArray& text)
     }
 }
 
-QByteArray SaveValues(QByteArray text, const std::array<QByteArray, 9>& values)
-{
+QByteArray SaveValues(QByteArray text, const std::array<QByteArray, 9>& values) {
     for (std::size_t i = 0; i < Keys.size(); ++i)
         text = WriteIniValue(text, Section, Keys[i], values[i]);
     return text;
 }
 
-void CheckWriting(const QByteArray& input)
-{
+void CheckWriting(const QByteArray& input) {
     const QList<QByteArray> parts = input.split('\0');
     const QByteArray& old = parts.front();
     std::array<QByteArray, 9> values;
@@ -156,10 +153,11 @@ void CheckWriting(const QByteArray& input)
 
 }  // namespace vestrel
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    const QByteArray input(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
-    Require(vestrel::EncodeCp1251(vestrel::DecodeCp1251(input)) == input, "code page 1251 text gives its bytes back");
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data),
+                           data == nullptr ? 0 : qsizetype(size));
+    Require(vestrel::EncodeCp1251(vestrel::DecodeCp1251(input)) == input,
+            "code page 1251 text gives its bytes back");
     vestrel::CheckReading(input);
     vestrel::CheckWriting(input);
     return 0;

@@ -17,10 +17,11 @@ namespace vestrel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-void CheckDotting(const QByteArray& bytes)
-{
+void CheckDotting(const QByteArray& bytes) {
     const QByteArray dotted = DotTableSpaces(bytes);
     Require(dotted.size() == bytes.size(), "dotting keeps the length");
     int lineFeeds = 0;
@@ -34,12 +35,10 @@ void CheckDotting(const QByteArray& bytes)
     }
 }
 
-void CheckDecoding(const QByteArray& bytes)
-{
+void CheckDecoding(const QByteArray& bytes) {
     const QString shown = DecodeResultText(bytes);
     const QString plain = DecodeCp1251(bytes);
-    Require(shown.size() == bytes.size() && plain.size() == bytes.size(),
-            "one character per byte");
+    Require(shown.size() == bytes.size() && plain.size() == bytes.size(), "one character per byte");
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const bool degree = i > 0 && i + 1 < bytes.size() && bytes[i] == char(248) &&
                             IsDigit(bytes[i - 1]) && IsDigit(bytes[i + 1]);
@@ -52,9 +51,9 @@ void CheckDecoding(const QByteArray& bytes)
 
 }  // namespace vestrel
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data),
+                           data == nullptr ? 0 : qsizetype(size));
     vestrel::CheckDotting(bytes);
     vestrel::CheckDecoding(bytes);
     return 0;

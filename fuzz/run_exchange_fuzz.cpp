@@ -30,22 +30,19 @@ namespace {
 
 // The file round trip is most of an input's cost: in memory where the
 // system has such a folder, ten times faster than on a disk.
-QString FolderTemplate()
-{
+QString FolderTemplate() {
     const QString name = QStringLiteral("/run_exchange-XXXXXX");
     const QString memory = QStringLiteral("/dev/shm");
     return (QFileInfo(memory).isDir() ? memory : QDir::tempPath()) + name;
 }
 
-const QString& ResultPath()
-{
+const QString& ResultPath() {
     static const QTemporaryDir folder(FolderTemplate());
     static const QString path = folder.filePath(QStringLiteral("temp.out"));
     return path;
 }
 
-void CheckResultFile(const QByteArray& bytes)
-{
+void CheckResultFile(const QByteArray& bytes) {
     const ResultFileFault fault = FindResultTextFault(bytes);
     if (bytes.contains('\0'))
         Require(fault == ResultFileFault::ZeroByte, "a zero byte is found");
@@ -55,8 +52,9 @@ void CheckResultFile(const QByteArray& bytes)
         Require(fault == ResultFileFault::None, "whole lines without zero bytes are a table");
 
     QFile file(ResultPath());
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
-            "the test's own file is written");
+    Require(
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+        "the test's own file is written");
     file.close();
     const ResultFileText read = ReadResultFile(ResultPath());
     Require(read.text == bytes, "the file reads back whole");
@@ -64,13 +62,11 @@ void CheckResultFile(const QByteArray& bytes)
 }
 
 // text without the characters that are dropped wherever they stand.
-QString WithoutNulAndCtrlZ(QString text)
-{
+QString WithoutNulAndCtrlZ(QString text) {
     return text.remove(QChar(u'\0')).remove(QChar(char16_t(0x1A)));
 }
 
-void CheckField(const QString& input, int cursor)
-{
+void CheckField(const QString& input, int cursor) {
     QString text = input;
     int at = cursor;
     CleanFieldInput(text, at);
@@ -93,7 +89,8 @@ void CheckField(const QString& input, int cursor)
         Require(text == WithoutNulAndCtrlZ(input), "without breaks only NUL and Ctrl+Z go");
     } else {
         const QString before = WithoutNulAndCtrlZ(input.left(firstBreak));
-        const QString after = cursor > lastBreak ? WithoutNulAndCtrlZ(input.mid(cursor)) : QString();
+        const QString after =
+            cursor > lastBreak ? WithoutNulAndCtrlZ(input.mid(cursor)) : QString();
         Require(text == before + after, "the first line and the text after the insertion stay");
     }
     QString again = text;
@@ -102,8 +99,7 @@ void CheckField(const QString& input, int cursor)
     Require(again == text && againAt == at, "cleaning twice changes nothing");
 }
 
-void CheckParameterText(const QString& value)
-{
+void CheckParameterText(const QString& value) {
     Project project;
     for (QString* field : {&project.nick, &project.date, &project.time, &project.timezone,
                            &project.city, &project.shirota, &project.dolgota, &project.months})
@@ -120,12 +116,13 @@ void CheckParameterText(const QString& value)
 
 }  // namespace vestrel
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(data), data == nullptr ? 0 : qsizetype(size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data),
+                           data == nullptr ? 0 : qsizetype(size));
     vestrel::CheckResultFile(bytes);
     const QString field = vestrel::DecodeCp1251(bytes.mid(1));
-    const int cursor = bytes.isEmpty() ? 0 : int(static_cast<unsigned char>(bytes[0])) % int(field.size() + 1);
+    const int cursor =
+        bytes.isEmpty() ? 0 : int(static_cast<unsigned char>(bytes[0])) % int(field.size() + 1);
     vestrel::CheckField(field, cursor);
     vestrel::CheckParameterText(field);
     return 0;

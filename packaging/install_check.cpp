@@ -32,19 +32,19 @@ namespace {
 QString installedBin;
 bool assumeReadOnly = false;
 
-
 TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFolder) {
     ASSERT_FALSE(installedBin.isEmpty()) << "--bin=DIR is missing";
     const QString bin = QDir(installedBin).absolutePath();
     const QStringList before = QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    const RunSetup setup = assumeReadOnly ? PlanRunSetup(bin, false, PrepareUserRunFolder())
-                                          : ChooseRunSetupFor(bin);
+    const RunSetup setup =
+        assumeReadOnly ? PlanRunSetup(bin, false, PrepareUserRunFolder()) : ChooseRunSetupFor(bin);
     const QString userFolder = PrepareUserRunFolder();
     ASSERT_FALSE(userFolder.isEmpty());
     EXPECT_EQ(setup.workFolder, userFolder);
     EXPECT_EQ(setup.calculatorProgram, bin + '/' + setup.calculatorName);
-    ASSERT_TRUE(QFileInfo(setup.calculatorProgram).isExecutable()) << setup.calculatorProgram.toStdString();
+    ASSERT_TRUE(QFileInfo(setup.calculatorProgram).isExecutable())
+        << setup.calculatorProgram.toStdString();
 
     Project project = StartProject();
     project.nick = QString::fromUtf8("Проверка установки");
@@ -64,7 +64,8 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
 
     // The run's private folder in the per-user folder is gone again, and
     // nothing was added beside the installed programs.
-    EXPECT_EQ(QDir(userFolder).entryList({"run-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(userFolder).entryList({"run-*"}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
     EXPECT_EQ(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     // The table: heading with the name, titles, then lunar days 1, 2, 3, ...
@@ -79,7 +80,8 @@ TEST(InstalledFrontEnd, ComputesWithTheInstalledCalculatorFromAReadOnlyProgramFo
         R"([. \d]\d(Ar|Ta|Ge|Cn|Le|Vi|Li|Sc|Sg|Cp|Aq|Pi)\d\d\.{7}[. \d]\d\.\d\d\.\d{4}\.[A-Z][a-z]\r$)");
     int day = 0;
     for (qsizetype i = 3; i < lines.size(); ++i) {
-        if (lines[i].isEmpty() && i == lines.size() - 1) break;  // after the last CR LF
+        if (lines[i].isEmpty() && i == lines.size() - 1)
+            break;  // after the last CR LF
         const auto match = row.match(QString::fromLatin1(lines[i]));
         ASSERT_TRUE(match.hasMatch()) << "line " << i + 1 << ": " << lines[i].toStdString();
         EXPECT_EQ(match.captured(1).remove('.').toInt(), ++day);
@@ -99,8 +101,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vestrel"));
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith("--bin=")) vestrel::installedBin = arg.mid(6);
-        else if (arg == "--assume-read-only") vestrel::assumeReadOnly = true;
+        if (arg.startsWith("--bin="))
+            vestrel::installedBin = arg.mid(6);
+        else if (arg == "--assume-read-only")
+            vestrel::assumeReadOnly = true;
     }
     return RUN_ALL_TESTS();
 }

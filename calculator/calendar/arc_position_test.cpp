@@ -44,8 +44,9 @@ TEST(ArcPositionTest, ArcCompareLooksAtValidAnglesOnly) {
         ArcOrder result;
     };
     const Case cases[] = {
-        {Arc(3, 648000, 99), ArcOrder::Equal}, {Arc(3, 647999, 0), ArcOrder::Less}, {Arc(1, 648001, 0), ArcOrder::Greater},
-        {Arc(0, 648000, 0), ArcOrder::NotComparable},  {Arc(2, 648000, 0), ArcOrder::NotComparable}, {Arc(3, -1, 0), ArcOrder::Less},
+        {Arc(3, 648000, 99), ArcOrder::Equal},        {Arc(3, 647999, 0), ArcOrder::Less},
+        {Arc(1, 648001, 0), ArcOrder::Greater},       {Arc(0, 648000, 0), ArcOrder::NotComparable},
+        {Arc(2, 648000, 0), ArcOrder::NotComparable}, {Arc(3, -1, 0), ArcOrder::Less},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArcCompare(c.a, HalfCircleArc), c.result) << c.a.angle;

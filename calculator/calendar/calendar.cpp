@@ -39,11 +39,11 @@ constexpr std::int32_t ShownYear(std::int32_t astronomical) {
     return astronomical < 0 ? astronomical - 1 : astronomical;
 }
 
-constexpr std::int32_t FirstGregorianDay = 2299161;     // 15 October 1582
-constexpr std::int32_t FirstGregorianAsJulian = 2299171; // 15 October 1582 read as Julian
-constexpr std::int32_t SkippedDays = 10;                 // 5..14 October 1582
+constexpr std::int32_t FirstGregorianDay = 2299161;       // 15 October 1582
+constexpr std::int32_t FirstGregorianAsJulian = 2299171;  // 15 October 1582 read as Julian
+constexpr std::int32_t SkippedDays = 10;                  // 5..14 October 1582
 constexpr std::int32_t ReformYear = 1582;
-constexpr std::int32_t FirstDayOfYearZero = 1721058;     // 1 January 1 BC
+constexpr std::int32_t FirstDayOfYearZero = 1721058;  // 1 January 1 BC
 
 constexpr bool IsLeapAstronomical(std::int32_t a) {
     if (a % 4 != 0) {
@@ -58,7 +58,8 @@ constexpr bool IsLeapAstronomical(std::int32_t a) {
 // The Julian Day Number of a valid day and month of any astronomical year.
 constexpr std::int64_t DayNumberOf(std::int32_t day, std::int32_t month, std::int32_t a) {
     const std::int64_t t = 12 * (static_cast<std::int64_t>(a) + 4800) + month - 3;
-    std::int64_t j = FloorDiv(365 * t + 2 * FloorMod(t, 12) + 7, 12) + FloorDiv(t, 48) - 32083 + day;
+    std::int64_t j =
+        FloorDiv(365 * t + 2 * FloorMod(t, 12) + 7, 12) + FloorDiv(t, 48) - 32083 + day;
     if (j >= FirstGregorianAsJulian) {
         j = j + t / 4800 - t / 1200 + 38;
     }
@@ -129,7 +130,8 @@ CivilDate DayToDate(std::int32_t dayNumber) {
     date.month = static_cast<std::uint8_t>(m);
     // Outside HasShownYear the year keeps its low 16 bits.
     date.year = static_cast<std::int16_t>(ShownYear(a));
-    date.weekDay = static_cast<std::uint8_t>(FloorMod(static_cast<std::int64_t>(dayNumber) + 1, 7) + 1);
+    date.weekDay =
+        static_cast<std::uint8_t>(FloorMod(static_cast<std::int64_t>(dayNumber) + 1, 7) + 1);
     return date;
 }
 
@@ -140,8 +142,8 @@ double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSecond
     if (dayNumber < FirstDayNumber || dayNumber > LastDayNumber) {
         FatalError("Bad JDay");
     }
-    const long double days = static_cast<long double>(dayNumber - 2415020) +
-                             static_cast<long double>(u) / 86400.0L;
+    const long double days =
+        static_cast<long double>(dayNumber - 2415020) + static_cast<long double>(u) / 86400.0L;
     return static_cast<double>(days);
 }
 

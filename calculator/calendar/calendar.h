@@ -48,7 +48,7 @@ enum class DateCode : std::int16_t { Valid = 0, BadDay = 1, BadMonth = 2 };
 
 // Valid: dayNumber set; BadDay: no such day in the month; BadMonth: not 1..12.
 DateCode DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
-                       std::int32_t& dayNumber);
+                   std::int32_t& dayNumber);
 
 // Any 32-bit day number; the year is right only where HasShownYear holds.
 CivilDate DayToDate(std::int32_t dayNumber);

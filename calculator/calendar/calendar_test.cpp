@@ -24,9 +24,9 @@ TEST(CalendarTest, LeapYearsFollowJulianThenGregorianRule) {
         bool leap;
     };
     const Case cases[] = {
-        {1500, true},  {1600, true},  {1700, false}, {1800, false}, {1900, false},
-        {2000, true},  {1975, false}, {1976, true},  {-1, true},    {0, true},
-        {-5, true},    {-2, false},   {-4, false},   {1580, true},  {4000, true},
+        {1500, true}, {1600, true},  {1700, false}, {1800, false}, {1900, false},
+        {2000, true}, {1975, false}, {1976, true},  {-1, true},    {0, true},
+        {-5, true},   {-2, false},   {-4, false},   {1580, true},  {4000, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
@@ -44,27 +44,40 @@ TEST(CalendarTest, MonthTablesAgreeWithEachOther) {
 // Reference day numbers are the Julian Day Numbers of those dates.
 TEST(CalendarTest, DateToDayGivesDayNumbersAndCodes) {
     const DateCase cases[] = {
-        {31, 12, 1899, DateCode::Valid, 2415020}, {1, 1, 1900, DateCode::Valid, 2415021},
-        {1, 1, 2000, DateCode::Valid, 2451545}, {4, 10, 1582, DateCode::Valid, 2299160},
-        {15, 10, 1582, DateCode::Valid, 2299161}, {16, 10, 1582, DateCode::Valid, 2299162},
+        {31, 12, 1899, DateCode::Valid, 2415020},
+        {1, 1, 1900, DateCode::Valid, 2415021},
+        {1, 1, 2000, DateCode::Valid, 2451545},
+        {4, 10, 1582, DateCode::Valid, 2299160},
+        {15, 10, 1582, DateCode::Valid, 2299161},
+        {16, 10, 1582, DateCode::Valid, 2299162},
         // The dates skipped by the reform are read in the Julian calendar.
-        {5, 10, 1582, DateCode::Valid, 2299161}, {14, 10, 1582, DateCode::Valid, 2299170},
-        {1, 1, 1, DateCode::Valid, 1721424}, {31, 12, -1, DateCode::Valid, 1721423},
-        {1, 1, -1, DateCode::Valid, 1721058}, {1, 1, 0, DateCode::Valid, 1721058},
-        {1, 1, -4713, DateCode::Valid, 0}, {1, 1, 4000, DateCode::Valid, 3182030},
-        {29, 2, 2000, DateCode::Valid, 2451604}, {29, 2, 1500, DateCode::Valid, 2268992},
-        {29, 2, -1, DateCode::Valid, 1721117}, {29, 2, -5, DateCode::Valid, 1719656},
-        {31, 12, 32767, DateCode::Valid, 13689325}, {29, 2, 1900, DateCode::BadDay, 0},
-        {29, 2, -2, DateCode::BadDay, 0}, {31, 4, 1975, DateCode::BadDay, 0},
-        {0, 1, 1975, DateCode::BadDay, 0}, {32, 1, 1975, DateCode::BadDay, 0},
-        {1, 13, 1975, DateCode::BadMonth, 0}, {1, 0, 1975, DateCode::BadMonth, 0},
+        {5, 10, 1582, DateCode::Valid, 2299161},
+        {14, 10, 1582, DateCode::Valid, 2299170},
+        {1, 1, 1, DateCode::Valid, 1721424},
+        {31, 12, -1, DateCode::Valid, 1721423},
+        {1, 1, -1, DateCode::Valid, 1721058},
+        {1, 1, 0, DateCode::Valid, 1721058},
+        {1, 1, -4713, DateCode::Valid, 0},
+        {1, 1, 4000, DateCode::Valid, 3182030},
+        {29, 2, 2000, DateCode::Valid, 2451604},
+        {29, 2, 1500, DateCode::Valid, 2268992},
+        {29, 2, -1, DateCode::Valid, 1721117},
+        {29, 2, -5, DateCode::Valid, 1719656},
+        {31, 12, 32767, DateCode::Valid, 13689325},
+        {29, 2, 1900, DateCode::BadDay, 0},
+        {29, 2, -2, DateCode::BadDay, 0},
+        {31, 4, 1975, DateCode::BadDay, 0},
+        {0, 1, 1975, DateCode::BadDay, 0},
+        {32, 1, 1975, DateCode::BadDay, 0},
+        {1, 13, 1975, DateCode::BadMonth, 0},
+        {1, 0, 1975, DateCode::BadMonth, 0},
         {40, 13, 1975, DateCode::BadMonth, 0},
     };
     for (const DateCase& c : cases) {
         std::int32_t number = -7;
-        const DateCode code = DateToDay(static_cast<std::uint8_t>(c.day),
-                                        static_cast<std::uint8_t>(c.month),
-                                        static_cast<std::int16_t>(c.year), number);
+        const DateCode code =
+            DateToDay(static_cast<std::uint8_t>(c.day), static_cast<std::uint8_t>(c.month),
+                      static_cast<std::int16_t>(c.year), number);
         const std::string label =
             std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year);
         EXPECT_EQ(code, c.code) << label;
@@ -83,8 +96,8 @@ TEST(CalendarTest, EarlyDatesFollowTheJulianCycle) {
         EXPECT_EQ(number, (a + 4712) / 4 * 1461) << "astronomical year " << a;
     }
     const DateCase seam[] = {
-        {1, 1, -4801, DateCode::Valid, -32142},  {28, 2, -4801, DateCode::Valid, -32084},
-        {29, 2, -4801, DateCode::Valid, -32083}, {1, 3, -4801, DateCode::Valid, -32082},
+        {1, 1, -4801, DateCode::Valid, -32142},   {28, 2, -4801, DateCode::Valid, -32084},
+        {29, 2, -4801, DateCode::Valid, -32083},  {1, 3, -4801, DateCode::Valid, -32082},
         {31, 12, -4802, DateCode::Valid, -32143},
     };
     for (const DateCase& c : seam) {
@@ -105,13 +118,23 @@ TEST(CalendarTest, DayToDateGivesDateAndWeekDay) {
         int weekDay;
     };
     const Case cases[] = {
-        {2451545, 1, 1, 2000, 7},   {2415020, 31, 12, 1899, 1}, {0, 1, 1, -4713, 2},
-        {1721058, 1, 1, 0, 5},      {1721057, 31, 12, -2, 4},   {1721423, 31, 12, 0, 6},
-        {2299160, 4, 10, 1582, 5},  {2299239, 1, 1, 1583, 7},
+        {2451545, 1, 1, 2000, 7},
+        {2415020, 31, 12, 1899, 1},
+        {0, 1, 1, -4713, 2},
+        {1721058, 1, 1, 0, 5},
+        {1721057, 31, 12, -2, 4},
+        {1721423, 31, 12, 0, 6},
+        {2299160, 4, 10, 1582, 5},
+        {2299239, 1, 1, 1583, 7},
         // The days after the reform come out as their Gregorian dates.
-        {2299161, 15, 10, 1582, 6}, {2299170, 24, 10, 1582, 1}, {2299171, 25, 10, 1582, 2},
-        {2299238, 31, 12, 1582, 6}, {3182030, 1, 1, 4000, 7},   {-1, 31, 12, -4714, 1},
-        {-32082, 1, 3, -4801, 1},   {-32083, 29, 2, -4801, 7},
+        {2299161, 15, 10, 1582, 6},
+        {2299170, 24, 10, 1582, 1},
+        {2299171, 25, 10, 1582, 2},
+        {2299238, 31, 12, 1582, 6},
+        {3182030, 1, 1, 4000, 7},
+        {-1, 31, 12, -4714, 1},
+        {-32082, 1, 3, -4801, 1},
+        {-32083, 29, 2, -4801, 7},
     };
     for (const Case& c : cases) {
         const CivilDate date = DayToDate(c.dayNumber);
@@ -134,12 +157,11 @@ TEST(CalendarTest, EveryDayOfTheWindowRoundTrips) {
 
         const bool nextDay = date.year == previous.year && date.month == previous.month &&
                              date.day == previous.day + 1;
-        const bool nextMonth = date.year == previous.year && date.month == previous.month + 1 &&
-                               date.day == 1;
-        const bool nextYear = date.day == 1 && date.month == 1 && previous.month == 12 &&
-                              previous.day == 31 &&
-                              (date.year == previous.year + 1 ||
-                               (previous.year == -2 && date.year == 0));
+        const bool nextMonth =
+            date.year == previous.year && date.month == previous.month + 1 && date.day == 1;
+        const bool nextYear =
+            date.day == 1 && date.month == 1 && previous.month == 12 && previous.day == 31 &&
+            (date.year == previous.year + 1 || (previous.year == -2 && date.year == 0));
         const bool reform = j == 2299161 && previous.day == 4 && date.day == 15;
         ASSERT_TRUE(nextDay || nextMonth || nextYear || reform) << j;
         ASSERT_EQ(date.weekDay, previous.weekDay % 7 + 1) << j;
@@ -162,9 +184,14 @@ TEST(CalendarTest, DayToDateEndsForEvery32BitDayNumber) {
         int month;
     };
     const Case cases[] = {
-        {last, true, 31, 12},      {last + 1, false, 1, 1},  {first, true, 1, 1},
-        {first - 1, false, 31, 12}, {INT32_MAX, false, 0, 0}, {INT32_MIN, false, 0, 0},
-        {INT32_MAX - 400000, false, 0, 0}, {INT32_MIN + 400000, false, 0, 0},
+        {last, true, 31, 12},
+        {last + 1, false, 1, 1},
+        {first, true, 1, 1},
+        {first - 1, false, 31, 12},
+        {INT32_MAX, false, 0, 0},
+        {INT32_MIN, false, 0, 0},
+        {INT32_MAX - 400000, false, 0, 0},
+        {INT32_MIN + 400000, false, 0, 0},
     };
     for (const Case& c : cases) {
         const CivilDate date = DayToDate(c.dayNumber);
@@ -179,7 +206,8 @@ TEST(CalendarTest, DayToDateEndsForEvery32BitDayNumber) {
             << c.dayNumber;
         if (c.shownYear) {
             std::int32_t back = 0;
-            ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), DateCode::Valid) << c.dayNumber;
+            ASSERT_EQ(DateToDay(date.day, date.month, date.year, back), DateCode::Valid)
+                << c.dayNumber;
             EXPECT_EQ(back, c.dayNumber);
         }
     }

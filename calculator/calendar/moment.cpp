@@ -179,8 +179,8 @@ Moment MidMoment(const Moment& a, const Moment& b) {
     r.place.longitudePrecision = 0;
     const Place& pa = a.place;
     const Place& pb = b.place;
-    if (pa.latitudePrecision != 0 && pa.longitudePrecision != 0 &&
-        pb.latitudePrecision != 0 && pb.longitudePrecision != 0) {
+    if (pa.latitudePrecision != 0 && pa.longitudePrecision != 0 && pb.latitudePrecision != 0 &&
+        pb.longitudePrecision != 0) {
         r.place.latitude = (pa.latitude + pb.latitude) / 2;
         std::int32_t e = pb.longitude - pa.longitude;
         if (e >= HalfCircle) {

@@ -42,19 +42,21 @@ TEST(MomentTest, SetTimeStoresPrecisionOrRefuses) {
         std::uint8_t precision;
     };
     const Case cases[] = {
-        {14, 30, 15, TimeCode::Valid, 52215, 2},   {14, 30, 255, TimeCode::Valid, 52200, 1}, {14, 255, 255, TimeCode::Valid, 50400, 1},
-        {14, 255, 15, TimeCode::Valid, 50415, 1},  {0, 0, 0, TimeCode::Valid, 0, 2},         {23, 59, 59, TimeCode::Valid, 86399, 2},
-        {24, 0, 0, TimeCode::BadHour, 0, 0},         {23, 60, 0, TimeCode::BadMinute, 0, 0},       {23, 59, 60, TimeCode::BadSecond, 0, 0},
-        {24, 60, 60, TimeCode::BadSecond, 0, 0},       {24, 60, 0, TimeCode::BadMinute, 0, 0},
+        {14, 30, 15, TimeCode::Valid, 52215, 2},   {14, 30, 255, TimeCode::Valid, 52200, 1},
+        {14, 255, 255, TimeCode::Valid, 50400, 1}, {14, 255, 15, TimeCode::Valid, 50415, 1},
+        {0, 0, 0, TimeCode::Valid, 0, 2},          {23, 59, 59, TimeCode::Valid, 86399, 2},
+        {24, 0, 0, TimeCode::BadHour, 0, 0},       {23, 60, 0, TimeCode::BadMinute, 0, 0},
+        {23, 59, 60, TimeCode::BadSecond, 0, 0},   {24, 60, 60, TimeCode::BadSecond, 0, 0},
+        {24, 60, 0, TimeCode::BadMinute, 0, 0},
     };
     for (const Case& c : cases) {
         Moment m;
         m.Init();
         m.seconds = 777;
         m.secondsCopy = 777;
-        const TimeCode code = m.SetTime(static_cast<std::uint8_t>(c.hour),
-                                        static_cast<std::uint8_t>(c.minute),
-                                        static_cast<std::uint8_t>(c.second));
+        const TimeCode code =
+            m.SetTime(static_cast<std::uint8_t>(c.hour), static_cast<std::uint8_t>(c.minute),
+                      static_cast<std::uint8_t>(c.second));
         EXPECT_EQ(code, c.code) << c.hour << ":" << c.minute << ":" << c.second;
         const std::int32_t expected = c.code == TimeCode::Valid ? c.seconds : 777;
         EXPECT_EQ(m.seconds, expected) << c.hour << ":" << c.minute << ":" << c.second;
@@ -126,7 +128,7 @@ TEST(MomentTest, AddSecondsCarriesIntoTheDay) {
         std::int32_t seconds;
     };
     const Case cases[] = {
-        {-1, 2451544, 86399}, {172800, 2451547, 0}, {86400, 2451546, 0},
+        {-1, 2451544, 86399},      {172800, 2451547, 0},  {86400, 2451546, 0},
         {-172801, 2451542, 86399}, {3600, 2451545, 3600},
     };
     for (const Case& c : cases) {
@@ -159,9 +161,9 @@ TEST(MomentTest, AddRealDaysMovesOnTheLocalClock) {
         std::int32_t seconds;
     };
     const Case cases[] = {
-        {10, 0.5, 0, 79200},      {20, 0.75, 1, 50400},  {3, -0.25, -1, 75600},
-        {12, -1.5, -1, 0}, {0, 1.0 / 86400 * 0.4, 0, 0},
-        {0, -0.4 / 86400, 0, 0},  {0, 3652.425, 3652, 36720},
+        {10, 0.5, 0, 79200},        {20, 0.75, 1, 50400},         {3, -0.25, -1, 75600},
+        {12, -1.5, -1, 0},          {0, 1.0 / 86400 * 0.4, 0, 0}, {0, -0.4 / 86400, 0, 0},
+        {0, 3652.425, 3652, 36720},
     };
     for (const Case& c : cases) {
         Moment m = At(1, 1, 2000, c.hour, 0, 0);

@@ -34,7 +34,9 @@ std::string Parameters(const std::string& resultFile, int months = 1) {
     return SampleParameterFile({{8, std::to_string(months)}, {9, "a"}, {10, resultFile}});
 }
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
 
 TEST(ParameterFileFaults, EndWithTheirMessageAndLeaveAnEarlierResultAlone) {
     const Folder folder;
@@ -45,7 +47,8 @@ TEST(ParameterFileFaults, EndWithTheirMessageAndLeaveAnEarlierResultAlone) {
     fs::create_symlink("gone.in", dir / "vanished.in");
     fs::create_directory(dir / "folder.in");
     WriteFile(dir / "plain", "a plain file\r\n");
-    WriteFile(dir / "bad.in", "Sample\r\n12 13 1975\r\n14 30\r\n3\r\n\r\n55 45\r\n37 37\r\n1\r\na\r\nr.out\r\n");
+    WriteFile(dir / "bad.in",
+              "Sample\r\n12 13 1975\r\n14 30\r\n3\r\n\r\n55 45\r\n37 37\r\n1\r\na\r\nr.out\r\n");
 
     struct Case {
         std::string argument;
@@ -83,7 +86,8 @@ TEST(ParameterFileFaults, UnreadableFileEndsWithTheSystemsErrorCode) {
     fs::permissions(dir / "p.in", fs::perms::none);
     const calculator_process::Outcome outcome = RunCalculator(dir, {"p.in"});
     EXPECT_EQ(outcome.status, 100);
-    EXPECT_EQ(outcome.out, "Can not open file p.in. Error code = " + std::to_string(EACCES) + "\r\n");
+    EXPECT_EQ(outcome.out,
+              "Can not open file p.in. Error code = " + std::to_string(EACCES) + "\r\n");
     EXPECT_EQ(ReadFile(dir / "r.out"), Earlier);
 }
 
@@ -154,7 +158,8 @@ TEST(ResultFileFaults, ADiskThatFillsUpEndsTheRunWithTheTableSoFar) {
         EXPECT_EQ(outcome.out.find("All done OK"), std::string::npos) << limit;
         const std::string part = ReadFile(dir / "r.out");
         EXPECT_LE(part.size(), static_cast<std::size_t>(limit)) << limit;
-        EXPECT_EQ(whole.compare(0, part.size(), part), 0) << "not the start of the table: " << limit;
+        EXPECT_EQ(whole.compare(0, part.size(), part), 0)
+            << "not the start of the table: " << limit;
     }
 }
 

@@ -238,7 +238,8 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
         // date runs on by decades a line: past the years the date field
         // holds it has no date to show, and the run ends there as for a day
         // outside the calendar's window.
-        if (parameters.progressions && progression.hasDate && !HasShownYear(progression.dayNumber)) {
+        if (parameters.progressions && progression.hasDate &&
+            !HasShownYear(progression.dayNumber)) {
             FatalError("Bad JDay");
         }
         ++search.dayCount;
@@ -246,7 +247,8 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     };
 
     for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
-        if (!FindNewMoon(search.current, month == 1, search.evaluations, search.caps.newMoonSteps)) {
+        if (!FindNewMoon(search.current, month == 1, search.evaluations,
+                         search.caps.newMoonSteps)) {
             search.capReached = true;
             return false;
         }
@@ -302,7 +304,8 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
         char* end = std::copy(prefix.begin(), prefix.end(), progress.data());
         end = std::to_chars(end, progress.data() + progress.size(), day.dayCount).ptr;
         end = std::copy(blanks.begin(), blanks.end(), end);
-        showProgress(std::string_view(progress.data(), static_cast<std::size_t>(end - progress.data())));
+        showProgress(
+            std::string_view(progress.data(), static_cast<std::size_t>(end - progress.data())));
         progressShown = true;
     });
     failOn(CloseResultFile(file));

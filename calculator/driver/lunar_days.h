@@ -17,17 +17,17 @@
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
 #include "driver/parameters.h"
-#include "platform.h"
 #include "ephemeris/chart.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
+#include "platform.h"
 
 namespace mirzel {
 
 // Mean daily growth of the elongation: a synodic month of 29.53058886 days.
 inline constexpr long double SynodicRate = 43886.69680657084L;
 
-inline constexpr double NewMoonTolerance = 10.0;      // arc seconds
+inline constexpr double NewMoonTolerance = 10.0;        // arc seconds
 inline constexpr std::int32_t FirstMonthMargin = 3600;  // 1 degree
 inline constexpr double RiseStep = 1.0 / 12.0;          // days
 inline constexpr std::int32_t RiseTolerance = 60;       // arc seconds

@@ -33,7 +33,9 @@ std::string Show(const Moment& m) {
            std::to_string(m.zone);
 }
 
-bool MoonAboveAscendant(const Moment& m) { return RisingDistanceAt(m) > HalfCircle; }
+bool MoonAboveAscendant(const Moment& m) {
+    return RisingDistanceAt(m) > HalfCircle;
+}
 
 // The first whole second from `from` on at which the Moon has risen, found
 // by stepping second by second.
@@ -70,8 +72,8 @@ TEST(FindNewMoonTest, MeetsPublishedNewMoonsFromEitherSide) {
         double days;  // from the published new moon
         bool firstMonth;
     };
-    const Start starts[] = {{0.25, true}, {10, true}, {29, true}, {-12, false}, {-3, false},
-                            {2, false},   {13, false}};
+    const Start starts[] = {{0.25, true}, {10, true}, {29, true}, {-12, false},
+                            {-3, false},  {2, false}, {13, false}};
     const auto newMoons = PublishedNewMoons();
     ASSERT_EQ(newMoons.size(), 13U);
     for (const std::vector<double>& published : newMoons) {
@@ -107,7 +109,7 @@ TEST(FindNewMoonTest, FirstMonthSkipsANewMoonLessThanADegreeBehind) {
         const Moment& expected;
     };
     const Case cases[] = {
-        {60, true, previous}, {90, true, previous}, {180, true, newMoon},
+        {60, true, previous}, {90, true, previous},  {180, true, newMoon},
         {60, false, newMoon}, {-60, true, previous},
     };
     for (const Case& c : cases) {
@@ -165,8 +167,8 @@ TEST(MoonriseSearchTest, BracketAndBisectionFindTheRise) {
             ASSERT_TRUE(BisectMoonrise(search));
             EXPECT_TRUE(RiseWithinTolerance(search.current));
             EXPECT_LE(std::fabs(SecondsBetween(rise, search.current)), 60.0)
-                << site.name << " from " << Show(from) << ": rise " << Show(rise)
-                << ", found " << Show(search.current);
+                << site.name << " from " << Show(from) << ": rise " << Show(rise) << ", found "
+                << Show(search.current);
         }
     }
 }
@@ -249,8 +251,8 @@ TEST(FindLunarDaysTest, MonthsOfNumberedDaysFromNewMoonToNewMoon) {
         for (std::size_t m = 1; m < monthStarts.size(); ++m) {
             const std::size_t lines = monthStarts[m] - monthStarts[m - 1];
             EXPECT_TRUE(lines == 29 || lines == 30) << site.name << ": " << lines;
-            const double length = SecondsBetween(run.days[monthStarts[m - 1]].start,
-                                                 run.days[monthStarts[m]].start);
+            const double length =
+                SecondsBetween(run.days[monthStarts[m - 1]].start, run.days[monthStarts[m]].start);
             EXPECT_NEAR(length / SecondsPerDay, 29.53, 0.4) << site.name;
         }
     }

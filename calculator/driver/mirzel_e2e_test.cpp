@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <sstream>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,7 +146,8 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
          ": OUT_FILE_NAME must be defined in line 10"},
         {"eight lines", ParameterFileText({"A", "", "", "", "", "", "", "1"}),
          ": bad PROGR_FLAG defined in line 9"},
-        {"LF alone ends no line", "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
+        {"LF alone ends no line",
+         "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
          ": bad NUMBER_OF_MONTH defined in line 8"},
         {"Ctrl-Z ends the text", "A\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\x1a\r\np\r\nr.out\r\n",
          ": bad PROGR_FLAG defined in line 9"},
@@ -455,7 +456,8 @@ TEST_F(MirzelTest, ResultFileThatCannotBeWrittenIsAFailure) {
 
 TEST_F(MirzelTest, CtrlCEndsARunAtOnce) {
     WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
-    const long loadLine = static_cast<long>(std::string("Load parameters from file p.in - OK\r\n").size());
+    const long loadLine =
+        static_cast<long>(std::string("Load parameters from file p.in - OK\r\n").size());
     const Outcome outcome = Run({"p.in"}, loadLine);
     EXPECT_EQ(outcome.status, 255);
     ASSERT_GT(outcome.out.size(), static_cast<std::size_t>(loadLine));
@@ -505,12 +507,12 @@ std::vector<TableLine> ReadTable(const std::string& result) {
 
 // Kolkata, 10 January 1990: 10:00 at +5:30 is 9:30 at +5, the same instant.
 TEST_F(MirzelTest, ZoneWithMinutesMovesTheClockNotTheMoments) {
-    WriteFile(folder_ / "half.in", ParameterFileText({"Half", "10 01 1990", "10 00", "5:30",
-                                                      "Kolkata", "22 34", "88 22", "3", "p",
-                                                      "half.out"}));
-    WriteFile(folder_ / "whole.in", ParameterFileText({"Whole", "10 01 1990", "9 30", "5",
-                                                       "Kolkata", "22 34", "88 22", "3", "p",
-                                                       "whole.out"}));
+    WriteFile(folder_ / "half.in",
+              ParameterFileText({"Half", "10 01 1990", "10 00", "5:30", "Kolkata", "22 34", "88 22",
+                                 "3", "p", "half.out"}));
+    WriteFile(folder_ / "whole.in",
+              ParameterFileText({"Whole", "10 01 1990", "9 30", "5", "Kolkata", "22 34", "88 22",
+                                 "3", "p", "whole.out"}));
     ASSERT_EQ(Run({"half.in"}).status, 0);
     ASSERT_EQ(Run({"whole.in"}).status, 0);
     const std::string half = ReadFile(folder_ / "half.out");

@@ -54,7 +54,8 @@ bool CheckLine(std::size_t index, const std::string& line, RunParameters& parame
     case 2:
         // Without a time of day a dated birth never converges in the new-moon
         // search (whole-day moves only), so such a line is refused here.
-        return ParseTime(line, birth) == ParseCode::Accepted && !(birth.hasDate && birth.timePrecision == 0);
+        return ParseTime(line, birth) == ParseCode::Accepted &&
+               !(birth.hasDate && birth.timePrecision == 0);
     case 3:
         return ParseTimeZone(line, birth) == ParseCode::Accepted;
     case 4:
@@ -154,9 +155,8 @@ RunParameters LoadParameters(std::string_view argument) {
 
     // The whole argument is opened: a path cut to its shown 80 bytes could
     // name some other file.
-    const OpenedFile file =
-        OpenFileForReading(argument.empty() ? std::string(DefaultParameterFile)
-                                            : std::string(argument));
+    const OpenedFile file = OpenFileForReading(argument.empty() ? std::string(DefaultParameterFile)
+                                                                : std::string(argument));
     if (file.stream == nullptr) {
         if (IsMissingPathError(file.errorNumber)) {
             FailRun("File " + name + " not found.");

@@ -42,9 +42,9 @@ struct RunParameters {
 // holds more than the ten kept lines.
 struct ParameterLines {
     std::array<std::string, ParameterLineCount> lines;
-    std::size_t ended = 0;        // lines whose end has been read
-    bool skipLineFeed = false;    // the last byte was a CR
-    bool finished = false;        // line 10 ended or Ctrl-Z seen: read no more
+    std::size_t ended = 0;      // lines whose end has been read
+    bool skipLineFeed = false;  // the last byte was a CR
+    bool finished = false;      // line 10 ended or Ctrl-Z seen: read no more
 };
 
 void FeedParameterBytes(ParameterLines& split, std::string_view bytes);

@@ -37,8 +37,14 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
         {"a lone CR ends a line", "a\rb\r", {"a", "b"}},
         {"only the LF right after a CR is swallowed", "a\r\n\nb\r\n", {"a", "\nb"}},
         {"CR CR LF is an empty line between", "a\r\r\nb", {"a", "", "b"}},
-        {"Ctrl-Z ends the text", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
-        {"Ctrl-Z at the start of a line", "a\r\n\x1a" "b\r\n", {"a"}},
+        {"Ctrl-Z ends the text",
+         "a\r\nb\x1a"
+         "c\r\nd\r\n",
+         {"a", "b"}},
+        {"Ctrl-Z at the start of a line",
+         "a\r\n\x1a"
+         "b\r\n",
+         {"a"}},
         {"a line keeps its first 255 bytes", x300 + "\r\nnext", {x300.substr(0, 255), "next"}},
         {"no line end at the end", "a\r\nlast", {"a", "last"}},
         {"nothing after line 10",
@@ -73,7 +79,7 @@ TEST(SplitParameterLinesTest, FinishesAfterLineTenOrCtrlZOnly) {
 TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
     struct Case {
         std::vector<std::pair<int, std::string>> changes;  // line number (1..10), text
-        const char* suffix;  // nullptr: every line passes
+        const char* suffix;                                // nullptr: every line passes
     };
     const Case cases[] = {
         {{}, nullptr},
@@ -138,7 +144,8 @@ TEST(CheckParameterLinesTest, ChecksOnlyTheLinesAskedFor) {
     RunParameters parameters;
     parameters.parameterFileName = "p";
     EXPECT_EQ(CheckParameterLines(lines, parameters, 2), "");
-    EXPECT_EQ(CheckParameterLines(lines, parameters, 3), "Error in file p: bad TIME defined in line 3");
+    EXPECT_EQ(CheckParameterLines(lines, parameters, 3),
+              "Error in file p: bad TIME defined in line 3");
 }
 
 TEST(CheckParameterLinesTest, StoresTheValues) {

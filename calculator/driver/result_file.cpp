@@ -16,10 +16,12 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ColumnTitles = "    Date            Time         Moon day        Moon";
 constexpr std::string_view ProgressionTitle = "         Progr date";
 
-constexpr std::array<std::string_view, 12> SignAbbreviations{
-    "Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
+constexpr std::array<std::string_view, 12> SignAbbreviations{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
+                                                             "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
 
-std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+std::string Blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
 
 // Right-aligned in two columns, padded with a blank or a zero.
 std::string TwoColumns(int value, char pad) {
@@ -30,7 +32,9 @@ std::string TwoColumns(int value, char pad) {
     return text;
 }
 
-std::string DateText(const Moment& moment) { return FormatDate(moment).text; }
+std::string DateText(const Moment& moment) {
+    return FormatDate(moment).text;
+}
 
 ResultFileStatus WriteFailure() {
     return {ResultFileFault::Write, errno != 0 ? errno : EIO};
@@ -93,8 +97,8 @@ std::string MoonText(const ArcPosition& moon) {
 
 std::string ResultTableLine(const Moment& current, const Moment& progression,
                             const ArcPosition& moon, std::uint16_t lunarDay, bool progressions) {
-    std::string line = Blanks(2) + DateText(current) + Blanks(3) + FormatTime(current) +
-                       Blanks(9) + TwoColumns(lunarDay, ' ') + Blanks(12) + MoonText(moon);
+    std::string line = Blanks(2) + DateText(current) + Blanks(3) + FormatTime(current) + Blanks(9) +
+                       TwoColumns(lunarDay, ' ') + Blanks(12) + MoonText(moon);
     if (progressions) {
         line += Blanks(7) + DateText(progression);
     }
@@ -107,8 +111,8 @@ std::string ResultFileMessage(const std::string& fileName, const ResultFileStatu
         status.fault == ResultFileFault::Create ? "Can not create file " : "Error write file ";
     // A name that ends in a full stop ("." itself) ends the sentence too.
     const bool stopped = !fileName.empty() && fileName.back() == '.';
-    return what + fileName + (stopped ? " " : ". ") + "Error code = " +
-           std::to_string(status.errorNumber);
+    return what + fileName + (stopped ? " " : ". ") +
+           "Error code = " + std::to_string(status.errorNumber);
 }
 
 ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& file) {
@@ -122,10 +126,10 @@ ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& fil
     return WriteText(file, ResultHeading(parameters));
 }
 
-ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current,
-                                 const Moment& progression, const ArcPosition& moon,
-                                 std::uint16_t lunarDay) {
-    return WriteText(file, ResultTableLine(current, progression, moon, lunarDay, file.progressions));
+ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current, const Moment& progression,
+                                 const ArcPosition& moon, std::uint16_t lunarDay) {
+    return WriteText(file,
+                     ResultTableLine(current, progression, moon, lunarDay, file.progressions));
 }
 
 ResultFileStatus CloseResultFile(ResultFile& file) {

@@ -48,9 +48,8 @@ std::string ResultFileMessage(const std::string& fileName, const ResultFileStatu
 // heading from the birth as the parameters hold it.
 ResultFileStatus OpenResultFile(const RunParameters& parameters, ResultFile& file);
 
-ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current,
-                                 const Moment& progression, const ArcPosition& moon,
-                                 std::uint16_t lunarDay);
+ResultFileStatus WriteResultLine(ResultFile& file, const Moment& current, const Moment& progression,
+                                 const ArcPosition& moon, std::uint16_t lunarDay);
 
 // Flushes and closes; a failed flush is a failed write. Closing a file that
 // is not open does nothing.

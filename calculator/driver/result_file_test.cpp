@@ -40,7 +40,7 @@ TEST(MoonTextTest, DegreesInSignSignAndMinutes) {
         const char* text;
     };
     const Case cases[] = {
-        {3, Arc(12, 34, 59), "12Ar34"},       // seconds are dropped, not rounded
+        {3, Arc(12, 34, 59), "12Ar34"},  // seconds are dropped, not rounded
         {3, Arc(330 + 5, 7), " 5Pi07"},
         {3, 0, " 0Ar00"},
         {3, Arc(30, 0), " 0Ta00"},
@@ -48,11 +48,11 @@ TEST(MoonTextTest, DegreesInSignSignAndMinutes) {
         {3, Arc(90 + 15, 0), "15Cn00"},
         {3, Arc(270 + 1, 9), " 1Cp09"},
         {3, 1295999, "29Pi59"},
-        {3, -1, "29Pi59"},                    // brought into the circle first
+        {3, -1, "29Pi59"},  // brought into the circle first
         {3, FullCircle, " 0Ar00"},
         {3, 3 * FullCircle + Arc(200, 10), "20Li10"},
         {3, -2 * FullCircle + Arc(45, 0), "15Ta00"},
-        {1, Arc(100, 0), "10Cn00"},           // only the angle needs to be valid
+        {1, Arc(100, 0), "10Cn00"},  // only the angle needs to be valid
         {0, Arc(100, 0), "      "},
         {2, Arc(100, 0), "      "},
     };
@@ -97,17 +97,21 @@ TEST(ResultHeadingTest, BothForms) {
     const std::string degree(1, '\xF8');
     EXPECT_EQ(ResultHeading(Sample(true)),
               "          Sample, 12.03.1975 We, 14:30(3)\r\n"
-              "           Moscow,   55" + degree + "45'/37" + degree + "37'\r\n"
-              "    Date            Time         Moon day        Moon         Progr date\r\n");
+              "           Moscow,   55" +
+                  degree + "45'/37" + degree +
+                  "37'\r\n"
+                  "    Date            Time         Moon day        Moon         Progr date\r\n");
     EXPECT_EQ(ResultHeading(Sample(false)),
               "          Sample\r\n"
-              "           Moscow,   55" + degree + "45'/37" + degree + "37', Time_zone = 3\r\n"
-              "    Date            Time         Moon day        Moon\r\n");
+              "           Moscow,   55" +
+                  degree + "45'/37" + degree +
+                  "37', Time_zone = 3\r\n"
+                  "    Date            Time         Moon day        Moon\r\n");
 
     const std::vector<std::string> lines = SplitCrLf(ResultHeading(Sample(true)));
     ASSERT_EQ(lines.size(), 3u);
-    for (const auto& [title, column] : {std::pair{"Date", 5}, {"Time", 21}, {"Moon day", 34},
-                                        {"Moon", 50}, {"Progr date", 63}}) {
+    for (const auto& [title, column] :
+         {std::pair{"Date", 5}, {"Time", 21}, {"Moon day", 34}, {"Moon", 50}, {"Progr date", 63}}) {
         EXPECT_EQ(lines[2].find(title, static_cast<std::size_t>(column - 4)),
                   static_cast<std::size_t>(column - 1))
             << title;
@@ -155,9 +159,9 @@ TEST(ResultHeadingTest, PiecesFollowTheBirth) {
          },
          false, "          Sample",
          "           Moscow,   55" + degree + "45'/37" + degree + "37', Time_zone = -3:30"},
-        {"no date: no date and no time",
-         [](RunParameters& p) { p.subject.birth.hasDate = false; }, true,
-         "          Sample, , (3)", "           Moscow,   55" + degree + "45'/37" + degree + "37'"},
+        {"no date: no date and no time", [](RunParameters& p) { p.subject.birth.hasDate = false; },
+         true, "          Sample, , (3)",
+         "           Moscow,   55" + degree + "45'/37" + degree + "37'"},
         {"no time, no place",
          [](RunParameters& p) {
              p.subject.birth.SetTime(25, NotGiven, NotGiven);

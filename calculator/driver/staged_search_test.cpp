@@ -36,9 +36,8 @@ struct BirthSpec {
 std::string Describe(const BirthSpec& b) {
     return std::to_string(b.day) + "." + std::to_string(b.month) + "." + std::to_string(b.year) +
            " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " zone " + b.zone +
-           ", " + AngleLine(b.latitudeMinutes) + " / " +
-           AngleLine(b.longitudeMinutes) + ", " + std::to_string(b.months) + " months" +
-           (b.progressions ? " with progressions" : "");
+           ", " + AngleLine(b.latitudeMinutes) + " / " + AngleLine(b.longitudeMinutes) + ", " +
+           std::to_string(b.months) + " months" + (b.progressions ? " with progressions" : "");
 }
 
 RunParameters Parameters(const BirthSpec& b, const fs::path& result) {
@@ -52,7 +51,8 @@ RunParameters Parameters(const BirthSpec& b, const fs::path& result) {
                             std::to_string(b.year),
                         birth),
               ParseCode::Accepted);
-    EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth), ParseCode::Accepted);
+    EXPECT_EQ(ParseTime(std::to_string(b.hour) + " " + std::to_string(b.minute), birth),
+              ParseCode::Accepted);
     EXPECT_EQ(ParseTimeZone(b.zone, birth), ParseCode::Accepted);
     EXPECT_EQ(ParseAngle(AngleLine(b.latitudeMinutes), true, birth.place), ParseCode::Accepted);
     EXPECT_EQ(ParseAngle(AngleLine(b.longitudeMinutes), false, birth.place), ParseCode::Accepted);

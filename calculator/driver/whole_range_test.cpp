@@ -25,10 +25,10 @@
 #include "calendar/arc_position.h"
 #include "calendar/calendar.h"
 #include "calendar/moment.h"
+#include "ephemeris/chart.h"
 #include "testing/calculator_process.h"
 #include "testing/charts.h"
 #include "testing/parameter_files.h"
-#include "ephemeris/chart.h"
 #include "textfields/place.h"
 
 namespace mirzel {
@@ -64,7 +64,7 @@ struct TableLine {
     int shownYear = 0;  // as printed: negative BC, 0 for 1 BC
     int seconds = 0;
     int lunarDay = 0;
-    int moonMinutes = 0;       // the Moon's longitude in arc minutes, 0..21599
+    int moonMinutes = 0;  // the Moon's longitude in arc minutes, 0..21599
     std::int32_t dayNumber = 0;
     std::int32_t progressionDay = 0;  // 0 without progressions
 };
@@ -85,7 +85,9 @@ std::string ParameterText(const Birth& b) {
 }
 
 // Failures show the parameter file that gave them.
-std::string Describe(const Birth& b) { return ParameterText(b); }
+std::string Describe(const Birth& b) {
+    return ParameterText(b);
+}
 
 // The calculator on "range.in" made from the birth, and its result file.
 struct RangeRun {
@@ -179,9 +181,9 @@ bool TakeDate(std::string_view& rest, int& day, int& month, int& shownYear, std:
         rest.size() > yearAt + 4 && rest[yearAt + 4] >= '0' && rest[yearAt + 4] <= '9' ? 5 : 4;
     int year = 0;
     int weekDay = 0;
-    if (!TakeNumber(rest, 2, ' ', day) || !TakeText(rest, ".") || !TakeNumber(rest, 2, '0', month) ||
-        !TakeText(rest, bc ? ".-" : ".") || !TakeNumber(rest, yearWidth, '0', year) ||
-        !TakeText(rest, " ") ||
+    if (!TakeNumber(rest, 2, ' ', day) || !TakeText(rest, ".") ||
+        !TakeNumber(rest, 2, '0', month) || !TakeText(rest, bc ? ".-" : ".") ||
+        !TakeNumber(rest, yearWidth, '0', year) || !TakeText(rest, " ") ||
         !TakeName(rest, weekDays, weekDay) || month < 1 || month > 12) {
         return false;
     }
@@ -220,7 +222,8 @@ std::optional<TableLine> ParseTableLine(const std::string& line, bool progressio
         int day = 0;
         int month = 0;
         int year = 0;
-        if (!TakeText(rest, std::string(7, ' ')) || !TakeDate(rest, day, month, year, t.progressionDay)) {
+        if (!TakeText(rest, std::string(7, ' ')) ||
+            !TakeDate(rest, day, month, year, t.progressionDay)) {
             return std::nullopt;
         }
     }
@@ -249,7 +252,8 @@ std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth,
     EXPECT_EQ(outcome.status, stopped ? 255 : 0) << what << outcome.out;
     EXPECT_EQ(outcome.err, stopped ? "\r\nBad JDay\r\n" : "") << what;
     const std::string load = "Load parameters from file range.in - OK\r\n";
-    const std::string done = stopped ? "Runtime error 255 at 0001:0000.\r\n" : "\r\nAll done OK\r\n";
+    const std::string done =
+        stopped ? "Runtime error 255 at 0001:0000.\r\n" : "\r\nAll done OK\r\n";
     const std::string& console = outcome.out;
     EXPECT_EQ(console.compare(0, load.size(), load), 0) << what << console;
     EXPECT_TRUE(console.size() >= done.size() &&
@@ -289,11 +293,13 @@ std::vector<TableLine> CheckWellFormed(const RangeRun& run, const Birth& birth,
         const TableLine& previous = table[i - 1];
         EXPECT_EQ(t.lunarDay, previous.lunarDay + 1)
             << "line " << i + 4 << ": lunar day " << t.lunarDay << " after " << previous.lunarDay
-            << "\n" << what;
+            << "\n"
+            << what;
         // Within a month time runs on, and the progressions with it, a year a day.
         EXPECT_GT(Days(t), Days(previous)) << "line " << i + 4 << "\n" << what;
         if (birth.progressions) {
-            EXPECT_GE(t.progressionDay, previous.progressionDay) << "line " << i + 4 << "\n" << what;
+            EXPECT_GE(t.progressionDay, previous.progressionDay) << "line " << i + 4 << "\n"
+                                                                 << what;
         }
     }
     if (stopped) {
@@ -310,11 +316,13 @@ Moment PrintedMoment(const TableLine& t, const Birth& birth) {
     m.SetDate(static_cast<std::uint8_t>(t.day), static_cast<std::uint8_t>(t.month),
               static_cast<std::int16_t>(t.shownYear));
     m.SetTime(static_cast<std::uint8_t>(t.seconds / 3600),
-              static_cast<std::uint8_t>(t.seconds / 60 % 60), static_cast<std::uint8_t>(t.seconds % 60));
+              static_cast<std::uint8_t>(t.seconds / 60 % 60),
+              static_cast<std::uint8_t>(t.seconds % 60));
     m.zone = static_cast<std::int16_t>(birth.zone);
     const auto setAxis = [&](int arcMinutes, bool isLatitude) {
         m.place.SetAngle(static_cast<std::int16_t>(arcMinutes / 60),
-                         static_cast<std::uint8_t>(std::abs(arcMinutes) % 60), NotGiven, isLatitude);
+                         static_cast<std::uint8_t>(std::abs(arcMinutes) % 60), NotGiven,
+                         isLatitude);
     };
     setAxis(birth.latitudeMinutes, true);
     setAxis(birth.longitudeMinutes, false);
@@ -347,28 +355,33 @@ void CheckLunarMonths(const std::vector<TableLine>& table, const Birth& birth) {
             // The Moon gains about 13 degrees a day and the lines are a day apart at most.
             const double gap = Days(t) - Days(table[i - 1]);
             EXPECT_LT(gap, 1.2) << "line " << i + 4 << "\n" << what;
-            const int moonGain = ((t.moonMinutes - table[i - 1].moonMinutes) % 21600 + 21600) % 21600;
+            const int moonGain =
+                ((t.moonMinutes - table[i - 1].moonMinutes) % 21600 + 21600) % 21600;
             EXPECT_LT(moonGain, 20 * 60) << "line " << i + 4 << "\n" << what;
         }
         if (t.lunarDay == 1) {
             EXPECT_TRUE(elongation < NewMoonArc || elongation > FullCircle - NewMoonArc)
-                << "line " << i + 4 << " is no new moon: elongation " << elongation << "\"\n" << what;
+                << "line " << i + 4 << " is no new moon: elongation " << elongation << "\"\n"
+                << what;
             if (monthStart != nullptr) {
                 const double month = Days(t) - Days(*monthStart);
                 EXPECT_TRUE(month > 29.1 && month < 30.0)
-                    << "a lunar month of " << month << " days\n" << what;
+                    << "a lunar month of " << month << " days\n"
+                    << what;
                 const int days = table[i - 1].lunarDay;
-                EXPECT_TRUE(days == 29 || days == 30)
-                    << "a month of " << days << " lunar days\n" << what;
+                EXPECT_TRUE(days == 29 || days == 30) << "a month of " << days << " lunar days\n"
+                                                      << what;
             }
             monthStart = &t;
             previousElongation = 0;
             continue;
         }
         EXPECT_LT(RisingDistanceAt(Shifted(m, -RiseMargin)), HalfCircle)
-            << "line " << i + 4 << ": the Moon was up before its rise\n" << what;
+            << "line " << i + 4 << ": the Moon was up before its rise\n"
+            << what;
         EXPECT_GT(RisingDistanceAt(Shifted(m, RiseMargin)), HalfCircle)
-            << "line " << i + 4 << ": the Moon was not up after its rise\n" << what;
+            << "line " << i + 4 << ": the Moon was not up after its rise\n"
+            << what;
         // No new moon lies between two lines of one month.
         EXPECT_GT(elongation, previousElongation) << "line " << i + 4 << "\n" << what;
         previousElongation = elongation;
@@ -384,7 +397,8 @@ std::vector<Birth> SpreadBirths(int count, int firstYear, int lastYear, bool pro
     std::vector<Birth> births;
     for (int i = 0; i < count; ++i) {
         Birth b;
-        b.year = firstYear + static_cast<int>(static_cast<long>(lastYear - firstYear) * i / (count - 1));
+        b.year =
+            firstYear + static_cast<int>(static_cast<long>(lastYear - firstYear) * i / (count - 1));
         if (b.year == 0) {
             b.year = 1;
         }
@@ -426,12 +440,9 @@ class WholeRange : public testing::TestWithParam<Era> {};
 // leave it; the last era goes without them and ends early enough for three
 // months.
 const Era Eras[] = {
-    {"Antiquity", -7300, -3001, true},
-    {"BeforeTheCommonEra", -3000, -1, true},
-    {"JulianCalendar", 1, 1581, true},
-    {"CalendarReform", 1582, 1583, true},
-    {"GregorianCalendar", 1584, 2500, true},
-    {"FarFuture", 2501, 3850, true},
+    {"Antiquity", -7300, -3001, true},       {"BeforeTheCommonEra", -3000, -1, true},
+    {"JulianCalendar", 1, 1581, true},       {"CalendarReform", 1582, 1583, true},
+    {"GregorianCalendar", 1584, 2500, true}, {"FarFuture", 2501, 3850, true},
     {"WindowEnd", 3851, 3998, false},
 };
 
@@ -439,7 +450,7 @@ TEST_P(WholeRange, MonthsRunFromNewMoonToNewMoonOutsideThePolarCircles) {
     const Era era = GetParam();
     const calculator_process::Folder folder;
     for (const Birth& birth : SpreadBirths(80, era.firstYear, era.lastYear, era.progressions, 0,
-                                            NonPolarLatitude * 60)) {
+                                           NonPolarLatitude * 60)) {
         const RangeRun run = RunBirth(folder.Path(), birth);
         const std::vector<TableLine> table = CheckWellFormed(run, birth);
         if (testing::Test::HasFailure()) {
@@ -459,7 +470,7 @@ TEST_P(WholeRange, TablesStayWellFormedInsideThePolarCircles) {
     const Era era = GetParam();
     const calculator_process::Folder folder;
     for (const Birth& birth : SpreadBirths(24, era.firstYear, era.lastYear, era.progressions,
-                                            NonPolarLatitude * 60, 90 * 60)) {
+                                           NonPolarLatitude * 60, 90 * 60)) {
         CheckWellFormed(RunBirth(folder.Path(), birth), birth);
         if (testing::Test::HasFailure()) {
             return;
@@ -484,19 +495,22 @@ TEST(Poles, ALunarDayLastsUntilTheMoonPassesTheEquinox) {
             Birth birth = spread;
             birth.latitudeMinutes = pole * 60;
             birth.months = 2;
-            const std::vector<TableLine> table = CheckWellFormed(RunBirth(folder.Path(), birth), birth);
+            const std::vector<TableLine> table =
+                CheckWellFormed(RunBirth(folder.Path(), birth), birth);
             const int equinox = pole > 0 ? 0 : 180 * 60;
             for (std::size_t i = 1; i < table.size(); ++i) {
                 const TableLine& t = table[i];
                 if (t.lunarDay == 1) {
                     continue;
                 }
-                const int offEquinox = ((t.moonMinutes - equinox) % 21600 + 21600 + 10800) % 21600 - 10800;
+                const int offEquinox =
+                    ((t.moonMinutes - equinox) % 21600 + 21600 + 10800) % 21600 - 10800;
                 EXPECT_LE(std::abs(offEquinox), 2) << "line " << i + 4 << "\n" << Describe(birth);
                 if (t.lunarDay > 2) {
                     const double gap = Days(t) - Days(table[i - 1]);
                     EXPECT_TRUE(gap > 26.0 && gap < 29.0)
-                        << "line " << i + 4 << ": " << gap << " days\n" << Describe(birth);
+                        << "line " << i + 4 << ": " << gap << " days\n"
+                        << Describe(birth);
                 }
             }
             if (testing::Test::HasFailure()) {

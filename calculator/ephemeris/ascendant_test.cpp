@@ -34,8 +34,8 @@ struct MomentSpec {
 
 // A table row as a Moment; hour 25 leaves the time of day out.
 Moment FromSpec(const MomentSpec& s) {
-    const Moment dated = s.hour == 25 ? At(s.day, s.month, s.year)
-                                      : At(s.day, s.month, s.year, s.hour, s.minute, 0);
+    const Moment dated =
+        s.hour == 25 ? At(s.day, s.month, s.year) : At(s.day, s.month, s.year, s.hour, s.minute, 0);
     return WithArcs(InZone(dated, s.zone),
                     s.hasLatitude ? std::optional<std::int32_t>(s.latitude) : std::nullopt,
                     s.hasLongitude ? std::optional<std::int32_t>(s.longitude) : std::nullopt);
@@ -55,12 +55,24 @@ TEST(AscendantTest, ReferencePlaces) {
         std::int32_t arcSeconds;
     };
     const Case cases[] = {
-        {"51 30 N, 0, 2000 Jan 1 12:00 zone 0", {1, 1, 2000, 12, 0, 0, true, 185400, true, 0},
-         1.0, 24110, 67310, 87452},
+        {"51 30 N, 0, 2000 Jan 1 12:00 zone 0",
+         {1, 1, 2000, 12, 0, 0, true, 185400, true, 0},
+         1.0,
+         24110,
+         67310,
+         87452},
         {"55 45 N, 37 37 E, 1996 Mar 20 12:00 zone +3",
-         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420}, 0.9621595053, 42762, 84190, 410036},
+         {20, 3, 1996, 12, 0, 3, true, 200700, true, 135420},
+         0.9621595053,
+         42762,
+         84190,
+         410036},
         {"33 54 S, 18 24 E, same clock time",
-         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240}, 0.9621595053, 42762, 79578, 184756},
+         {20, 3, 1996, 12, 0, 3, true, -122040, true, 66240},
+         0.9621595053,
+         42762,
+         79578,
+         184756},
     };
     const auto rows = ReadReferenceRows(REFERENCE_POSITIONS, "ascendant");
     ASSERT_EQ(rows.size(), std::size(cases));
@@ -110,8 +122,8 @@ TEST(AscendantTest, LongitudeDividedByFifteenTowardZero) {
         std::int32_t longitude;
         std::int32_t seconds;
     };
-    const Case cases[] = {{14, 0}, {15, 1}, {29, 1}, {-14, 0}, {-29, -1}, {135420, 9028},
-                          {-648000, -43200}};
+    const Case cases[] = {{14, 0},   {15, 1},        {29, 1},          {-14, 0},
+                          {-29, -1}, {135420, 9028}, {-648000, -43200}};
     for (const Case& c : cases) {
         MomentSpec s = base;
         s.longitude = c.longitude;
@@ -221,9 +233,15 @@ TEST(QuadrantAngleTest, QuadrantsAndDegenerateAxes) {
         double expected;
     };
     const Case cases[] = {
-        {1, 1, pi / 4},          {1, -1, 3 * pi / 4},        {-1, -1, 5 * pi / 4},
-        {-1, 1, 7 * pi / 4},     {0, 1, 0},                  {0, -1, 0},
-        {1, 0, pi / 2 - 1e-6},   {-1, 0, 3 * pi / 2 + 1e-6}, {2, 0, pi / 2 - 5e-7},
+        {1, 1, pi / 4},
+        {1, -1, 3 * pi / 4},
+        {-1, -1, 5 * pi / 4},
+        {-1, 1, 7 * pi / 4},
+        {0, 1, 0},
+        {0, -1, 0},
+        {1, 0, pi / 2 - 1e-6},
+        {-1, 0, 3 * pi / 2 + 1e-6},
+        {2, 0, pi / 2 - 5e-7},
         {-1e-9, 1, 2 * pi - 1e-9},
     };
     for (const Case& c : cases) {

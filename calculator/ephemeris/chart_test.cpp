@@ -85,13 +85,34 @@ TEST(ChartTest, SetMomentKeepsAnEqualMomentAndClearsOnAnyDifference) {
         void (*apply)(Moment&);
     };
     const Change changes[] = {
-        {"day", [](Moment& m) { m.AddDays(1); }},
-        {"seconds", [](Moment& m) { m.seconds += 1; }},
-        {"secondsCopy only", [](Moment& m) { m.secondsCopy += 1; }},
-        {"zone only", [](Moment& m) { m.zone = 2; }},
-        {"latitude only", [](Moment& m) { m.place.latitude += 1; }},
-        {"longitude precision only", [](Moment& m) { m.place.longitudePrecision = 1; }},
-        {"time precision only", [](Moment& m) { m.timePrecision = 1; }},
+        {"day",
+         [](Moment& m) {
+             m.AddDays(1);
+         }},
+        {"seconds",
+         [](Moment& m) {
+             m.seconds += 1;
+         }},
+        {"secondsCopy only",
+         [](Moment& m) {
+             m.secondsCopy += 1;
+         }},
+        {"zone only",
+         [](Moment& m) {
+             m.zone = 2;
+         }},
+        {"latitude only",
+         [](Moment& m) {
+             m.place.latitude += 1;
+         }},
+        {"longitude precision only",
+         [](Moment& m) {
+             m.place.longitudePrecision = 1;
+         }},
+        {"time precision only",
+         [](Moment& m) {
+             m.timePrecision = 1;
+         }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -121,12 +142,25 @@ TEST(ChartTest, IncompleteMoments) {
     const Case cases[] = {
         {"everything", [](Moment&) {}, 4, true, true},
         {"no date", [](Moment& m) { m.hasDate = false; }, 0, false, false},
-        {"no time of day", [](Moment& m) { m.timePrecision = 0; m.seconds = 0; }, 1, true, false},
+        {"no time of day",
+         [](Moment& m) {
+             m.timePrecision = 0;
+             m.seconds = 0;
+         },
+         1, true, false},
         {"no place", [](Moment& m) { m.place.Clear(); }, 2, true, false},
         {"no latitude",
-         [](Moment& m) { m.place.latitudePrecision = 0; m.place.latitude = 0; }, 3, true, false},
+         [](Moment& m) {
+             m.place.latitudePrecision = 0;
+             m.place.latitude = 0;
+         },
+         3, true, false},
         {"no longitude",
-         [](Moment& m) { m.place.longitudePrecision = 0; m.place.longitude = 0; }, 2, true, false},
+         [](Moment& m) {
+             m.place.longitudePrecision = 0;
+             m.place.longitude = 0;
+         },
+         2, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,8 +27,8 @@ void SumMoonSeries(MoonSeries& series, std::size_t until) {
     // sum of copies.
     for (; series.terms < until; ++series.terms) {
         const MoonTerm& term = MoonTerms[series.terms];
-        const double argument = term.mp * series.mp + term.m * series.m + term.f * series.f +
-                                term.d * series.d;
+        const double argument =
+            term.mp * series.mp + term.m * series.m + term.f * series.f + term.d * series.d;
         series.sum += term.arcSeconds * SinDeg(argument);
     }
 }

@@ -26,7 +26,7 @@ struct MoonSeries {
     double m = 0.0;
     double f = 0.0;
     double d = 0.0;
-    double sum = 0.0;      // arc seconds, the first `terms` terms
+    double sum = 0.0;  // arc seconds, the first `terms` terms
     std::size_t terms = 0;
 };
 

@@ -60,13 +60,14 @@ TEST(MoonPositionTest, TruncatedArcSeconds) {
         std::int32_t arcSeconds;
     };
     const Case cases[] = {
-        {0, 0, 955087},                           // JD 2415020.0: 265.3022 degrees
-        {1, 1, 803946},                           // 2000 Jan 1, 12h UT: 223.3185
-        {0.9621595053, 0.9257508646, 43209},      // 1996 Mar 20, 09h UT: 12.0025
+        {0, 0, 955087},                       // JD 2415020.0: 265.3022 degrees
+        {1, 1, 803946},                       // 2000 Jan 1, 12h UT: 223.3185
+        {0.9621595053, 0.9257508646, 43209},  // 1996 Mar 20, 09h UT: 12.0025
     };
     for (const Case& c : cases) {
         const BodyPosition moon = MoonPosition(TimeAt(c.t, c.t2));
-        EXPECT_EQ(static_cast<std::int32_t>(moon.longitude * 3600.0), c.arcSeconds) << "t = " << c.t;
+        EXPECT_EQ(static_cast<std::int32_t>(moon.longitude * 3600.0), c.arcSeconds)
+            << "t = " << c.t;
     }
 }
 

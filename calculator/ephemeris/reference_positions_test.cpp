@@ -19,8 +19,8 @@ TEST(ReferencePositionsTest, DataFileIsWhatTheScriptWrites) {
     }
     const std::filesystem::path written =
         std::filesystem::temp_directory_path() / "reference_positions_test.txt";
-    const std::string command = std::string("python3 \"") + REFERENCE_SCRIPT + "\" --output \"" +
-                                written.string() + "\"";
+    const std::string command =
+        std::string("python3 \"") + REFERENCE_SCRIPT + "\" --output \"" + written.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string fresh = ReadFile(written);
     std::filesystem::remove(written);

@@ -13,7 +13,7 @@
 
 namespace mirzel {
 
-inline constexpr double GaussK = 0.01720209;          // radians per day
+inline constexpr double GaussK = 0.01720209;         // radians per day
 inline constexpr double LightDaysPerAu = 0.0057756;  // days
 inline constexpr int KeplerIterations = 5;
 
@@ -37,12 +37,8 @@ struct OrbitElements {
 };
 
 inline constexpr OrbitElements EarthOrbit{
-    {358.4758, 35999.0498, -0.0002},
-    {0.01675, -0.00004, 0.0},
-    1.0,
-    {101.2208, 1.7192, 0.00045},
-    {0.0, 0.0, 0.0},
-    {0.0, 0.0, 0.0},
+    {358.4758, 35999.0498, -0.0002}, {0.01675, -0.00004, 0.0}, 1.0,
+    {101.2208, 1.7192, 0.00045},     {0.0, 0.0, 0.0},          {0.0, 0.0, 0.0},
 };
 
 // Heliocentric ecliptic position (au) and velocity (au per day).

@@ -38,8 +38,8 @@ TEST(SunPositionTest, TruncatedArcSeconds) {
         std::int32_t motion;
     };
     const Case cases[] = {
-        {1, 1, 1009352, 3669},                      // 2000 Jan 1, 12h UT: 280.3756, 1.0192
-        {0.9621595053, 0.9257508646, 126, 3576},    // 1996 Mar 20, 09h UT: 0.0351, 0.9934
+        {1, 1, 1009352, 3669},                    // 2000 Jan 1, 12h UT: 280.3756, 1.0192
+        {0.9621595053, 0.9257508646, 126, 3576},  // 1996 Mar 20, 09h UT: 0.0351, 0.9934
     };
     for (const Case& c : cases) {
         const BodyPosition sun = SunPosition(TimeAt(c.t, c.t2));
@@ -80,8 +80,8 @@ TEST(SunPositionTest, YearlyMotionAndLightTime) {
     }
     EXPECT_NEAR(fastest, 1.0193, 0.0005);
     EXPECT_NEAR(slowest, 0.9533, 0.0005);
-    EXPECT_LT(fastestDay, 10.0);                       // around January 3
-    EXPECT_NEAR(slowestDay, 184.0, 10.0);              // around July 4
+    EXPECT_LT(fastestDay, 10.0);           // around January 3
+    EXPECT_NEAR(slowestDay, 184.0, 10.0);  // around July 4
 }
 
 // Orbits whose state follows from geometry alone: a circle of radius 1 seen
@@ -132,8 +132,8 @@ TEST(PolarAngleTest, QuadrantsAndAxes) {
         double expected;
     };
     const Case cases[] = {
-        {1, 0, 0},           {-1, 0, pi},          {0, 1, pi / 2},         {0, -1, -pi / 2},
-        {0, 0, pi / 2},      {1, 1, pi / 4},       {-1, 1, 3 * pi / 4},    {-1, -1, 5 * pi / 4},
+        {1, 0, 0},           {-1, 0, pi},         {0, 1, pi / 2},      {0, -1, -pi / 2},
+        {0, 0, pi / 2},      {1, 1, pi / 4},      {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4},
         {1, -1, 7 * pi / 4}, {2, 1e-300, 5e-301},
     };
     for (const Case& c : cases) {

@@ -34,13 +34,23 @@ inline double NormalizeDegrees(double x) {
     return r;
 }
 
-inline double DegToRad(double x) { return x / DegreesPerRadian; }
-inline double RadToDeg(double x) { return x * DegreesPerRadian; }
-inline double SinDeg(double x) { return std::sin(x / DegreesPerRadian); }
-inline double CosDeg(double x) { return std::cos(x / DegreesPerRadian); }
+inline double DegToRad(double x) {
+    return x / DegreesPerRadian;
+}
+inline double RadToDeg(double x) {
+    return x * DegreesPerRadian;
+}
+inline double SinDeg(double x) {
+    return std::sin(x / DegreesPerRadian);
+}
+inline double CosDeg(double x) {
+    return std::cos(x / DegreesPerRadian);
+}
 
 // a^b for a > 0, through the logarithm.
-inline double Power(double a, double b) { return std::exp(b * std::log(a)); }
+inline double Power(double a, double b) {
+    return std::exp(b * std::log(a));
+}
 
 // Delta-T in seconds for T in centuries, valid for 0 < T < 1 only.
 inline double DeltaTSeconds(double t, double t2) {

@@ -26,8 +26,8 @@ TEST(NormalizeDegreesTest, ReducesIntoOneTurn) {
         double expected;
     };
     const Case cases[] = {
-        {-30.0, 330.0},   {720.0, 0.0},       {359.999, 359.999}, {0.0, 0.0},
-        {360.0, 0.0},     {-360.0, 0.0},      {-725.0, 355.0},    {1000000.0, 280.0},
+        {-30.0, 330.0},     {720.0, 0.0},  {359.999, 359.999}, {0.0, 0.0},
+        {360.0, 0.0},       {-360.0, 0.0}, {-725.0, 355.0},    {1000000.0, 280.0},
         {-1000000.0, 80.0}, {-1e-20, 0.0},  // a remainder that would round up to 360
     };
     for (const Case& c : cases) {
@@ -68,15 +68,13 @@ TEST(PrepareTimeTest, TimeArgumentAndDeltaT) {
         {"1900 Jan 0.5 UT: t = 0, interval open", AtSeconds(31, 12, 1899, 43200, 0), 0.5, 0.0},
         {"one second later", AtSeconds(31, 12, 1899, 43201, 0), 0.5 + 1.0 / 86400, -3.936},
         {"1950 Jan 1.0 UT: t = 0.5", AtSeconds(1, 1, 1950, 0, 0), 18263.0, 28.9765},
-        {"2000 Jan 1, 11:59:59 UT", AtSeconds(1, 1, 2000, 43199, 0), 36525.5 - 1.0 / 86400,
-         90.464},
+        {"2000 Jan 1, 11:59:59 UT", AtSeconds(1, 1, 2000, 43199, 0), 36525.5 - 1.0 / 86400, 90.464},
         {"2000 Jan 1.5 UT: t = 1, interval open", AtSeconds(1, 1, 2000, 43200, 0), 36525.5, 0.0},
         {"15:00 in zone +3 is noon UT", AtSeconds(1, 1, 2000, 54000, 3), 36525.5, 0.0},
         {"before 1900", AtSeconds(1, 1, 1850, 0, 0), -18261.0, 0.0},
         {"after 2000", AtSeconds(1, 1, 2050, 0, 0), 54788.0, 0.0},
         {"no time of day: noon clock time", InZone(At(1, 1, 2000), 0), 36525.5, 0.0},
-        {"no time of day: noon minus the zone", InZone(At(1, 1, 2050), 3),
-         54788.375, 0.0},
+        {"no time of day: noon minus the zone", InZone(At(1, 1, 2050), 3), 54788.375, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

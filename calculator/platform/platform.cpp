@@ -61,8 +61,8 @@ void ShowAndWaitOnTerminal(const std::string& text) {
         std::fflush(stderr);
         return;
     }
-    HANDLE out = CreateFileA("CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, 0, nullptr);
+    HANDLE out =
+        CreateFileA("CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (out != INVALID_HANDLE_VALUE) {
         DWORD written = 0;
         WriteConsoleA(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
@@ -231,7 +231,9 @@ OpenedFile OpenFileForReading(const std::string& path) {
 #endif
 }
 
-OpenedFile OpenFileForWriting(const std::string& path) { return OpenFile(path, "wb"); }
+OpenedFile OpenFileForWriting(const std::string& path) {
+    return OpenFile(path, "wb");
+}
 
 bool IsMissingPathError(int errorNumber) {
     // ENOTDIR: a name on the path that should be a folder is a plain file,
@@ -239,7 +241,9 @@ bool IsMissingPathError(int errorNumber) {
     return errorNumber == ENOENT || errorNumber == ENOTDIR;
 }
 
-void KeepOnStop(std::FILE* stream) { keptStream = stream; }
+void KeepOnStop(std::FILE* stream) {
+    keptStream = stream;
+}
 
 bool WriteKept(std::FILE* stream, std::string_view bytes) {
 #if !defined(_WIN32)

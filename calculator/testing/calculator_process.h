@@ -49,8 +49,8 @@ struct Outcome {
 };
 
 struct Limits {
-    int seconds = 30;             // the run is killed after this
-    long long fileBytes = -1;     // RLIMIT_FSIZE in the child; -1 none
+    int seconds = 30;               // the run is killed after this
+    long long fileBytes = -1;       // RLIMIT_FSIZE in the child; -1 none
     long long interruptAfter = -1;  // SIGINT once standard output passed this many bytes; -1 never
 };
 
@@ -78,7 +78,8 @@ inline std::wstring Quoted(const std::wstring& argument) {
         if (c == L'\\') {
             ++slashes;
         } else {
-            if (c == L'"') quoted.append(slashes + 1, L'\\');
+            if (c == L'"')
+                quoted.append(slashes + 1, L'\\');
             slashes = 0;
         }
         quoted += c;
@@ -106,7 +107,8 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
     }
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
-    if (!CreatePipe(&outRead, &outWrite, &inherit, 0)) return outcome;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0))
+        return outcome;
     if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
         CloseHandle(outRead);
         CloseHandle(outWrite);
@@ -129,7 +131,8 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
                        folder.wstring().c_str(), &startup, &process);
     CloseHandle(outWrite);
     CloseHandle(errWrite);
-    if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
+    if (input != INVALID_HANDLE_VALUE)
+        CloseHandle(input);
     if (!started) {
         CloseHandle(outRead);
         CloseHandle(errRead);

@@ -1,7 +1,7 @@
 // Parameter files for the calculator's tests: the one writer of their bytes
-// and of their angle lines, and the sample birth read from examples/sample.in (Moscow, 12 March 1975,
-// 14:30, zone 3) so that it is written down once. Reads no calculator code,
-// so that the end-to-end tests stay black-box.
+// and of their angle lines, and the sample birth read from examples/sample.in (Moscow, 12 March
+// 1975, 14:30, zone 3) so that it is written down once. Reads no calculator code, so that the
+// end-to-end tests stay black-box.
 #pragma once
 
 #include <string>

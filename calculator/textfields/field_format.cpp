@@ -10,8 +10,8 @@ namespace mirzel {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> WeekDayNames{
-    "", "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+constexpr std::array<std::string_view, 8> WeekDayNames{"",   "Su", "Mo", "Tu",
+                                                       "We", "Th", "Fr", "Sa"};
 
 std::string Padded(std::int32_t value, std::size_t width, char fill) {
     std::string text = std::to_string(value);
@@ -61,8 +61,7 @@ std::string FormatTime(const Moment& m) {
 
 FormattedField FormatAngle(const Place& place, bool isLatitude) {
     FormattedField field{"", FieldCode::NoValue};
-    const std::uint8_t precision =
-        isLatitude ? place.latitudePrecision : place.longitudePrecision;
+    const std::uint8_t precision = isLatitude ? place.latitudePrecision : place.longitudePrecision;
     if (precision == 0) {
         return field;
     }

@@ -22,7 +22,8 @@ TEST(FieldFormatTest, FormatDateWritesDayMonthYearAndWeekDay) {
         {14, 7, 1789, "14.07.1789 Tu"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatDate(At(c.day, c.month, c.year)), (FormattedField{c.text, FieldCode::Made}));
+        EXPECT_EQ(FormatDate(At(c.day, c.month, c.year)),
+                  (FormattedField{c.text, FieldCode::Made}));
     }
     Moment none;
     none.Init();
@@ -36,8 +37,8 @@ TEST(FieldFormatTest, FormatTimeShowsSecondsOnlyWhenKnown) {
         const char* text;
     };
     const Case cases[] = {
-        {9, 5, NotGiven, " 9:05"},  {14, 30, 15, "14:30:15"}, {0, 0, 0, " 0:00:00"},
-        {23, 59, 59, "23:59:59"},   {14, NotGiven, NotGiven, "14:00"},
+        {9, 5, NotGiven, " 9:05"}, {14, 30, 15, "14:30:15"},          {0, 0, 0, " 0:00:00"},
+        {23, 59, 59, "23:59:59"},  {14, NotGiven, NotGiven, "14:00"},
     };
     for (const Case& c : cases) {
         Moment m = At(1, 1, 2000);
@@ -58,15 +59,47 @@ TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
         FormattedField expected;
     };
     const Case cases[] = {
-        {{2, 0, 200720, 0}, true, {"  55\xF8" "45'20\"", FieldCode::Made}},
-        {{1, 0, -121920, 0}, true, {" -33\xF8" "52'", FieldCode::Made}},
-        {{0, 1, 0, -440700}, false, {"-122\xF8" "25'", FieldCode::Made}},
-        {{0, 1, 0, 135420}, false, {"  37\xF8" "37'", FieldCode::Made}},
-        {{1, 0, 18000, 0}, true, {"   5\xF8" "00'", FieldCode::Made}},
-        {{0, 2, 0, -648000}, false, {"-180\xF8" "00'00\"", FieldCode::Made}},
-        {{1, 0, 1800, 0}, true, {"   0\xF8" "30'", FieldCode::Made}},
+        {{2, 0, 200720, 0},
+         true,
+         {"  55\xF8"
+          "45'20\"",
+          FieldCode::Made}},
+        {{1, 0, -121920, 0},
+         true,
+         {" -33\xF8"
+          "52'",
+          FieldCode::Made}},
+        {{0, 1, 0, -440700},
+         false,
+         {"-122\xF8"
+          "25'",
+          FieldCode::Made}},
+        {{0, 1, 0, 135420},
+         false,
+         {"  37\xF8"
+          "37'",
+          FieldCode::Made}},
+        {{1, 0, 18000, 0},
+         true,
+         {"   5\xF8"
+          "00'",
+          FieldCode::Made}},
+        {{0, 2, 0, -648000},
+         false,
+         {"-180\xF8"
+          "00'00\"",
+          FieldCode::Made}},
+        {{1, 0, 1800, 0},
+         true,
+         {"   0\xF8"
+          "30'",
+          FieldCode::Made}},
         // Precision 1 hides seconds even when the value has some.
-        {{1, 0, 200720, 0}, true, {"  55\xF8" "45'", FieldCode::Made}},
+        {{1, 0, 200720, 0},
+         true,
+         {"  55\xF8"
+          "45'",
+          FieldCode::Made}},
         {{0, 2, 0, 10}, true, {"", FieldCode::NoValue}},
         {{2, 0, 324060, 0}, true, {"", FieldCode::OutOfRange}},
     };
@@ -83,7 +116,7 @@ TEST(FieldFormatTest, FormatZoneWritesTheZoneAsTheParserReadsIt) {
         const char* line;
         const char* text;
     } cases[] = {
-        {"3", "3"},         {"-5", "-5"},       {"", "0"},         {"+3:00", "3"},
+        {"3", "3"},         {"-5", "-5"},       {"", "0"},          {"+3:00", "3"},
         {"5:30", "5:30"},   {"+5:45", "5:45"},  {"-3:30", "-3:30"}, {"-0:30", "-0:30"},
         {"-12:00", "-12"},  {"13:45", "13:45"}, {"0:05", "0:05"},   {"+14:00", "14:00"},
         {"13:00", "13:00"},

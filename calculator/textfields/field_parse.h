@@ -49,7 +49,12 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // What a field parser made of its line: accepted, or the position of the
 // number that was missing or refused (the setters' codes count the same way).
-enum class ParseCode : std::int16_t { Accepted = 0, FirstNumber = 1, SecondNumber = 2, ThirdNumber = 3 };
+enum class ParseCode : std::int16_t {
+    Accepted = 0,
+    FirstNumber = 1,
+    SecondNumber = 2,
+    ThirdNumber = 3
+};
 
 ParseCode ParseDate(std::string_view text, Moment& m);
 ParseCode ParseTime(std::string_view text, Moment& m);

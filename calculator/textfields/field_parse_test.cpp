@@ -12,7 +12,9 @@ namespace {
 
 // A moment holding a date, a time and a zone, so that every test sees what a
 // parser changed and what it left alone.
-Moment Filled() { return At(1, 1, 2000, 1, 2, 3, 5); }
+Moment Filled() {
+    return At(1, 1, 2000, 1, 2, 3, 5);
+}
 
 TEST(FieldParseTest, WholeNumberAcceptsOnlyAnIntegerLine) {
     struct Case {
@@ -154,8 +156,8 @@ TEST(FieldParseTest, ParseTimeReadsHourMinutesAndSeconds) {
         {"14 30", ParseCode::Accepted, 52200, 1},
         {"14", ParseCode::Accepted, 50400, 1},
         {"7.5", ParseCode::Accepted, 25500, 1},
-        {"14 305", ParseCode::Accepted, 50400, 1},    // over-long minutes count as not given
-        {"14 30 155", ParseCode::Accepted, 52200, 1}, // and so do over-long seconds
+        {"14 305", ParseCode::Accepted, 50400, 1},     // over-long minutes count as not given
+        {"14 30 155", ParseCode::Accepted, 52200, 1},  // and so do over-long seconds
         {"0:0:0", ParseCode::Accepted, 0, 2},
         {"23 59 59 extra", ParseCode::Accepted, 86399, 2},
         {"1430", ParseCode::FirstNumber, 0, 0},
@@ -196,16 +198,45 @@ TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
     // Failures leave the filled zone (5) alone; whole numbers keep their
     // range of -12..12, while hours and minutes reach +14:00.
     const Case cases[] = {
-        {"3", ParseCode::Accepted, 3, 0},        {" +3", ParseCode::Accepted, 3, 0},     {"-12", ParseCode::Accepted, -12, 0},   {"12", ParseCode::Accepted, 12, 0},
-        {"0", ParseCode::Accepted, 0, 0},        {"", ParseCode::Accepted, 0, 0},        {"$C", ParseCode::Accepted, 12, 0},     {"+3:00", ParseCode::Accepted, 3, 0},
-        {"5:30", ParseCode::Accepted, 5, 30},    {"+5:45", ParseCode::Accepted, 5, 45},  {"-3:30", ParseCode::Accepted, -3, -30}, {"-9:30", ParseCode::Accepted, -9, -30},
-        {"-0:30", ParseCode::Accepted, 0, -30},  {" 14:00", ParseCode::Accepted, 14, 0}, {"-12:00", ParseCode::Accepted, -12, 0}, {"13:45", ParseCode::Accepted, 13, 45},
-        {"13", ParseCode::FirstNumber, 5, 0},       {"-13", ParseCode::FirstNumber, 5, 0},     {"+15", ParseCode::FirstNumber, 5, 0},     {"3h", ParseCode::FirstNumber, 5, 0},
-        {"abc", ParseCode::FirstNumber, 5, 0},      {"3 ", ParseCode::FirstNumber, 5, 0},      {"99999999999", ParseCode::FirstNumber, 5, 0},
-        {" ", ParseCode::FirstNumber, 5, 0},        {"3.5", ParseCode::FirstNumber, 5, 0},     {"5.5", ParseCode::FirstNumber, 5, 0},     {"5:60", ParseCode::FirstNumber, 5, 0},
-        {"5:3", ParseCode::FirstNumber, 5, 0},      {"5:300", ParseCode::FirstNumber, 5, 0},   {"14:01", ParseCode::FirstNumber, 5, 0},   {"-12:01", ParseCode::FirstNumber, 5, 0},
-        {"+15:00", ParseCode::FirstNumber, 5, 0},   {"105:00", ParseCode::FirstNumber, 5, 0},  {":30", ParseCode::FirstNumber, 5, 0},     {"5:30 ", ParseCode::FirstNumber, 5, 0},
-        {"+-5:30", ParseCode::FirstNumber, 5, 0},   {"5:-3", ParseCode::FirstNumber, 5, 0},    {"5: 30", ParseCode::FirstNumber, 5, 0},   {"5:3a", ParseCode::FirstNumber, 5, 0},
+        {"3", ParseCode::Accepted, 3, 0},
+        {" +3", ParseCode::Accepted, 3, 0},
+        {"-12", ParseCode::Accepted, -12, 0},
+        {"12", ParseCode::Accepted, 12, 0},
+        {"0", ParseCode::Accepted, 0, 0},
+        {"", ParseCode::Accepted, 0, 0},
+        {"$C", ParseCode::Accepted, 12, 0},
+        {"+3:00", ParseCode::Accepted, 3, 0},
+        {"5:30", ParseCode::Accepted, 5, 30},
+        {"+5:45", ParseCode::Accepted, 5, 45},
+        {"-3:30", ParseCode::Accepted, -3, -30},
+        {"-9:30", ParseCode::Accepted, -9, -30},
+        {"-0:30", ParseCode::Accepted, 0, -30},
+        {" 14:00", ParseCode::Accepted, 14, 0},
+        {"-12:00", ParseCode::Accepted, -12, 0},
+        {"13:45", ParseCode::Accepted, 13, 45},
+        {"13", ParseCode::FirstNumber, 5, 0},
+        {"-13", ParseCode::FirstNumber, 5, 0},
+        {"+15", ParseCode::FirstNumber, 5, 0},
+        {"3h", ParseCode::FirstNumber, 5, 0},
+        {"abc", ParseCode::FirstNumber, 5, 0},
+        {"3 ", ParseCode::FirstNumber, 5, 0},
+        {"99999999999", ParseCode::FirstNumber, 5, 0},
+        {" ", ParseCode::FirstNumber, 5, 0},
+        {"3.5", ParseCode::FirstNumber, 5, 0},
+        {"5.5", ParseCode::FirstNumber, 5, 0},
+        {"5:60", ParseCode::FirstNumber, 5, 0},
+        {"5:3", ParseCode::FirstNumber, 5, 0},
+        {"5:300", ParseCode::FirstNumber, 5, 0},
+        {"14:01", ParseCode::FirstNumber, 5, 0},
+        {"-12:01", ParseCode::FirstNumber, 5, 0},
+        {"+15:00", ParseCode::FirstNumber, 5, 0},
+        {"105:00", ParseCode::FirstNumber, 5, 0},
+        {":30", ParseCode::FirstNumber, 5, 0},
+        {"5:30 ", ParseCode::FirstNumber, 5, 0},
+        {"+-5:30", ParseCode::FirstNumber, 5, 0},
+        {"5:-3", ParseCode::FirstNumber, 5, 0},
+        {"5: 30", ParseCode::FirstNumber, 5, 0},
+        {"5:3a", ParseCode::FirstNumber, 5, 0},
     };
     for (const Case& c : cases) {
         Moment m = Filled();
@@ -242,10 +273,10 @@ TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
         {"-", true, ParseCode::FirstNumber, 0, 0},
         {"N", true, ParseCode::FirstNumber, 0, 0},
         {"100", true, ParseCode::FirstNumber, 0, 0},
-        {"-100", true, ParseCode::FirstNumber, 0, 0},   // four bytes for a latitude
+        {"-100", true, ParseCode::FirstNumber, 0, 0},  // four bytes for a latitude
         {"1800", false, ParseCode::FirstNumber, 0, 0},
-        {"-1800", false, ParseCode::FirstNumber, 0, 0}, // five bytes for a longitude
-        {"1000", false, ParseCode::Accepted, 0, 0},  // the "no angle" marker clears the axis
+        {"-1800", false, ParseCode::FirstNumber, 0, 0},  // five bytes for a longitude
+        {"1000", false, ParseCode::Accepted, 0, 0},      // the "no angle" marker clears the axis
         {"180 01", false, ParseCode::SecondNumber, 0, 0},
     };
     for (const Case& c : cases) {

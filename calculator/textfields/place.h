@@ -30,8 +30,8 @@ struct Place {
     void Clear();
     // Minutes or seconds 255: not given (precision 1). Degrees 1000: no angle.
     // The axis is left unchanged on any code but Valid.
-    AngleCode SetAngle(std::int16_t degrees, std::uint8_t minutes,
-                          std::uint8_t seconds, bool isLatitude);
+    AngleCode SetAngle(std::int16_t degrees, std::uint8_t minutes, std::uint8_t seconds,
+                       bool isLatitude);
     AngleParts GetAngle(bool isLatitude) const;
 
     friend bool operator==(const Place&, const Place&) = default;

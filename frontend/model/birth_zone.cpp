@@ -15,8 +15,7 @@ constexpr int DaySeconds = 86400;
 
 // The numbers of a field in turn, the k-th at most maxDigits[k] long; any
 // other character separates them. Empty when one is too long.
-std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigits)
-{
+std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigits) {
     std::vector<int> numbers;
     qsizetype i = 0;
     for (const int most : maxDigits) {
@@ -36,8 +35,7 @@ std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigi
     return numbers;
 }
 
-ZoneOffset OffsetAt(const QTimeZone& zone, qint64 utcSeconds)
-{
+ZoneOffset OffsetAt(const QTimeZone& zone, qint64 utcSeconds) {
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
     const QTimeZone::OffsetData data = zone.offsetData(instant);
     ZoneOffset offset;
@@ -47,15 +45,13 @@ ZoneOffset OffsetAt(const QTimeZone& zone, qint64 utcSeconds)
     return offset;
 }
 
-QString TwoDigits(int value)
-{
+QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
 }
 
 }  // namespace
 
-std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time)
-{
+std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time) {
     const std::vector<int> day = Numbers(date, {2, 2, 6});
     const std::vector<int> clock = Numbers(time, {2, 2, 2});
     if (day.size() != 3 || clock.empty())
@@ -68,16 +64,14 @@ std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& tim
     return birth;
 }
 
-std::optional<DateNumbers> ReadDateNumbers(const QString& date)
-{
+std::optional<DateNumbers> ReadDateNumbers(const QString& date) {
     const std::vector<int> day = Numbers(date, {2, 2, 6});
     if (day.size() != 3 || date.contains(u'-'))
         return std::nullopt;
     return DateNumbers{day[0], day[1], day[2]};
 }
 
-BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth)
-{
+BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth) {
     BirthZone result;
     if (zoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(zoneId))
         return result;
@@ -116,18 +110,16 @@ BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth)
     return result;
 }
 
-QString ZoneFieldText(int offsetSeconds)
-{
+QString ZoneFieldText(int offsetSeconds) {
     // Halves of a minute go away from zero.
     const int minutes = (std::abs(offsetSeconds) + 30) / 60 * (offsetSeconds < 0 ? -1 : 1);
     if (minutes % 60 == 0 && std::abs(minutes) <= 12 * 60)
         return QString::number(minutes / 60);
-    return (minutes < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(minutes) / 60) +
-           u':' + TwoDigits(std::abs(minutes) % 60);
+    return (minutes < 0 ? QStringLiteral("-") : QString()) +
+           QString::number(std::abs(minutes) / 60) + u':' + TwoDigits(std::abs(minutes) % 60);
 }
 
-QString UtcText(int offsetSeconds)
-{
+QString UtcText(int offsetSeconds) {
     const int magnitude = std::abs(offsetSeconds);
     QString text = QStringLiteral("UTC") + (offsetSeconds < 0 ? u'-' : u'+') +
                    QString::number(magnitude / 3600);
@@ -138,11 +130,11 @@ QString UtcText(int offsetSeconds)
     return text;
 }
 
-QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset)
-{
+QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset) {
     QString note = UtcText(offset.seconds);
     if (offset.localMean)
-        note += QStringLiteral(", местное среднее время, округлено до ") + ZoneFieldText(offset.seconds);
+        note += QStringLiteral(", местное среднее время, округлено до ") +
+                ZoneFieldText(offset.seconds);
     else if (offset.daylight)
         note += QStringLiteral(", летнее время");
     return note + QStringLiteral(" (") + QString::fromLatin1(zoneId) + u')';

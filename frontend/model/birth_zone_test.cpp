@@ -32,12 +32,13 @@ TEST(BirthZoneTest, PlacesAndBirthsGiveTheirDatabaseOffsets) {
         {"America/New_York", "15 01 1850", "10 00", "-4:56", false, true},
     };
     for (const auto& c : cases) {
-        const std::optional<LocalBirth> birth = ReadLocalBirth(QString::fromUtf8(c.date),
-                                                               QString::fromUtf8(c.time));
+        const std::optional<LocalBirth> birth =
+            ReadLocalBirth(QString::fromUtf8(c.date), QString::fromUtf8(c.time));
         ASSERT_TRUE(birth) << c.zone << ' ' << c.date;
         const BirthZone zone = FindBirthZone(c.zone, *birth);
         ASSERT_EQ(zone.kind, BirthZone::Kind::Single) << c.zone << ' ' << c.date;
-        EXPECT_EQ(ZoneFieldText(zone.first.seconds).toStdString(), c.field) << c.zone << ' ' << c.date;
+        EXPECT_EQ(ZoneFieldText(zone.first.seconds).toStdString(), c.field)
+            << c.zone << ' ' << c.date;
         EXPECT_EQ(zone.first.daylight, c.daylight) << c.zone << ' ' << c.date;
         EXPECT_EQ(zone.first.localMean, c.localMean) << c.zone << ' ' << c.date;
     }
@@ -48,8 +49,9 @@ TEST(BirthZoneTest, NotesSayWhereTheZoneCameFrom) {
               QStringLiteral("UTC+4, летнее время (Europe/Moscow)"));
     EXPECT_EQ(ZoneNote("Asia/Kolkata", {19800, false, false}),
               QStringLiteral("UTC+5:30 (Asia/Kolkata)"));
-    EXPECT_EQ(ZoneNote("Europe/Moscow", {9017, false, true}),
-              QStringLiteral("UTC+2:30:17, местное среднее время, округлено до 2:30 (Europe/Moscow)"));
+    EXPECT_EQ(
+        ZoneNote("Europe/Moscow", {9017, false, true}),
+        QStringLiteral("UTC+2:30:17, местное среднее время, округлено до 2:30 (Europe/Moscow)"));
     EXPECT_EQ(UtcText(-12600), QStringLiteral("UTC-3:30"));
     EXPECT_EQ(UtcText(0), QStringLiteral("UTC+0"));
 }
@@ -59,9 +61,9 @@ TEST(BirthZoneTest, FieldTextIsWhatTheCalculatorReads) {
         int seconds;
         const char* text;
     } cases[] = {
-        {0, "0"},           {10800, "3"},       {-18000, "-5"},     {43200, "12"},
-        {-43200, "-12"},    {46800, "13:00"},   {19800, "5:30"},    {-12600, "-3:30"},
-        {9017, "2:30"},     {9030, "2:31"},     {-17762, "-4:56"},  {-1800, "-0:30"},
+        {0, "0"},        {10800, "3"},     {-18000, "-5"},    {43200, "12"},
+        {-43200, "-12"}, {46800, "13:00"}, {19800, "5:30"},   {-12600, "-3:30"},
+        {9017, "2:30"},  {9030, "2:31"},   {-17762, "-4:56"}, {-1800, "-0:30"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoneFieldText(c.seconds).toStdString(), c.text) << c.seconds;
@@ -70,14 +72,12 @@ TEST(BirthZoneTest, FieldTextIsWhatTheCalculatorReads) {
 // Moscow: on 27 March 2011 the clocks went from 2:00 (+3) to 3:00 (+4);
 // on 26 October 2014 from 2:00 (+4) back to 1:00 (+3).
 TEST(BirthZoneTest, SkippedAndRepeatedHoursAreNotGuessed) {
-    const BirthZone skipped =
-        FindBirthZone("Europe/Moscow", {QDate(2011, 3, 27), QTime(2, 30)});
+    const BirthZone skipped = FindBirthZone("Europe/Moscow", {QDate(2011, 3, 27), QTime(2, 30)});
     EXPECT_EQ(skipped.kind, BirthZone::Kind::Skipped);
     EXPECT_EQ(skipped.first.seconds, 3 * 3600);
     EXPECT_EQ(skipped.second.seconds, 4 * 3600);
 
-    const BirthZone repeated =
-        FindBirthZone("Europe/Moscow", {QDate(2014, 10, 26), QTime(1, 30)});
+    const BirthZone repeated = FindBirthZone("Europe/Moscow", {QDate(2014, 10, 26), QTime(1, 30)});
     EXPECT_EQ(repeated.kind, BirthZone::Kind::Repeated);
     EXPECT_EQ(repeated.first.seconds, 4 * 3600);
     EXPECT_EQ(repeated.second.seconds, 3 * 3600);
@@ -110,8 +110,8 @@ TEST(BirthZoneTest, BirthFieldsReadAsTheCalculatorReadsThem) {
         EXPECT_EQ(birth->time, c.expectedTime) << c.time;
     }
     const std::pair<const char*, const char*> bad[] = {
-        {"", "14 30"},       {"12 03 1975", ""},   {"31 04 1975", "14 30"},
-        {"12 03", "14 30"},  {"12 03 1975", "24 00"}, {"123 03 1975", "14 30"},
+        {"", "14 30"},          {"12 03 1975", ""},      {"31 04 1975", "14 30"},
+        {"12 03", "14 30"},     {"12 03 1975", "24 00"}, {"123 03 1975", "14 30"},
         {"12 03 1975", "1430"},
     };
     for (const auto& [date, time] : bad)

@@ -13,12 +13,13 @@ namespace vestrel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-QString CalculatorFileName()
-{
+QString CalculatorFileName() {
 #if defined(Q_OS_WIN)
     return QStringLiteral("mirzel.exe");
 #else
@@ -26,8 +27,7 @@ QString CalculatorFileName()
 #endif
 }
 
-QString FrontendFileName()
-{
+QString FrontendFileName() {
 #if defined(Q_OS_WIN)
     return QStringLiteral("vestrel.exe");
 #else
@@ -35,24 +35,26 @@ QString FrontendFileName()
 #endif
 }
 
-RunSetup DefaultRunSetup()
-{
+RunSetup DefaultRunSetup() {
     return {QDir::currentPath(), QStringLiteral("./") + CalculatorFileName(), CalculatorFileName()};
 }
 
-QString CalculatorPath(const RunSetup& setup)
-{
+QString CalculatorPath(const RunSetup& setup) {
     return QDir::cleanPath(QDir(setup.workFolder).absoluteFilePath(setup.calculatorProgram));
 }
 
-QString ParameterFileName() { return QStringLiteral("temp.in"); }
-QString ResultFileName() { return QStringLiteral("temp.out"); }
+QString ParameterFileName() {
+    return QStringLiteral("temp.in");
+}
+QString ResultFileName() {
+    return QStringLiteral("temp.out");
+}
 
-QByteArray BuildParameterText(const Project& project)
-{
+QByteArray BuildParameterText(const Project& project) {
     QByteArray text;
-    for (const QString* value : {&project.nick, &project.date, &project.time, &project.timezone,
-                                 &project.city, &project.shirota, &project.dolgota, &project.months}) {
+    for (const QString* value :
+         {&project.nick, &project.date, &project.time, &project.timezone, &project.city,
+          &project.shirota, &project.dolgota, &project.months}) {
         text += EncodeCp1251(CleanFieldText(*value));
         text += "\r\n";
     }
@@ -62,8 +64,7 @@ QByteArray BuildParameterText(const Project& project)
     return text;
 }
 
-bool WriteParameterFile(const QString& path, const QByteArray& text)
-{
+bool WriteParameterFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     // NewOnly: a run's folder is new, so a file already there is none of ours.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -73,8 +74,7 @@ bool WriteParameterFile(const QString& path, const QByteArray& text)
     return written && file.error() == QFileDevice::NoError;
 }
 
-ResultFileFault FindResultTextFault(const QByteArray& text)
-{
+ResultFileFault FindResultTextFault(const QByteArray& text) {
     if (text.contains('\0'))
         return ResultFileFault::ZeroByte;
     if (!text.isEmpty() && !text.endsWith("\r\n"))
@@ -82,8 +82,7 @@ ResultFileFault FindResultTextFault(const QByteArray& text)
     return ResultFileFault::None;
 }
 
-ResultFileText ReadResultFile(const QString& path)
-{
+ResultFileText ReadResultFile(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray text = file.read(file.size());
@@ -95,15 +94,13 @@ ResultFileText ReadResultFile(const QString& path)
     return {QByteArray(), ResultFileFault::Unreadable};
 }
 
-QByteArray ReadErrorText(const QString& fileName)
-{
+QByteArray ReadErrorText(const QString& fileName) {
     return EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла ") + fileName);
 }
 
 // The count of line feeds stops at 2: the two heading lines keep their
 // blanks, the column titles and the table rows show full stops instead.
-QByteArray DotTableSpaces(QByteArray text)
-{
+QByteArray DotTableSpaces(QByteArray text) {
     int lineFeeds = 0;
     for (char& byte : text) {
         if (lineFeeds == 2) {
@@ -116,8 +113,7 @@ QByteArray DotTableSpaces(QByteArray text)
     return text;
 }
 
-QString DecodeResultText(const QByteArray& bytes)
-{
+QString DecodeResultText(const QByteArray& bytes) {
     QString text = DecodeCp1251(bytes);
     constexpr char DegreeByte = char(248);
     for (qsizetype i = 1; i + 1 < bytes.size(); ++i) {

@@ -19,16 +19,15 @@ namespace {
 // Inside the work folder, so that a run happens where the run setup says;
 // mode 0700 where the system has modes, so nobody else can plant or read a
 // file in it.
-std::unique_ptr<QTemporaryDir> MakeRunFolder(const QString& workFolder)
-{
-    auto folder = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(QStringLiteral("run-XXXXXX")));
+std::unique_ptr<QTemporaryDir> MakeRunFolder(const QString& workFolder) {
+    auto folder =
+        std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(QStringLiteral("run-XXXXXX")));
     if (!folder->isValid())
         return nullptr;
     return folder;
 }
 
-QString ResultFaultText(ResultFileFault fault)
-{
+QString ResultFaultText(ResultFileFault fault) {
     switch (fault) {
     case ResultFileFault::ZeroByte:
         return QStringLiteral("В нём есть нулевые байты.");
@@ -43,10 +42,11 @@ QString ResultFaultText(ResultFileFault fault)
 
 }  // namespace
 
-QString RunFailureCaption() { return QStringLiteral("ОШИБКА!!!"); }
+QString RunFailureCaption() {
+    return QStringLiteral("ОШИБКА!!!");
+}
 
-QString RunFailureText(const RunFailure& failure)
-{
+QString RunFailureText(const RunFailure& failure) {
     QString text;
     switch (failure.kind) {
     case RunFailureKind::ParameterFileUnwritable:
@@ -85,8 +85,7 @@ QString RunFailureText(const RunFailure& failure)
 }
 
 CalculationRun::CalculationRun(MessageReporter& reporter, RunListener& listener)
-    : reporter_(reporter), listener_(listener)
-{
+    : reporter_(reporter), listener_(listener) {
     // The calculator's fatal stop waits for a key: with no console behind it,
     // an open input pipe would keep it waiting until the time limit.
     process_.setStandardInputFile(QProcess::nullDevice());
@@ -98,8 +97,7 @@ CalculationRun::CalculationRun(MessageReporter& reporter, RunListener& listener)
     connect(&limit_, &QTimer::timeout, this, [this] { Stop(RunFailureKind::TimedOut); });
 }
 
-CalculationRun::~CalculationRun()
-{
+CalculationRun::~CalculationRun() {
     process_.disconnect(this);
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
@@ -107,8 +105,7 @@ CalculationRun::~CalculationRun()
     }
 }
 
-void CalculationRun::Start(const Project& project, const RunSetup& setup)
-{
+void CalculationRun::Start(const Project& project, const RunSetup& setup) {
     if (IsRunning())
         return;
     calculatorName_ = setup.calculatorName;
@@ -129,21 +126,18 @@ void CalculationRun::Start(const Project& project, const RunSetup& setup)
     process_.start(QIODevice::ReadOnly);
 }
 
-void CalculationRun::Cancel()
-{
+void CalculationRun::Cancel() {
     if (process_.state() != QProcess::NotRunning)
         Stop(RunFailureKind::Cancelled);
 }
 
-void CalculationRun::Stop(RunFailureKind why)
-{
+void CalculationRun::Stop(RunFailureKind why) {
     stopped_ = why;
     limit_.stop();
     process_.kill();
 }
 
-void CalculationRun::OnOutput()
-{
+void CalculationRun::OnOutput() {
     output_ += process_.readAllStandardOutput();
     const std::optional<int> day = LastProgressDay(output_);
     if (day && day != lastDay_) {
@@ -152,18 +146,17 @@ void CalculationRun::OnOutput()
     }
 }
 
-void CalculationRun::OnError(QProcess::ProcessError error)
-{
+void CalculationRun::OnError(QProcess::ProcessError error) {
     // Every other error ends in finished(); this one never starts anything.
     if (error == QProcess::FailedToStart && IsRunning())
         Fail({RunFailureKind::NotStarted, calculatorName_, {}});
 }
 
-void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
-{
+void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
     limit_.stop();
     output_ += process_.readAllStandardOutput();
-    RunFailure failure{RunFailureKind::ExitStatus, calculatorName_, ConsoleMessages(output_), exitCode};
+    RunFailure failure{RunFailureKind::ExitStatus, calculatorName_, ConsoleMessages(output_),
+                       exitCode};
     if (stopped_) {
         failure.kind = *stopped_;
         failure.timeLimit = std::chrono::ceil<std::chrono::seconds>(timeLimit_);
@@ -203,8 +196,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status)
     listener_.RunEnded(DotTableSpaces(std::move(read.text)));
 }
 
-void CalculationRun::Fail(RunFailure failure)
-{
+void CalculationRun::Fail(RunFailure failure) {
     limit_.stop();
     folder_.reset();
     reporter_.ShowMessageBox(RunFailureText(failure), RunFailureCaption(), MessageIcon::Error,
@@ -220,8 +212,7 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& text) override
-    {
+    void RunEnded(const std::optional<QByteArray>& text) override {
         ended = true;
         result = text;
         loop.quit();
@@ -236,8 +227,7 @@ public:
 
 std::optional<QByteArray> RunCalculation(const Project& project, const RunSetup& setup,
                                          MessageReporter& reporter,
-                                         std::chrono::milliseconds timeLimit)
-{
+                                         std::chrono::milliseconds timeLimit) {
     WaitingListener listener;
     CalculationRun run(reporter, listener);
     run.SetTimeLimit(timeLimit);

@@ -4,13 +4,13 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "model/calculation_run.h"
 #include "model/text_codec.h"
@@ -36,17 +36,24 @@ const QString ErrorCaption = QStringLiteral("ОШИБКА!!!");
 const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
 const QByteArray ShownReadError = EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла temp.out"));
 
-Project Moscow()
-{
-    return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
-            QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
+Project Moscow() {
+    return {QStringLiteral("Sample"),
+            QStringLiteral("12 03 1975"),
+            QStringLiteral("14 30"),
+            QStringLiteral("3"),
+            QStringLiteral("Moscow"),
+            QStringLiteral("55 45"),
+            QStringLiteral("37 37"),
+            QStringLiteral("1"),
+            false,
+            {}};
 }
 
-QByteArray Line(const QByteArray& text, int index) { return text.split('\n').value(index); }
+QByteArray Line(const QByteArray& text, int index) {
+    return text.split('\n').value(index);
+}
 
-TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem)
-{
+TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem) {
     struct Case {
         const char* what;
         Project project;
@@ -66,7 +73,8 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem)
         {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
         {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n"},
         {"blanks and code page", blanks,
-         " \xC8\xE2\xE0\xED \r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
+         " \xC8\xE2\xE0\xED "
+         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
         {"line breaks, zero byte and Ctrl+Z", controls,
          "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
     };
@@ -76,8 +84,7 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem)
     EXPECT_EQ(BuildParameterText(StartProject()).size(), 31);
 }
 
-TEST(DotTableSpaces, TurnsBlanksIntoFullStopsFromTheThirdLineOn)
-{
+TEST(DotTableSpaces, TurnsBlanksIntoFullStopsFromTheThirdLineOn) {
     struct Case {
         QByteArray text;
         QByteArray dotted;
@@ -89,35 +96,42 @@ TEST(DotTableSpaces, TurnsBlanksIntoFullStopsFromTheThirdLineOn)
         {"a b\r\nc d\r\n", "a b\r\nc d\r\n"},
         {"  a\r\n  b\r\n  Date  Time\r\n x y \r\n", "  a\r\n  b\r\n..Date..Time\r\n.x.y.\r\n"},
         {"\n\n  ", "\n\n.."},
-        {"a b\rc d\re f", "a b\rc d\re f"},  // carriage returns do not count
+        {"a b\rc d\re f", "a b\rc d\re f"},    // carriage returns do not count
         {"a\n\nb c\t\xA0", "a\n\nb.c\t\xA0"},  // only the blank itself
     };
     for (const Case& c : cases)
         EXPECT_EQ(DotTableSpaces(c.text), c.dotted) << c.text.constData();
 }
 
-TEST(ResultText, ShowsTheDegreeByteOnlyBetweenDigits)
-{
+TEST(ResultText, ShowsTheDegreeByteOnlyBetweenDigits) {
     struct Case {
         QByteArray bytes;
         QString text;
     };
     const Case cases[] = {
-        {"55\xF8" "45'", QStringLiteral("55°45'")},
-        {"..5\xF8" "00'/37\xF8" "37'", QStringLiteral("..5°00'/37°37'")},
+        {"55\xF8"
+         "45'",
+         QStringLiteral("55°45'")},
+        {"..5\xF8"
+         "00'/37\xF8"
+         "37'",
+         QStringLiteral("..5°00'/37°37'")},
         {"\xF8", QStringLiteral("ш")},
         {"5\xF8", QStringLiteral("5ш")},
-        {"\xF8" "5", QStringLiteral("ш5")},
+        {"\xF8"
+         "5",
+         QStringLiteral("ш5")},
         {"5\xF8x", QStringLiteral("5шx")},
-        {"5 \xF8" "5", QStringLiteral("5 ш5")},
+        {"5 \xF8"
+         "5",
+         QStringLiteral("5 ш5")},
         {"\xC8\xE2\xE0\xED\r\n", QStringLiteral("Иван\r\n")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeResultText(c.bytes), c.text) << c.bytes.toHex().constData();
 }
 
-TEST(ResultFile, IsATableOnlyWithWholeLinesAndNoZeroByte)
-{
+TEST(ResultFile, IsATableOnlyWithWholeLinesAndNoZeroByte) {
     struct Case {
         QByteArray bytes;
         ResultFileFault fault;
@@ -140,13 +154,13 @@ TEST(ResultFile, IsATableOnlyWithWholeLinesAndNoZeroByte)
         EXPECT_EQ(read.text, c.bytes);
         EXPECT_EQ(read.fault, c.fault) << c.bytes.toHex().constData();
     }
-    EXPECT_EQ(ReadResultFile(folder.filePath(QStringLiteral("none"))).fault, ResultFileFault::Unreadable);
+    EXPECT_EQ(ReadResultFile(folder.filePath(QStringLiteral("none"))).fault,
+              ResultFileFault::Unreadable);
     EXPECT_EQ(ReadErrorText(QStringLiteral("temp.out")), ShownReadError);
     EXPECT_EQ(ShownReadError.size(), 32);
 }
 
-TEST(RunFailure, EachKindHasItsReport)
-{
+TEST(RunFailure, EachKindHasItsReport) {
     struct Case {
         RunFailure failure;
         QString text;
@@ -158,26 +172,36 @@ TEST(RunFailure, EachKindHasItsReport)
         {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 255},
          QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 255.\n\nBad JDay")},
         {{RunFailureKind::ExitStatus, QStringLiteral("mirzel"), said, 100, ResultFileFault::None,
-          std::chrono::seconds(0), CalculatorRefusal{ProjectField::Date, QStringLiteral("Дата: …")}},
+          std::chrono::seconds(0),
+          CalculatorRefusal{ProjectField::Date, QStringLiteral("Дата: …")}},
          QStringLiteral("Дата: …")},
         {{RunFailureKind::Crashed, QStringLiteral("mirzel"), said},
          QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.\n\nBad JDay")},
         {{RunFailureKind::Cancelled, QStringLiteral("mirzel"), {}},
          QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать».")},
-        {{RunFailureKind::TimedOut, QStringLiteral("mirzel"), {}, -1, ResultFileFault::None, std::chrono::seconds(60)},
+        {{RunFailureKind::TimedOut,
+          QStringLiteral("mirzel"),
+          {},
+          -1,
+          ResultFileFault::None,
+          std::chrono::seconds(60)},
          QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 60 с и остановлен.")},
-        {{RunFailureKind::DamagedResult, QStringLiteral("mirzel"), {}, 0, ResultFileFault::ZeroByte},
+        {{RunFailureKind::DamagedResult,
+          QStringLiteral("mirzel"),
+          {},
+          0,
+          ResultFileFault::ZeroByte},
          QStringLiteral("Файл результата повреждён:\ntemp.out\n\nВ нём есть нулевые байты.")},
         {{RunFailureKind::DamagedResult, QStringLiteral("mirzel"), {}, 0, ResultFileFault::CutLine},
-         QStringLiteral("Файл результата повреждён:\ntemp.out\n\nЕго последняя строка не закончена.")},
+         QStringLiteral(
+             "Файл результата повреждён:\ntemp.out\n\nЕго последняя строка не закончена.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunFailureText(c.failure), c.text);
     EXPECT_EQ(RunFailureCaption(), ErrorCaption);
 }
 
-TEST(ParameterFile, IsWrittenWholeIntoANewFileOnly)
-{
+TEST(ParameterFile, IsWrittenWholeIntoANewFileOnly) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("temp.in"));
     EXPECT_TRUE(WriteParameterFile(path, "short\r\n"));
@@ -185,14 +209,14 @@ TEST(ParameterFile, IsWrittenWholeIntoANewFileOnly)
     // A file already there is none of the run's: it is not written through.
     EXPECT_FALSE(WriteParameterFile(path, "other\r\n"));
     EXPECT_EQ(FileBytes(path), QByteArray("short\r\n"));
-    EXPECT_FALSE(WriteParameterFile(folder.filePath(QStringLiteral("no/such/folder/temp.in")), "x"));
+    EXPECT_FALSE(
+        WriteParameterFile(folder.filePath(QStringLiteral("no/such/folder/temp.in")), "x"));
 }
 
 #if defined(Q_OS_UNIX)
 // The text reaches the disk only when the file is flushed: a write that
 // fails there (here at a file size limit, as on a full disk) must count.
-TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure)
-{
+TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure) {
     QTemporaryDir folder;
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -200,7 +224,8 @@ TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure)
     small.rlim_cur = 10;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteParameterFile(folder.filePath(QStringLiteral("temp.in")), BuildParameterText(Moscow()));
+    const bool written = WriteParameterFile(folder.filePath(QStringLiteral("temp.in")),
+                                            BuildParameterText(Moscow()));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
@@ -211,8 +236,7 @@ TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure)
 class RecordingListener final : public RunListener {
 public:
     void RunProgress(int day) override { days.push_back(day); }
-    void RunEnded(const std::optional<QByteArray>& result) override
-    {
+    void RunEnded(const std::optional<QByteArray>& result) override {
         ++ended;
         this->result = result;
     }
@@ -225,23 +249,20 @@ public:
 class RunFolder : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
-    RunSetup Setup(const QString& program = QStringLiteral("./mirzel")) const
-    {
+    RunSetup Setup(const QString& program = QStringLiteral("./mirzel")) const {
         return RunSetupIn(folder.path(), program);
     }
-    void InstallRealCalculator() const
-    {
+    void InstallRealCalculator() const {
         ASSERT_TRUE(QFile::copy(QStringLiteral(MIRZEL_PATH), Path(QStringLiteral("mirzel"))));
     }
     void Script(const QByteArray& body) const { InstallScript(folder.path(), body); }
     // The run folders left behind: none, once a run is over.
-    QStringList RunFolders() const
-    {
-        return QDir(folder.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QStringList RunFolders() const {
+        return QDir(folder.path())
+            .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
     }
     // Waits in the event loop, as the window does, until the listener hears the end.
-    static bool WaitForEnd(const RecordingListener& listener, int count = 1)
-    {
+    static bool WaitForEnd(const RecordingListener& listener, int count = 1) {
         QElapsedTimer clock;
         clock.start();
         while (listener.ended < count && clock.elapsed() < 30000)
@@ -254,8 +275,7 @@ protected:
 };
 
 #if defined(Q_OS_UNIX)
-TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn)
-{
+TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn) {
     struct Case {
         const char* what;
         QByteArray script;
@@ -272,9 +292,11 @@ TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn)
         "read key\n";
     const QString said = QStringLiteral("\n\nargs: temp.in\nBad JDay");
     const Case cases[] = {
-        {"failure", talk + "exit 7\n", QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 7.") + said},
+        {"failure", talk + "exit 7\n",
+         QStringLiteral("Расчёт не выполнен:\nmirzel завершился с кодом 7.") + said},
         {"success", talk + "printf 'A\\r\\nB\\r\\nC D\\r\\n' > temp.out\nexit 0\n", QString()},
-        {"crash", talk + "kill -SEGV $$\n", QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.") + said},
+        {"crash", talk + "kill -SEGV $$\n",
+         QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно.") + said},
     };
     for (const Case& c : cases) {
         Script(c.script);
@@ -286,56 +308,63 @@ TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn)
             EXPECT_FALSE(result.has_value()) << c.what;
             ExpectOnlyReport(reporter, c.report, ErrorCaption);
         }
-        const QString where = QString::fromLocal8Bit(FileBytes(Path(QStringLiteral("where")))).trimmed();
-        EXPECT_EQ(QFileInfo(where).dir().canonicalPath(), QDir(folder.path()).canonicalPath()) << c.what;
+        const QString where =
+            QString::fromLocal8Bit(FileBytes(Path(QStringLiteral("where")))).trimmed();
+        EXPECT_EQ(QFileInfo(where).dir().canonicalPath(), QDir(folder.path()).canonicalPath())
+            << c.what;
         EXPECT_TRUE(QFileInfo(where).fileName().startsWith(QStringLiteral("run-"))) << c.what;
         EXPECT_EQ(FileBytes(Path(QStringLiteral("mode"))), QByteArray("700\n")) << c.what;
-        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Moscow())) << c.what;
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Moscow()))
+            << c.what;
         EXPECT_TRUE(RunFolders().isEmpty()) << c.what << ": the run's folder is removed";
     }
 }
 
-TEST_F(RunFolder, CalculatorIsNeverLookedForAlongThePath)
-{
+TEST_F(RunFolder, CalculatorIsNeverLookedForAlongThePath) {
     // "sh" lies on every search path; a bare name still means the work folder.
-    for (const QString& program : {QStringLiteral("sh"), QStringLiteral("./sh"), Path(QStringLiteral("none"))}) {
-        EXPECT_FALSE(RunCalculation(Moscow(), Setup(program), reporter).has_value()) << program.toStdString();
+    for (const QString& program :
+         {QStringLiteral("sh"), QStringLiteral("./sh"), Path(QStringLiteral("none"))}) {
+        EXPECT_FALSE(RunCalculation(Moscow(), Setup(program), reporter).has_value())
+            << program.toStdString();
         ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
     }
     EXPECT_TRUE(RunFolders().isEmpty());
 }
 
-TEST_F(RunFolder, ResultFileThatCannotBeReadAfterASuccessfulRun)
-{
+TEST_F(RunFolder, ResultFileThatCannotBeReadAfterASuccessfulRun) {
     Script("mkdir temp.out\nexit 0\n");
-    EXPECT_EQ(RunCalculation(Moscow(), Setup(), reporter), std::optional<QByteArray>(ShownReadError));
+    EXPECT_EQ(RunCalculation(Moscow(), Setup(), reporter),
+              std::optional<QByteArray>(ShownReadError));
     ExpectOnlyReport(reporter, QStringLiteral("Ошибка чтения файла"), QStringLiteral("temp.out"));
     EXPECT_TRUE(RunFolders().isEmpty());
 }
 
 // What another run writes into the same file (zeros, then the tail of its
 // table) or a stop in the middle of a line is no table.
-TEST_F(RunFolder, DamagedResultFileIsAFailedRun)
-{
+TEST_F(RunFolder, DamagedResultFileIsAFailedRun) {
     struct Case {
         QByteArray script;
         QString reason;
     };
     const Case cases[] = {
-        {"printf 'A\\r\\n\\000\\000B\\r\\n' > temp.out\n", QStringLiteral("В нём есть нулевые байты.")},
+        {"printf 'A\\r\\n\\000\\000B\\r\\n' > temp.out\n",
+         QStringLiteral("В нём есть нулевые байты.")},
         {"printf 'A\\r\\nB' > temp.out\n", QStringLiteral("Его последняя строка не закончена.")},
     };
     for (const Case& c : cases) {
         Script(c.script);
         EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
-        ExpectOnlyReport(reporter, QStringLiteral("Файл результата повреждён:\ntemp.out\n\n") + c.reason, ErrorCaption);
+        ExpectOnlyReport(reporter,
+                         QStringLiteral("Файл результата повреждён:\ntemp.out\n\n") + c.reason,
+                         ErrorCaption);
     }
 }
 
-TEST_F(RunFolder, ProgressIsToldAsTheCalculatorCounts)
-{
-    Script("printf 'OK\\r\\n\\rDay 1    '\nsleep 0.2\nprintf '\\rDay 2    \\rDay 3    \\r\\nAll done OK\\r\\n'\n"
-           "printf 'A\\r\\n' > temp.out\n");
+TEST_F(RunFolder, ProgressIsToldAsTheCalculatorCounts) {
+    Script(
+        "printf 'OK\\r\\n\\rDay 1    '\nsleep 0.2\nprintf '\\rDay 2    \\rDay 3    \\r\\nAll done "
+        "OK\\r\\n'\n"
+        "printf 'A\\r\\n' > temp.out\n");
     RecordingListener listener;
     CalculationRun run(reporter, listener);
     run.Start(Moscow(), Setup());
@@ -346,8 +375,7 @@ TEST_F(RunFolder, ProgressIsToldAsTheCalculatorCounts)
 
 // A calculator that never ends: interrupted by the user or by the time limit,
 // killed either way, and the report says so (it did start).
-TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
-{
+TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit) {
     Script("echo $$ > ../pid\nprintf '\\rDay 1    '\nwhile :; do :; done\n");
     auto expectGone = [&](const char* what) {
         const pid_t pid = FileBytes(Path(QStringLiteral("pid"))).trimmed().toInt();
@@ -369,24 +397,29 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit)
         ASSERT_TRUE(WaitForEnd(listener));
         EXPECT_FALSE(listener.result.has_value());
         EXPECT_FALSE(run.IsRunning());
-        ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."), ErrorCaption);
+        ExpectOnlyReport(
+            reporter, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."),
+            ErrorCaption);
         expectGone("cancelled");
     }
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("pid"))));
-    EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter, std::chrono::milliseconds(1000)).has_value());
-    ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 1 с и остановлен."), ErrorCaption);
+    EXPECT_FALSE(
+        RunCalculation(Moscow(), Setup(), reporter, std::chrono::milliseconds(1000)).has_value());
+    ExpectOnlyReport(
+        reporter, QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 1 с и остановлен."),
+        ErrorCaption);
     expectGone("timed out");
 }
 
 // The real calculator, stopped in the middle of a long table as if it hung:
 // the time limit kills it.
-TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit)
-{
+TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit) {
     Script("echo $$ > ../pid\n(sleep 0.01; kill -STOP $$) &\nexec '" MIRZEL_PATH "' \"$@\"\n");
     Project project = Moscow();
     project.months = QStringLiteral("120");
     project.progressii = true;
-    EXPECT_FALSE(RunCalculation(project, Setup(), reporter, std::chrono::milliseconds(1500)).has_value());
+    EXPECT_FALSE(
+        RunCalculation(project, Setup(), reporter, std::chrono::milliseconds(1500)).has_value());
     // How far it got before the stop depends on the machine's load.
     ASSERT_EQ(reporter.shown.size(), 1u);
     EXPECT_TRUE(reporter.shown[0].text.startsWith(
@@ -399,8 +432,7 @@ TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit)
     EXPECT_TRUE(RunFolders().isEmpty());
 }
 
-TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
-{
+TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind) {
     Script("echo $$ > ../pid\nwhile :; do :; done\n");
     RecordingListener listener;
     {
@@ -421,8 +453,7 @@ TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind)
 
 // Links planted where the exchange files used to lie lead nowhere: the run
 // writes and reads only inside its own new folder.
-TEST_F(RunFolder, PlantedLinksAreNeverFollowed)
-{
+TEST_F(RunFolder, PlantedLinksAreNeverFollowed) {
     InstallRealCalculator();
     const QByteArray victim = "not yours\r\n";
     ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("victim")), victim));
@@ -434,8 +465,7 @@ TEST_F(RunFolder, PlantedLinksAreNeverFollowed)
 }
 #endif
 
-TEST_F(RunFolder, RealCalculatorWritesTheTable)
-{
+TEST_F(RunFolder, RealCalculatorWritesTheTable) {
     InstallRealCalculator();
     const std::optional<QByteArray> result = RunCalculation(Moscow(), Setup(), reporter);
     EXPECT_TRUE(reporter.shown.empty());
@@ -454,7 +484,8 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable)
     EXPECT_EQ(Line(*result, 0), QByteArray("          Sample\r"));
     EXPECT_EQ(Line(*result, 0), Line(file, 0));
     EXPECT_EQ(Line(*result, 1), Line(file, 1));
-    EXPECT_EQ(Line(*result, 2), QByteArray("....Date............Time.........Moon.day........Moon\r"));
+    EXPECT_EQ(Line(*result, 2),
+              QByteArray("....Date............Time.........Moon.day........Moon\r"));
     const QByteArray table = result->sliced(result->indexOf("Moon\r\n"));
     EXPECT_FALSE(table.contains(' '));
     EXPECT_GE(table.count('\n'), 28) << "a lunar month has at least 28 lines";
@@ -462,8 +493,7 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable)
 }
 
 // Two windows that press "Вычислить" at the same moment each get their own table.
-TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable)
-{
+TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable) {
     InstallRealCalculator();
     Project first = Moscow();
     first.nick = QStringLiteral("First");
@@ -489,8 +519,7 @@ TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable)
 }
 
 // The calculator did start: its refusal names the field, in the box of old.
-TEST_F(RunFolder, CalculatorsRefusalNamesTheField)
-{
+TEST_F(RunFolder, CalculatorsRefusalNamesTheField) {
     InstallRealCalculator();
     Project project = Moscow();
     project.date = QStringLiteral("32 13 1975");
@@ -502,15 +531,13 @@ TEST_F(RunFolder, CalculatorsRefusalNamesTheField)
     EXPECT_TRUE(reporter.shown[0].text.endsWith(QStringLiteral("\n\n") + line));
 }
 
-TEST_F(RunFolder, MissingCalculatorGivesTheStartFailureReport)
-{
+TEST_F(RunFolder, MissingCalculatorGivesTheStartFailureReport) {
     EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
     ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
 }
 
 // No run folder can be made: in a folder that does not exist, or behind a plain file.
-TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator)
-{
+TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator) {
     InstallRealCalculator();
     ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("plain")), "x"));
     for (const QString& base : {Path(QStringLiteral("none")), Path(QStringLiteral("plain"))}) {
@@ -525,8 +552,7 @@ TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator)
 
 }  // namespace vestrel
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

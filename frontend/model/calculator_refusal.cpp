@@ -19,12 +19,11 @@ struct LineWords {
 };
 
 constexpr LineWords Lines[] = {
-    {1, "NAME", ProjectField::Nick, "Ваш псевдоним", "псевдоним не задан", "неверный псевдоним «%1»",
-     "Впишите любое имя или псевдоним."},
+    {1, "NAME", ProjectField::Nick, "Ваш псевдоним", "псевдоним не задан",
+     "неверный псевдоним «%1»", "Впишите любое имя или псевдоним."},
     {2, "DATE", ProjectField::Date, "Дата (дд мм гггг)", "дата не задана", "неверная дата «%1»",
      "Ожидаются день, месяц и год, например 12\u00A003\u00A01975."},
-    {3, "TIME", ProjectField::Time, "Время (чч мм сс)", "время не задано",
-     "неверное время «%1»",
+    {3, "TIME", ProjectField::Time, "Время (чч мм сс)", "время не задано", "неверное время «%1»",
      "Ожидаются часы от 0 до 23, минуты и секунды, например 14\u00A030\u00A000; "
      "при заданной дате время нужно."},
     {4, "TIME_ZONE", ProjectField::Timezone, "Часовой пояс", "часовой пояс не задан",
@@ -53,26 +52,33 @@ constexpr LineWords Lines[] = {
 // enough for a message box.
 constexpr qsizetype MaxShownValue = 40;
 
-QString FieldValue(const std::optional<ProjectField>& field, const Project& project)
-{
+QString FieldValue(const std::optional<ProjectField>& field, const Project& project) {
     if (!field)
         return {};
     switch (*field) {
-    case ProjectField::Nick: return project.nick;
-    case ProjectField::Date: return project.date;
-    case ProjectField::Time: return project.time;
-    case ProjectField::Timezone: return project.timezone;
-    case ProjectField::City: return project.city;
-    case ProjectField::Shirota: return project.shirota;
-    case ProjectField::Dolgota: return project.dolgota;
-    case ProjectField::Months: return project.months;
-    case ProjectField::Progressii: return project.progressii ? QStringLiteral("p") : QStringLiteral("a");
+    case ProjectField::Nick:
+        return project.nick;
+    case ProjectField::Date:
+        return project.date;
+    case ProjectField::Time:
+        return project.time;
+    case ProjectField::Timezone:
+        return project.timezone;
+    case ProjectField::City:
+        return project.city;
+    case ProjectField::Shirota:
+        return project.shirota;
+    case ProjectField::Dolgota:
+        return project.dolgota;
+    case ProjectField::Months:
+        return project.months;
+    case ProjectField::Progressii:
+        return project.progressii ? QStringLiteral("p") : QStringLiteral("a");
     }
     return {};
 }
 
-QString Shown(const QString& value)
-{
+QString Shown(const QString& value) {
     if (value.size() <= MaxShownValue)
         return value;
     return value.left(MaxShownValue) + u'…';
@@ -80,8 +86,7 @@ QString Shown(const QString& value)
 
 }  // namespace
 
-QString ProjectFieldLabel(ProjectField field)
-{
+QString ProjectFieldLabel(ProjectField field) {
     if (field == ProjectField::City)
         return QStringLiteral("Город");
     for (const LineWords& words : Lines) {
@@ -92,8 +97,7 @@ QString ProjectFieldLabel(ProjectField field)
 }
 
 std::optional<CalculatorRefusal> ExplainCalculatorMessage(const QString& message,
-                                                          const Project& project)
-{
+                                                          const Project& project) {
     // The parameter file's name may hold anything, ": " included; the line's
     // part is matched from the end.
     static const QRegularExpression lineMessage(QStringLiteral(

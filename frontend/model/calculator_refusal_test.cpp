@@ -17,8 +17,7 @@ namespace vestrel {
 
 namespace {
 
-Project Typed()
-{
+Project Typed() {
     Project project;
     project.nick = QStringLiteral("Лунатик");
     project.date = QStringLiteral("32 13 1975");
@@ -35,8 +34,7 @@ Project Typed()
 
 // One row per line message of the calculator's parameter check, each with the
 // value it refuses; an empty value where the calculator refuses a missing one.
-TEST(CalculatorRefusal, EveryLineMessageNamesItsField)
-{
+TEST(CalculatorRefusal, EveryLineMessageNamesItsField) {
     struct Row {
         const char* message;
         QString Project::*emptied;  // a field left empty for this row, or none
@@ -68,8 +66,7 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField)
          "Число месяцев, на которые производить расчёт: неверное число месяцев «121».",
          "Ожидается целое число от 1 до 120."},
         {": bad NUMBER_OF_MONTH defined in line 8", &Project::months, ProjectField::Months,
-         "Число месяцев, на которые производить расчёт: число месяцев не задано.",
-         "от 1 до 120"},
+         "Число месяцев, на которые производить расчёт: число месяцев не задано.", "от 1 до 120"},
         {": bad PROGR_FLAG defined in line 9", nullptr, ProjectField::Progressii,
          "Также вычислить прогрессии: неверный признак прогрессий.", "«p»"},
         {": OUT_FILE_NAME must be defined in line 10", nullptr, std::nullopt,
@@ -79,7 +76,8 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField)
         Project project = Typed();
         if (row.emptied)
             (project.*row.emptied).clear();
-        const QString message = QStringLiteral("Error in file temp.in") + QString::fromUtf8(row.message);
+        const QString message =
+            QStringLiteral("Error in file temp.in") + QString::fromUtf8(row.message);
         const std::optional<CalculatorRefusal> refusal = ExplainCalculatorMessage(message, project);
         ASSERT_TRUE(refusal) << row.message;
         EXPECT_EQ(refusal->field, row.field) << row.message;
@@ -96,8 +94,7 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField)
     }
 }
 
-TEST(CalculatorRefusal, OtherMessagesAreNotLineMessages)
-{
+TEST(CalculatorRefusal, OtherMessagesAreNotLineMessages) {
     for (const char* message : {
              "File temp.in not found.",
              "Can not open file temp.in. Error code = 13",
@@ -112,8 +109,7 @@ TEST(CalculatorRefusal, OtherMessagesAreNotLineMessages)
         EXPECT_FALSE(ExplainCalculatorMessage(QString::fromUtf8(message), Typed())) << message;
 }
 
-TEST(CalculatorRefusal, FileNameMayHoldAnythingAndLongValuesAreCut)
-{
+TEST(CalculatorRefusal, FileNameMayHoldAnythingAndLongValuesAreCut) {
     Project project = Typed();
     project.date = QString(60, u'9');
     const std::optional<CalculatorRefusal> refusal = ExplainCalculatorMessage(
@@ -127,8 +123,7 @@ TEST(CalculatorRefusal, FileNameMayHoldAnythingAndLongValuesAreCut)
 
 // The real calculator's refusals of values typed into the fields reach the
 // field they came from: the table above holds the calculator's own words.
-TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields)
-{
+TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
     struct Row {
         QString Project::*value;
         const char* typed;
@@ -155,7 +150,8 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields)
         project.dolgota = QStringLiteral("37 37");
         project.months = QStringLiteral("1");
         project.*row.value = QString::fromUtf8(row.typed);
-        ASSERT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("temp.in")), BuildParameterText(project)));
+        ASSERT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("temp.in")),
+                                   BuildParameterText(project)));
         QProcess calculator;
         calculator.setWorkingDirectory(folder.path());
         calculator.setStandardInputFile(QProcess::nullDevice());
@@ -171,8 +167,7 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields)
 
 }  // namespace vestrel
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,14 +6,15 @@ namespace vestrel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 const QByteArray ProgressPrefix = "Day ";
 
 }  // namespace
 
-QStringList ConsoleMessages(const QByteArray& output)
-{
+QStringList ConsoleMessages(const QByteArray& output) {
     QStringList messages;
     const QString text = DecodeCp1251(output).replace(u'\r', u'\n');
     for (const QString& piece : text.split(u'\n')) {
@@ -24,8 +25,7 @@ QStringList ConsoleMessages(const QByteArray& output)
     return messages;
 }
 
-std::optional<int> LastProgressDay(const QByteArray& output)
-{
+std::optional<int> LastProgressDay(const QByteArray& output) {
     qsizetype from = output.size();
     while (from > 0) {
         const qsizetype at = output.lastIndexOf(ProgressPrefix, from - 1);

@@ -8,8 +8,7 @@ namespace vestrel {
 
 namespace {
 
-TEST(ConsoleOutput, ProgressIsTheLastCompleteDayNumber)
-{
+TEST(ConsoleOutput, ProgressIsTheLastCompleteDayNumber) {
     struct Case {
         QByteArray output;
         std::optional<int> day;
@@ -28,10 +27,10 @@ TEST(ConsoleOutput, ProgressIsTheLastCompleteDayNumber)
         EXPECT_EQ(LastProgressDay(c.output), c.day) << c.output.constData();
 }
 
-TEST(ConsoleOutput, MessagesAreTheLinesWithoutProgress)
-{
-    const QByteArray output = "Load parameters from file temp.in - OK\r\n\rDay 1    \rDay 2    \r\n"
-                              "Bad JDay\r\n\xCF\xF0\xE8\xE2\xE5\xF2\n";
+TEST(ConsoleOutput, MessagesAreTheLinesWithoutProgress) {
+    const QByteArray output =
+        "Load parameters from file temp.in - OK\r\n\rDay 1    \rDay 2    \r\n"
+        "Bad JDay\r\n\xCF\xF0\xE8\xE2\xE5\xF2\n";
     EXPECT_EQ(ConsoleMessages(output),
               QStringList({QStringLiteral("Load parameters from file temp.in - OK"),
                            QStringLiteral("Bad JDay"), QStringLiteral("Привет")}));

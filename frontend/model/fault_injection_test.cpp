@@ -9,12 +9,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "model/calculation.h"
 #include "model/calculation_run.h"
@@ -30,13 +30,21 @@ const QString LoadFailure = QStringLiteral("Ошибка при чтении ф�
 const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
 const QByteArray OldProject = "; notes\r\n[data]\r\nnick=old\r\n[more]\r\nx=1\r\n";
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
 
-Project Sample()
-{
-    return {QStringLiteral("Sample"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
-            QStringLiteral("3"), QStringLiteral("Moscow"), QStringLiteral("55 45"),
-            QStringLiteral("37 37"), QStringLiteral("1"), false, {}};
+Project Sample() {
+    return {QStringLiteral("Sample"),
+            QStringLiteral("12 03 1975"),
+            QStringLiteral("14 30"),
+            QStringLiteral("3"),
+            QStringLiteral("Moscow"),
+            QStringLiteral("55 45"),
+            QStringLiteral("37 37"),
+            QStringLiteral("1"),
+            false,
+            {}};
 }
 
 class Faults : public ::testing::Test {
@@ -45,8 +53,7 @@ protected:
 
     // A device that takes no byte, as a full disk: the system's /dev/full
     // itself, or for root a node of it of the test's own.
-    bool MakeFullDevice(const QString& name) const
-    {
+    bool MakeFullDevice(const QString& name) const {
         const QByteArray path = QFile::encodeName(Path(name));
         if (IsRoot())
             return ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
@@ -57,8 +64,7 @@ protected:
     RecordingReporter reporter;
 };
 
-TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
-{
+TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure) {
     ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("plain")), OldProject));
     ASSERT_TRUE(MakeFullDevice(QStringLiteral("full.lun")));
     for (const QString& name : {QStringLiteral("plain/x.lun"), QStringLiteral("full.lun")}) {
@@ -80,8 +86,7 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure)
 
 // No temporary file can go beside it: a writable file is written in place;
 // one that cannot be written either keeps its old content.
-TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas)
-{
+TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas) {
     if (IsRoot())
         GTEST_SKIP() << "root writes into a mode 0555 folder all the same";
     const QString locked = Path(QStringLiteral("locked"));
@@ -96,7 +101,8 @@ TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas)
     const std::vector<ShownMessage> writableReports = reporter.shown;
     reporter.shown.clear();
     const bool savedReadOnly = SaveProject(readOnly, Sample(), reporter);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_TRUE(savedWritable);
     ASSERT_EQ(writableReports.size(), 1u);
@@ -109,8 +115,7 @@ TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas)
     EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)
-{
+TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave) {
     if (IsRoot())
         GTEST_SKIP() << "root reads a file of mode 0000 all the same";
     const QString path = Path(QStringLiteral("secret.lun"));
@@ -128,11 +133,11 @@ TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave)
 }
 
 // The calculator stand-in leaves a mark when it starts at all.
-TEST_F(Faults, RunFolderThatCannotBeMadeStartsNoCalculator)
-{
+TEST_F(Faults, RunFolderThatCannotBeMadeStartsNoCalculator) {
     InstallScript(folder.path(), "touch ../started\nexit 0\n");
     ASSERT_TRUE(MakeFullDevice(QStringLiteral("device")));
-    for (const QString& base : {Path(QStringLiteral("no such folder")), Path(QStringLiteral("device"))}) {
+    for (const QString& base :
+         {Path(QStringLiteral("no such folder")), Path(QStringLiteral("device"))}) {
         RunSetup setup = RunSetupIn(base, Path(QStringLiteral("mirzel")));
         EXPECT_FALSE(RunCalculation(Sample(), setup, reporter).has_value());
         ExpectOnlyReport(reporter, WriteFailure, QStringLiteral("ОШИБКА!!!"));
@@ -141,8 +146,7 @@ TEST_F(Faults, RunFolderThatCannotBeMadeStartsNoCalculator)
 }
 
 // The calculator did start: a killed run is reported as interrupted.
-TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
-{
+TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult) {
     struct Case {
         const char* what;
         QByteArray script;
@@ -157,9 +161,12 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
     };
     for (const Case& c : cases) {
         InstallScript(folder.path(), c.script);
-        EXPECT_FALSE(RunCalculation(Sample(), RunSetupIn(folder.path()), reporter).has_value()) << c.what;
-        ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно."), QStringLiteral("ОШИБКА!!!"));
-        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Sample())) << c.what;
+        EXPECT_FALSE(RunCalculation(Sample(), RunSetupIn(folder.path()), reporter).has_value())
+            << c.what;
+        ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно."),
+                         QStringLiteral("ОШИБКА!!!"));
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Sample()))
+            << c.what;
     }
 }
 
@@ -167,8 +174,7 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult)
 
 }  // namespace vestrel
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,17 +6,17 @@ namespace {
 
 constexpr char16_t CtrlZ = 0x1A;
 
-bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool IsLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 
 }  // namespace
 
-bool IsForbiddenFieldChar(QChar c)
-{
+bool IsForbiddenFieldChar(QChar c) {
     return IsLineBreak(c) || c == u'\0' || c == QChar(CtrlZ);
 }
 
-bool HoldsForbiddenFieldChar(const QString& text)
-{
+bool HoldsForbiddenFieldChar(const QString& text) {
     for (const QChar c : text) {
         if (IsForbiddenFieldChar(c))
             return true;
@@ -24,8 +24,7 @@ bool HoldsForbiddenFieldChar(const QString& text)
     return false;
 }
 
-void CleanFieldInput(QString& text, int& cursor)
-{
+void CleanFieldInput(QString& text, int& cursor) {
     if (!HoldsForbiddenFieldChar(text))
         return;
     cursor = qBound(0, cursor, int(text.size()));
@@ -61,8 +60,7 @@ void CleanFieldInput(QString& text, int& cursor)
     cursor = keptCursor;
 }
 
-QString CleanFieldText(const QString& text)
-{
+QString CleanFieldText(const QString& text) {
     QString cleaned = text;
     int cursor = int(cleaned.size());
     CleanFieldInput(cleaned, cursor);

@@ -8,8 +8,7 @@ namespace vestrel {
 
 namespace {
 
-TEST(FieldText, AnInsertionKeepsItsFirstLineAndTheTextAroundIt)
-{
+TEST(FieldText, AnInsertionKeepsItsFirstLineAndTheTextAroundIt) {
     struct Case {
         const char* what;
         QString text;  // after the insertion
@@ -19,12 +18,14 @@ TEST(FieldText, AnInsertionKeepsItsFirstLineAndTheTextAroundIt)
     };
     const Case cases[] = {
         {"plain", QStringLiteral("Bob"), 2, QStringLiteral("Bob"), 2},
-        {"paste of two lines at the end", QStringLiteral("Bo\r\nsecond"), 10, QStringLiteral("Bo"), 2},
+        {"paste of two lines at the end", QStringLiteral("Bo\r\nsecond"), 10, QStringLiteral("Bo"),
+         2},
         {"paste in the middle", QStringLiteral("Xab\ncdY"), 6, QStringLiteral("XabY"), 3},
         {"paste ending in a line break", QStringLiteral("Xab\r\nY"), 5, QStringLiteral("XabY"), 3},
         {"three lines", QStringLiteral("a\rb\nc"), 5, QStringLiteral("a"), 1},
         {"a lone break", QStringLiteral("\n"), 1, QString(), 0},
-        {"zero byte", QStringLiteral("Bo") + QChar(u'\0') + QStringLiteral("b"), 3, QStringLiteral("Bob"), 2},
+        {"zero byte", QStringLiteral("Bo") + QChar(u'\0') + QStringLiteral("b"), 3,
+         QStringLiteral("Bob"), 2},
         {"Ctrl+Z after the cursor", QStringLiteral("1\x1A"), 1, QStringLiteral("1"), 1},
         {"text set whole", QStringLiteral("a\nb"), 0, QStringLiteral("a"), 0},
     };
@@ -38,8 +39,7 @@ TEST(FieldText, AnInsertionKeepsItsFirstLineAndTheTextAroundIt)
     }
 }
 
-TEST(FieldText, AWholeValueKeepsItsFirstLineWithoutZeroBytesOrCtrlZ)
-{
+TEST(FieldText, AWholeValueKeepsItsFirstLineWithoutZeroBytesOrCtrlZ) {
     EXPECT_EQ(CleanFieldText(QStringLiteral("Москва\r\ndate=1")), QStringLiteral("Москва"));
     EXPECT_EQ(CleanFieldText(QStringLiteral("1\x1A")), QStringLiteral("1"));
     EXPECT_EQ(CleanFieldText(QStringLiteral(" 55 45 ")), QStringLiteral(" 55 45 "));

@@ -14,8 +14,7 @@ struct LineSpan {
     qsizetype end;         // after the line end
 };
 
-std::vector<LineSpan> SplitLines(const QByteArray& text)
-{
+std::vector<LineSpan> SplitLines(const QByteArray& text) {
     std::vector<LineSpan> lines;
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -35,10 +34,11 @@ std::vector<LineSpan> SplitLines(const QByteArray& text)
     return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-QByteArray TrimBlanks(QByteArrayView text)
-{
+QByteArray TrimBlanks(QByteArrayView text) {
     qsizetype from = 0;
     qsizetype to = text.size();
     while (from < to && IsBlank(text[from]))
@@ -48,10 +48,11 @@ QByteArray TrimBlanks(QByteArrayView text)
     return text.sliced(from, to - from).toByteArray();
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
-bool SameName(QByteArrayView a, QByteArrayView b)
-{
+bool SameName(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -61,14 +62,12 @@ bool SameName(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
-QByteArrayView LineText(const QByteArray& text, const LineSpan& line)
-{
+QByteArrayView LineText(const QByteArray& text, const LineSpan& line) {
     return QByteArrayView(text).sliced(line.start, line.contentEnd - line.start);
 }
 
 // The section name of a header line "[name]" (blanks allowed around it).
-std::optional<QByteArray> SectionName(QByteArrayView line)
-{
+std::optional<QByteArray> SectionName(QByteArrayView line) {
     const QByteArray trimmed = TrimBlanks(line);
     if (!trimmed.startsWith('['))
         return std::nullopt;
@@ -78,16 +77,14 @@ std::optional<QByteArray> SectionName(QByteArrayView line)
     return TrimBlanks(QByteArrayView(trimmed).sliced(1, close - 1));
 }
 
-std::optional<QByteArray> EntryKey(QByteArrayView line)
-{
+std::optional<QByteArray> EntryKey(QByteArrayView line) {
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return std::nullopt;
     return TrimBlanks(line.first(equals));
 }
 
-QByteArray EntryValue(QByteArrayView line)
-{
+QByteArray EntryValue(QByteArrayView line) {
     QByteArray value = TrimBlanks(line.sliced(line.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
@@ -97,10 +94,11 @@ QByteArray EntryValue(QByteArrayView line)
     return value;
 }
 
-bool IsBlankLine(QByteArrayView line) { return TrimBlanks(line).isEmpty(); }
+bool IsBlankLine(QByteArrayView line) {
+    return TrimBlanks(line).isEmpty();
+}
 
-int HexDigit(char c)
-{
+int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -112,8 +110,7 @@ int HexDigit(char c)
 
 }  // namespace
 
-std::vector<IniSection> ParseIniText(const QByteArray& text)
-{
+std::vector<IniSection> ParseIniText(const QByteArray& text) {
     std::vector<IniSection> sections;
     for (const LineSpan& span : SplitLines(text)) {
         const QByteArrayView line = LineText(text, span);
@@ -130,8 +127,7 @@ std::vector<IniSection> ParseIniText(const QByteArray& text)
 }
 
 std::optional<QByteArray> FindIniValue(const std::vector<IniSection>& sections,
-                                       const QByteArray& section, const QByteArray& key)
-{
+                                       const QByteArray& section, const QByteArray& key) {
     for (const IniSection& candidate : sections) {
         if (!SameName(candidate.name, section))
             continue;
@@ -144,8 +140,7 @@ std::optional<QByteArray> FindIniValue(const std::vector<IniSection>& sections,
     return std::nullopt;
 }
 
-std::optional<qint32> ParseIniInteger(const QByteArray& value)
-{
+std::optional<qint32> ParseIniInteger(const QByteArray& value) {
     QByteArrayView rest(value);
     bool negative = false;
     if (!rest.isEmpty() && (rest.front() == '+' || rest.front() == '-')) {
@@ -163,8 +158,9 @@ std::optional<qint32> ParseIniInteger(const QByteArray& value)
     if (rest.isEmpty())
         return std::nullopt;
     // Hexadecimal fills all 32 bits (so "$FFFFFFFF" is -1); decimal must fit the signed range.
-    const quint64 limit = base == 16 ? 0xFFFFFFFFull
-                                     : quint64(std::numeric_limits<qint32>::max()) + (negative ? 1 : 0);
+    const quint64 limit = base == 16
+                              ? 0xFFFFFFFFull
+                              : quint64(std::numeric_limits<qint32>::max()) + (negative ? 1 : 0);
     quint64 magnitude = 0;
     for (char c : rest) {
         const int digit = HexDigit(c);
@@ -178,9 +174,8 @@ std::optional<qint32> ParseIniInteger(const QByteArray& value)
     return qint32(negative ? 0u - bits : bits);
 }
 
-QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section,
-                         const QByteArray& key, const QByteArray& value)
-{
+QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                         const QByteArray& value) {
     const QByteArray entryLine = key + '=' + value;
     const std::vector<LineSpan> lines = SplitLines(text);
 

@@ -41,7 +41,7 @@ std::optional<qint32> ParseIniInteger(const QByteArray& value);
 // text with key=value written into section: the key's first line in the
 // section replaced, or a line added after the section's last non-blank line,
 // or the section added at the end of the text. New lines end with CR LF.
-QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section,
-                         const QByteArray& key, const QByteArray& value);
+QByteArray WriteIniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                         const QByteArray& value);
 
 }  // namespace vestrel

@@ -8,13 +8,12 @@ namespace vestrel {
 
 namespace {
 
-std::optional<QByteArray> Read(const QByteArray& text, const QByteArray& section, const QByteArray& key)
-{
+std::optional<QByteArray> Read(const QByteArray& text, const QByteArray& section,
+                               const QByteArray& key) {
     return FindIniValue(ParseIniText(text), section, key);
 }
 
-TEST(IniFile, ReadsValuesByTheProfileRules)
-{
+TEST(IniFile, ReadsValuesByTheProfileRules) {
     struct Case {
         const char* what;
         QByteArray text;
@@ -26,8 +25,8 @@ TEST(IniFile, ReadsValuesByTheProfileRules)
         {"plain", "[data]\r\nnick=Ivan\r\n", "data", "nick", "Ivan"},
         {"names in capitals", "[DATA]\r\nNICK=Ivan\r\n", "data", "nick", "Ivan"},
         {"names asked in capitals", "[data]\r\nnick=Ivan\r\n", "Data", "NiCk", "Ivan"},
-        {"blanks around everything", "  [ data ]  \r\n\t nick \t=  Ivan Petrov \t\r\n", "data", "nick",
-         "Ivan Petrov"},
+        {"blanks around everything", "  [ data ]  \r\n\t nick \t=  Ivan Petrov \t\r\n", "data",
+         "nick", "Ivan Petrov"},
         {"double quotes", "[data]\r\nnick=\"  quoted  \"\r\n", "data", "nick", "  quoted  "},
         {"single quotes", "[data]\r\nnick='x'\r\n", "data", "nick", "x"},
         {"only one pair of quotes", "[data]\r\nnick=\"\"x\"\"\r\n", "data", "nick", "\"x\""},
@@ -54,11 +53,11 @@ TEST(IniFile, ReadsValuesByTheProfileRules)
         EXPECT_EQ(Read(c.text, c.section, c.key), c.value) << c.what;
 }
 
-TEST(IniFile, CutsLongValuesAt2047Bytes)
-{
+TEST(IniFile, CutsLongValuesAt2047Bytes) {
     for (qsizetype length : {2046, 2047, 2048, 5000}) {
         const QByteArray value(length, 'v');
-        const std::optional<QByteArray> read = Read("[data]\r\nnick=" + value + "\r\n", "data", "nick");
+        const std::optional<QByteArray> read =
+            Read("[data]\r\nnick=" + value + "\r\n", "data", "nick");
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->size(), std::min<qsizetype>(length, 2047)) << length;
     }
@@ -67,34 +66,42 @@ TEST(IniFile, CutsLongValuesAt2047Bytes)
     EXPECT_EQ(Read("[data]\r\nnick=" + quoted, "data", "nick"), QByteArray(2047, 'q'));
 }
 
-TEST(IniFile, ReadsWholeNumbers)
-{
+TEST(IniFile, ReadsWholeNumbers) {
     struct Case {
         QByteArray text;
         std::optional<qint32> value;
     };
     const Case cases[] = {
-        {"0", 0},           {"1", 1},
-        {"2", 2},           {"-1", -1},
-        {"+7", 7},          {"0x10", 16},
-        {"0X10", 16},       {"$10", 16},
-        {"$ff", 255},       {"-$10", -16},
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"-1", -1},
+        {"+7", 7},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"$10", 16},
+        {"$ff", 255},
+        {"-$10", -16},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
-        {"$FFFFFFFF", -1},  {"2147483648", std::nullopt},
+        {"$FFFFFFFF", -1},
+        {"2147483648", std::nullopt},
         {"$100000000", std::nullopt},
-        {"", std::nullopt}, {"yes", std::nullopt},
-        {"12a", std::nullopt}, {"0x", std::nullopt},
-        {"$", std::nullopt}, {"-", std::nullopt},
-        {"0x1G", std::nullopt}, {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {"yes", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x", std::nullopt},
+        {"$", std::nullopt},
+        {"-", std::nullopt},
+        {"0x1G", std::nullopt},
+        {"1 2", std::nullopt},
         {"1.0", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseIniInteger(c.text), c.value) << c.text.constData();
 }
 
-TEST(IniFile, WritesOnlyTheLineOfItsKey)
-{
+TEST(IniFile, WritesOnlyTheLineOfItsKey) {
     struct Case {
         const char* what;
         QByteArray before;
@@ -103,11 +110,13 @@ TEST(IniFile, WritesOnlyTheLineOfItsKey)
         QByteArray after;
     };
     const QByteArray mixed =
-        "; notes\r\n[Other]\r\nnick=keep\r\n\r\n[DATA]\r\nNick = old \r\ndate=1\r\n\r\n[tail]\r\nz=1";
+        "; notes\r\n[Other]\r\nnick=keep\r\n\r\n[DATA]\r\nNick = old "
+        "\r\ndate=1\r\n\r\n[tail]\r\nz=1";
     const Case cases[] = {
         {"a missing file is created", "", "nick", "v", "[data]\r\nnick=v\r\n"},
         {"a key is replaced where it stands", mixed, "nick", "new",
-         "; notes\r\n[Other]\r\nnick=keep\r\n\r\n[DATA]\r\nnick=new\r\ndate=1\r\n\r\n[tail]\r\nz=1"},
+         "; "
+         "notes\r\n[Other]\r\nnick=keep\r\n\r\n[DATA]\r\nnick=new\r\ndate=1\r\n\r\n[tail]\r\nz=1"},
         {"a new key goes after the section's last line", mixed, "time", "5",
          "; notes\r\n[Other]\r\nnick=keep\r\n\r\n[DATA]\r\nNick = old \r\ndate=1\r\ntime=5\r\n\r\n"
          "[tail]\r\nz=1"},
@@ -126,8 +135,7 @@ TEST(IniFile, WritesOnlyTheLineOfItsKey)
         EXPECT_EQ(WriteIniValue(c.before, "data", c.key, c.value), c.after) << c.what;
 }
 
-TEST(IniFile, WrittenValuesReadBackAndRewritingChangesNothing)
-{
+TEST(IniFile, WrittenValuesReadBackAndRewritingChangesNothing) {
     QByteArray text = "[other]\r\nnick=keep\r\n";
     const std::pair<QByteArray, QByteArray> entries[] = {
         {"nick", "\xC8\xE2\xE0\xED"}, {"date", "12 03 1975"}, {"months", ""}, {"progressii", "1"}};

@@ -10,16 +10,14 @@ namespace vestrel {
 
 namespace {
 
-ResultTable Kyiv()
-{
-    const std::optional<ResultTable> table =
-        ReadResultTable(FileBytes(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out")));
+ResultTable Kyiv() {
+    const std::optional<ResultTable> table = ReadResultTable(
+        FileBytes(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out")));
     EXPECT_TRUE(table);
     return table.value_or(ResultTable{});
 }
 
-TEST(MonthCalendar, MonthsDaysAndStartsOfATable)
-{
+TEST(MonthCalendar, MonthsDaysAndStartsOfATable) {
     const ResultTable table = Kyiv();  // 2.06.2000 to 27.09.2000, birth 1.07.2000
     const qint64 today = *CivilDayNumber(15, 8, 2000);
     const std::vector<CalendarMonth> months = MonthsOfTable(table, today);
@@ -60,8 +58,7 @@ TEST(MonthCalendar, MonthsDaysAndStartsOfATable)
     EXPECT_EQ(FirstMonthToShow(months), 1u);
 }
 
-TEST(MonthCalendar, WhichMonthComesFirst)
-{
+TEST(MonthCalendar, WhichMonthComesFirst) {
     ResultTable table = Kyiv();
     table.birthDate.reset();
     EXPECT_EQ(FirstMonthToShow(MonthsOfTable(table, CivilDayNumber(3, 9, 2000))), 3u);
@@ -69,8 +66,7 @@ TEST(MonthCalendar, WhichMonthComesFirst)
     EXPECT_TRUE(MonthsOfTable(ResultTable{}, std::nullopt).empty());
 }
 
-TEST(MonthCalendar, MonthsAcrossTheStartOfOurEra)
-{
+TEST(MonthCalendar, MonthsAcrossTheStartOfOurEra) {
     ResultTable table;
     for (const CivilDate& date : {CivilDate{20, 11, -2, 1}, CivilDate{10, 2, 1, 1}}) {
         TableRow row;
@@ -78,7 +74,8 @@ TEST(MonthCalendar, MonthsAcrossTheStartOfOurEra)
         table.rows.push_back(row);
     }
     const std::vector<CalendarMonth> months = MonthsOfTable(table, std::nullopt);
-    // November and December of 2 BC, the twelve months of 1 BC (year 0), January and February of AD 1.
+    // November and December of 2 BC, the twelve months of 1 BC (year 0), January and February of
+    // AD 1.
     ASSERT_EQ(months.size(), 16u);
     EXPECT_EQ(MonthTitle(months[0]), QStringLiteral("Ноябрь 2 до н. э."));
     EXPECT_EQ(MonthTitle(months[3]), QStringLiteral("Февраль 1 до н. э."));

@@ -10,7 +10,9 @@
 #include "model/place_names.h"
 
 // Outside the namespace: the registration function it names is global.
-static void InitPlacesResource() { Q_INIT_RESOURCE(places); }
+static void InitPlacesResource() {
+    Q_INIT_RESOURCE(places);
+}
 
 namespace vestrel {
 
@@ -20,8 +22,7 @@ namespace {
 // shortest, which reads most like the place's own name ("Москва" before
 // "Москова", "Novosibirsk" before its old "Novosibir").
 // wordStart: key is the typed text after a blank, looked for inside names.
-qsizetype ShortestMatch(const PlaceRecord& place, const QString& key, bool wordStart)
-{
+qsizetype ShortestMatch(const PlaceRecord& place, const QString& key, bool wordStart) {
     qsizetype best = -1;
     for (qsizetype i = 0; i < place.folded.size(); ++i) {
         const QString& name = place.folded[i];
@@ -34,23 +35,20 @@ qsizetype ShortestMatch(const PlaceRecord& place, const QString& key, bool wordS
     return best;
 }
 
-QString TwoDigits(int value)
-{
+QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
 }
 
 // Whole degrees and minutes of arc, rounded to the minute.
-QString DegreesMinutes(double degrees, QStringView north, QStringView south)
-{
+QString DegreesMinutes(double degrees, QStringView north, QStringView south) {
     const long total = std::lround(std::fabs(degrees) * 60.0);
-    return QString::number(total / 60) + u'°' + TwoDigits(static_cast<int>(total % 60)) +
-           u'′' + u' ' + (degrees < 0 ? south : north).toString();
+    return QString::number(total / 60) + u'°' + TwoDigits(static_cast<int>(total % 60)) + u'′' +
+           u' ' + (degrees < 0 ? south : north).toString();
 }
 
 }  // namespace
 
-PlaceIndex PlaceIndex::FromText(const QByteArray& utf8)
-{
+PlaceIndex PlaceIndex::FromText(const QByteArray& utf8) {
     PlaceIndex index;
     const QList<QByteArray> lines = utf8.split('\n');
     index.places_.reserve(static_cast<std::size_t>(lines.size()));
@@ -76,8 +74,7 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8)
     return index;
 }
 
-const PlaceIndex& PlaceIndex::Builtin()
-{
+const PlaceIndex& PlaceIndex::Builtin() {
     static const PlaceIndex index = [] {
         InitPlacesResource();
         QFile file(QStringLiteral(":/vestrel/places.tsv"));
@@ -86,8 +83,7 @@ const PlaceIndex& PlaceIndex::Builtin()
     return index;
 }
 
-std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const
-{
+std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const {
     const QString key = FoldPlaceName(typed.trimmed());
     const QString laterWord = u' ' + key;
     std::vector<PlaceMatch> prefix;
@@ -112,8 +108,7 @@ std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) c
     return prefix;
 }
 
-QString AngleFieldText(double degrees)
-{
+QString AngleFieldText(double degrees) {
     const long total = std::lround(std::fabs(degrees) * 3600.0);
     const QString sign = degrees < 0 && total > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(total / 3600) + u' ' +
@@ -121,14 +116,12 @@ QString AngleFieldText(double degrees)
            TwoDigits(static_cast<int>(total % 60));
 }
 
-bool LosesItsSign(double degrees)
-{
+bool LosesItsSign(double degrees) {
     const long total = std::lround(std::fabs(degrees) * 3600.0);
     return degrees < 0 && total > 0 && total < 3600;
 }
 
-QString PlaceEntryText(const PlaceMatch& match)
-{
+QString PlaceEntryText(const PlaceMatch& match) {
     const PlaceRecord& place = *match.place;
     return match.name + QStringLiteral(" — ") + place.country + QStringLiteral(", ") +
            DegreesMinutes(place.latitude, u"с. ш.", u"ю. ш.") + QStringLiteral(", ") +
@@ -136,8 +129,7 @@ QString PlaceEntryText(const PlaceMatch& match)
            QString::fromLatin1(place.zoneId);
 }
 
-bool IsPolarLatitude(const QString& latitudeField)
-{
+bool IsPolarLatitude(const QString& latitudeField) {
     // The degrees are the field's first number, a minus sign before it for
     // the south; only their size matters here.
     qsizetype i = 0;

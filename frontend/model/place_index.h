@@ -17,7 +17,7 @@ struct PlaceRecord {
     QStringList names;   // the main name first
     QStringList folded;  // FoldPlaceName of each name
     QString country;
-    QByteArray zoneId;   // IANA zone id, "Europe/Moscow"
+    QByteArray zoneId;     // IANA zone id, "Europe/Moscow"
     double latitude = 0;   // degrees, north positive
     double longitude = 0;  // degrees, east positive
     qint64 population = 0;

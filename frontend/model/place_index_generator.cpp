@@ -27,8 +27,7 @@ struct Place {
     QByteArray line;
 };
 
-bool IsKeptName(const QString& name)
-{
+bool IsKeptName(const QString& name) {
     if (name.size() < 2)
         return false;
     bool allUpperAscii = true;
@@ -56,16 +55,14 @@ bool IsKeptName(const QString& name)
 // Of two spellings with one folded form, the one with more accents (Орёл
 // over Орел, Malmö over Malmo, Санкт-Петербург over "Санкт Петербург")
 // is the one to show.
-int Marks(const QString& name)
-{
+int Marks(const QString& name) {
     int marks = 0;
     for (const QChar c : name)
         marks += c.unicode() > 0x7F || c == u'-' ? 1 : 0;
     return marks;
 }
 
-std::map<QByteArray, QByteArray> ReadCountries(const char* path)
-{
+std::map<QByteArray, QByteArray> ReadCountries(const char* path) {
     std::map<QByteArray, QByteArray> countries;
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -85,8 +82,7 @@ std::map<QByteArray, QByteArray> ReadCountries(const char* path)
 
 }  // namespace vestrel
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: place_index_generator cities countries output\n");
         return 2;

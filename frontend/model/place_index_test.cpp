@@ -84,9 +84,8 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
         double degrees;
         const char* text;
     } cases[] = {
-        {55.75222, "55 45 08"}, {-33.86785, "-33 52 04"}, {82.9346, "82 56 05"},
-        {0.0, "0 00 00"},       {-0.5, "-0 30 00"},       {59.999999, "60 00 00"},
-        {-180.0, "-180 00 00"},
+        {55.75222, "55 45 08"}, {-33.86785, "-33 52 04"}, {82.9346, "82 56 05"},  {0.0, "0 00 00"},
+        {-0.5, "-0 30 00"},     {59.999999, "60 00 00"},  {-180.0, "-180 00 00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AngleFieldText(c.degrees).toStdString(), c.text) << c.degrees;
@@ -108,9 +107,9 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
 
 TEST(PlaceIndexTest, PolarLatitudesFromSixtySixDegrees) {
     const std::pair<const char*, bool> cases[] = {
-        {"66", true},       {"66 00 00", true}, {"-66 30", true}, {"68 58", true},
-        {"90", true},       {"65 59 59", false}, {"-65 59", false}, {"55 45", false},
-        {"", false},        {"abc", false},      {"0", false},
+        {"66", true}, {"66 00 00", true},  {"-66 30", true},  {"68 58", true},
+        {"90", true}, {"65 59 59", false}, {"-65 59", false}, {"55 45", false},
+        {"", false},  {"abc", false},      {"0", false},
     };
     for (const auto& [text, polar] : cases)
         EXPECT_EQ(IsPolarLatitude(QString::fromUtf8(text)), polar) << text;

@@ -6,8 +6,7 @@ namespace {
 
 // The letter without its accents: canonical decompositions start with the
 // base letter, and may nest ("ệ" is "ẹ" and a circumflex).
-QChar BaseLetter(QChar c)
-{
+QChar BaseLetter(QChar c) {
     while (c.decompositionTag() == QChar::Canonical) {
         const QString parts = c.decomposition();
         if (parts.isEmpty() || parts.front().category() == QChar::Mark_NonSpacing)
@@ -19,8 +18,7 @@ QChar BaseLetter(QChar c)
 
 }  // namespace
 
-QString FoldPlaceName(QStringView name)
-{
+QString FoldPlaceName(QStringView name) {
     QString folded;
     folded.reserve(name.size());
     for (const QChar c : name) {

@@ -19,8 +19,7 @@
 
 namespace vestrel {
 
-QString RunningProgramFolder()
-{
+QString RunningProgramFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
 #if defined(Q_OS_LINUX)
@@ -47,8 +46,7 @@ QString RunningProgramFolder()
     return QDir::currentPath();
 }
 
-bool FolderTakesNewFiles(const QString& folder)
-{
+bool FolderTakesNewFiles(const QString& folder) {
 #if defined(Q_OS_WIN)
     QTemporaryFile probe(folder + QStringLiteral("/write-probe-XXXXXX"));
     return probe.open();
@@ -57,8 +55,7 @@ bool FolderTakesNewFiles(const QString& folder)
 #endif
 }
 
-bool HasFolderPart(const QString& fileName)
-{
+bool HasFolderPart(const QString& fileName) {
 #if defined(Q_OS_WIN)
     return fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(u':');
 #else
@@ -67,10 +64,10 @@ bool HasFolderPart(const QString& fileName)
 }
 
 #if defined(Q_OS_UNIX)
-void KeepFileOwner(int handle, uint ownerId, uint groupId)
-{
+void KeepFileOwner(int handle, uint ownerId, uint groupId) {
     struct stat now {};
-    if (handle < 0 || ::fstat(handle, &now) != 0 || (now.st_uid == ownerId && now.st_gid == groupId))
+    if (handle < 0 || ::fstat(handle, &now) != 0 ||
+        (now.st_uid == ownerId && now.st_gid == groupId))
         return;
     // Only root may give a file away; anyone may keep its group if a member.
     if (::fchown(handle, uid_t(ownerId), gid_t(groupId)) != 0) {
@@ -82,8 +79,7 @@ namespace {
 
 int terminationSockets[2] = {-1, -1};
 
-void OnTerminationSignal(int)
-{
+void OnTerminationSignal(int) {
     const char byte = 1;
     // Async-signal-safe; a full socket already holds a wake-up.
     [[maybe_unused]] const ssize_t written = ::write(terminationSockets[0], &byte, 1);
@@ -91,8 +87,7 @@ void OnTerminationSignal(int)
 
 }  // namespace
 
-void QuitOnTerminationSignals()
-{
+void QuitOnTerminationSignals() {
     if (terminationSockets[0] >= 0 || !QCoreApplication::instance())
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationSockets) != 0) {
@@ -118,8 +113,7 @@ void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
 #endif
 
-Qt::CaseSensitivity FilePathCase()
-{
+Qt::CaseSensitivity FilePathCase() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return Qt::CaseInsensitive;
 #else

@@ -39,14 +39,12 @@ constexpr std::array<TextKey, 8> TextKeys = {{
 const QByteArray KeyProgressii = "progressii";
 const QByteArray KeyPoyas = "poyas";
 
-void ReportLoadFailure(MessageReporter& reporter)
-{
+void ReportLoadFailure(MessageReporter& reporter) {
     reporter.ShowMessageBox(QStringLiteral("Ошибка при чтении файла!"), QStringLiteral("Vestrel"),
                             MessageIcon::Error, MessageButtons::Ok);
 }
 
-bool ReportSaveFailure(MessageReporter& reporter)
-{
+bool ReportSaveFailure(MessageReporter& reporter) {
     reporter.ShowMessageBox(QStringLiteral("Ошибка при записи файла!"), QStringLiteral("Vestrel"),
                             MessageIcon::Error, MessageButtons::Ok);
     return false;
@@ -56,8 +54,7 @@ bool ReportSaveFailure(MessageReporter& reporter)
 // So is anything but a plain file: a device such as /dev/zero never ends, and
 // reading it whole would take all memory. So is a file above the size limit,
 // of which no more than the limit is read.
-std::optional<QByteArray> ReadExistingFile(const QString& path)
-{
+std::optional<QByteArray> ReadExistingFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
@@ -73,64 +70,66 @@ std::optional<QByteArray> ReadExistingFile(const QString& path)
 // INI text is what follows it, and a save keeps the mark in front.
 const QByteArray Utf8Mark = "\xEF\xBB\xBF";
 
-QByteArray ByteOrderMark(const QByteArray& bytes)
-{
+QByteArray ByteOrderMark(const QByteArray& bytes) {
     return bytes.startsWith(Utf8Mark) ? Utf8Mark : QByteArray();
 }
 
 }  // namespace
 
-Project StartProject()
-{
+Project StartProject() {
     Project project;
     project.timezone = QStringLiteral("3");
     project.months = QStringLiteral("3");
     return project;
 }
 
-Project NewProject()
-{
+Project NewProject() {
     Project project;
     project.timezone = QStringLiteral("3");
     return project;
 }
 
-QString ProgramFolder() { return RunningProgramFolder(); }
+QString ProgramFolder() {
+    return RunningProgramFolder();
+}
 
-QString ResolveProjectPath(const QString& fileName)
-{
+QString ResolveProjectPath(const QString& fileName) {
     if (HasFolderPart(fileName))
         return fileName;
     return QDir::toNativeSeparators(ProgramFolder() + u'/' + fileName);
 }
 
-bool LoadProject(const QString& path, Project& project, MessageReporter& reporter)
-{
+bool LoadProject(const QString& path, Project& project, MessageReporter& reporter) {
     const std::optional<QByteArray> bytes = ReadExistingFile(path);
     if (!bytes) {
         ReportLoadFailure(reporter);
         return false;
     }
-    const std::vector<IniSection> sections = ParseIniText(bytes->sliced(ByteOrderMark(*bytes).size()));
+    const std::vector<IniSection> sections =
+        ParseIniText(bytes->sliced(ByteOrderMark(*bytes).size()));
     QStringList cleaned;
     for (const TextKey& key : TextKeys) {
-        QString value = DecodeCp1251(FindIniValue(sections, SectionData, key.name).value_or(QByteArray()));
+        QString value =
+            DecodeCp1251(FindIniValue(sections, SectionData, key.name).value_or(QByteArray()));
         if (HoldsForbiddenFieldChar(value)) {
             value = CleanFieldText(value);
             cleaned.append(QLatin1String(key.name));
         }
         project.*key.field = value;
     }
-    const QByteArray progressii = FindIniValue(sections, SectionData, KeyProgressii).value_or(QByteArray());
+    const QByteArray progressii =
+        FindIniValue(sections, SectionData, KeyProgressii).value_or(QByteArray());
     project.progressii = ParseIniInteger(progressii).value_or(0) != 0;
-    project.poyas = DecodeCp1251(FindIniValue(sections, SectionData, KeyPoyas).value_or(QByteArray()));
+    project.poyas =
+        DecodeCp1251(FindIniValue(sections, SectionData, KeyPoyas).value_or(QByteArray()));
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
         reporter.ShowMessageBox(QStringLiteral("В значениях %1 файла были управляющие символы "
                                                "(NUL, Ctrl+Z); они удалены.")
                                     .arg(cleaned.join(QStringLiteral(", "))),
-                                QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
+                                QStringLiteral("Vestrel"), MessageIcon::Warning,
+                                MessageButtons::Ok);
 
     reporter.ShowMessageBox(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None,
                             MessageButtons::Ok);
@@ -140,15 +139,15 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
 // The whole new file is built in memory and replaces the old one in a single
 // step, so a failed save leaves the old file as it was. A file that exists but
 // cannot be read is not replaced: its other lines would be lost.
-bool SaveProject(const QString& path, const Project& project, MessageReporter& reporter)
-{
+bool SaveProject(const QString& path, const Project& project, MessageReporter& reporter) {
     const std::optional<QByteArray> old = ReadExistingFile(path);
     if (!old)
         return ReportSaveFailure(reporter);
     const QByteArray mark = ByteOrderMark(*old);
     QByteArray text = old->sliced(mark.size());
     for (const TextKey& key : TextKeys)
-        text = WriteIniValue(text, SectionData, key.name, EncodeCp1251(CleanFieldText(project.*key.field)));
+        text = WriteIniValue(text, SectionData, key.name,
+                             EncodeCp1251(CleanFieldText(project.*key.field)));
     text = WriteIniValue(text, SectionData, KeyProgressii, project.progressii ? "1" : "0");
     // Without a zone id the file keeps the nine keys of old; a stale id of an
     // earlier save is emptied.

@@ -2,12 +2,12 @@
 
 #include <csignal>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "testing/model_support.h"
 
@@ -32,35 +32,42 @@ class ProjectFile : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
 
-    void ExpectOnlyReport(const QString& text, const QString& caption, MessageIcon icon)
-    {
+    void ExpectOnlyReport(const QString& text, const QString& caption, MessageIcon icon) {
         vestrel::ExpectOnlyReport(reporter, text, caption, icon);
     }
 
-    void ExpectSaved() { ExpectOnlyReport(QStringLiteral("Проект успешно записан в файл."), QStringLiteral("Сделано!"), MessageIcon::None); }
+    void ExpectSaved() {
+        ExpectOnlyReport(QStringLiteral("Проект успешно записан в файл."),
+                         QStringLiteral("Сделано!"), MessageIcon::None);
+    }
 
-    Project Filled() const
-    {
-        return {QStringLiteral("Иван"), QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
-                QStringLiteral("-5"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                QStringLiteral("37 37"), QStringLiteral("12"), true, {}};
+    Project Filled() const {
+        return {QStringLiteral("Иван"),
+                QStringLiteral("12 03 1975"),
+                QStringLiteral("14 30"),
+                QStringLiteral("-5"),
+                QStringLiteral("Москва"),
+                QStringLiteral("55 45"),
+                QStringLiteral("37 37"),
+                QStringLiteral("12"),
+                true,
+                {}};
     }
 
     QTemporaryDir folder;
     RecordingReporter reporter;
 };
 
-TEST_F(ProjectFile, SavingTheStartValuesWritesTenLines)
-{
+TEST_F(ProjectFile, SavingTheStartValuesWritesTenLines) {
     const QString path = Path(QStringLiteral("start.lun"));
     ASSERT_TRUE(SaveProject(path, StartProject(), reporter));
     ExpectSaved();
-    EXPECT_EQ(FileBytes(path), QByteArray("[data]\r\nnick=\r\ndate=\r\ntime=\r\ntimezone=3\r\ncity=\r\n"
-                                          "shirota=\r\ndolgota=\r\nmonths=3\r\nprogressii=0\r\n"));
+    EXPECT_EQ(FileBytes(path),
+              QByteArray("[data]\r\nnick=\r\ndate=\r\ntime=\r\ntimezone=3\r\ncity=\r\n"
+                         "shirota=\r\ndolgota=\r\nmonths=3\r\nprogressii=0\r\n"));
 }
 
-TEST_F(ProjectFile, SavedProjectLoadsBackInCodePage1251)
-{
+TEST_F(ProjectFile, SavedProjectLoadsBackInCodePage1251) {
     const QString path = Path(QStringLiteral("filled.lun"));
     ASSERT_TRUE(SaveProject(path, Filled(), reporter));
     ExpectSaved();
@@ -75,19 +82,18 @@ TEST_F(ProjectFile, SavedProjectLoadsBackInCodePage1251)
     EXPECT_EQ(loaded, Filled());
 }
 
-TEST_F(ProjectFile, ValuesLoseTheirOuterBlanksOnTheWayBack)
-{
+TEST_F(ProjectFile, ValuesLoseTheirOuterBlanksOnTheWayBack) {
     Project project = NewProject();
     project.nick = QStringLiteral("  Иван Петров \t");
     const QString path = Path(QStringLiteral("blanks.lun"));
     ASSERT_TRUE(SaveProject(path, project, reporter));
-    EXPECT_TRUE(FileBytes(path).contains("\r\nnick=  \xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2 \t\r\n"));
+    EXPECT_TRUE(
+        FileBytes(path).contains("\r\nnick=  \xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2 \t\r\n"));
     ASSERT_TRUE(LoadProject(path, project, reporter));
     EXPECT_EQ(project.nick, QStringLiteral("Иван Петров"));
 }
 
-TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne)
-{
+TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne) {
     Project project = Filled();
     project.poyas = QStringLiteral("Asia/Novosibirsk");
     const QString path = Path(QStringLiteral("zone.lun"));
@@ -116,8 +122,7 @@ TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne)
     EXPECT_FALSE(FileBytes(old).contains("poyas"));
 }
 
-TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues)
-{
+TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues) {
     const QString noSection = Path(QStringLiteral("other.ini"));
     ASSERT_TRUE(WriteFileBytes(noSection, "[settings]\r\nnick=elsewhere\r\ntimezone=3\r\n"));
     for (const QString& path : {noSection, Path(QStringLiteral("missing.lun"))}) {
@@ -128,14 +133,14 @@ TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues)
     }
 }
 
-TEST_F(ProjectFile, ProgressionsAreReadAsAWholeNumber)
-{
+TEST_F(ProjectFile, ProgressionsAreReadAsAWholeNumber) {
     struct Case {
         QByteArray value;
         bool ticked;
     };
-    const Case cases[] = {{"1", true},   {"2", true},    {"-1", true}, {"0x10", true}, {"$1", true},
-                          {" 1 ", true}, {"0", false},   {"", false},  {"yes", false}, {"true", false}};
+    const Case cases[] = {{"1", true},    {"2", true},    {"-1", true}, {"0x10", true},
+                          {"$1", true},   {" 1 ", true},  {"0", false}, {"", false},
+                          {"yes", false}, {"true", false}};
     const QString path = Path(QStringLiteral("flag.lun"));
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteFileBytes(path, "[Data]\r\nProgressii=" + c.value + "\r\n"));
@@ -146,8 +151,7 @@ TEST_F(ProjectFile, ProgressionsAreReadAsAWholeNumber)
     }
 }
 
-TEST_F(ProjectFile, SavingIntoAFileKeepsItsOtherLines)
-{
+TEST_F(ProjectFile, SavingIntoAFileKeepsItsOtherLines) {
     const QString path = Path(QStringLiteral("shared.ini"));
     const QByteArray head = "; kept as it is\r\n[first]\r\nnick=someone else\r\n\r\n";
     const QByteArray tail = "\r\n[last]\nx = 1\n";
@@ -171,8 +175,7 @@ TEST_F(ProjectFile, SavingIntoAFileKeepsItsOtherLines)
     EXPECT_EQ(loaded, project);
 }
 
-TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved)
-{
+TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved) {
     const QString path = Path(QStringLiteral("folder.lun"));
     ASSERT_TRUE(QDir().mkdir(path));
     Project project = Filled();
@@ -186,8 +189,7 @@ TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved)
 }
 
 // A mark that some editors put before UTF-8 text is no part of the first line.
-TEST_F(ProjectFile, AByteOrderMarkIsSkippedAndKept)
-{
+TEST_F(ProjectFile, AByteOrderMarkIsSkippedAndKept) {
     const QString path = Path(QStringLiteral("marked.lun"));
     ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBF[data]\r\nnick=Bob\r\nmonths=7\r\n"));
     Project project;
@@ -205,8 +207,7 @@ TEST_F(ProjectFile, AByteOrderMarkIsSkippedAndKept)
 }
 
 // Far beyond any project: refused whole, and read no further than the limit.
-TEST_F(ProjectFile, AFileAboveTheSizeLimitIsRefusedOnLoadAndSave)
-{
+TEST_F(ProjectFile, AFileAboveTheSizeLimitIsRefusedOnLoadAndSave) {
     const QByteArray head = "[data]\r\nnick=Big\r\n";
     const QString atLimit = Path(QStringLiteral("limit.lun"));
     ASSERT_TRUE(WriteFileBytes(atLimit, head + QByteArray(MaxProjectFileBytes - head.size(), ';')));
@@ -231,22 +232,21 @@ TEST_F(ProjectFile, AFileAboveTheSizeLimitIsRefusedOnLoadAndSave)
 }
 
 // A value that no field holds still gives one line: the nine keys stay nine.
-TEST_F(ProjectFile, ValuesAreSavedAsOneLineEach)
-{
+TEST_F(ProjectFile, ValuesAreSavedAsOneLineEach) {
     Project project = StartProject();
     project.nick = QStringLiteral("A\r\ndate=9");
     project.city = QStringLiteral("B") + QChar(u'\0') + QStringLiteral("C\x1A");
     const QString path = Path(QStringLiteral("lines.lun"));
     ASSERT_TRUE(SaveProject(path, project, reporter));
-    EXPECT_EQ(FileBytes(path), QByteArray("[data]\r\nnick=A\r\ndate=\r\ntime=\r\ntimezone=3\r\ncity=BC\r\n"
-                                          "shirota=\r\ndolgota=\r\nmonths=3\r\nprogressii=0\r\n"));
+    EXPECT_EQ(FileBytes(path),
+              QByteArray("[data]\r\nnick=A\r\ndate=\r\ntime=\r\ntimezone=3\r\ncity=BC\r\n"
+                         "shirota=\r\ndolgota=\r\nmonths=3\r\nprogressii=0\r\n"));
 }
 
 #if defined(Q_OS_UNIX)
 // The replacement is a new file: it takes the old one's mode and, where the
 // system allows (root here), its owner and group.
-TEST_F(ProjectFile, ASaveKeepsTheFilesModeAndOwner)
-{
+TEST_F(ProjectFile, ASaveKeepsTheFilesModeAndOwner) {
     const QString path = Path(QStringLiteral("kept.lun"));
     ASSERT_TRUE(WriteFileBytes(path, "[data]\r\n"));
     const QByteArray name = QFile::encodeName(path);
@@ -268,8 +268,7 @@ TEST_F(ProjectFile, ASaveKeepsTheFilesModeAndOwner)
 
 // A file size limit makes the writing fail part way, as a full disk would:
 // a save that cut the old file first would leave a damaged one behind.
-TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAsItWas)
-{
+TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAsItWas) {
     const QString path = Path(QStringLiteral("old.lun"));
     const QByteArray old = "; notes\r\n[data]\r\nnick=old\r\n[more]\r\nx=1\r\n";
     ASSERT_TRUE(WriteFileBytes(path, old));
@@ -289,12 +288,12 @@ TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_FALSE(savedOk);
     ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
     EXPECT_EQ(FileBytes(path), old);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file left";
 }
 #endif
 
-TEST(ProgramFolder, IsTheFolderOfTheProgramFileWhateverTheCurrentDirectory)
-{
+TEST(ProgramFolder, IsTheFolderOfTheProgramFileWhateverTheCurrentDirectory) {
     const QString expected = QFileInfo(QStringLiteral(TEST_PROGRAM_FOLDER)).canonicalFilePath();
     const QString before = QDir::currentPath();
     QTemporaryDir elsewhere;
@@ -305,13 +304,13 @@ TEST(ProgramFolder, IsTheFolderOfTheProgramFileWhateverTheCurrentDirectory)
         char name[] = "project_test";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        EXPECT_EQ(QFileInfo(ProgramFolder()).canonicalFilePath(), expected) << "with an application";
+        EXPECT_EQ(QFileInfo(ProgramFolder()).canonicalFilePath(), expected)
+            << "with an application";
     }
     QDir::setCurrent(before);
 }
 
-TEST(ProjectPath, ABareNameMeansAFileInTheProgramFolder)
-{
+TEST(ProjectPath, ABareNameMeansAFileInTheProgramFolder) {
     const QString folder = ProgramFolder();
     struct Case {
         QString name;
@@ -332,13 +331,14 @@ TEST(ProjectPath, ABareNameMeansAFileInTheProgramFolder)
 #endif
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QDir::fromNativeSeparators(ResolveProjectPath(c.name)), QDir::fromNativeSeparators(c.path))
+        EXPECT_EQ(QDir::fromNativeSeparators(ResolveProjectPath(c.name)),
+                  QDir::fromNativeSeparators(c.path))
             << c.name.toStdString();
 }
 
-TEST(ProjectPath, ABareNameIsSavedAndLoadedInTheProgramFolder)
-{
-    const QString name = QStringLiteral("project_test_%1.lun").arg(QCoreApplication::applicationPid());
+TEST(ProjectPath, ABareNameIsSavedAndLoadedInTheProgramFolder) {
+    const QString name =
+        QStringLiteral("project_test_%1.lun").arg(QCoreApplication::applicationPid());
     const QString inProgramFolder = QStringLiteral(TEST_PROGRAM_FOLDER "/") + name;
     const QString before = QDir::currentPath();
     QTemporaryDir elsewhere;

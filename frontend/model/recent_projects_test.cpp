@@ -11,8 +11,7 @@ namespace vestrel {
 
 namespace {
 
-QStringList Numbered(int count)
-{
+QStringList Numbered(int count) {
     QStringList paths;
     for (int i = 1; i <= count; ++i)
         paths.append(QStringLiteral("/p/%1.lun").arg(i));
@@ -21,8 +20,7 @@ QStringList Numbered(int count)
 
 }  // namespace
 
-TEST(RecentProjects, AddPutsThePathInFrontOnceAndKeepsEight)
-{
+TEST(RecentProjects, AddPutsThePathInFrontOnceAndKeepsEight) {
     struct Case {
         const char* what;
         QStringList before;
@@ -37,7 +35,9 @@ TEST(RecentProjects, AddPutsThePathInFrontOnceAndKeepsEight)
         {"into an empty list", {}, a, {a}},
         {"newest first", {a, b}, c, {c, a, b}},
         {"again moves to the front", {a, b, c}, c, {c, a, b}},
-        {"the same file by another spelling", {a, b}, QStringLiteral("/home/u/./b.lun"),
+        {"the same file by another spelling",
+         {a, b},
+         QStringLiteral("/home/u/./b.lun"),
          {QStringLiteral("/home/u/./b.lun"), a}},
         {"the ninth pushes out the oldest", Numbered(8), QStringLiteral("/p/new.lun"), nine},
         {"a file already listed keeps all eight", Numbered(8), QStringLiteral("/p/8.lun"),
@@ -47,8 +47,7 @@ TEST(RecentProjects, AddPutsThePathInFrontOnceAndKeepsEight)
         EXPECT_EQ(WithRecentProject(c.before, c.added), c.after) << c.what;
 }
 
-TEST(RecentProjects, DropRemovesOnlyThatFile)
-{
+TEST(RecentProjects, DropRemovesOnlyThatFile) {
     const QStringList list = Numbered(3);
     EXPECT_EQ(WithoutRecentProject(list, QStringLiteral("/p/2.lun")),
               (QStringList{QStringLiteral("/p/1.lun"), QStringLiteral("/p/3.lun")}));
@@ -56,14 +55,13 @@ TEST(RecentProjects, DropRemovesOnlyThatFile)
     EXPECT_EQ(WithoutRecentProject({}, QStringLiteral("/p/1.lun")), QStringList());
 }
 
-TEST(RecentProjects, FileNamesCompareAsTheFileSystemDoes)
-{
-    const QStringList upper = WithRecentProject({QStringLiteral("/p/A.lun")}, QStringLiteral("/p/a.lun"));
+TEST(RecentProjects, FileNamesCompareAsTheFileSystemDoes) {
+    const QStringList upper =
+        WithRecentProject({QStringLiteral("/p/A.lun")}, QStringLiteral("/p/a.lun"));
     EXPECT_EQ(upper.size(), FilePathCase() == Qt::CaseSensitive ? 2 : 1);
 }
 
-TEST(RecentProjects, SettingsKeepTheListAndTheFoldersBetweenRuns)
-{
+TEST(RecentProjects, SettingsKeepTheListAndTheFoldersBetweenRuns) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SetUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
@@ -73,16 +71,19 @@ TEST(RecentProjects, SettingsKeepTheListAndTheFoldersBetweenRuns)
         EXPECT_EQ(LoadRecentProjects(*settings), QStringList());
         EXPECT_EQ(LoadLastFolder(*settings, QStringLiteral("projects")), QString());
         StoreRecentProjects(*settings, list);
-        StoreLastFolder(*settings, QStringLiteral("projects"), dir.filePath(QStringLiteral("p.lun")));
+        StoreLastFolder(*settings, QStringLiteral("projects"),
+                        dir.filePath(QStringLiteral("p.lun")));
     }
     std::unique_ptr<QSettings> settings = OpenUserSettings();
     EXPECT_EQ(settings->fileName(), dir.filePath(QStringLiteral("settings.ini")));
     EXPECT_EQ(LoadRecentProjects(*settings), list);
-    EXPECT_EQ(LoadLastFolder(*settings, QStringLiteral("projects")), QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(LoadLastFolder(*settings, QStringLiteral("projects")),
+              QDir::toNativeSeparators(dir.path()));
     EXPECT_EQ(LoadLastFolder(*settings, QStringLiteral("results")), QString());
 
     // Edited by hand: blanks and repeats go, and no more than eight are taken.
-    StoreRecentProjects(*settings, QStringList{QString(), QStringLiteral("/p/1.lun")} + Numbered(9));
+    StoreRecentProjects(*settings,
+                        QStringList{QString(), QStringLiteral("/p/1.lun")} + Numbered(9));
     EXPECT_EQ(LoadRecentProjects(*settings), Numbered(8));
     SetUserSettingsFile(QString());
 }

@@ -16,7 +16,9 @@ constexpr char TitlesText[] = "    Date            Time         Moon day        
 constexpr char ProgressionTitle[] = "         Progr date";
 constexpr char ZoneLead[] = ", Time_zone = ";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One line, read from the left. Blanks from the third line on may have
 // become full stops in the result window's text, so a filler is either.
@@ -27,13 +29,9 @@ public:
     bool AtEnd() const { return at_ == line_->size(); }
     // The byte at i; a zero byte, which no piece of the layout holds, past the end.
     char At(qsizetype i) const { return i < line_->size() ? (*line_)[i] : '\0'; }
-    bool IsFiller(qsizetype i) const
-    {
-        return At(i) == ' ' || (dotted_ && At(i) == '.');
-    }
+    bool IsFiller(qsizetype i) const { return At(i) == ' ' || (dotted_ && At(i) == '.'); }
 
-    bool Fill(int count)
-    {
+    bool Fill(int count) {
         for (int i = 0; i < count; ++i)
             if (!IsFiller(at_ + i))
                 return false;
@@ -41,16 +39,14 @@ public:
         return true;
     }
 
-    bool Literal(char c)
-    {
+    bool Literal(char c) {
         if (At(at_) != c)
             return false;
         ++at_;
         return true;
     }
 
-    std::optional<int> Digits(int count)
-    {
+    std::optional<int> Digits(int count) {
         int value = 0;
         for (int i = 0; i < count; ++i) {
             if (!IsDigit(At(at_ + i)))
@@ -63,8 +59,7 @@ public:
 
     // A number right-aligned in `width` columns, as the calculator pads it:
     // fillers, then digits without a leading zero.
-    std::optional<int> Padded(int width)
-    {
+    std::optional<int> Padded(int width) {
         int fill = 0;
         while (fill < width - 1 && IsFiller(at_ + fill))
             ++fill;
@@ -76,8 +71,7 @@ public:
 
     // One of `texts`, by its index.
     template <std::size_t N>
-    std::optional<int> OneOf(const std::array<const char*, N>& texts)
-    {
+    std::optional<int> OneOf(const std::array<const char*, N>& texts) {
         for (std::size_t i = 0; i < N; ++i) {
             if (line_->mid(at_, 2) == texts[i]) {
                 at_ += 2;
@@ -88,8 +82,7 @@ public:
     }
 
     // FormatDate's text: " 5.03.1975 We", years of four or more digits, "-" for BC.
-    std::optional<CivilDate> Date()
-    {
+    std::optional<CivilDate> Date() {
         CivilDate date;
         const std::optional<int> day = Padded(2);
         if (!day || !Literal('.'))
@@ -125,15 +118,13 @@ private:
     qsizetype at_ = 0;
 };
 
-QByteArray PadLeft(QByteArray text, int width, char with)
-{
+QByteArray PadLeft(QByteArray text, int width, char with) {
     while (text.size() < width)
         text.prepend(with);
     return text;
 }
 
-QByteArray DateText(const CivilDate& date)
-{
+QByteArray DateText(const CivilDate& date) {
     QByteArray year = PadLeft(QByteArray::number(date.year < 0 ? -date.year : date.year), 4, '0');
     if (date.year < 0)
         year.prepend('-');
@@ -143,8 +134,7 @@ QByteArray DateText(const CivilDate& date)
 }
 
 // "3", "-5", "5:30", "-3:30": whole hours, or hours and minutes.
-std::optional<int> ZoneMinutes(const QByteArray& text)
-{
+std::optional<int> ZoneMinutes(const QByteArray& text) {
     LineReader reader(text, false);
     const bool negative = reader.Literal('-');
     const QByteArray hoursText = text.mid(negative ? 1 : 0).split(':').first();
@@ -160,8 +150,7 @@ std::optional<int> ZoneMinutes(const QByteArray& text)
     return negative ? -total : total;
 }
 
-QByteArray ZoneText(int zoneMinutes)
-{
+QByteArray ZoneText(int zoneMinutes) {
     const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
     QByteArray text = QByteArray::number(magnitude / 60);
     if (magnitude % 60 != 0)
@@ -171,8 +160,7 @@ QByteArray ZoneText(int zoneMinutes)
 
 // FormatAngle's text at the end of `text`: its length, or 0 when it ends in
 // none. `padded` for the latitude, whose degrees fill four columns.
-qsizetype AngleAtEnd(const QByteArray& text, bool padded)
-{
+qsizetype AngleAtEnd(const QByteArray& text, bool padded) {
     qsizetype end = text.size();
     auto digitsBefore = [&](qsizetype at, int count) {
         for (int i = 1; i <= count; ++i)
@@ -204,8 +192,7 @@ qsizetype AngleAtEnd(const QByteArray& text, bool padded)
     return text.size() - start;
 }
 
-bool ReadDateTimeTail(QByteArray& rest, ResultTable& table)
-{
+bool ReadDateTimeTail(QByteArray& rest, ResultTable& table) {
     // rest = name ", " date ", " time, read from the right.
     if (rest.endsWith(", ")) {
         rest.chop(2);
@@ -248,8 +235,7 @@ bool ReadDateTimeTail(QByteArray& rest, ResultTable& table)
     return false;
 }
 
-bool ReadPlace(QByteArray line, ResultTable& table)
-{
+bool ReadPlace(QByteArray line, ResultTable& table) {
     const qsizetype slash = line.lastIndexOf('/');
     if (slash < 0)
         return false;
@@ -271,8 +257,7 @@ bool ReadPlace(QByteArray line, ResultTable& table)
     return true;
 }
 
-std::optional<TableRow> ReadRow(const QByteArray& line, const ResultTable& table)
-{
+std::optional<TableRow> ReadRow(const QByteArray& line, const ResultTable& table) {
     LineReader reader(line, true);
     TableRow row;
     if (!reader.Fill(2))
@@ -320,8 +305,7 @@ std::optional<TableRow> ReadRow(const QByteArray& line, const ResultTable& table
     return row;
 }
 
-bool SameUndotted(const QByteArray& line, const QByteArray& expected)
-{
+bool SameUndotted(const QByteArray& line, const QByteArray& expected) {
     if (line.size() != expected.size())
         return false;
     for (qsizetype i = 0; i < line.size(); ++i)
@@ -330,8 +314,7 @@ bool SameUndotted(const QByteArray& line, const QByteArray& expected)
     return true;
 }
 
-std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QString& what)
-{
+std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QString& what) {
     if (problem)
         *problem = QStringLiteral("строка %1: %2").arg(lineNumber).arg(what);
     return std::nullopt;
@@ -339,8 +322,7 @@ std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QStrin
 
 }  // namespace
 
-std::optional<qint64> CivilDayNumber(int day, int month, int year)
-{
+std::optional<qint64> CivilDayNumber(int day, int month, int year) {
     if (month < 1 || month > 12)
         return std::nullopt;
     if (day < 1 || day > MonthLength(month, year))
@@ -355,16 +337,14 @@ std::optional<qint64> CivilDayNumber(int day, int month, int year)
     return j;
 }
 
-int WeekDayOfDay(qint64 dayNumber)
-{
+int WeekDayOfDay(qint64 dayNumber) {
     qint64 r = (dayNumber + 1) % 7;
     if (r < 0)
         r += 7;
     return int(r) + 1;
 }
 
-int MonthLength(int month, int year)
-{
+int MonthLength(int month, int year) {
     static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
@@ -375,16 +355,16 @@ int MonthLength(int month, int year)
     return Lengths[std::size_t(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
-qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second, int zoneMinutes)
-{
+qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second, int zoneMinutes) {
     const qint64 day = CivilDayNumber(date.day, date.month, date.year).value_or(0);
     return day * 86400 + hour * 3600 + minute * 60 + second - qint64(zoneMinutes) * 60;
 }
 
-QByteArray SignAbbreviation(int sign) { return SignTexts[std::size_t(sign) % 12]; }
+QByteArray SignAbbreviation(int sign) {
+    return SignTexts[std::size_t(sign) % 12];
+}
 
-std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* problem)
-{
+std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* problem) {
     QList<QByteArray> lines = bytes.isEmpty() ? QList<QByteArray>() : bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -443,12 +423,12 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
     return table;
 }
 
-QByteArray WriteResultTable(const ResultTable& table)
-{
+QByteArray WriteResultTable(const ResultTable& table) {
     const QByteArray crlf("\r\n");
     const QByteArray cityPart = table.city.isEmpty() ? QByteArray() : table.city + ", ";
     QByteArray text = QByteArray(10, ' ') + table.name;
-    QByteArray place = QByteArray(11, ' ') + cityPart + table.latitudeText + '/' + table.longitudeText;
+    QByteArray place =
+        QByteArray(11, ' ') + cityPart + table.latitudeText + '/' + table.longitudeText;
     if (table.progressions)
         text += ", " + table.birthDateText + ", " + table.birthTimeText + '(' +
                 ZoneText(table.zoneMinutes) + ')';
@@ -465,7 +445,8 @@ QByteArray WriteResultTable(const ResultTable& table)
                 PadLeft(QByteArray::number(row.lunarDay), 2, ' ') + QByteArray(12, ' ');
         if (row.moonArcMinutes) {
             const int degrees = *row.moonArcMinutes / 60;
-            text += PadLeft(QByteArray::number(degrees % 30), 2, ' ') + SignAbbreviation(degrees / 30) +
+            text += PadLeft(QByteArray::number(degrees % 30), 2, ' ') +
+                    SignAbbreviation(degrees / 30) +
                     PadLeft(QByteArray::number(*row.moonArcMinutes % 60), 2, '0');
         } else {
             text += QByteArray(6, ' ');

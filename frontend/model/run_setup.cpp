@@ -27,15 +27,19 @@ RunSetup PlanRunSetup(const QString& programFolder, bool programFolderWritable,
 QString PrepareUserRunFolder() {
     // ~/.local/share/Vestrel; on Windows %LOCALAPPDATA%\Vestrel, not the roaming profile.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (folder.isEmpty()) return {};
-    if (QFileInfo(folder).isDir()) return folder;
+    if (folder.isEmpty())
+        return {};
+    if (QFileInfo(folder).isDir())
+        return folder;
     // Only the last level is ours and private; the levels above it (such as
     // ~/.local/share) are shared and get the usual mode.
     const QFileInfo info(folder);
-    if (!QDir().mkpath(info.absolutePath())) return {};
+    if (!QDir().mkpath(info.absolutePath()))
+        return {};
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     // Another instance may create it between the check and here.
-    if (!QDir().mkdir(folder, ownerOnly) && !QFileInfo(folder).isDir()) return {};
+    if (!QDir().mkdir(folder, ownerOnly) && !QFileInfo(folder).isDir())
+        return {};
     return folder;
 }
 
@@ -46,6 +50,8 @@ RunSetup ChooseRunSetupFor(const QString& programFolder) {
     return PlanRunSetup(programFolder, writable, writable ? QString() : PrepareUserRunFolder());
 }
 
-RunSetup ChooseRunSetup() { return ChooseRunSetupFor(ProgramFolder()); }
+RunSetup ChooseRunSetup() {
+    return ChooseRunSetupFor(ProgramFolder());
+}
 
 }  // namespace vestrel

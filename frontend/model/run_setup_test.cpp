@@ -74,14 +74,17 @@ protected:
         qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     }
     void TearDown() override {
-        if (hadSaved) qputenv("XDG_DATA_HOME", saved);
-        else qunsetenv("XDG_DATA_HOME");
+        if (hadSaved)
+            qputenv("XDG_DATA_HOME", saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
     QString dataHome() const { return scratch.filePath("data"); }
     QString userFolder() const { return dataHome() + "/vestrel-run-setup-test"; }
     static unsigned Mode(const QString& path) {
         struct stat st {};
-        if (stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+        if (stat(QFile::encodeName(path).constData(), &st) != 0)
+            return 0;
         return st.st_mode & 07777;
     }
 
@@ -126,7 +129,8 @@ TEST_F(RunSetupFolders, MissingProgramFolderRunsInTheUserFolder) {
 }
 
 TEST_F(RunSetupFolders, ReadOnlyProgramFolderRunsInTheUserFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes a mode 0555 folder all the same";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes a mode 0555 folder all the same";
     const QString readOnly = scratch.filePath("bin");
     ASSERT_TRUE(QDir().mkdir(readOnly));
     ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0555), 0);

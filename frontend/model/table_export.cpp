@@ -35,42 +35,41 @@ constexpr std::array<SignWords, 12> Signs{{
     {u"Рыбы", u"в Рыбах"},
 }};
 
-qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+qint64 FloorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
 
-QString Two(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString Two(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 // The table's texts of one row, blanks trimmed: "5.03.1975", "Tu", "8:18:00".
-QString DateOnly(const CivilDate& date)
-{
-    const QString year = QStringLiteral("%1").arg(date.year < 0 ? -date.year : date.year, 4, 10,
-                                                  QLatin1Char('0'));
+QString DateOnly(const CivilDate& date) {
+    const QString year =
+        QStringLiteral("%1").arg(date.year < 0 ? -date.year : date.year, 4, 10, QLatin1Char('0'));
     return QStringLiteral("%1.%2.%3%4")
         .arg(date.day)
         .arg(Two(date.month), date.year < 0 ? QStringLiteral("-") : QString(), year);
 }
 
-QString WeekDay(const CivilDate& date)
-{
+QString WeekDay(const CivilDate& date) {
     static const std::array<QString, 7> texts{
         QStringLiteral("Su"), QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"),
         QStringLiteral("Th"), QStringLiteral("Fr"), QStringLiteral("Sa")};
     return texts[std::size_t(date.weekDay - 1) % 7];
 }
 
-QString LocalTime(const TableRow& row)
-{
+QString LocalTime(const TableRow& row) {
     return QStringLiteral("%1:%2:%3").arg(row.hour).arg(Two(row.minute), Two(row.second));
 }
 
-QString MoonTableText(int moonArcMinutes)
-{
+QString MoonTableText(int moonArcMinutes) {
     const int degrees = moonArcMinutes / 60;
     return QStringLiteral("%1").arg(degrees % 30, 2) +
            QString::fromLatin1(SignAbbreviation(degrees / 30)) + Two(moonArcMinutes % 60);
 }
 
-QString ZoneText(int zoneMinutes)
-{
+QString ZoneText(int zoneMinutes) {
     const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
     QString text = (zoneMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
                    QString::number(magnitude / 60);
@@ -80,8 +79,7 @@ QString ZoneText(int zoneMinutes)
 }
 
 // "19750211T051800Z", or nothing outside the years iCalendar writes.
-std::optional<QString> IcsUniversalTime(qint64 universalSeconds)
-{
+std::optional<QString> IcsUniversalTime(qint64 universalSeconds) {
     const QDate date = QDate::fromJulianDay(FloorDiv(universalSeconds, DaySeconds));
     const qint64 seconds = universalSeconds - FloorDiv(universalSeconds, DaySeconds) * DaySeconds;
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
@@ -92,42 +90,39 @@ std::optional<QString> IcsUniversalTime(qint64 universalSeconds)
              Two(int(seconds / 60 % 60)), Two(int(seconds % 60)));
 }
 
-QString EventUid(const ResultTable& table, const TableRow& row)
-{
+QString EventUid(const ResultTable& table, const TableRow& row) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QByteArray& part :
-         {table.name, table.birthDateText, table.birthTimeText, QByteArray::number(table.zoneMinutes),
-          table.latitudeText, table.longitudeText, DateOnly(row.date).toLatin1(),
-          QByteArray::number(row.lunarDay)}) {
+         {table.name, table.birthDateText, table.birthTimeText,
+          QByteArray::number(table.zoneMinutes), table.latitudeText, table.longitudeText,
+          DateOnly(row.date).toLatin1(), QByteArray::number(row.lunarDay)}) {
         hash.addData(part);
         hash.addData(QByteArrayView("\0", 1));
     }
     return QString::fromLatin1(hash.result().toHex().left(32)) + QStringLiteral("@vestrel");
 }
 
-void AddLine(QByteArray& out, const QString& name, const QString& value)
-{
+void AddLine(QByteArray& out, const QString& name, const QString& value) {
     out += FoldIcsLine((name + QLatin1Char(':') + value).toUtf8());
 }
 
 }  // namespace
 
-QString SignName(int sign) { return QString::fromUtf16(Signs[std::size_t(sign) % 12].name); }
+QString SignName(int sign) {
+    return QString::fromUtf16(Signs[std::size_t(sign) % 12].name);
+}
 
-QString MoonPlaceText(int moonArcMinutes)
-{
+QString MoonPlaceText(int moonArcMinutes) {
     const int degrees = moonArcMinutes / 60;
     return QStringLiteral("%1°%2′ ").arg(degrees % 30).arg(Two(moonArcMinutes % 60)) +
            SignName(degrees / 30);
 }
 
-QString MoonSignLocative(int moonArcMinutes)
-{
+QString MoonSignLocative(int moonArcMinutes) {
     return QString::fromUtf16(Signs[std::size_t(moonArcMinutes / 60 / 30) % 12].locative);
 }
 
-QString IsoUniversalTime(qint64 universalSeconds)
-{
+QString IsoUniversalTime(qint64 universalSeconds) {
     const qint64 day = FloorDiv(universalSeconds, DaySeconds);
     const qint64 seconds = universalSeconds - day * DaySeconds;
     const QDate date = QDate::fromJulianDay(day);
@@ -140,8 +135,7 @@ QString IsoUniversalTime(qint64 universalSeconds)
              Two(int(seconds / 60 % 60)), Two(int(seconds % 60)));
 }
 
-QByteArray FoldIcsLine(const QByteArray& line)
-{
+QByteArray FoldIcsLine(const QByteArray& line) {
     QByteArray out;
     qsizetype start = 0;
     int limit = 75;  // a continuation's leading blank counts
@@ -156,8 +150,7 @@ QByteArray FoldIcsLine(const QByteArray& line)
     return out + line.mid(start) + "\r\n";
 }
 
-QString EscapeIcsText(const QString& text)
-{
+QString EscapeIcsText(const QString& text) {
     QString out;
     for (const QChar c : text) {
         if (c == u'\\' || c == u';' || c == u',')
@@ -170,17 +163,16 @@ QString EscapeIcsText(const QString& text)
     return out;
 }
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+QString CsvField(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
         return text;
     return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
            QLatin1Char('"');
 }
 
 std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& stamp,
-                                    QString* problem)
-{
+                                    QString* problem) {
     const QString name = DecodeCp1251(table.name).trimmed();
     const QString city = DecodeCp1251(table.city).trimmed();
     QByteArray out;
@@ -237,17 +229,13 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
     return out;
 }
 
-QByteArray ExportCsv(const ResultTable& table)
-{
-    const QStringList header{QStringLiteral("Дата"),
-                             QStringLiteral("День недели"),
-                             QStringLiteral("Местное время"),
-                             QStringLiteral("Всемирное время (UTC)"),
-                             QStringLiteral("Лунный день"),
-                             QStringLiteral("Долгота Луны (градусы)"),
-                             QStringLiteral("Луна"),
-                             QStringLiteral("Знак"),
-                             QStringLiteral("Дата прогрессии")};
+QByteArray ExportCsv(const ResultTable& table) {
+    const QStringList header{
+        QStringLiteral("Дата"),           QStringLiteral("День недели"),
+        QStringLiteral("Местное время"),  QStringLiteral("Всемирное время (UTC)"),
+        QStringLiteral("Лунный день"),    QStringLiteral("Долгота Луны (градусы)"),
+        QStringLiteral("Луна"),           QStringLiteral("Знак"),
+        QStringLiteral("Дата прогрессии")};
     QStringList quoted;
     for (const QString& title : header)
         quoted.append(CsvField(title));
@@ -270,9 +258,10 @@ QByteArray ExportCsv(const ResultTable& table)
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }
 
-QByteArray ExportUtf8Text(const QByteArray& resultText)
-{
-    return DecodeResultText(resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
+QByteArray ExportUtf8Text(const QByteArray& resultText) {
+    return DecodeResultText(resultText)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .toUtf8();
 }
 
 }  // namespace vestrel

@@ -10,16 +10,15 @@ constexpr qsizetype HeadingLines = 3;
 
 }  // namespace
 
-QStringList TextLines(const QString& text)
-{
-    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+QStringList TextLines(const QString& text) {
+    QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage)
-{
+std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage) {
     const QStringList lines = TextLines(text);
     const QStringList heading = lines.mid(0, HeadingLines);
     const QStringList body = lines.mid(HeadingLines);

@@ -14,8 +14,8 @@ namespace {
 
 class QuietReporter final : public MessageReporter {
 public:
-    MessageAnswer ShowMessageBox(const QString& text, const QString&, MessageIcon, MessageButtons) override
-    {
+    MessageAnswer ShowMessageBox(const QString& text, const QString&, MessageIcon,
+                                 MessageButtons) override {
         std::printf("report: %s\n", text.toUtf8().constData());
         return MessageAnswer::Ok;
     }
@@ -31,8 +31,7 @@ public:
 
 }  // namespace vestrel
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     vestrel::QuitOnTerminationSignals();
     vestrel::QuietReporter reporter;

@@ -3,13 +3,13 @@
 // running behind it.
 #include <signal.h>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "testing/model_support.h"
 #include "testing/process_support.h"
@@ -18,8 +18,7 @@ namespace vestrel {
 
 namespace {
 
-TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
-{
+TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         QTemporaryDir folder;
         InstallScript(folder.path(), "echo $$ > ../pid\nwhile :; do :; done\n");
@@ -39,8 +38,10 @@ TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
         EXPECT_EQ(frontEnd.exitStatus(), QProcess::NormalExit) << "signal " << signal;
         EXPECT_EQ(frontEnd.exitCode(), 0);
         EXPECT_EQ(frontEnd.readAllStandardOutput(), QByteArray("quit\n"));
-        EXPECT_FALSE(ProcessIsRunning(calculator)) << "signal " << signal << ": the calculator is left running";
-        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        EXPECT_FALSE(ProcessIsRunning(calculator))
+            << "signal " << signal << ": the calculator is left running";
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries),
+                  QStringList());
     }
 }
 
@@ -48,8 +49,7 @@ TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt)
 
 }  // namespace vestrel
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

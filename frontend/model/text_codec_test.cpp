@@ -1,8 +1,8 @@
 #include "model/text_codec.h"
 
+#include <gtest/gtest.h>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <gtest/gtest.h>
 
 #include "testing/model_support.h"
 
@@ -10,8 +10,7 @@ namespace vestrel {
 
 namespace {
 
-QByteArray AllBytes()
-{
+QByteArray AllBytes() {
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
@@ -19,8 +18,7 @@ QByteArray AllBytes()
 }
 
 // The table against the system's own converter where it has one.
-TEST(TextCodec, DecodingAgreesWithTheSystemConverter)
-{
+TEST(TextCodec, DecodingAgreesWithTheSystemConverter) {
     QStringDecoder reference("windows-1251");
     if (!reference.isValid())
         GTEST_SKIP() << "no windows-1251 converter in this Qt build";
@@ -33,16 +31,14 @@ TEST(TextCodec, DecodingAgreesWithTheSystemConverter)
     }
 }
 
-TEST(TextCodec, EveryByteSurvivesTheRoundTrip)
-{
+TEST(TextCodec, EveryByteSurvivesTheRoundTrip) {
     const QByteArray bytes = AllBytes();
     const QString text = DecodeCp1251(bytes);
     EXPECT_EQ(text.size(), 256);
     EXPECT_EQ(EncodeCp1251(text), bytes);
 }
 
-TEST(TextCodec, EncodesTextAndMarksWhatTheCodePageLacks)
-{
+TEST(TextCodec, EncodesTextAndMarksWhatTheCodePageLacks) {
     struct Case {
         QString text;
         QByteArray bytes;
@@ -59,8 +55,7 @@ TEST(TextCodec, EncodesTextAndMarksWhatTheCodePageLacks)
         EXPECT_EQ(EncodeCp1251(c.text), c.bytes) << c.text.toStdString();
 }
 
-TEST(TextCodec, EncodingAgreesWithTheSystemConverter)
-{
+TEST(TextCodec, EncodingAgreesWithTheSystemConverter) {
     QStringEncoder reference("windows-1251");
     if (!reference.isValid())
         GTEST_SKIP() << "no windows-1251 converter in this Qt build";

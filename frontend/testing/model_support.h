@@ -6,10 +6,10 @@
 #include <ostream>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include "model/calculation.h"
 #include "model/message_box.h"
@@ -19,8 +19,7 @@ namespace vestrel {
 class RecordingReporter : public MessageReporter {
 public:
     MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
-                                 MessageButtons buttons) override
-    {
+                                 MessageButtons buttons) override {
         shown.push_back({text, caption, icon, buttons});
         return MessageAnswer::Ok;
     }
@@ -28,10 +27,11 @@ public:
     std::vector<ShownMessage> shown;
 };
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
-inline void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << '"';
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -45,25 +45,25 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
     *out << '"';
 }
 
-inline void PrintTo(MessageIcon icon, std::ostream* out) { *out << "MessageIcon(" << int(icon) << ')'; }
+inline void PrintTo(MessageIcon icon, std::ostream* out) {
+    *out << "MessageIcon(" << int(icon) << ')';
+}
 
-inline QByteArray FileBytes(const QString& path)
-{
+inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
+inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 // The one report a step made: a box with one OK button, by default an error.
 // The record is emptied for the next step.
-inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text, const QString& caption,
-                             MessageIcon icon = MessageIcon::Error)
-{
+inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text,
+                             const QString& caption, MessageIcon icon = MessageIcon::Error) {
     ASSERT_EQ(reporter.shown.size(), 1u);
     EXPECT_EQ(reporter.shown[0].text, text);
     EXPECT_EQ(reporter.shown[0].caption, caption);
@@ -74,16 +74,15 @@ inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text, c
 
 // A stand-in calculator "mirzel" in folder: a shell script doing what the
 // case needs. It runs in the run's own folder, a subfolder of folder.
-inline void InstallScript(const QString& folder, const QByteArray& body)
-{
+inline void InstallScript(const QString& folder, const QByteArray& body) {
     const QString path = folder + QStringLiteral("/mirzel");
     ASSERT_TRUE(WriteFileBytes(path, "#!/bin/sh\n" + body));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
 }
 
 // Runs in folder with the calculator program named relative to it.
-inline RunSetup RunSetupIn(const QString& folder, const QString& program = QStringLiteral("./mirzel"))
-{
+inline RunSetup RunSetupIn(const QString& folder,
+                           const QString& program = QStringLiteral("./mirzel")) {
     return {folder, program, QStringLiteral("mirzel")};
 }
 

@@ -11,8 +11,7 @@
 
 namespace vestrel {
 
-inline bool ProcessIsRunning(qint64 pid)
-{
+inline bool ProcessIsRunning(qint64 pid) {
     if (pid <= 0)
         return false;
 #if defined(Q_OS_WIN)

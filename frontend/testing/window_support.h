@@ -10,9 +10,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <QTest>
 
 #include "application.h"
 #include "model/recent_projects.h"
@@ -82,21 +82,23 @@ inline void QuietOffscreenLog(QtMsgType type, const QMessageLogContext& context,
 }
 
 // Call from initTestCase: Qt Test installs its own handler when it starts.
-inline void InstallQuietLog() { PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenLog); }
+inline void InstallQuietLog() {
+    PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenLog);
+}
 
 }  // namespace test
 
 // QTEST_MAIN with the program's own application and set-up; the user's
 // settings live in a temporary folder, never in the real configuration.
-#define VESTREL_TEST_MAIN(TestClass)                            \
-    int main(int argc, char* argv[]) {                          \
-        vestrel::VestrelApplication app(argc, argv);            \
-        vestrel::SetUpApplication(app);                         \
-        QTemporaryDir settingsDir;                              \
+#define VESTREL_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char* argv[]) {                                                      \
+        vestrel::VestrelApplication app(argc, argv);                                        \
+        vestrel::SetUpApplication(app);                                                     \
+        QTemporaryDir settingsDir;                                                          \
         vestrel::SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
-        TestClass tc;                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                              \
-        return QTest::qExec(&tc, argc, argv);                   \
+        TestClass tc;                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                          \
+        return QTest::qExec(&tc, argc, argv);                                               \
     }
 
 }  // namespace vestrel

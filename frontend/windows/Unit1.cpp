@@ -19,14 +19,14 @@
 #include <QValidator>
 
 #include "Unit2.h"
-#include "pictures.h"
-#include "place_assistant.h"
 #include "Unit3.h"
 #include "model/birth_zone.h"
 #include "model/calculation.h"
 #include "model/calculation_run.h"
 #include "model/field_text.h"
 #include "model/recent_projects.h"
+#include "pictures.h"
+#include "place_assistant.h"
 
 namespace vestrel {
 
@@ -55,8 +55,8 @@ public:
     BeforeBoxReporter(MessageReporter& inner, std::function<void()> before)
         : inner_(inner), before_(std::move(before)) {}
 
-    MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
-                                 MessageIcon icon, MessageButtons buttons) override {
+    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
+                                 MessageButtons buttons) override {
         before_();
         return inner_.ShowMessageBox(text, caption, icon, buttons);
     }
@@ -165,8 +165,9 @@ TForm1::TForm1(QWidget* parent)
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
                                       QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
-    SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
-                                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
+    SpeedButtonSaveAs =
+        MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
+                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
     EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
@@ -177,8 +178,8 @@ TForm1::TForm1(QWidget* parent)
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Часовой пояс:"), 416, 120);
     EditTimezone = MakeEdit(this, "EditTimezone", 496, 120, 33);
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Географическое место"), this),
-                      "GroupBox1", 16, 152, 553, 105);
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Географическое место"), this), "GroupBox1", 16,
+                      152, 553, 105);
     Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Город:"), 8, 24);
     EditCity = MakeEdit(GroupBox1, "EditCity", 56, 20, 121);
     Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Широта (гр мин сек):"), 256, 20);
@@ -191,14 +192,13 @@ TForm1::TForm1(QWidget* parent)
     Label8 = MakeLabel(this, "Label8",
                        QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
     EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
-    CheckBoxProgressii =
-        Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
-              "CheckBoxProgressii", 16, 304, 313, 17);
+    CheckBoxProgressii = Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
+                               "CheckBoxProgressii", 16, 304, 313, 17);
 
-    GroupBox2 = Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2",
-                      216, 336, 185, 49);
-    ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc",
-                       24, 16, 137, 25);
+    GroupBox2 =
+        Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2", 216, 336, 185, 49);
+    ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc", 24,
+                       16, 137, 25);
 
     // The caption sits on the frame's top line, which runs through the middle
     // of the caption's first text line, and the frame starts at the box's top:
@@ -210,8 +210,8 @@ TForm1::TForm1(QWidget* parent)
             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
             " left: 6px; padding: 0px 2px; }"));
 
-    ButtonAbout = Place(new QPushButton(QStringLiteral("?"), this), "ButtonAbout",
-                        480, 304, 75, 65);
+    ButtonAbout =
+        Place(new QPushButton(QStringLiteral("?"), this), "ButtonAbout", 480, 304, 75, 65);
     QFont big(QStringLiteral("MS Sans Serif"));
     big.setPixelSize(32);
     big.setBold(true);
@@ -230,8 +230,8 @@ TForm1::TForm1(QWidget* parent)
 
     LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
     LabelProgress->hide();
-    ButtonAbort = Place(new QPushButton(QStringLiteral("Прервать"), this), "ButtonAbort",
-                        16, 356, 97, 25);
+    ButtonAbort =
+        Place(new QPushButton(QStringLiteral("Прервать"), this), "ButtonAbort", 16, 356, 97, 25);
     ButtonAbort->setFocusPolicy(Qt::StrongFocus);
     ButtonAbort->hide();
     // Most runs end in a tenth of a second: the button would only flicker.
@@ -254,10 +254,9 @@ TForm1::TForm1(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})
         w->setFocusPolicy(Qt::StrongFocus);
-    const QList<QWidget*> tabOrder = {EditNick,    EditDate,           EditTime,
-                                      EditTimezone, EditCity,          EditShirota,
-                                      EditDolgota, EditMonths,         CheckBoxProgressii,
-                                      ButtonCalc,  EditFilename,       ButtonAbout};
+    const QList<QWidget*> tabOrder = {EditNick,           EditDate,    EditTime,     EditTimezone,
+                                      EditCity,           EditShirota, EditDolgota,  EditMonths,
+                                      CheckBoxProgressii, ButtonCalc,  EditFilename, ButtonAbout};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -269,9 +268,9 @@ TForm1::TForm1(QWidget* parent)
     connect(ButtonAbort, &QPushButton::clicked, this, &TForm1::ButtonAbortClick);
     connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
 
-    places_ = new PlaceAssistant({EditCity, EditShirota, EditDolgota, EditDate, EditTime,
-                                  EditTimezone, LabelZoneNote},
-                                 messages_, this);
+    places_ = new PlaceAssistant(
+        {EditCity, EditShirota, EditDolgota, EditDate, EditTime, EditTimezone, LabelZoneNote},
+        messages_, this);
 
     const QString lastFolder = LoadLastFolder(*OpenUserSettings(), QStringLiteral("projects"));
     OpenDialog1.setStartFolder(lastFolder);
@@ -323,10 +322,9 @@ void TForm1::ResetFields() {
 }
 
 void TForm1::SpeedButtonNewClick() {
-    const MessageAnswer answer =
-        messages_.ShowMessageBox(QStringLiteral("Сохранить текущий проект?"),
-                                 QStringLiteral("Запрос на запись"), MessageIcon::Question,
-                                 MessageButtons::YesNoCancel);
+    const MessageAnswer answer = messages_.ShowMessageBox(
+        QStringLiteral("Сохранить текущий проект?"), QStringLiteral("Запрос на запись"),
+        MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return;
     if (answer == MessageAnswer::Yes) {
@@ -355,8 +353,7 @@ void TForm1::FillRecentMenu() {
         const QString path = recent[i];
         QString shown = QDir::toNativeSeparators(path);
         shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item =
-            RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        QAction* item = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         item->setObjectName(QStringLiteral("RecentProject%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentProject(path); });
     }
@@ -366,10 +363,10 @@ void TForm1::OpenRecentProject(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         const std::unique_ptr<QSettings> settings = OpenUserSettings();
         StoreRecentProjects(*settings, WithoutRecentProject(LoadRecentProjects(*settings), path));
-        messages_.ShowMessageBox(
-            QStringLiteral("Проект не найден и убран из списка недавних:\n") +
-                QDir::toNativeSeparators(path),
-            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
+        messages_.ShowMessageBox(QStringLiteral("Проект не найден и убран из списка недавних:\n") +
+                                     QDir::toNativeSeparators(path),
+                                 QStringLiteral("Vestrel"), MessageIcon::Warning,
+                                 MessageButtons::Ok);
         return;
     }
     OpenProjectFile(QDir::toNativeSeparators(path));
@@ -450,7 +447,9 @@ void TForm1::ButtonCalcClick() {
     run_->Start(project, runSetup());
 }
 
-void TForm1::ButtonAbortClick() { run_->Cancel(); }
+void TForm1::ButtonAbortClick() {
+    run_->Cancel();
+}
 
 void TForm1::RunProgress(int day) {
     LabelProgress->setText(QStringLiteral("Идёт расчёт: день %1").arg(day));
@@ -485,26 +484,38 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
         if (form2_) {
             const std::optional<DateNumbers> birth = ReadDateNumbers(runDate_);
             form2_->Exports.birthDate =
-                birth ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
-                      : std::nullopt;
+                birth
+                    ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
+                    : std::nullopt;
             form2_->exec();
         }
     }
 }
 
-void TForm1::RunRefused(ProjectField field) { refusedField_ = field; }
+void TForm1::RunRefused(ProjectField field) {
+    refusedField_ = field;
+}
 
 QWidget* TForm1::FieldWidget(ProjectField field) const {
     switch (field) {
-    case ProjectField::Nick: return EditNick;
-    case ProjectField::Date: return EditDate;
-    case ProjectField::Time: return EditTime;
-    case ProjectField::Timezone: return EditTimezone;
-    case ProjectField::City: return EditCity;
-    case ProjectField::Shirota: return EditShirota;
-    case ProjectField::Dolgota: return EditDolgota;
-    case ProjectField::Months: return EditMonths;
-    case ProjectField::Progressii: return CheckBoxProgressii;
+    case ProjectField::Nick:
+        return EditNick;
+    case ProjectField::Date:
+        return EditDate;
+    case ProjectField::Time:
+        return EditTime;
+    case ProjectField::Timezone:
+        return EditTimezone;
+    case ProjectField::City:
+        return EditCity;
+    case ProjectField::Shirota:
+        return EditShirota;
+    case ProjectField::Dolgota:
+        return EditDolgota;
+    case ProjectField::Months:
+        return EditMonths;
+    case ProjectField::Progressii:
+        return CheckBoxProgressii;
     }
     return EditNick;
 }

@@ -123,9 +123,9 @@ private:
     bool calculating_ = false;
     bool waitCursor_ = false;
     bool calcHadFocus_ = false;
-    QString runDate_;  // the date field as the running calculator got it
+    QString runDate_;                           // the date field as the running calculator got it
     std::optional<ProjectField> refusedField_;  // takes the focus when the run has ended
-    QTimer abortDelay_;  // before "Прервать" is offered
+    QTimer abortDelay_;                         // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     PlaceAssistant* places_ = nullptr;

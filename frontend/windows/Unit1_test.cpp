@@ -15,9 +15,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -34,7 +34,6 @@ Q_DECLARE_METATYPE(vestrel::MessageIcon)
 
 namespace vestrel {
 
-
 // The stand-in calculators are shell scripts: the runs against them need a
 // POSIX shell, which Windows lacks (the real calculator's runs are covered by
 // vestrel_e2e_test there).
@@ -49,15 +48,16 @@ namespace {
 // The model's own encoder, tested on its own against the system's converter
 // (a converter that Qt has for code page 1251 only with ICU, which Windows
 // builds lack).
-QByteArray Cp1251(const QString& text) { return EncodeCp1251(text); }
+QByteArray Cp1251(const QString& text) {
+    return EncodeCp1251(text);
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes,
-               QFile::Permissions permissions = {}) {
+void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions = {}) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -112,10 +112,10 @@ private:
 
     void TypeProject(const Typed& t, bool progressii) {
         const QList<std::pair<QLineEdit*, QString>> fields = {
-            {form->EditNick, t.nick},         {form->EditDate, t.date},
-            {form->EditTime, t.time},         {form->EditTimezone, t.timezone},
-            {form->EditCity, t.city},         {form->EditShirota, t.shirota},
-            {form->EditDolgota, t.dolgota},   {form->EditMonths, t.months}};
+            {form->EditNick, t.nick},       {form->EditDate, t.date},
+            {form->EditTime, t.time},       {form->EditTimezone, t.timezone},
+            {form->EditCity, t.city},       {form->EditShirota, t.shirota},
+            {form->EditDolgota, t.dolgota}, {form->EditMonths, t.months}};
         for (const auto& [edit, text] : fields) {
             edit->clear();
             test::TypeText(edit, text);
@@ -188,34 +188,72 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         const QString none;
-        QTest::newRow("EditFilename") << "EditFilename" << "Form1" << QRect(128, 8, 441, 21) << "" << none;
-        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew" << "Form1" << QRect(32, 40, 32, 32) << "" << "Новый проект (Ctrl+N)";
-        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen" << "Form1" << QRect(80, 40, 32, 32) << "" << "Открыть проект с диска (Ctrl+O)";
-        QTest::newRow("Shape1") << "Shape1" << "Form1" << QRect(120, 8, 9, 65) << "" << none;
-        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave" << "Form1" << QRect(144, 40, 32, 32) << "" << "Записать текущий проект (Ctrl+S)";
-        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs" << "Form1" << QRect(192, 40, 32, 32) << "" << "Сохранить проект как... (Ctrl+Shift+S)";
-        QTest::newRow("EditNick") << "EditNick" << "Form1" << QRect(112, 88, 217, 21) << "" << none;
-        QTest::newRow("EditDate") << "EditDate" << "Form1" << QRect(112, 120, 97, 21) << "" << none;
-        QTest::newRow("EditTime") << "EditTime" << "Form1" << QRect(328, 120, 65, 21) << "" << none;
-        QTest::newRow("EditTimezone") << "EditTimezone" << "Form1" << QRect(496, 120, 33, 21) << "3" << none;
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(16, 152, 553, 105) << "Географическое место" << none;
-        QTest::newRow("EditCity") << "EditCity" << "GroupBox1" << QRect(56, 20, 121, 21) << "" << none;
-        QTest::newRow("EditShirota") << "EditShirota" << "GroupBox1" << QRect(368, 20, 113, 21) << "" << none;
-        QTest::newRow("EditDolgota") << "EditDolgota" << "GroupBox1" << QRect(368, 60, 113, 21) << "" << none;
-        QTest::newRow("EditMonths") << "EditMonths" << "Form1" << QRect(280, 272, 49, 21) << "3" << none;
-        QTest::newRow("CheckBoxProgressii") << "CheckBoxProgressii" << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
-        QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
-        QTest::newRow("ButtonCalc") << "ButtonCalc" << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить" << "Вычислить лунные дни (Ctrl+Enter, F9)";
-        QTest::newRow("ButtonAbout") << "ButtonAbout" << "Form1" << QRect(480, 304, 75, 65) << "?" << "О программе (F1)";
+        QTest::newRow("EditFilename") << "EditFilename"
+                                      << "Form1" << QRect(128, 8, 441, 21) << "" << none;
+        QTest::newRow("SpeedButtonNew") << "SpeedButtonNew"
+                                        << "Form1" << QRect(32, 40, 32, 32) << ""
+                                        << "Новый проект (Ctrl+N)";
+        QTest::newRow("SpeedButtonOpen") << "SpeedButtonOpen"
+                                         << "Form1" << QRect(80, 40, 32, 32) << ""
+                                         << "Открыть проект с диска (Ctrl+O)";
+        QTest::newRow("Shape1") << "Shape1"
+                                << "Form1" << QRect(120, 8, 9, 65) << "" << none;
+        QTest::newRow("SpeedButtonSave") << "SpeedButtonSave"
+                                         << "Form1" << QRect(144, 40, 32, 32) << ""
+                                         << "Записать текущий проект (Ctrl+S)";
+        QTest::newRow("SpeedButtonSaveAs") << "SpeedButtonSaveAs"
+                                           << "Form1" << QRect(192, 40, 32, 32) << ""
+                                           << "Сохранить проект как... (Ctrl+Shift+S)";
+        QTest::newRow("EditNick") << "EditNick"
+                                  << "Form1" << QRect(112, 88, 217, 21) << "" << none;
+        QTest::newRow("EditDate") << "EditDate"
+                                  << "Form1" << QRect(112, 120, 97, 21) << "" << none;
+        QTest::newRow("EditTime") << "EditTime"
+                                  << "Form1" << QRect(328, 120, 65, 21) << "" << none;
+        QTest::newRow("EditTimezone") << "EditTimezone"
+                                      << "Form1" << QRect(496, 120, 33, 21) << "3" << none;
+        QTest::newRow("GroupBox1")
+            << "GroupBox1"
+            << "Form1" << QRect(16, 152, 553, 105) << "Географическое место" << none;
+        QTest::newRow("EditCity") << "EditCity"
+                                  << "GroupBox1" << QRect(56, 20, 121, 21) << "" << none;
+        QTest::newRow("EditShirota") << "EditShirota"
+                                     << "GroupBox1" << QRect(368, 20, 113, 21) << "" << none;
+        QTest::newRow("EditDolgota") << "EditDolgota"
+                                     << "GroupBox1" << QRect(368, 60, 113, 21) << "" << none;
+        QTest::newRow("EditMonths") << "EditMonths"
+                                    << "Form1" << QRect(280, 272, 49, 21) << "3" << none;
+        QTest::newRow("CheckBoxProgressii")
+            << "CheckBoxProgressii"
+            << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
+        QTest::newRow("ButtonCalc") << "ButtonCalc"
+                                    << "GroupBox2" << QRect(24, 16, 137, 25) << "Вычислить"
+                                    << "Вычислить лунные дни (Ctrl+Enter, F9)";
+        QTest::newRow("ButtonAbout") << "ButtonAbout"
+                                     << "Form1" << QRect(480, 304, 75, 65) << "?"
+                                     << "О программе (F1)";
         // Labels fit their text: place and caption only.
-        QTest::newRow("Label1") << "Label1" << "Form1" << QRect(24, 88, 0, 0) << "Ваш псевдоним:" << none;
-        QTest::newRow("Label2") << "Label2" << "Form1" << QRect(16, 120, 0, 0) << "Дата (дд мм гггг):" << none;
-        QTest::newRow("Label3") << "Label3" << "Form1" << QRect(232, 120, 0, 0) << "Время (чч мм сс):" << none;
-        QTest::newRow("Label4") << "Label4" << "Form1" << QRect(416, 120, 0, 0) << "Часовой пояс:" << none;
-        QTest::newRow("Label5") << "Label5" << "GroupBox1" << QRect(8, 24, 0, 0) << "Город:" << none;
-        QTest::newRow("Label6") << "Label6" << "GroupBox1" << QRect(256, 20, 0, 0) << "Широта (гр мин сек):" << none;
-        QTest::newRow("Label7") << "Label7" << "GroupBox1" << QRect(248, 60, 0, 0) << "Долгота (гр мин сек):" << none;
-        QTest::newRow("Label8") << "Label8" << "Form1" << QRect(16, 272, 0, 0) << "Число месяцев, на которые производить расчёт:" << none;
+        QTest::newRow("Label1") << "Label1"
+                                << "Form1" << QRect(24, 88, 0, 0) << "Ваш псевдоним:" << none;
+        QTest::newRow("Label2") << "Label2"
+                                << "Form1" << QRect(16, 120, 0, 0) << "Дата (дд мм гггг):" << none;
+        QTest::newRow("Label3") << "Label3"
+                                << "Form1" << QRect(232, 120, 0, 0) << "Время (чч мм сс):" << none;
+        QTest::newRow("Label4") << "Label4"
+                                << "Form1" << QRect(416, 120, 0, 0) << "Часовой пояс:" << none;
+        QTest::newRow("Label5") << "Label5"
+                                << "GroupBox1" << QRect(8, 24, 0, 0) << "Город:" << none;
+        QTest::newRow("Label6") << "Label6"
+                                << "GroupBox1" << QRect(256, 20, 0, 0)
+                                << "Широта (гр мин сек):" << none;
+        QTest::newRow("Label7") << "Label7"
+                                << "GroupBox1" << QRect(248, 60, 0, 0)
+                                << "Долгота (гр мин сек):" << none;
+        QTest::newRow("Label8") << "Label8"
+                                << "Form1" << QRect(16, 272, 0, 0)
+                                << "Число месяцев, на которые производить расчёт:" << none;
     }
 
     void layout() {
@@ -259,7 +297,8 @@ private slots:
         QVERIFY(form->ButtonAbout->font().bold());
 
         const QPalette caption = form->EditFilename->palette();
-        QCOMPARE(caption.color(QPalette::Base), form->palette().color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(caption.color(QPalette::Base),
+                 form->palette().color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(caption.color(QPalette::Text),
                  form->palette().color(QPalette::Active, QPalette::HighlightedText));
         for (QToolButton* button : {form->SpeedButtonNew, form->SpeedButtonOpen,
@@ -285,10 +324,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited, QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone",
-                                       "EditCity", "EditShirota", "EditDolgota", "EditMonths",
-                                       "CheckBoxProgressii", "ButtonCalc", "EditFilename",
-                                       "ButtonAbout", "EditNick"}));
+        QCOMPARE(visited,
+                 QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone", "EditCity",
+                              "EditShirota", "EditDolgota", "EditMonths", "CheckBoxProgressii",
+                              "ButtonCalc", "EditFilename", "ButtonAbout", "EditNick"}));
     }
 
     void saveAsWritesTheTypedProject() {
@@ -304,8 +343,8 @@ private slots:
         const QByteArray expected = Cp1251(
             QStringLiteral("[data]\r\nnick=%1\r\ndate=%2\r\ntime=%3\r\ntimezone=%4\r\ncity=%5\r\n"
                            "shirota=%6\r\ndolgota=%7\r\nmonths=%8\r\nprogressii=1\r\n")
-                .arg(typed.nick, typed.date, typed.time, typed.timezone, typed.city,
-                     typed.shirota, typed.dolgota, typed.months));
+                .arg(typed.nick, typed.date, typed.time, typed.timezone, typed.city, typed.shirota,
+                     typed.dolgota, typed.months));
         QCOMPARE(ReadAll(path), expected);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
@@ -341,8 +380,9 @@ private slots:
         form->OpenProjectFile(path);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].text, QStringLiteral("В значениях nick, months файла были управляющие символы "
-                                               "(NUL, Ctrl+Z); они удалены."));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("В значениях nick, months файла были управляющие символы "
+                                "(NUL, Ctrl+Z); они удалены."));
         QCOMPARE(shown[0].icon, MessageIcon::Warning);
         QCOMPARE(shown[1].caption, QStringLiteral("Готово. Проект открыт"));
         QCOMPARE(form->EditNick->text(), QStringLiteral("Bob"));
@@ -447,9 +487,11 @@ private slots:
         QTest::addColumn<bool>("reset");
         QTest::newRow("cancel") << MessageAnswer::Cancel << true << QStringList() << false << false;
         QTest::newRow("no") << MessageAnswer::No << true << QStringList() << false << true;
-        QTest::newRow("yes, saved to its file") << MessageAnswer::Yes << true << QStringList() << true << true;
+        QTest::newRow("yes, saved to its file")
+            << MessageAnswer::Yes << true << QStringList() << true << true;
         QTest::newRow("yes, no file, dialog cancelled")
-            << MessageAnswer::Yes << false << QStringList{QStringLiteral("SaveDialog1")} << false << true;
+            << MessageAnswer::Yes << false << QStringList{QStringLiteral("SaveDialog1")} << false
+            << true;
     }
 
     void newAsksAndResets() {
@@ -498,7 +540,8 @@ private slots:
                   "#!/bin/sh\n"
                   "printf '%s|' \"$0\" \"$@\" > ../args.txt\n"
                   "cp temp.in ../temp.in\n"
-                  "printf 'Name  1975\\r\\n City  55\\37045\\r\\n Date  Time\\r\\n 1 2\\r\\n' > temp.out\n",
+                  "printf 'Name  1975\\r\\n City  55\\37045\\r\\n Date  Time\\r\\n 1 2\\r\\n' > "
+                  "temp.out\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const Typed typed;
         TypeProject(typed, true);
@@ -522,10 +565,10 @@ private slots:
         QTRY_VERIFY(form->ButtonCalc->isEnabled());
 
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
-        const QByteArray parameters = Cp1251(
-            typed.nick + "\r\n" + typed.date + "\r\n" + typed.time + "\r\n" + typed.timezone +
-            "\r\n" + typed.city + "\r\n" + typed.shirota + "\r\n" + typed.dolgota + "\r\n" +
-            typed.months + "\r\np\r\ntemp.out\r\n");
+        const QByteArray parameters =
+            Cp1251(typed.nick + "\r\n" + typed.date + "\r\n" + typed.time + "\r\n" +
+                   typed.timezone + "\r\n" + typed.city + "\r\n" + typed.shirota + "\r\n" +
+                   typed.dolgota + "\r\n" + typed.months + "\r\np\r\ntemp.out\r\n");
         QCOMPARE(ReadAll(Path("temp.in")), parameters);
         QCOMPARE(ReadAll(Path("args.txt")).split('|').value(1), QByteArray("temp.in"));
         // Blanks stay in the two heading lines and become full stops after them.
@@ -545,16 +588,23 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("opening");
         QTest::newRow("nick") << QByteArray("Error in file temp.in: NAME must be defined in line 1")
-                              << "EditNick" << "Ваш псевдоним: псевдоним не задан.";
-        QTest::newRow("months") << QByteArray("Error in file temp.in: bad NUMBER_OF_MONTH defined in line 8")
-                                << "EditMonths"
-                                << "Число месяцев, на которые производить расчёт: неверное число месяцев «2».";
-        QTest::newRow("progressions") << QByteArray("Error in file temp.in: bad PROGR_FLAG defined in line 9")
-                                      << "CheckBoxProgressii" << "Также вычислить прогрессии: неверный признак прогрессий.";
+                              << "EditNick"
+                              << "Ваш псевдоним: псевдоним не задан.";
+        QTest::newRow("months")
+            << QByteArray("Error in file temp.in: bad NUMBER_OF_MONTH defined in line 8")
+            << "EditMonths"
+            << "Число месяцев, на которые производить расчёт: неверное число месяцев «2».";
+        QTest::newRow("progressions")
+            << QByteArray("Error in file temp.in: bad PROGR_FLAG defined in line 9")
+            << "CheckBoxProgressii"
+            << "Также вычислить прогрессии: неверный признак прогрессий.";
         // No field to name: the old report, the focus where it was.
-        QTest::newRow("result file") << QByteArray("Error in file temp.in: OUT_FILE_NAME must be defined in line 10")
-                                     << "ButtonCalc" << "Файл результата: имя файла не задано.";
-        QTest::newRow("not a line") << QByteArray("Bad JDay") << "ButtonCalc" << "Расчёт не выполнен:";
+        QTest::newRow("result file")
+            << QByteArray("Error in file temp.in: OUT_FILE_NAME must be defined in line 10")
+            << "ButtonCalc"
+            << "Файл результата: имя файла не задано.";
+        QTest::newRow("not a line") << QByteArray("Bad JDay") << "ButtonCalc"
+                                    << "Расчёт не выполнен:";
     }
 
     void refusedValueTakesTheFocus() {
@@ -640,7 +690,8 @@ private slots:
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ShowSpy spy(form2.get());
         QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(form->LabelProgress->text(), QStringLiteral("Идёт расчёт: день 2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->LabelProgress->text(),
+                                  QStringLiteral("Идёт расчёт: день 2"), 10000);
         QVERIFY(form->LabelProgress->isVisible());
         QVERIFY(!form->ButtonCalc->isEnabled());
         QVERIFY(QApplication::overrideCursor());
@@ -657,7 +708,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Расчёт прерван:\nmirzel остановлен по команде «Прервать»."));
         QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(spy.shown, 0);
         QVERIFY(!form->ButtonAbort->isVisible());
@@ -681,7 +733,8 @@ private slots:
         QVERIFY(!ProcessIsRunning(pid));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
-        QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(work->path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries),
+                 QStringList());
     }
 
     void zoneNoteSitsInTheFreeRowOfThePlaceBox() {
@@ -702,10 +755,17 @@ private slots:
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<MessageIcon>("icon");
-        QTest::newRow("twice, the first") << "26 10 2014" << "1 30" << MessageAnswer::Yes << "4" << MessageIcon::Question;
-        QTest::newRow("twice, the second") << "26 10 2014" << "1 30" << MessageAnswer::No << "3" << MessageIcon::Question;
-        QTest::newRow("twice, left alone") << "26 10 2014" << "1 30" << MessageAnswer::Cancel << "9" << MessageIcon::Question;
-        QTest::newRow("never") << "27 03 2011" << "2 30" << MessageAnswer::Ok << "9" << MessageIcon::Warning;
+        QTest::newRow("twice, the first")
+            << "26 10 2014"
+            << "1 30" << MessageAnswer::Yes << "4" << MessageIcon::Question;
+        QTest::newRow("twice, the second")
+            << "26 10 2014"
+            << "1 30" << MessageAnswer::No << "3" << MessageIcon::Question;
+        QTest::newRow("twice, left alone")
+            << "26 10 2014"
+            << "1 30" << MessageAnswer::Cancel << "9" << MessageIcon::Question;
+        QTest::newRow("never") << "27 03 2011"
+                               << "2 30" << MessageAnswer::Ok << "9" << MessageIcon::Warning;
     }
 
     void skippedAndRepeatedHoursAreAskedNotGuessed() {
@@ -755,7 +815,8 @@ private slots:
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("5"));
         TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("4"));
-        QCOMPARE(form->LabelZoneNote->text(), QStringLiteral("UTC+4, летнее время (Europe/Moscow)"));
+        QCOMPARE(form->LabelZoneNote->text(),
+                 QStringLiteral("UTC+4, летнее время (Europe/Moscow)"));
         // Leaving a field untouched fills nothing.
         form->EditTimezone->setText(QStringLiteral("2"));
         form->EditTime->setFocus();
@@ -798,11 +859,11 @@ private slots:
         QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "box Запрос на запись";
         QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "dialog OpenDialog1";
         QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "box Сделано!";
-        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier)
-                                      << "dialog SaveDialog1";
+        QTest::newRow("Ctrl+Shift+S")
+            << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << "dialog SaveDialog1";
         QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << "result";
-        QTest::newRow("Ctrl+Enter, keypad") << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
-                                            << "result";
+        QTest::newRow("Ctrl+Enter, keypad")
+            << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier) << "result";
         QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "result";
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "about";
         QTest::newRow("plain S types") << int(Qt::Key_S) << 0 << "";
@@ -849,10 +910,14 @@ private slots:
     // A refusal names each field by the label the user reads beside it.
     void refusalsNameTheFieldsByTheirLabels() {
         const QList<std::pair<ProjectField, QString>> labels = {
-            {ProjectField::Nick, form->Label1->text()},     {ProjectField::Date, form->Label2->text()},
-            {ProjectField::Time, form->Label3->text()},     {ProjectField::Timezone, form->Label4->text()},
-            {ProjectField::City, form->Label5->text()},     {ProjectField::Shirota, form->Label6->text()},
-            {ProjectField::Dolgota, form->Label7->text()},  {ProjectField::Months, form->Label8->text()},
+            {ProjectField::Nick, form->Label1->text()},
+            {ProjectField::Date, form->Label2->text()},
+            {ProjectField::Time, form->Label3->text()},
+            {ProjectField::Timezone, form->Label4->text()},
+            {ProjectField::City, form->Label5->text()},
+            {ProjectField::Shirota, form->Label6->text()},
+            {ProjectField::Dolgota, form->Label7->text()},
+            {ProjectField::Months, form->Label8->text()},
             {ProjectField::Progressii, form->CheckBoxProgressii->text() + u':'}};
         for (const auto& [field, label] : labels)
             QCOMPARE(ProjectFieldLabel(field) + u':', label);
@@ -871,11 +936,12 @@ private slots:
             option.initFrom(box);
             option.text = box->title();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect frame =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
-            const QRect label =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            QVERIFY2(label.top() < frame.top() && frame.top() < label.bottom(), qPrintable(box->title()));
+            const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxFrame, box);
+            const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
+            QVERIFY2(label.top() < frame.top() && frame.top() < label.bottom(),
+                     qPrintable(box->title()));
             QVERIFY(label.left() > frame.left());
             for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(child->geometry()),
@@ -890,7 +956,8 @@ private slots:
         emit form->RecentMenu->aboutToShow();
         QStringList entries;
         for (QAction* item : form->RecentMenu->actions())
-            entries.append((item->isEnabled() ? QString() : QStringLiteral("(off) ")) + item->text());
+            entries.append((item->isEnabled() ? QString() : QStringLiteral("(off) ")) +
+                           item->text());
         return entries;
     }
 
@@ -923,11 +990,13 @@ private slots:
         form->EditNick->setText(QStringLiteral("changed"));
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         form->RecentMenu->actions().value(1)->trigger();
-        QCOMPARE(MessageBoxes::TakeRecorded().value(0).caption, QStringLiteral("Готово. Проект открыт"));
+        QCOMPARE(MessageBoxes::TakeRecorded().value(0).caption,
+                 QStringLiteral("Готово. Проект открыт"));
         QCOMPARE(form->EditNick->text(), QStringLiteral("First"));
         QCOMPARE(form->EditFilename->text(), QDir::toNativeSeparators(first));
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
-        QCOMPARE(RecentEntries().value(0), QStringLiteral("&1 ") + native + QStringLiteral("первый.lun"));
+        QCOMPARE(RecentEntries().value(0),
+                 QStringLiteral("&1 ") + native + QStringLiteral("первый.lun"));
     }
 
     void recentProjectThatIsGoneIsDropped() {
@@ -955,7 +1024,8 @@ private slots:
         QCOMPARE(shown[0].icon, MessageIcon::Warning);
         QCOMPARE(form->EditNick->text(), QStringLiteral("stays"));
         QCOMPARE(form->EditFilename->text(), shownName);
-        QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
+        QCOMPARE(RecentEntries(),
+                 QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
     }
 
     // A right-click on the Open button shows the list; a left click still asks.

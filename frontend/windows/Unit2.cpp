@@ -11,9 +11,9 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "pictures.h"
 #include "model/calculation.h"
 #include "model/recent_projects.h"
+#include "pictures.h"
 
 namespace vestrel {
 
@@ -81,8 +81,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
 
     BitBtn1 = MakeBitBtn(this, "BitBtn1", QStringLiteral("Записать"), "document-save",
                          QRect(8, 8, 75, 41));
-    BitBtnClose = MakeBitBtn(this, "BitBtnClose", QStringLiteral("Закрыть"), "window-close",
-                             ClosePlace);
+    BitBtnClose =
+        MakeBitBtn(this, "BitBtnClose", QStringLiteral("Закрыть"), "window-close", ClosePlace);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -112,7 +112,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
     N2->setObjectName(QStringLiteral("N2"));
     PopupMenu1->addSeparator();
-    const auto addExport = [this](const char* name, const QString& text, void (ResultExports::*run)(),
+    const auto addExport = [this](const char* name, const QString& text,
+                                  void (ResultExports::*run)(),
                                   const QKeySequence& keys = QKeySequence()) {
         QAction* action = PopupMenu1->addAction(text);
         action->setObjectName(QLatin1String(name));
@@ -124,7 +125,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     N3 = addExport("N3", QStringLiteral("Экспорт в календарь…"), &ResultExports::ExportCalendar,
                    QKeySequence(Qt::CTRL | Qt::Key_E));
     N4 = addExport("N4", QStringLiteral("Экспорт в CSV…"), &ResultExports::ExportCsv);
-    N5 = addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
+    N5 =
+        addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
     PopupMenu1->addSeparator();
     N6 = addExport("N6", QStringLiteral("Печать…"), &ResultExports::Print, QKeySequence::Print);
     N7 = addExport("N7", QStringLiteral("Сохранить PDF…"), &ResultExports::SavePdf);
@@ -132,16 +134,17 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     N8 = addExport("N8", QStringLiteral("Календарь по месяцам…"), &ResultExports::ShowMonths);
     BitBtnMonths = MakeBitBtn(this, "BitBtnMonths", QStringLiteral("Месяцы"), "view-calendar-month",
                               QRect(90, 8, 75, 41));
-    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"), "x-office-calendar",
-                                QRect(172, 8, 75, 41));
+    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"),
+                                "x-office-calendar", QRect(172, 8, 75, 41));
     BitBtnPrint = MakeBitBtn(this, "BitBtnPrint", QStringLiteral("Печать"), "document-print",
                              QRect(254, 8, 75, 41));
-    for (auto [button, action] : {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3),
-                                  std::pair(BitBtnPrint, N6)}) {
+    for (auto [button, action] :
+         {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3), std::pair(BitBtnPrint, N6)}) {
         button->setToolTip(action->text().remove(u'…') +
                            (action->shortcut().isEmpty()
                                 ? QString()
-                                : QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+                                : QStringLiteral(" (") +
+                                      action->shortcut().toString(QKeySequence::NativeText) +
                                       u')'));
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
@@ -212,9 +215,13 @@ void TForm2::BitBtn1Click() {
                                  MessageButtons::Ok);
 }
 
-void TForm2::BitBtnCloseClick() { accept(); }
+void TForm2::BitBtnCloseClick() {
+    accept();
+}
 
-void TForm2::N1Click() { Memo1->copy(); }
+void TForm2::N1Click() {
+    Memo1->copy();
+}
 
 void TForm2::N2Click() {
     Memo1->selectAll();

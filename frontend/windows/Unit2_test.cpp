@@ -104,12 +104,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         // 0xCE 0xD8 ... is the read-failure line in code page 1251: 32 bytes.
-        QTest::newRow("read failure") << QByteArray("\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 "
-                                                    "\xF7\xF2\xE5\xED\xE8\xE8 \xF4\xE0\xE9\xEB\xE0 "
-                                                    "temp.out")
+        QTest::newRow("read failure") << QByteArray(
+                                             "\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 "
+                                             "\xF7\xF2\xE5\xED\xE8\xE8 \xF4\xE0\xE9\xEB\xE0 "
+                                             "temp.out")
                                       << QStringLiteral("ОШИБКА при чтении файла temp.out");
-        QTest::newRow("248 between digits, and not") << QByteArray("1\3702 a\370b")
-                                                     << QStringLiteral("1°2 aшb");
+        QTest::newRow("248 between digits, and not")
+            << QByteArray("1\3702 a\370b") << QStringLiteral("1°2 aшb");
         QTest::newRow("empty") << QByteArray() << QString();
     }
 
@@ -166,7 +167,8 @@ private slots:
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("SaveFileDialog")});
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void copySelectionAndWholeText() {
@@ -238,8 +240,9 @@ private slots:
         int code = -1;
         const auto answering = test::WhenModal([&](QWidget* modal) {
             QApplication::setActiveWindow(modal);
-            QStringList names{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                          : QString()};
+            QStringList names{QApplication::focusWidget()
+                                  ? QApplication::focusWidget()->objectName()
+                                  : QString()};
             for (int i = 0; i < 4 && QApplication::focusWidget(); ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 names.append(QApplication::focusWidget()->objectName());

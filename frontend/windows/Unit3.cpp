@@ -1,12 +1,12 @@
 #include "Unit3.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -37,8 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-QLineEdit* MakeBlackField(QWidget* parent, const char* name, const char* text, int left,
-                          int top) {
+QLineEdit* MakeBlackField(QWidget* parent, const char* name, const char* text, int left, int top) {
     auto* field = new QLineEdit(QString::fromUtf8(text), parent);
     field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
@@ -88,8 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     move(249, 145);
 
     const AboutSettings& settings = AboutSettingsTable;
-    auto link = [this](QWidget* owner, const char* name, const QString& text, int left,
-                       int top) {
+    auto link = [this](QWidget* owner, const char* name, const QString& text, int left, int top) {
         auto* label = new LinkLabel(text, LinkUrl(name), owner);
         label->setObjectName(QLatin1String(name));
         label->adjustSize();
@@ -175,7 +173,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     }
 }
 
-void TAboutBox::ButtonOKClick() { accept(); }
+void TAboutBox::ButtonOKClick() {
+    accept();
+}
 
 void TAboutBox::LinkLabelClick() {
     if (auto* label = qobject_cast<LinkLabel*>(sender()))

@@ -47,21 +47,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<QRect>("geometry");  // empty: sized to its content, place only
-        QTest::newRow("Label1") << "Label1" << "AboutBox" << QRect(16, 16, 521, 57);
-        QTest::newRow("GroupBox1") << "GroupBox1" << "AboutBox" << QRect(16, 72, 249, 105);
-        QTest::newRow("GroupBox2") << "GroupBox2" << "AboutBox" << QRect(288, 72, 249, 161);
-        QTest::newRow("Image1") << "Image1" << "AboutBox" << QRect(48, 200, 154, 127);
-        QTest::newRow("ButtonOK") << "ButtonOK" << "AboutBox" << QRect(216, 248, 113, 25);
-        QTest::newRow("Label11") << "Label11" << "AboutBox" << QRect(376, 248, 0, 0);
-        QTest::newRow("Label12") << "Label12" << "AboutBox" << QRect(224, 280, 313, 49);
-        QTest::newRow("Label14") << "Label14" << "AboutBox" << QRect(144, 320, 0, 0);
-        QTest::newRow("Label6") << "Label6" << "GroupBox2" << QRect(64, 80, 0, 0);
-        QTest::newRow("Label7") << "Label7" << "GroupBox2" << QRect(80, 104, 0, 0);
-        QTest::newRow("Label8") << "Label8" << "GroupBox2" << QRect(24, 128, 0, 0);
-        QTest::newRow("Label9") << "Label9" << "GroupBox2" << QRect(88, 128, 0, 0);
-        QTest::newRow("Label10") << "Label10" << "GroupBox2" << QRect(152, 128, 0, 0);
-        QTest::newRow("Edit1") << "Edit1" << "GroupBox1" << QRect();
-        QTest::newRow("Edit2") << "Edit2" << "GroupBox2" << QRect();
+        QTest::newRow("Label1") << "Label1"
+                                << "AboutBox" << QRect(16, 16, 521, 57);
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "AboutBox" << QRect(16, 72, 249, 105);
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "AboutBox" << QRect(288, 72, 249, 161);
+        QTest::newRow("Image1") << "Image1"
+                                << "AboutBox" << QRect(48, 200, 154, 127);
+        QTest::newRow("ButtonOK") << "ButtonOK"
+                                  << "AboutBox" << QRect(216, 248, 113, 25);
+        QTest::newRow("Label11") << "Label11"
+                                 << "AboutBox" << QRect(376, 248, 0, 0);
+        QTest::newRow("Label12") << "Label12"
+                                 << "AboutBox" << QRect(224, 280, 313, 49);
+        QTest::newRow("Label14") << "Label14"
+                                 << "AboutBox" << QRect(144, 320, 0, 0);
+        QTest::newRow("Label6") << "Label6"
+                                << "GroupBox2" << QRect(64, 80, 0, 0);
+        QTest::newRow("Label7") << "Label7"
+                                << "GroupBox2" << QRect(80, 104, 0, 0);
+        QTest::newRow("Label8") << "Label8"
+                                << "GroupBox2" << QRect(24, 128, 0, 0);
+        QTest::newRow("Label9") << "Label9"
+                                << "GroupBox2" << QRect(88, 128, 0, 0);
+        QTest::newRow("Label10") << "Label10"
+                                 << "GroupBox2" << QRect(152, 128, 0, 0);
+        QTest::newRow("Edit1") << "Edit1"
+                               << "GroupBox1" << QRect();
+        QTest::newRow("Edit2") << "Edit2"
+                               << "GroupBox2" << QRect();
     }
 
     void layout() {
@@ -77,8 +92,8 @@ private slots:
         } else {
             QCOMPARE(widget->geometry(), geometry);
         }
-        QVERIFY(box->rect().contains(widget->geometry().translated(
-            widget->parentWidget()->mapTo(box.get(), QPoint()))));
+        QVERIFY(box->rect().contains(
+            widget->geometry().translated(widget->parentWidget()->mapTo(box.get(), QPoint()))));
     }
 
     void dialogLooks() {
@@ -112,8 +127,9 @@ private slots:
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("GeoNames")));
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("CC BY 4.0")));
         const QRect credit = box->LabelPlaces->geometry();
-        for (QWidget* other : {static_cast<QWidget*>(box->GroupBox1), static_cast<QWidget*>(box->GroupBox2),
-                               static_cast<QWidget*>(box->Image1)})
+        for (QWidget* other :
+             {static_cast<QWidget*>(box->GroupBox1), static_cast<QWidget*>(box->GroupBox2),
+              static_cast<QWidget*>(box->Image1)})
             QVERIFY2(!credit.intersects(other->geometry()), qPrintable(other->objectName()));
         QVERIFY(box->rect().contains(credit));
     }
@@ -136,12 +152,18 @@ private slots:
     void linkLabelsOpenTheirAddresses_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Label6") << "Label6" << "Другие программы и игры";
-        QTest::newRow("Label7") << "Label7" << "Серверные скрипты";
-        QTest::newRow("Label8") << "Label8" << "Стихи";
-        QTest::newRow("Label9") << "Label9" << "Проза";
-        QTest::newRow("Label10") << "Label10" << "Фотоальбом";
-        QTest::newRow("Label11") << "Label11" << "Обсудить Vestrel";
+        QTest::newRow("Label6") << "Label6"
+                                << "Другие программы и игры";
+        QTest::newRow("Label7") << "Label7"
+                                << "Серверные скрипты";
+        QTest::newRow("Label8") << "Label8"
+                                << "Стихи";
+        QTest::newRow("Label9") << "Label9"
+                                << "Проза";
+        QTest::newRow("Label10") << "Label10"
+                                 << "Фотоальбом";
+        QTest::newRow("Label11") << "Label11"
+                                 << "Обсудить Vestrel";
         QTest::newRow("Label12") << "Label12"
                                  << "Не всё ол-райт у Вашего компьютера? В Ростове или "
                                     "окрестностях? Тогда смело жмите мышкой эту надпись!";

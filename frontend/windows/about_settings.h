@@ -10,13 +10,13 @@ struct AboutLink {
 };
 
 struct AboutSettings {
-    const char* calculatorCredit;  // Label2, inside "mirzel.exe"
+    const char* calculatorCredit;   // Label2, inside "mirzel.exe"
     const char* calculatorFidonet;  // Edit1
-    const char* frontendCredit;    // Label4, inside "vestrel.exe"
-    const char* frontendEmail;     // Edit2
-    const char* label12Hint;       // the host name of Label12's address
-    AboutLink links[7];            // Label6 .. Label12
-    const char* placesCredit;      // LabelPlaces: the city search's data and its licence
+    const char* frontendCredit;     // Label4, inside "vestrel.exe"
+    const char* frontendEmail;      // Edit2
+    const char* label12Hint;        // the host name of Label12's address
+    AboutLink links[7];             // Label6 .. Label12
+    const char* placesCredit;       // LabelPlaces: the city search's data and its licence
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {

@@ -26,8 +26,8 @@ void ShowUncaughtException(const std::exception_ptr& error) {
         text = QString::fromUtf8(known.what());
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -64,8 +64,8 @@ bool SetUpApplication(QApplication& app) {
 
     auto* translator = new QTranslator(&app);
     const bool loaded =
-        translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded)
         QApplication::installTranslator(translator);
     return loaded;

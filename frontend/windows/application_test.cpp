@@ -87,8 +87,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString start = QDir::tempPath();
         QTest::newRow("none") << QStringList() << QString();
-        QTest::newRow("bare name") << QStringList{"x.lun"}
-                                   << QDir::toNativeSeparators(start + "/x.lun");
+        QTest::newRow("bare name")
+            << QStringList{"x.lun"} << QDir::toNativeSeparators(start + "/x.lun");
         QTest::newRow("relative") << QStringList{"sub/y.lun"}
                                   << QDir::toNativeSeparators(start + "/sub/y.lun");
         QTest::newRow("absolute") << QStringList{start + "/abs/z.lun", "ignored"}
@@ -127,13 +127,15 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, shown);
         QString text, caption;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                text = box->text();
-                caption = box->windowTitle();
-            }
-            modal->close();
-        }, nullptr, throws ? 10000 : 200);
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    text = box->text();
+                    caption = box->windowTitle();
+                }
+                modal->close();
+            },
+            nullptr, throws ? 10000 : 200);
         const int code = RunStartSteps([throws] {
             if (throws)
                 throw std::runtime_error("сбой при запуске");
@@ -155,7 +157,7 @@ private slots:
         QTimer::singleShot(0, windows.form1.get(), [&] { closed = windows.form1->close(); });
         QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // would hang otherwise
         QCOMPARE(QApplication::exec(), 0);  // the message loop ended with the main window
-        QVERIFY(closed);  // nothing asked, nothing vetoed
+        QVERIFY(closed);                    // nothing asked, nothing vetoed
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
     }

@@ -48,8 +48,8 @@ QString QtPattern(const QString& pattern) {
 
 }  // namespace
 
-FileDialog::FileDialog(QString objectName, Mode mode, QString title,
-                       QList<FileFilter> filters, QString defaultSuffix)
+FileDialog::FileDialog(QString objectName, Mode mode, QString title, QList<FileFilter> filters,
+                       QString defaultSuffix)
     : objectName_(std::move(objectName)),
       mode_(mode),
       title_(std::move(title)),

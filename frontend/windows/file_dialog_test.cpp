@@ -152,7 +152,8 @@ private slots:
                 [&](QWidget* inner) {
                     if (auto* box = qobject_cast<QMessageBox*>(inner)) {
                         question = box->text();
-                        if (QAbstractButton* yes = test::ButtonWithText(box, QStringLiteral("Да"))) {
+                        if (QAbstractButton* yes =
+                                test::ButtonWithText(box, QStringLiteral("Да"))) {
                             yes->click();
                             return;
                         }
@@ -223,10 +224,12 @@ private slots:
 
     void primedOutcomesShowNothing() {
         bool shown = false;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            shown = true;
-            modal->close();
-        }, nullptr, 200);
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                shown = true;
+                modal->close();
+            },
+            nullptr, 200);
         FileDialog save = ProjectSaveDialog();
         FileDialog open = ProjectOpenDialog();
         FileDialog::PrimeNext(QStringLiteral("a.lun"));

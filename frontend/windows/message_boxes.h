@@ -12,8 +12,8 @@ namespace vestrel {
 
 class MessageBoxes final : public MessageReporter {
 public:
-    MessageAnswer ShowMessageBox(const QString& text, const QString& caption,
-                                 MessageIcon icon, MessageButtons buttons) override;
+    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
+                                 MessageButtons buttons) override;
 
     // Test seam: while answers are primed, boxes are recorded instead of shown.
     static void PrimeAnswer(MessageAnswer answer);

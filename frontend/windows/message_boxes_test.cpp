@@ -37,18 +37,18 @@ private slots:
                                      << int(QMessageBox::Information) << ok << MessageAnswer::Ok;
         QTest::newRow("no icon") << MessageIcon::None << MessageButtons::Ok << "OK"
                                  << int(QMessageBox::NoIcon) << ok << MessageAnswer::Ok;
-        QTest::newRow("question, yes") << MessageIcon::Question << MessageButtons::YesNoCancel
-                                       << "Да" << int(QMessageBox::Question) << yesNoCancel
-                                       << MessageAnswer::Yes;
-        QTest::newRow("question, no") << MessageIcon::Question << MessageButtons::YesNoCancel
-                                      << "Нет" << int(QMessageBox::Question) << yesNoCancel
-                                      << MessageAnswer::No;
-        QTest::newRow("question, cancel") << MessageIcon::Question << MessageButtons::YesNoCancel
-                                          << "Отмена" << int(QMessageBox::Question)
-                                          << yesNoCancel << MessageAnswer::Cancel;
-        QTest::newRow("question, closed") << MessageIcon::Question << MessageButtons::YesNoCancel
-                                          << "" << int(QMessageBox::Question) << yesNoCancel
-                                          << MessageAnswer::Cancel;
+        QTest::newRow("question, yes")
+            << MessageIcon::Question << MessageButtons::YesNoCancel << "Да"
+            << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::Yes;
+        QTest::newRow("question, no")
+            << MessageIcon::Question << MessageButtons::YesNoCancel << "Нет"
+            << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::No;
+        QTest::newRow("question, cancel")
+            << MessageIcon::Question << MessageButtons::YesNoCancel << "Отмена"
+            << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::Cancel;
+        QTest::newRow("question, closed")
+            << MessageIcon::Question << MessageButtons::YesNoCancel << ""
+            << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::Cancel;
     }
 
     void realBoxShowsAndAnswers() {
@@ -120,10 +120,12 @@ private slots:
 
     void primedAnswersShowNothingAndAreRecorded() {
         bool shown = false;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            shown = true;
-            modal->close();
-        }, nullptr, 200);
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                shown = true;
+                modal->close();
+            },
+            nullptr, 200);
         MessageBoxes::PrimeAnswer(MessageAnswer::No);
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         MessageBoxes boxes;

@@ -55,7 +55,9 @@ int MonthGrid::Weeks() const {
     return (month_->firstColumn + int(month_->days.size()) + Columns - 1) / Columns;
 }
 
-qreal MonthGrid::HeaderHeight() const { return fontMetrics().height() * 1.6; }
+qreal MonthGrid::HeaderHeight() const {
+    return fontMetrics().height() * 1.6;
+}
 
 QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
@@ -65,7 +67,9 @@ QSize MonthGrid::minimumSizeHint() const {
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
-QSize MonthGrid::sizeHint() const { return minimumSizeHint() * 1.25; }
+QSize MonthGrid::sizeHint() const {
+    return minimumSizeHint() * 1.25;
+}
 
 QSizeF MonthGrid::CellSize() const {
     return QSizeF(qreal(width()) / Columns, (height() - HeaderHeight()) / Weeks());
@@ -76,7 +80,8 @@ QRect MonthGrid::CellOfDay(int day) const {
         return QRect();
     const int index = month_->firstColumn + day - 1;
     const QSizeF cell = CellSize();
-    return QRectF(QPointF(index % Columns * cell.width(), HeaderHeight() + index / Columns * cell.height()),
+    return QRectF(QPointF(index % Columns * cell.width(),
+                          HeaderHeight() + index / Columns * cell.height()),
                   cell)
         .toAlignedRect();
 }
@@ -134,7 +139,8 @@ void MonthGrid::paintEvent(QPaintEvent*) {
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         if (day.birthDay) {
             const qreal width = std::max(2.0, line / 6);
-            painter.setPen(QPen(colours.color(day.today ? QPalette::HighlightedText : QPalette::Highlight), width));
+            painter.setPen(QPen(
+                colours.color(day.today ? QPalette::HighlightedText : QPalette::Highlight), width));
             painter.drawRect(box.adjusted(width, width, -width - 1, -width - 1));
         }
         const QRectF inner = box.adjusted(line / 3, line / 6, -line / 3, -line / 6);
@@ -153,8 +159,8 @@ void MonthGrid::paintEvent(QPaintEvent*) {
                 x += 2 * radius + line / 4;
                 painter.setPen(ink);
             }
-            painter.drawText(QRectF(x, y, inner.right() - x, line), Qt::AlignLeft | Qt::AlignVCenter,
-                             StartText(start));
+            painter.drawText(QRectF(x, y, inner.right() - x, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, StartText(start));
             y += line;
         }
     }
@@ -180,9 +186,10 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     title.setPointSizeF(title.pointSizeF() * 1.3);
     LabelMonth->setFont(title);
     Grid = new MonthGrid(this);
-    LabelLegend = new QLabel(QStringLiteral("Число • время: начало лунного дня. Тёмный круг — новолуние, "
-                                            "★ и рамка — день рождения, заливка — сегодня."),
-                             this);
+    LabelLegend =
+        new QLabel(QStringLiteral("Число • время: начало лунного дня. Тёмный круг — новолуние, "
+                                  "★ и рамка — день рождения, заливка — сегодня."),
+                   this);
     LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
     LabelLegend->setWordWrap(true);
     ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);

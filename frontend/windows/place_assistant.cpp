@@ -94,7 +94,8 @@ void PlaceAssistant::CityEdited(const QString& text) {
         return;
     }
     // Wide enough for whole entries, though the city field is narrow.
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 8);
+    list->setMinimumWidth(list->sizeHintForColumn(0) +
+                          list->verticalScrollBar()->sizeHint().width() + 8);
     completer_->complete();
 }
 
@@ -143,10 +144,12 @@ void PlaceAssistant::FillZone() {
         return;
     case BirthZone::Kind::Repeated: {
         const MessageAnswer answer = messages_.ShowMessageBox(
-            clock + QStringLiteral(" ") + day + QStringLiteral(" было дважды: часы перевели назад с ") +
-                UtcText(zone.first.seconds) + QStringLiteral(" на ") + UtcText(zone.second.seconds) +
-                QStringLiteral(".\nДа — первый раз (") + UtcText(zone.first.seconds) +
-                QStringLiteral("), Нет — второй (") + UtcText(zone.second.seconds) +
+            clock + QStringLiteral(" ") + day +
+                QStringLiteral(" было дважды: часы перевели назад с ") +
+                UtcText(zone.first.seconds) + QStringLiteral(" на ") +
+                UtcText(zone.second.seconds) + QStringLiteral(".\nДа — первый раз (") +
+                UtcText(zone.first.seconds) + QStringLiteral("), Нет — второй (") +
+                UtcText(zone.second.seconds) +
                 QStringLiteral("), Отмена — оставить пояс как есть."),
             Caption, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
@@ -159,16 +162,17 @@ void PlaceAssistant::FillZone() {
         return;
     }
     case BirthZone::Kind::Skipped:
-        messages_.ShowMessageBox(
-            QStringLiteral("Времени ") + clock + QStringLiteral(" ") + day +
-                QStringLiteral(" не было: часы перевели вперёд с ") + UtcText(zone.first.seconds) +
-                QStringLiteral(" на ") + UtcText(zone.second.seconds) +
-                QStringLiteral(". Проверьте время рождения; пояс не изменён."),
-            Caption, MessageIcon::Warning, MessageButtons::Ok);
+        messages_.ShowMessageBox(QStringLiteral("Времени ") + clock + QStringLiteral(" ") + day +
+                                     QStringLiteral(" не было: часы перевели вперёд с ") +
+                                     UtcText(zone.first.seconds) + QStringLiteral(" на ") +
+                                     UtcText(zone.second.seconds) +
+                                     QStringLiteral(". Проверьте время рождения; пояс не изменён."),
+                                 Caption, MessageIcon::Warning, MessageButtons::Ok);
         SetNote(clock + QStringLiteral(" не было: проверьте время (") + zoneId_ + u')');
         return;
     case BirthZone::Kind::Unknown:
-        SetNote(QStringLiteral("Пояс ") + zoneId_ + QStringLiteral(" не найден в базе часовых поясов"));
+        SetNote(QStringLiteral("Пояс ") + zoneId_ +
+                QStringLiteral(" не найден в базе часовых поясов"));
         return;
     }
 }

@@ -15,9 +15,11 @@ namespace vestrel {
 
 namespace {
 
-FileDialog SaveDialog(const char* name, const QString& title, const QString& label, const QString& suffix) {
+FileDialog SaveDialog(const char* name, const QString& title, const QString& label,
+                      const QString& suffix) {
     return FileDialog(QLatin1String(name), FileDialog::Mode::Save, title,
-                      {{label, QStringLiteral("*.") + suffix}, {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                      {{label, QStringLiteral("*.") + suffix},
+                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
                       suffix);
 }
 
@@ -25,7 +27,8 @@ FileDialog SaveDialog(const char* name, const QString& title, const QString& lab
 
 ResultExports::ResultExports(const QByteArray& resultText, QWidget* window)
     : CalendarFileDialog(SaveDialog("CalendarFileDialog", QStringLiteral("Экспорт в календарь"),
-                                    QStringLiteral("Календарь iCalendar (ics)"), QStringLiteral("ics"))),
+                                    QStringLiteral("Календарь iCalendar (ics)"),
+                                    QStringLiteral("ics"))),
       CsvFileDialog(SaveDialog("CsvFileDialog", QStringLiteral("Экспорт в CSV"),
                                QStringLiteral("Таблица CSV (csv)"), QStringLiteral("csv"))),
       TextFileDialog(SaveDialog("TextFileDialog", QStringLiteral("Сохранить как текст UTF-8"),
@@ -41,18 +44,21 @@ std::optional<ResultTable> ResultExports::Table() {
     if (table && !table->birthDate)
         table->birthDate = birthDate;
     if (!table)
-        messages_.ShowMessageBox(QStringLiteral("Результат не похож на таблицу лунных дней:\n") + problem,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QStringLiteral("Результат не похож на таблицу лунных дней:\n") + problem,
+            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
     return table;
 }
 
 void ResultExports::Report(bool written, const QString& path) {
     if (written)
         messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + path,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information, MessageButtons::Ok);
+                                 QStringLiteral("Vestrel"), MessageIcon::Information,
+                                 MessageButtons::Ok);
     else
         messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + path,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
+                                 MessageButtons::Ok);
 }
 
 void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
@@ -60,7 +66,8 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
     if (!chosen)
         return;
     QSaveFile file(*chosen);
-    Report(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), *chosen);
+    Report(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(),
+           *chosen);
 }
 
 QString ResultExports::Title() const {
@@ -74,10 +81,12 @@ void ResultExports::ExportCalendar() {
     if (!table)
         return;
     QString problem;
-    const std::optional<QByteArray> ics = vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
+    const std::optional<QByteArray> ics =
+        vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
     if (!ics) {
         messages_.ShowMessageBox(QStringLiteral("Календарь не составлен:\n") + problem,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
+                                 MessageButtons::Ok);
         return;
     }
     Write(CalendarFileDialog, *ics);
@@ -88,9 +97,13 @@ void ResultExports::ExportCsv() {
         Write(CsvFileDialog, vestrel::ExportCsv(*table));
 }
 
-void ResultExports::SaveUtf8Text() { Write(TextFileDialog, ExportUtf8Text(resultText_)); }
+void ResultExports::SaveUtf8Text() {
+    Write(TextFileDialog, ExportUtf8Text(resultText_));
+}
 
-void ResultExports::Print() { PrintTableWithPreview(window_, DecodeResultText(resultText_), Title()); }
+void ResultExports::Print() {
+    PrintTableWithPreview(window_, DecodeResultText(resultText_), Title());
+}
 
 void ResultExports::SavePdf() {
     const std::optional<QString> chosen = PdfFileDialog.Execute(window_);

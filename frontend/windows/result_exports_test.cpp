@@ -32,7 +32,9 @@ QByteArray WithoutStamp(const QByteArray& ics) {
     return lines.join('\n');
 }
 
-QString Simplified(const QString& text) { return text.simplified(); }
+QString Simplified(const QString& text) {
+    return text.simplified();
+}
 
 }  // namespace
 
@@ -67,10 +69,13 @@ private slots:
         for (QAction* item : form->PopupMenu1->actions())
             if (!item->isSeparator())
                 texts.append(item->text());
-        QCOMPARE(texts, (QStringList{QStringLiteral("Копировать выделенное"), QStringLiteral("Копировать весь текст"),
-                                     QStringLiteral("Экспорт в календарь…"), QStringLiteral("Экспорт в CSV…"),
-                                     QStringLiteral("Сохранить как текст UTF-8…"), QStringLiteral("Печать…"),
-                                     QStringLiteral("Сохранить PDF…"), QStringLiteral("Календарь по месяцам…")}));
+        QCOMPARE(
+            texts,
+            (QStringList{
+                QStringLiteral("Копировать выделенное"), QStringLiteral("Копировать весь текст"),
+                QStringLiteral("Экспорт в календарь…"), QStringLiteral("Экспорт в CSV…"),
+                QStringLiteral("Сохранить как текст UTF-8…"), QStringLiteral("Печать…"),
+                QStringLiteral("Сохранить PDF…"), QStringLiteral("Календарь по месяцам…")}));
         QCOMPARE(form->N3->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(form->N6->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
@@ -97,9 +102,12 @@ private slots:
     void eachExportWritesTheModelsBytes_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("calendar") << "N3" << "CalendarFileDialog";
-        QTest::newRow("csv") << "N4" << "CsvFileDialog";
-        QTest::newRow("text") << "N5" << "TextFileDialog";
+        QTest::newRow("calendar") << "N3"
+                                  << "CalendarFileDialog";
+        QTest::newRow("csv") << "N4"
+                             << "CsvFileDialog";
+        QTest::newRow("text") << "N5"
+                              << "TextFileDialog";
     }
 
     void eachExportWritesTheModelsBytes() {
@@ -119,7 +127,8 @@ private slots:
         QVERIFY(table);
         const QByteArray written = ReadAll(path);
         if (item == QLatin1String("N3"))
-            QCOMPARE(WithoutStamp(written), WithoutStamp(*ExportIcs(*table, QDateTime::currentDateTimeUtc())));
+            QCOMPARE(WithoutStamp(written),
+                     WithoutStamp(*ExportIcs(*table, QDateTime::currentDateTimeUtc())));
         else if (item == QLatin1String("N4"))
             QCOMPARE(written, ExportCsv(*table));
         else
@@ -141,8 +150,9 @@ private slots:
 
         // A text that is no table: the table exports say so and ask for no file.
         form->hide();
-        result = QByteArray("\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 \xF7\xF2\xE5\xED\xE8\xE8 "
-                            "\xF4\xE0\xE9\xEB\xE0 temp.out");
+        result = QByteArray(
+            "\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 \xF7\xF2\xE5\xED\xE8\xE8 "
+            "\xF4\xE0\xE9\xEB\xE0 temp.out");
         form->show();
         FileDialog::TakeExecuted();
         for (QAction* action : {form->N3, form->N4, form->N8}) {
@@ -150,7 +160,8 @@ private slots:
             action->trigger();
             const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
             QCOMPARE(shown.size(), 1);
-            QVERIFY(shown[0].text.startsWith(QStringLiteral("Результат не похож на таблицу лунных дней:\n")));
+            QVERIFY(shown[0].text.startsWith(
+                QStringLiteral("Результат не похож на таблицу лунных дней:\n")));
             QCOMPARE(shown[0].icon, MessageIcon::Error);
         }
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
@@ -172,20 +183,23 @@ private slots:
         QVERIFY(ReadAll(path).startsWith("%PDF-"));
 
         QProcess extract;
-        extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY2(extract.waitForFinished(30000), "pdftotext (poppler-utils) runs");
         QCOMPARE(extract.exitCode(), 0);
         const QString text = QString::fromUtf8(extract.readAllStandardOutput());
         const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 2);  // 117 lunar days at 10 points on A4
-        const QStringList shown = DecodeResultText(result).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList shown =
+            DecodeResultText(result).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QStringList extracted;
         for (const QString& line : text.split(u'\n'))
             extracted.append(Simplified(line));
         for (const QString& line : shown)
             QVERIFY2(extracted.contains(Simplified(line)), qPrintable(line));
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(Simplified(pages[i]).contains(QStringLiteral("Kovalenko, 1.07.2000 Sa, 9:15:30(2)")));
+            QVERIFY(Simplified(pages[i]).contains(
+                QStringLiteral("Kovalenko, 1.07.2000 Sa, 9:15:30(2)")));
             QVERIFY(pages[i].contains(QStringLiteral("Страница %1 из 2").arg(i + 1)));
         }
     }
@@ -258,12 +272,15 @@ private slots:
         const QImage image = view.Grid->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         auto colourNear = [&](const QRect& cell) {  // low in the cell, clear of its texts
-            return image.pixelColor((QPointF(cell.left() + cell.width() / 2, cell.bottom() - 6) * ratio).toPoint());
+            return image.pixelColor(
+                (QPointF(cell.left() + cell.width() / 2, cell.bottom() - 6) * ratio).toPoint());
         };
         QCOMPARE(colourNear(view.Grid->CellOfDay(10)), dark.color(QPalette::Base));
         QCOMPARE(colourNear(view.Grid->CellOfDay(20)), dark.color(QPalette::Highlight));
         const QRect birth = view.Grid->CellOfDay(1);
-        QCOMPARE(image.pixelColor((QPointF(birth.left() + birth.width() / 2, birth.bottom() - 2.5) * ratio).toPoint()),
+        QCOMPARE(image.pixelColor(
+                     (QPointF(birth.left() + birth.width() / 2, birth.bottom() - 2.5) * ratio)
+                         .toPoint()),
                  dark.color(QPalette::Highlight));
     }
 };

@@ -7,20 +7,20 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "month_view.h"
 #include "application.h"
 #include "model/recent_projects.h"
+#include "month_view.h"
 
 namespace vestrel {
 
@@ -69,7 +69,8 @@ int main(int argc, char* argv[]) {
     // Both taken before Form1 moves the current directory.
     const QDir output(QFileInfo(args[1]).absoluteFilePath());
     QTemporaryDir work;
-    if (!work.isValid() || !QFile::copy(QFileInfo(args[2]).absoluteFilePath(), work.filePath(CalculatorFileName())))
+    if (!work.isValid() ||
+        !QFile::copy(QFileInfo(args[2]).absoluteFilePath(), work.filePath(CalculatorFileName())))
         return 1;
 
     // Fresh settings: no recent projects, no folder of the user's.
@@ -102,7 +103,10 @@ int main(int argc, char* argv[]) {
             vestrel::Press(form.EditCity, Qt::Key_unknown, QString(ch));
         QTimer::singleShot(300, &form, [&] {
             QWidget* list = form.EditCity->completer()->popup();
-            ok = list->isVisible() && vestrel::SaveWithPopup(&form, list, output.filePath(QStringLiteral("city-search.png"))) && ok;
+            ok = list->isVisible() &&
+                 vestrel::SaveWithPopup(&form, list,
+                                        output.filePath(QStringLiteral("city-search.png"))) &&
+                 ok;
             vestrel::Press(list, Qt::Key_Down);
             vestrel::Press(list, Qt::Key_Return);
             QTimer::singleShot(300, &form, [&] {
@@ -128,7 +132,9 @@ int main(int argc, char* argv[]) {
                 return;
             poll->stop();
             QTimer::singleShot(300, windows.form2, [&] {
-                ok = vestrel::Save(windows.form2, output.filePath(QStringLiteral("result-window.png"))) && ok;
+                ok = vestrel::Save(windows.form2,
+                                   output.filePath(QStringLiteral("result-window.png"))) &&
+                     ok;
                 // The birth's month: the birth and the next new moon on it.
                 windows.form2->Exports.ShowMonths();
                 vestrel::TMonthView* view = windows.form2->Exports.MonthView();
@@ -139,7 +145,8 @@ int main(int argc, char* argv[]) {
                 }
                 view->resize(view->sizeHint());
                 QTimer::singleShot(300, view, [&, view] {
-                    ok = vestrel::Save(view, output.filePath(QStringLiteral("month-view.png"))) && ok;
+                    ok = vestrel::Save(view, output.filePath(QStringLiteral("month-view.png"))) &&
+                         ok;
                     view->close();
                     windows.form2->BitBtnClose->click();
                 });

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "month_view.h"
 #include "model/calculation.h"
+#include "month_view.h"
 #include "testing/window_support.h"
 
 namespace vestrel {
@@ -45,31 +45,38 @@ private slots:
     void typedProjectIsComputedAndShown() {
         TForm1& form = *windows.form1;
         const QList<std::pair<QLineEdit*, QString>> fields = {
-            {form.EditNick, QStringLiteral("Проба")},   {form.EditDate, QStringLiteral("12 03 1975")},
-            {form.EditTime, QStringLiteral("14 30")},   {form.EditTimezone, QStringLiteral("3")},
-            {form.EditCity, QStringLiteral("Москва")},  {form.EditShirota, QStringLiteral("55 45")},
-            {form.EditDolgota, QStringLiteral("37 37")}, {form.EditMonths, QStringLiteral("1")}};
+            {form.EditNick, QStringLiteral("Проба")},
+            {form.EditDate, QStringLiteral("12 03 1975")},
+            {form.EditTime, QStringLiteral("14 30")},
+            {form.EditTimezone, QStringLiteral("3")},
+            {form.EditCity, QStringLiteral("Москва")},
+            {form.EditShirota, QStringLiteral("55 45")},
+            {form.EditDolgota, QStringLiteral("37 37")},
+            {form.EditMonths, QStringLiteral("1")}};
         for (const auto& [edit, text] : fields) {
             edit->clear();
             test::TypeText(edit, text);
         }
 
         QString memo, size;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            if (modal == windows.form2) {
-                memo = windows.form2->Memo1->toPlainText();
-                size = windows.form2->EditSize->text();
-                windows.form2->BitBtnClose->click();
-                return;
-            }
-            modal->close();  // a report: the run failed
-        }, nullptr, 60000);
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                if (modal == windows.form2) {
+                    memo = windows.form2->Memo1->toPlainText();
+                    size = windows.form2->EditSize->text();
+                    windows.form2->BitBtnClose->click();
+                    return;
+                }
+                modal->close();  // a report: the run failed
+            },
+            nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
         QTRY_VERIFY(form.ButtonCalc->isEnabled());
 
         // The run's folder went with the run; the size is that of its result file.
-        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries),
+                 QStringList());
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("temp.out"))));
         QCOMPARE(size, QString::number(form.ResultText().size()));
         QVERIFY(form.ResultText().endsWith("\r\n"));
@@ -78,7 +85,8 @@ private slots:
         QVERIFY(lines[0].contains(QStringLiteral("Проба")));
         QVERIFY(lines[1].contains(QStringLiteral("Москва")));
         // The column titles with their blanks turned into full stops.
-        const QString titles = QStringLiteral("    Date            Time         Moon day        Moon");
+        const QString titles =
+            QStringLiteral("    Date            Time         Moon day        Moon");
         QCOMPARE(lines[2], QString(titles).replace(QLatin1Char(' '), QLatin1Char('.')));
         QVERIFY(lines[2].startsWith(QStringLiteral("....Date............Time")));
         QVERIFY(!lines[3].contains(QLatin1Char(' ')));
@@ -98,21 +106,25 @@ private slots:
 
         QString text, caption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                text = box->text();
-                caption = box->windowTitle();
-                icon = box->icon();
-            }
-            modal->close();
-        }, nullptr, 60000);
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    text = box->text();
+                    caption = box->windowTitle();
+                    icon = box->icon();
+                }
+                modal->close();
+            },
+            nullptr, 60000);
         QTest::keyClick(form.EditMonths, Qt::Key_F9);
         QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 60000);
         QTRY_VERIFY(form.ButtonCalc->isEnabled());
 
-        QVERIFY2(text.startsWith(QStringLiteral("Дата (дд мм гггг): неверная дата «32 13 1975».\n")),
-                 qPrintable(text));
-        QVERIFY(text.endsWith(QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2")));
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Дата (дд мм гггг): неверная дата «32 13 1975».\n")),
+            qPrintable(text));
+        QVERIFY(
+            text.endsWith(QStringLiteral("\n\nError in file temp.in: bad DATE defined in line 2")));
         QVERIFY(!text.contains(QStringLiteral("Не удалось запустить")));
         QCOMPARE(caption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(icon, QMessageBox::Critical);
@@ -132,9 +144,16 @@ private slots:
         TForm1* forms[] = {windows.form1.get(), other.form1.get()};
         const QString nicks[] = {QStringLiteral("Первый"), QStringLiteral("Второй")};
         for (int i = 0; i < 2; ++i) {
-            const Project project{nicks[i], QStringLiteral("12 03 1975"), QStringLiteral("14 30"),
-                                  QStringLiteral("3"), QStringLiteral("Москва"), QStringLiteral("55 45"),
-                                  QStringLiteral("37 37"), QStringLiteral("120"), true, QString()};
+            const Project project{nicks[i],
+                                  QStringLiteral("12 03 1975"),
+                                  QStringLiteral("14 30"),
+                                  QStringLiteral("3"),
+                                  QStringLiteral("Москва"),
+                                  QStringLiteral("55 45"),
+                                  QStringLiteral("37 37"),
+                                  QStringLiteral("120"),
+                                  true,
+                                  QString()};
             forms[i]->ShowProject(project);
         }
         // Each result window is closed as soon as it is up.
@@ -150,15 +169,16 @@ private slots:
         closer.start(20);
         windows.form1->ButtonCalc->click();
         other.form1->ButtonCalc->click();
-        QTRY_VERIFY_WITH_TIMEOUT(windows.form1->ButtonCalc->isEnabled() && other.form1->ButtonCalc->isEnabled(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            windows.form1->ButtonCalc->isEnabled() && other.form1->ButtonCalc->isEnabled(), 60000);
         for (int i = 0; i < 2; ++i) {
             const QString shown = DecodeResultText(forms[i]->ResultText());
             QVERIFY2(shown.section(u'\n', 0, 0).contains(nicks[i]), qPrintable(shown.left(200)));
             QVERIFY(!shown.contains(nicks[1 - i]));
             QVERIFY(forms[i]->ResultText().count('\n') > 3000);
         }
-        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("run-*")}, QDir::AllEntries),
+                 QStringList());
     }
 
     // The city search: a prefix typed, the first place chosen from the list;
@@ -176,7 +196,8 @@ private slots:
 
     void typeBirth(const QString& date, const QString& time) {
         TForm1& form = *windows.form1;
-        for (const auto& [edit, text] : {std::pair{form.EditDate, date}, std::pair{form.EditTime, time}}) {
+        for (const auto& [edit, text] :
+             {std::pair{form.EditDate, date}, std::pair{form.EditTime, time}}) {
             edit->clear();
             test::TypeText(edit, text);
             QTest::keyClick(edit, Qt::Key_Return);
@@ -191,7 +212,8 @@ private slots:
         QCOMPARE(form.EditDolgota->text(), QStringLiteral("82 56 05"));
         typeBirth(QStringLiteral("15 07 2000"), QStringLiteral("10 00"));
         QCOMPARE(form.EditTimezone->text(), QStringLiteral("7"));
-        QCOMPARE(form.LabelZoneNote->text(), QStringLiteral("UTC+7, летнее время (Asia/Novosibirsk)"));
+        QCOMPARE(form.LabelZoneNote->text(),
+                 QStringLiteral("UTC+7, летнее время (Asia/Novosibirsk)"));
         QCOMPARE(form.EditTimezone->toolTip(), form.LabelZoneNote->text());
         QCOMPARE(form.CurrentProject().poyas, QStringLiteral("Asia/Novosibirsk"));
 
@@ -219,30 +241,33 @@ private slots:
 
         QString memo;
         bool birthMarked = false;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            if (modal == windows.form2) {
-                memo = windows.form2->Memo1->toPlainText();
-                // The heading without progressions shows no birth date: the
-                // month view has it from the run.
-                windows.form2->BitBtnMonths->click();
-                if (TMonthView* view = windows.form2->Exports.MonthView()) {
-                    for (const CalendarMonth& month : view->Months())
-                        for (const CalendarDay& day : month.days)
-                            birthMarked = birthMarked || (day.birthDay && month.year == 1950 &&
-                                                          month.month == 7 && day.day == 15);
-                    view->close();
+        const auto answering = test::WhenModal(
+            [&](QWidget* modal) {
+                if (modal == windows.form2) {
+                    memo = windows.form2->Memo1->toPlainText();
+                    // The heading without progressions shows no birth date: the
+                    // month view has it from the run.
+                    windows.form2->BitBtnMonths->click();
+                    if (TMonthView* view = windows.form2->Exports.MonthView()) {
+                        for (const CalendarMonth& month : view->Months())
+                            for (const CalendarDay& day : month.days)
+                                birthMarked = birthMarked || (day.birthDay && month.year == 1950 &&
+                                                              month.month == 7 && day.day == 15);
+                        view->close();
+                    }
+                    windows.form2->BitBtnClose->click();
+                    return;
                 }
-                windows.form2->BitBtnClose->click();
-                return;
-            }
-            modal->close();
-        }, nullptr, 60000);
+                modal->close();
+            },
+            nullptr, 60000);
         QTest::mouseClick(form.ButtonCalc, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!memo.isEmpty(), 60000);
         QVERIFY(birthMarked);
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("           Kolkata,   22°3")),
+                 qPrintable(lines[1]));
         QVERIFY2(lines[1].endsWith(QStringLiteral(", Time_zone = 5:30")), qPrintable(lines[1]));
         QVERIFY(lines[3].contains(QStringLiteral("1950")));
     }
