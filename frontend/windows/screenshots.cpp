@@ -69,8 +69,8 @@ int main(int argc, char* argv[]) {
     // Both taken before Form1 moves the current directory.
     const QDir output(QFileInfo(args[1]).absoluteFilePath());
     QTemporaryDir work;
-    if (!work.isValid() ||
-        !QFile::copy(QFileInfo(args[2]).absoluteFilePath(), work.filePath(CalculatorFileName())))
+    if (!work.isValid() || !QFile::copy(QFileInfo(args[2]).absoluteFilePath(),
+                                        work.filePath(vestrel::CalculatorFileName())))
         return 1;
 
     // Fresh settings: no recent projects, no folder of the user's.
