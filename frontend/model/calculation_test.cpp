@@ -36,19 +36,6 @@ const QString ErrorCaption = QStringLiteral("ОШИБКА!!!");
 const QString WriteFailure = QStringLiteral("Не удалось записать файл:\ntemp.in");
 const QByteArray ShownReadError = EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла temp.out"));
 
-Project Moscow() {
-    return {QStringLiteral("Sample"),
-            QStringLiteral("12 03 1975"),
-            QStringLiteral("14 30"),
-            QStringLiteral("3"),
-            QStringLiteral("Moscow"),
-            QStringLiteral("55 45"),
-            QStringLiteral("37 37"),
-            QStringLiteral("1"),
-            false,
-            {}};
-}
-
 QByteArray Line(const QByteArray& text, int index) {
     return text.split('\n').value(index);
 }
@@ -225,7 +212,7 @@ TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure) {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool written = WriteParameterFile(folder.filePath(QStringLiteral("temp.in")),
-                                            BuildParameterText(Moscow()));
+                                            BuildParameterText(SampleProject()));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
@@ -300,7 +287,7 @@ TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn) {
     };
     for (const Case& c : cases) {
         Script(c.script);
-        const std::optional<QByteArray> result = RunCalculation(Moscow(), Setup(), reporter);
+        const std::optional<QByteArray> result = RunCalculation(SampleProject(), Setup(), reporter);
         if (c.report.isEmpty()) {
             EXPECT_EQ(result, std::optional<QByteArray>("A\r\nB\r\nC.D\r\n")) << c.what;
             EXPECT_TRUE(reporter.shown.empty()) << c.what;
@@ -314,7 +301,7 @@ TEST_F(RunFolder, CalculatorRunsInAPrivateFolderOfItsOwnOnTempIn) {
             << c.what;
         EXPECT_TRUE(QFileInfo(where).fileName().startsWith(QStringLiteral("run-"))) << c.what;
         EXPECT_EQ(FileBytes(Path(QStringLiteral("mode"))), QByteArray("700\n")) << c.what;
-        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Moscow()))
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(SampleProject()))
             << c.what;
         EXPECT_TRUE(RunFolders().isEmpty()) << c.what << ": the run's folder is removed";
     }
@@ -324,7 +311,7 @@ TEST_F(RunFolder, CalculatorIsNeverLookedForAlongThePath) {
     // "sh" lies on every search path; a bare name still means the work folder.
     for (const QString& program :
          {QStringLiteral("sh"), QStringLiteral("./sh"), Path(QStringLiteral("none"))}) {
-        EXPECT_FALSE(RunCalculation(Moscow(), Setup(program), reporter).has_value())
+        EXPECT_FALSE(RunCalculation(SampleProject(), Setup(program), reporter).has_value())
             << program.toStdString();
         ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
     }
@@ -333,7 +320,7 @@ TEST_F(RunFolder, CalculatorIsNeverLookedForAlongThePath) {
 
 TEST_F(RunFolder, ResultFileThatCannotBeReadAfterASuccessfulRun) {
     Script("mkdir temp.out\nexit 0\n");
-    EXPECT_EQ(RunCalculation(Moscow(), Setup(), reporter),
+    EXPECT_EQ(RunCalculation(SampleProject(), Setup(), reporter),
               std::optional<QByteArray>(ShownReadError));
     ExpectOnlyReport(reporter, QStringLiteral("Ошибка чтения файла"), QStringLiteral("temp.out"));
     EXPECT_TRUE(RunFolders().isEmpty());
@@ -353,7 +340,7 @@ TEST_F(RunFolder, DamagedResultFileIsAFailedRun) {
     };
     for (const Case& c : cases) {
         Script(c.script);
-        EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
+        EXPECT_FALSE(RunCalculation(SampleProject(), Setup(), reporter).has_value());
         ExpectOnlyReport(reporter,
                          QStringLiteral("Файл результата повреждён:\ntemp.out\n\n") + c.reason,
                          ErrorCaption);
@@ -367,7 +354,7 @@ TEST_F(RunFolder, ProgressIsToldAsTheCalculatorCounts) {
         "printf 'A\\r\\n' > temp.out\n");
     RecordingListener listener;
     CalculationRun run(reporter, listener);
-    run.Start(Moscow(), Setup());
+    run.Start(SampleProject(), Setup());
     ASSERT_TRUE(WaitForEnd(listener));
     EXPECT_EQ(listener.days, (std::vector<int>{1, 3}));
     EXPECT_EQ(listener.result, std::optional<QByteArray>("A\r\n"));
@@ -386,7 +373,7 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit) {
     {
         RecordingListener listener;
         CalculationRun run(reporter, listener);
-        run.Start(Moscow(), Setup());
+        run.Start(SampleProject(), Setup());
         EXPECT_TRUE(run.IsRunning());
         QElapsedTimer clock;
         clock.start();
@@ -403,8 +390,8 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit) {
         expectGone("cancelled");
     }
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("pid"))));
-    EXPECT_FALSE(
-        RunCalculation(Moscow(), Setup(), reporter, std::chrono::milliseconds(1000)).has_value());
+    EXPECT_FALSE(RunCalculation(SampleProject(), Setup(), reporter, std::chrono::milliseconds(1000))
+                     .has_value());
     ExpectOnlyReport(
         reporter, QStringLiteral("Расчёт прерван:\nmirzel не закончил работу за 1 с и остановлен."),
         ErrorCaption);
@@ -415,7 +402,7 @@ TEST_F(RunFolder, HungCalculatorIsKilledOnCancelAndAtTheTimeLimit) {
 // the time limit kills it.
 TEST_F(RunFolder, RealCalculatorThatHangsIsKilledAtTheTimeLimit) {
     Script("echo $$ > ../pid\n(sleep 0.01; kill -STOP $$) &\nexec '" MIRZEL_PATH "' \"$@\"\n");
-    Project project = Moscow();
+    Project project = SampleProject();
     project.months = QStringLiteral("120");
     project.progressii = true;
     EXPECT_FALSE(
@@ -437,7 +424,7 @@ TEST_F(RunFolder, RunThatEndsWithItsOwnerLeavesNoCalculatorBehind) {
     RecordingListener listener;
     {
         CalculationRun run(reporter, listener);
-        run.Start(Moscow(), Setup());
+        run.Start(SampleProject(), Setup());
         QElapsedTimer clock;
         clock.start();
         while (QFileInfo(Path(QStringLiteral("pid"))).size() == 0 && clock.elapsed() < 10000)
@@ -459,7 +446,7 @@ TEST_F(RunFolder, PlantedLinksAreNeverFollowed) {
     ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("victim")), victim));
     for (const char* name : {"temp.in", "temp.out"})
         ASSERT_TRUE(QFile::link(Path(QStringLiteral("victim")), Path(QLatin1String(name))));
-    EXPECT_TRUE(RunCalculation(Moscow(), Setup(), reporter).has_value());
+    EXPECT_TRUE(RunCalculation(SampleProject(), Setup(), reporter).has_value());
     EXPECT_TRUE(reporter.shown.empty());
     EXPECT_EQ(FileBytes(Path(QStringLiteral("victim"))), victim);
 }
@@ -467,13 +454,14 @@ TEST_F(RunFolder, PlantedLinksAreNeverFollowed) {
 
 TEST_F(RunFolder, RealCalculatorWritesTheTable) {
     InstallRealCalculator();
-    const std::optional<QByteArray> result = RunCalculation(Moscow(), Setup(), reporter);
+    const std::optional<QByteArray> result = RunCalculation(SampleProject(), Setup(), reporter);
     EXPECT_TRUE(reporter.shown.empty());
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(RunFolders().isEmpty());
 
     // The same run by hand gives the file the result was made of.
-    ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("temp.in")), BuildParameterText(Moscow())));
+    ASSERT_TRUE(
+        WriteFileBytes(Path(QStringLiteral("temp.in")), BuildParameterText(SampleProject())));
     QProcess calculator;
     calculator.setWorkingDirectory(folder.path());
     calculator.start(Path(QStringLiteral("mirzel")), {QStringLiteral("temp.in")});
@@ -495,10 +483,10 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable) {
 // Two windows that press "Вычислить" at the same moment each get their own table.
 TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable) {
     InstallRealCalculator();
-    Project first = Moscow();
+    Project first = SampleProject();
     first.nick = QStringLiteral("First");
     first.months = QStringLiteral("120");
-    Project second = Moscow();
+    Project second = SampleProject();
     second.nick = QStringLiteral("Second");
     second.months = QStringLiteral("120");
     RecordingListener firstListener, secondListener;
@@ -521,7 +509,7 @@ TEST_F(RunFolder, TwoRunsAtOnceEachGetTheirOwnTable) {
 // The calculator did start: its refusal names the field, in the box of old.
 TEST_F(RunFolder, CalculatorsRefusalNamesTheField) {
     InstallRealCalculator();
-    Project project = Moscow();
+    Project project = SampleProject();
     project.date = QStringLiteral("32 13 1975");
     EXPECT_FALSE(RunCalculation(project, Setup(), reporter).has_value());
     const QString line = QStringLiteral("Error in file temp.in: bad DATE defined in line 2");
@@ -532,7 +520,7 @@ TEST_F(RunFolder, CalculatorsRefusalNamesTheField) {
 }
 
 TEST_F(RunFolder, MissingCalculatorGivesTheStartFailureReport) {
-    EXPECT_FALSE(RunCalculation(Moscow(), Setup(), reporter).has_value());
+    EXPECT_FALSE(RunCalculation(SampleProject(), Setup(), reporter).has_value());
     ExpectOnlyReport(reporter, StartFailure, ErrorCaption);
 }
 
@@ -543,7 +531,7 @@ TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator) {
     for (const QString& base : {Path(QStringLiteral("none")), Path(QStringLiteral("plain"))}) {
         RunSetup setup = Setup();
         setup.workFolder = base;
-        EXPECT_FALSE(RunCalculation(Moscow(), setup, reporter).has_value());
+        EXPECT_FALSE(RunCalculation(SampleProject(), setup, reporter).has_value());
         ExpectOnlyReport(reporter, WriteFailure, ErrorCaption);
     }
 }
@@ -551,9 +539,3 @@ TEST_F(RunFolder, RunThatCannotWriteItsParameterFileStartsNoCalculator) {
 }  // namespace
 
 }  // namespace vestrel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -166,9 +166,3 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
 }
 
 }  // namespace vestrel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -34,19 +34,6 @@ bool IsRoot() {
     return ::geteuid() == 0;
 }
 
-Project Sample() {
-    return {QStringLiteral("Sample"),
-            QStringLiteral("12 03 1975"),
-            QStringLiteral("14 30"),
-            QStringLiteral("3"),
-            QStringLiteral("Moscow"),
-            QStringLiteral("55 45"),
-            QStringLiteral("37 37"),
-            QStringLiteral("1"),
-            false,
-            {}};
-}
-
 class Faults : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
@@ -68,15 +55,15 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure) {
     ASSERT_TRUE(WriteFileBytes(Path(QStringLiteral("plain")), OldProject));
     ASSERT_TRUE(MakeFullDevice(QStringLiteral("full.lun")));
     for (const QString& name : {QStringLiteral("plain/x.lun"), QStringLiteral("full.lun")}) {
-        EXPECT_FALSE(SaveProject(Path(name), Sample(), reporter)) << name.toStdString();
+        EXPECT_FALSE(SaveProject(Path(name), SampleProject(), reporter)) << name.toStdString();
         ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
     }
     EXPECT_EQ(FileBytes(Path(QStringLiteral("plain"))), OldProject);
     // A device is no project file to read either (and /dev/full never ends).
-    Project project = Sample();
+    Project project = SampleProject();
     EXPECT_FALSE(LoadProject(Path(QStringLiteral("full.lun")), project, reporter));
     ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
-    EXPECT_EQ(project, Sample());
+    EXPECT_EQ(project, SampleProject());
     // Still the device: a save must not put a file of its own in its place.
     EXPECT_FALSE(QFileInfo(Path(QStringLiteral("full.lun"))).isFile() &&
                  !QFileInfo(Path(QStringLiteral("full.lun"))).isSymLink());
@@ -97,10 +84,10 @@ TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas) {
     ASSERT_TRUE(WriteFileBytes(readOnly, OldProject));
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool savedWritable = SaveProject(writable, Sample(), reporter);
+    const bool savedWritable = SaveProject(writable, SampleProject(), reporter);
     const std::vector<ShownMessage> writableReports = reporter.shown;
     reporter.shown.clear();
-    const bool savedReadOnly = SaveProject(readOnly, Sample(), reporter);
+    const bool savedReadOnly = SaveProject(readOnly, SampleProject(), reporter);
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -121,10 +108,10 @@ TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave) {
     const QString path = Path(QStringLiteral("secret.lun"));
     ASSERT_TRUE(WriteFileBytes(path, OldProject));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    Project project = Sample();
+    Project project = SampleProject();
     EXPECT_FALSE(LoadProject(path, project, reporter));
     ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
-    EXPECT_EQ(project, Sample());
+    EXPECT_EQ(project, SampleProject());
     // Its other lines cannot be kept, so it is not replaced.
     EXPECT_FALSE(SaveProject(path, project, reporter));
     ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
@@ -139,7 +126,7 @@ TEST_F(Faults, RunFolderThatCannotBeMadeStartsNoCalculator) {
     for (const QString& base :
          {Path(QStringLiteral("no such folder")), Path(QStringLiteral("device"))}) {
         RunSetup setup = RunSetupIn(base, Path(QStringLiteral("mirzel")));
-        EXPECT_FALSE(RunCalculation(Sample(), setup, reporter).has_value());
+        EXPECT_FALSE(RunCalculation(SampleProject(), setup, reporter).has_value());
         ExpectOnlyReport(reporter, WriteFailure, QStringLiteral("ОШИБКА!!!"));
     }
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("started"))));
@@ -161,11 +148,12 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult) {
     };
     for (const Case& c : cases) {
         InstallScript(folder.path(), c.script);
-        EXPECT_FALSE(RunCalculation(Sample(), RunSetupIn(folder.path()), reporter).has_value())
+        EXPECT_FALSE(
+            RunCalculation(SampleProject(), RunSetupIn(folder.path()), reporter).has_value())
             << c.what;
         ExpectOnlyReport(reporter, QStringLiteral("Расчёт прерван:\nmirzel завершился аварийно."),
                          QStringLiteral("ОШИБКА!!!"));
-        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(Sample()))
+        EXPECT_EQ(FileBytes(Path(QStringLiteral("seen.in"))), BuildParameterText(SampleProject()))
             << c.what;
     }
 }
@@ -173,9 +161,3 @@ TEST_F(Faults, CalculatorThatCrashesOrIsKilledGivesNoResult) {
 }  // namespace
 
 }  // namespace vestrel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -73,9 +73,3 @@ TEST(ResultTableOfTheCalculator, EveryZoneGivesTheSameUniversalTimes) {
 }  // namespace
 
 }  // namespace vestrel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

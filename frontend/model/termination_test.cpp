@@ -48,9 +48,3 @@ TEST(Termination, SignalsEndTheLoopAndTheCalculatorWithIt) {
 }  // namespace
 
 }  // namespace vestrel
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

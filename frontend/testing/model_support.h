@@ -13,6 +13,7 @@
 
 #include "model/calculation.h"
 #include "model/message_box.h"
+#include "model/project.h"
 
 namespace vestrel {
 
@@ -81,6 +82,20 @@ inline void InstallScript(const QString& folder, const QByteArray& body) {
 }
 
 // Runs in folder with the calculator program named relative to it.
+// The sample birth of examples/sample.in as a project of one month.
+inline Project SampleProject() {
+    return {QStringLiteral("Sample"),
+            QStringLiteral("12 03 1975"),
+            QStringLiteral("14 30"),
+            QStringLiteral("3"),
+            QStringLiteral("Moscow"),
+            QStringLiteral("55 45"),
+            QStringLiteral("37 37"),
+            QStringLiteral("1"),
+            false,
+            {}};
+}
+
 inline RunSetup RunSetupIn(const QString& folder,
                            const QString& program = QStringLiteral("./mirzel")) {
     return {folder, program, QStringLiteral("mirzel")};
