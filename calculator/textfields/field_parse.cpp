@@ -41,17 +41,24 @@ std::string_view CutLine(std::string_view text) {
     return text.substr(0, std::min(text.size(), MaxLineBytes));
 }
 
-// "[blanks][+-]H:MM" or "HH:MM" as minutes east; nothing else.
-std::optional<std::int32_t> ParseHoursMinutes(std::string_view text) {
+// Leading blanks and one optional sign: where the digits start.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;
     }
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
+    return i;
+}
+
+// "[blanks][+-]H:MM" or "HH:MM" as minutes east; nothing else.
+std::optional<std::int32_t> ParseHoursMinutes(std::string_view text) {
+    bool negative = false;
+    std::size_t i = SkipBlanksAndSign(text, negative);
     const std::string_view rest = text.substr(i);
     const std::size_t colon = rest.find(':');
     if (colon < 1 || colon > 2 || rest.size() != colon + 3) {
@@ -119,15 +126,8 @@ bool TextScanner::NextNumber(std::uint8_t maxBytes, bool allowMinus) {
 }
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
-    }
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     int base = 10;
     if (i < text.size() && text[i] == '$') {
         base = 16;
