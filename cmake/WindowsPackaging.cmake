@@ -67,12 +67,30 @@ WriteRegStr HKCR "Vestrel.Project\DefaultIcon" "" "$INSTDIR\vestrel.exe,0"
 WriteRegStr HKCR "Vestrel.Project\shell\open\command" "" '"$INSTDIR\vestrel.exe" "%1"'
 System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
 ]])
+# A run that did not end normally (the front end killed, a crash) leaves its
+# run-XXXXXX folder in a writable program folder; without this the program
+# folder would outlive the uninstall.
 file(WRITE ${PROJECT_BINARY_DIR}/packaging/dissociate.nsh [[
 DeleteRegKey HKCR "Vestrel.Project"
 DeleteRegKey HKCR ".lun"
 System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, i 0, i 0)'
+FindFirst $0 $1 "$INSTDIR\run-*"
+runFolders:
+  StrCmp $1 "" runFoldersDone
+  RMDir /r "$INSTDIR\$1"
+  FindNext $0 $1
+  Goto runFolders
+runFoldersDone:
+FindClose $0
 ]])
+# CPack's uninstaller removes the product's key under the vendor's but leaves
+# the vendor's own key behind, empty.
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/uninstalled.nsh
+     "Function un.onUninstSuccess\n"
+     "  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"\n"
+     "FunctionEnd\n")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_BINARY_DIR}/packaging/associate.nsh")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_BINARY_DIR}/packaging/dissociate.nsh")
+set(CPACK_NSIS_DEFINES "!include ${PROJECT_BINARY_DIR}/packaging/uninstalled.nsh")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/WindowsPackageNames.cmake)
 include(CPack)

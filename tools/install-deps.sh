@@ -4,7 +4,8 @@
 #
 #   tools/install-deps.sh           the Linux build, its tests and package
 #   tools/install-deps.sh windows   also the Windows cross-build: mingw-w64,
-#                                   Wine, NSIS (tools/build-windows.sh)
+#                                   Wine, NSIS (tools/build-windows.sh), and
+#                                   what runs its installer under Wine
 set -eu
 
 PACKAGES="
@@ -20,7 +21,7 @@ python3-mpmath
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine qt6-base-dev-tools googletest
-nsis zip xvfb x11-apps imagemagick
+nsis zip unzip xvfb x11-apps imagemagick xdotool wine32:i386
 "
 fi
 
@@ -34,6 +35,13 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+# NSIS makes 32-bit installers, and wine64 alone cannot start them: wine32
+# comes from the i386 architecture (about 730 MB more, 50 s on this mirror).
+case "$missing" in
+*:i386*)
+    dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
+    ;;
+esac
 $SUDO apt-get update -q
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,217 @@
+#!/bin/sh
+# Checks the Windows installer as a user meets it, in a fresh Wine prefix
+# under a private X server: silent install, the installed files, the
+# Start-menu shortcut, the .lun association, a project opened through the
+# association and computed by the installed calculator (once from a
+# writable program folder, once from a read-only one, which runs in
+# %LOCALAPPDATA%\Vestrel), then the silent uninstall and what it leaves.
+# With the portable zip, also that an unpacked copy computes a table.
+#
+#   tools/check-windows-installer.sh SETUP.exe [PORTABLE.zip]
+#   CHECK_SHOTS=folder    keeps a screenshot of each computed table there
+#
+# Needs wine32 (the installer is a 32-bit NSIS program), Xvfb, xdotool.
+# Exits non-zero with a one-line reason on the first failure.
+set -eu
+[ $# -ge 1 ] || { echo "usage: $0 SETUP.exe [PORTABLE.zip]" >&2; exit 2; }
+setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+zip=""
+[ $# -ge 2 ] && zip=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+shots=""
+[ -n "${CHECK_SHOTS:-}" ] && shots=$(mkdir -p "$CHECK_SHOTS" && cd "$CHECK_SHOTS" && pwd)
+started=$(date +%s)
+
+fail() {
+    echo "check-windows-installer: $*" >&2
+    exit 1
+}
+[ -f "$setup" ] || fail "no installer $setup"
+
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+xvfb=""
+locked=""
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -n "$locked" ] && unlock "$locked"
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+# Root writes into any folder whatever its mode: the immutable flag stops it.
+lock() {
+    if [ "$(id -u)" -eq 0 ]; then chattr +i "$1"; else chmod a-w "$1"; fi
+    locked=$1
+}
+unlock() {
+    if [ "$(id -u)" -eq 0 ]; then chattr -i "$1"; else chmod u+w "$1"; fi
+    locked=""
+}
+
+windows_path() {
+    printf 'Z:%s' "$1" | tr / '\\'
+}
+
+# --- a private X server and a fresh prefix ---
+Xvfb -displayfd 3 -screen 0 1200x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+mkdir -p "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
+wineserver -w
+
+drive_c=$WINEPREFIX/drive_c
+program=$drive_c/Program\ Files/Vestrel
+menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Vestrel
+local_data=$(find "$drive_c/users" -mindepth 2 -maxdepth 3 -type d -path '*/AppData/Local' | head -n 1)
+[ -n "$local_data" ] || fail "the prefix has no AppData\\Local"
+
+# A code-page-1251 project under a name with a blank and Cyrillic letters:
+# the association's command must hand it on as one argument.
+project="$scratch/Проба проекта.lun"
+printf '[data]\nnick=Проба\ndate=12 03 1975\ntime=14 30\ntimezone=3\ncity=Москва\nshirota=55 45\ndolgota=37 37\nmonths=1\nprogressii=0\n' \
+    | iconv -f UTF-8 -t CP1251 >"$project"
+
+# Waits for a shown top-level window of that exact title; prints its id.
+wait_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits until no shown window has that title.
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The front end reports a project it opened in a message box: OK closes it,
+# F9 computes, and the result window must open (a missing calculator or a
+# failed run shows a message box instead). Escape closes the result window,
+# Alt+F4 the main window, and the program must end.
+compute_table() {
+    opened=$(wait_window 'Готово. Проект открыт') || true
+    [ -n "$opened" ] || fail "$1: the project was not opened"
+    xdotool windowfocus --sync "$opened" key Return
+    wait_gone 'Готово. Проект открыт' || fail "$1: the message box does not close"
+    main=$(wait_window Vestrel) || true
+    [ -n "$main" ] || fail "$1: no main window"
+    xdotool windowfocus --sync "$main" key F9
+    result=$(wait_window 'Результат расчёта лунных дней') || true
+    [ -n "$result" ] || fail "$1: F9 opened no result window"
+    [ -n "$shots" ] && import -window root "$shots/$2.png"
+    xdotool windowfocus --sync "$result" key Escape
+    wait_gone 'Результат расчёта лунных дней' || fail "$1: the result window does not close"
+    xdotool windowfocus --sync "$main" key alt+F4
+    timeout 30 wineserver -w || fail "$1: the front end did not end on Alt+F4"
+}
+
+# A finished run removes its folder; left behind, it is a fault of the run,
+# not of the package: told, not failed (the uninstaller removes such folders).
+note_run_folders() {
+    leftover=$(find "$1" -mindepth 1 -maxdepth 1 -name 'run-*' | head -n 1)
+    [ -z "$leftover" ] || echo "check-windows-installer: note: $2: a finished run left $(basename "$leftover")" >&2
+}
+
+# --- the portable zip: any folder will do ---
+if [ -n "$zip" ]; then
+    unzip -q "$zip" -d "$scratch/portable" || fail "cannot unpack $zip"
+    [ -f "$scratch/portable/vestrel.exe" ] || fail "zip: no vestrel.exe at its top"
+    wine "$(windows_path "$scratch/portable/vestrel.exe")" "$(windows_path "$project")" \
+        >/dev/null 2>&1 &
+    compute_table "zip" zip
+    [ ! -e "$local_data/Vestrel" ] || fail "zip: ran in AppData\\Local though its folder is writable"
+    note_run_folders "$scratch/portable" zip
+fi
+
+# --- silent install to the default folder, then again over it: the second
+# run first removes the first through its uninstaller ---
+for pass in install reinstall; do
+    wine "$(windows_path "$setup")" /S >/dev/null 2>&1 || fail "$pass: the installer failed"
+    wineserver -w
+    [ -f "$program/vestrel.exe" ] || fail "$pass: nothing installed in Program Files\\Vestrel"
+done
+for f in vestrel.exe mirzel.exe Uninstall.exe qt.conf copyright.txt \
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_ru.qm; do
+    [ -f "$program/$f" ] || fail "not installed: $f"
+done
+# The installer and the zip ship the same tree. Each packaging strips the
+# programs and DLLs afresh, which stamps their PE headers with its own time:
+# those are compared by size, the other files byte for byte.
+if [ -n "$zip" ]; then
+    (cd "$scratch/portable" && find . -type f | sort) >"$scratch/zip-files"
+    (cd "$program" && find . -type f ! -name Uninstall.exe | sort) >"$scratch/installed-files"
+    cmp -s "$scratch/zip-files" "$scratch/installed-files" \
+        || fail "installed files differ from the zip's: $(diff "$scratch/zip-files" "$scratch/installed-files" | sed -n 2p)"
+    while read -r f; do
+        case "$f" in
+        *.dll | *.exe)
+            [ "$(wc -c <"$scratch/portable/$f")" -eq "$(wc -c <"$program/$f")" ] ;;
+        *) cmp -s "$scratch/portable/$f" "$program/$f" ;;
+        esac || fail "installed $f differs from the zip's"
+    done <"$scratch/zip-files"
+fi
+
+[ -f "$menu/Vestrel.lnk" ] || fail "no Start-menu shortcut Vestrel.lnk"
+[ -f "$menu/Uninstall.lnk" ] || fail "no Start-menu shortcut Uninstall.lnk"
+
+query() {
+    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
+}
+[ "$(query 'HKCR\.lun')" = Vestrel.Project ] || fail ".lun is not associated with Vestrel.Project"
+command=$(query 'HKCR\Vestrel.Project\shell\open\command')
+[ "$command" = '"C:\Program Files\Vestrel\vestrel.exe" "%1"' ] \
+    || fail "open command of .lun files is: $command"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vestrel'
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry $uninstall_key"
+
+grep -aq 'C:\\Program Files\\Vestrel\\vestrel.exe' "$menu/Vestrel.lnk" \
+    || fail "the Start-menu shortcut does not name the installed vestrel.exe"
+
+# --- the shortcut and the association start the installed front end ---
+wine start /unix "$menu/Vestrel.lnk" >/dev/null 2>&1
+main=$(wait_window Vestrel) || true
+[ -n "$main" ] || fail "the Start-menu shortcut opened no main window"
+xdotool windowfocus --sync "$main" key alt+F4
+timeout 30 wineserver -w || fail "the front end did not end on Alt+F4"
+
+# The association as Explorer uses it: ShellExecute on the document.
+wine start /unix "$project" >/dev/null 2>&1
+compute_table "installed" installed
+# Opening a project puts it first in the recent list of vestrel.ini.
+ini=$(find "$drive_c/users" -name vestrel.ini | head -n 1)
+[ -n "$ini" ] || fail "opening the project wrote no vestrel.ini"
+grep -q 'Проба проекта.lun' "$ini" || fail "the project opened through .lun is not in $ini"
+[ ! -e "$local_data/Vestrel" ] || fail "ran in AppData\\Local though Program Files\\Vestrel is writable"
+note_run_folders "$program" installed
+
+# A read-only program folder, as Program Files is for a user.
+lock "$program"
+wine start /unix "$project" >/dev/null 2>&1
+compute_table "read-only program folder" read-only
+unlock "$program"
+[ -d "$local_data/Vestrel" ] || fail "read-only program folder: the run did not use AppData\\Local\\Vestrel"
+
+# --- silent uninstall: it copies itself away and returns at once ---
+wine "C:\\Program Files\\Vestrel\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+wineserver -w
+if [ -e "$program" ]; then
+    fail "uninstall left Program Files\\Vestrel: $(cd "$program" && find . -mindepth 1 | head -n 3 | tr '\n' ' ')"
+fi
+[ ! -e "$menu" ] || fail "uninstall left the Start-menu folder"
+for key in 'HKCR\.lun' 'HKCR\Vestrel.Project' "$uninstall_key" \
+    'HKLM\Software\Lunar days developers'; do
+    if wine reg query "$key" >/dev/null 2>&1; then fail "uninstall left the key $key"; fi
+done
+
+echo "installer checked in $(($(date +%s) - started)) s"
