@@ -6,6 +6,9 @@
 #   WINDOWS_BUILD=folder                build folder (default build-windows)
 #   WINDOWS_JOBS=n                      parallel jobs (default: nproc, Qt at most 8)
 #   WINDOWS_TESTS=0                     build and package without running the tests
+#   WINDOWS_INSTALLER_CHECK=0|1         check the installer and the zip under Wine
+#                                       (tools/check-windows-installer.sh; default:
+#                                       as WINDOWS_TESTS)
 #
 # Qt 6 for Windows is built from Debian's own qt6-base source, of the version
 # installed for Linux, into WINDOWS_BUILD/qt (kept: a second run skips it).
@@ -128,5 +131,10 @@ fi
 (cd "$project" && cpack -G NSIS >/dev/null && cpack -G ZIP >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$project/CMakeCache.txt")
 cp "$project/vestrel-$version-setup.exe" "$project/vestrel-$version-windows-x64.zip" "$build/"
+if [ "${WINDOWS_INSTALLER_CHECK:-${WINDOWS_TESTS:-1}}" != 0 ]; then
+    # Installed, used and uninstalled in a Wine prefix of its own; the zip too.
+    ./tools/check-windows-installer.sh "$build/vestrel-$version-setup.exe" \
+        "$build/vestrel-$version-windows-x64.zip"
+fi
 echo "$build/vestrel-$version-setup.exe"
 echo "$build/vestrel-$version-windows-x64.zip"

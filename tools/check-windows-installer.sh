@@ -51,7 +51,7 @@ unlock() {
 }
 
 windows_path() {
-    printf 'Z:%s' "$1" | tr / '\\'
+    printf 'Z:%s' "$1" | tr / '\134'
 }
 
 # --- a private X server and a fresh prefix ---
@@ -62,10 +62,12 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 mkdir -p "$WINEPREFIX"
+# One server and one set of system processes for every step.
+wineserver -p || fail "wineserver did not start"
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
-wineserver -w
 
 drive_c=$WINEPREFIX/drive_c
 program=$drive_c/Program\ Files/Vestrel
@@ -78,6 +80,21 @@ local_data=$(find "$drive_c/users" -mindepth 2 -maxdepth 3 -type d -path '*/AppD
 project="$scratch/Проба проекта.lun"
 printf '[data]\nnick=Проба\ndate=12 03 1975\ntime=14 30\ntimezone=3\ncity=Москва\nshirota=55 45\ndolgota=37 37\nmonths=1\nprogressii=0\n' \
     | iconv -f UTF-8 -t CP1251 >"$project"
+
+# Starts a Windows program in the background, for at most 90 s.
+launch() {
+    timeout 90 wine "$@" >/dev/null 2>&1 &
+    launched=$!
+}
+
+# Waits for the program that launch started; fails unless it ended by itself
+# with status 0.
+wait_ended() {
+    status=0
+    wait "$launched" || status=$?
+    [ "$status" -ne 124 ] || fail "$1: the front end did not end"
+    [ "$status" -eq 0 ] || fail "$1: the front end ended with status $status"
+}
 
 # Waits for a shown top-level window of that exact title; prints its id.
 wait_window() {
@@ -111,7 +128,7 @@ compute_table() {
     xdotool windowfocus --sync "$result" key Escape
     wait_gone 'Результат расчёта лунных дней' || fail "$1: the result window does not close"
     xdotool windowfocus --sync "$main" key alt+F4
-    timeout 30 wineserver -w || fail "$1: the front end did not end on Alt+F4"
+    wait_ended "$1"
 }
 
 # A finished run removes its folder; left behind, it is a fault of the run,
@@ -125,8 +142,7 @@ note_run_folders() {
 if [ -n "$zip" ]; then
     unzip -q "$zip" -d "$scratch/portable" || fail "cannot unpack $zip"
     [ -f "$scratch/portable/vestrel.exe" ] || fail "zip: no vestrel.exe at its top"
-    wine "$(windows_path "$scratch/portable/vestrel.exe")" "$(windows_path "$project")" \
-        >/dev/null 2>&1 &
+    launch "$(windows_path "$scratch/portable/vestrel.exe")" "$(windows_path "$project")"
     compute_table "zip" zip
     [ ! -e "$local_data/Vestrel" ] || fail "zip: ran in AppData\\Local though its folder is writable"
     note_run_folders "$scratch/portable" zip
@@ -136,7 +152,6 @@ fi
 # run first removes the first through its uninstaller ---
 for pass in install reinstall; do
     wine "$(windows_path "$setup")" /S >/dev/null 2>&1 || fail "$pass: the installer failed"
-    wineserver -w
     [ -f "$program/vestrel.exe" ] || fail "$pass: nothing installed in Program Files\\Vestrel"
 done
 for f in vestrel.exe mirzel.exe Uninstall.exe qt.conf copyright.txt \
@@ -179,14 +194,14 @@ grep -aq 'C:\\Program Files\\Vestrel\\vestrel.exe' "$menu/Vestrel.lnk" \
     || fail "the Start-menu shortcut does not name the installed vestrel.exe"
 
 # --- the shortcut and the association start the installed front end ---
-wine start /unix "$menu/Vestrel.lnk" >/dev/null 2>&1
+launch start /wait /unix "$menu/Vestrel.lnk"
 main=$(wait_window Vestrel) || true
 [ -n "$main" ] || fail "the Start-menu shortcut opened no main window"
 xdotool windowfocus --sync "$main" key alt+F4
-timeout 30 wineserver -w || fail "the front end did not end on Alt+F4"
+wait_ended "Start-menu shortcut"
 
 # The association as Explorer uses it: ShellExecute on the document.
-wine start /unix "$project" >/dev/null 2>&1
+launch start /wait /unix "$project"
 compute_table "installed" installed
 # Opening a project puts it first in the recent list of vestrel.ini.
 ini=$(find "$drive_c/users" -name vestrel.ini | head -n 1)
@@ -197,21 +212,29 @@ note_run_folders "$program" installed
 
 # A read-only program folder, as Program Files is for a user.
 lock "$program"
-wine start /unix "$project" >/dev/null 2>&1
+launch start /wait /unix "$project"
 compute_table "read-only program folder" read-only
 unlock "$program"
 [ -d "$local_data/Vestrel" ] || fail "read-only program folder: the run did not use AppData\\Local\\Vestrel"
 
-# --- silent uninstall: it copies itself away and returns at once ---
+# --- silent uninstall: it copies itself away, returns at once, and the copy
+# removes the program folder late, the shortcuts and the vendor's key last ---
 wine "C:\\Program Files\\Vestrel\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
-wineserver -w
+for _ in $(seq 300); do
+    [ -e "$program" ] || [ -e "$menu" ] || break
+    sleep 0.1
+done
 if [ -e "$program" ]; then
     fail "uninstall left Program Files\\Vestrel: $(cd "$program" && find . -mindepth 1 | head -n 3 | tr '\n' ' ')"
 fi
 [ ! -e "$menu" ] || fail "uninstall left the Start-menu folder"
 for key in 'HKCR\.lun' 'HKCR\Vestrel.Project' "$uninstall_key" \
     'HKLM\Software\Lunar days developers'; do
-    if wine reg query "$key" >/dev/null 2>&1; then fail "uninstall left the key $key"; fi
+    for _ in $(seq 20); do
+        wine reg query "$key" >/dev/null 2>&1 || continue 2
+        sleep 0.1
+    done
+    fail "uninstall left the key $key"
 done
 
 echo "installer checked in $(($(date +%s) - started)) s"
