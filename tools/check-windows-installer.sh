@@ -28,7 +28,9 @@ fail() {
 [ -f "$setup" ] || fail "no installer $setup"
 
 scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+# Without winemenubuilder: it would copy the Start menu and the file type
+# into this machine's own desktop menus.
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 xvfb=""
 locked=""
 cleanup() {
@@ -97,8 +99,14 @@ wait_ended() {
 }
 
 # Waits for a shown top-level window of that exact title; prints its id.
+# A search fails outright when a window vanishes under it: searched again.
 wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    for _ in $(seq 600); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Waits until no shown window has that title.
@@ -236,5 +244,11 @@ for key in 'HKCR\.lun' 'HKCR\Vestrel.Project' "$uninstall_key" \
     done
     fail "uninstall left the key $key"
 done
+# Any other trace in either registry view: the server writes the registry
+# out as it ends.
+wineserver -k
+wineserver -w
+left=$(grep -i -h 'vestrel\|lunar days' "$WINEPREFIX"/*.reg | head -n 3 | tr '\n' ' ')
+[ -z "$left" ] || fail "uninstall left in the registry: $left"
 
 echo "installer checked in $(($(date +%s) - started)) s"
