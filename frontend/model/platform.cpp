@@ -7,6 +7,10 @@
 #include <QTemporaryFile>
 #include <string>
 
+#if defined(Q_OS_WIN)
+#include "model/embedded_zones.h"
+#endif
+
 #if defined(Q_OS_UNIX)
 #include <signal.h>
 #include <sys/socket.h>
@@ -118,6 +122,14 @@ Qt::CaseSensitivity FilePathCase() {
     return Qt::CaseInsensitive;
 #else
     return Qt::CaseSensitive;
+#endif
+}
+
+std::unique_ptr<ZoneRules> SystemZoneRules(const QByteArray& zoneId) {
+#if defined(Q_OS_WIN)
+    return ZoneFileRules(EmbeddedZoneFile(zoneId));
+#else
+    return QtZoneRules(zoneId);
 #endif
 }
 

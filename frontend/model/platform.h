@@ -1,7 +1,12 @@
 // The few things of the model that differ between operating systems.
 #pragma once
 
+#include <memory>
+
+#include <QByteArray>
 #include <QString>
+
+#include "model/zone_rules.h"
 
 namespace vestrel {
 
@@ -31,5 +36,11 @@ void QuitOnTerminationSignals();
 
 // How file names compare: without case on Windows and macOS, exactly elsewhere.
 Qt::CaseSensitivity FilePathCase();
+
+// The rules of a database zone id; nothing for an id they do not know.
+// Qt's QTimeZone where it reads the system's tzdata; on Windows, where Qt
+// knows only the registry's zones (no history, some missing), the copy of
+// the database's files that the program carries (embedded_zones.h).
+std::unique_ptr<ZoneRules> SystemZoneRules(const QByteArray& zoneId);
 
 }  // namespace vestrel
