@@ -40,10 +40,26 @@ private:
     ZoneFile zone_;
 };
 
+// An id of the database's form, "Europe/Kiev": an area and a place, of
+// letters, digits, "_", "-" and "+". Neither a TZ string nor a UTC offset.
+bool IsAreaAndPlace(const QByteArray& zoneId) {
+    for (const char c : zoneId) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!(letter || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '+' || c == '/'))
+            return false;
+    }
+    return zoneId.contains('/') && !zoneId.startsWith('/') && !zoneId.endsWith('/') &&
+           !zoneId.contains("//");
+}
+
 }  // namespace
 
 std::unique_ptr<ZoneRules> QtZoneRules(const QByteArray& zoneId) {
-    if (zoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(zoneId))
+    // Qt lists the ids of the system's zone tables; the older ids that the
+    // database keeps as links, and that GeoNames still gives (Europe/Kiev,
+    // Asia/Rangoon), are not among them, yet Qt opens their files.
+    if (zoneId.isEmpty() || !(QTimeZone::isTimeZoneIdAvailable(zoneId) ||
+                              (IsAreaAndPlace(zoneId) && QTimeZone(zoneId).isValid())))
         return nullptr;
     return std::make_unique<QtRules>(zoneId);
 }

@@ -58,13 +58,11 @@ TEST(ZoneRulesTest, ZoneFilesGiveQtsOffsetsForEveryZoneOfTheCityIndex) {
         // The copy holds the system's file as it is, and nothing where the
         // system has none.
         EXPECT_EQ(EmbeddedZoneFile(id), bytes) << id.constData();
-        // Qt knows the ids of the system's zone tables; older ids such as
-        // Europe/Kiev have a file there but are not in them.
         const std::unique_ptr<ZoneRules> qt = QtZoneRules(id);
-        if (!qt)
-            continue;
         const std::optional<ZoneFile> zone = ReadZoneFile(bytes);
-        ASSERT_TRUE(zone) << id.constData();
+        ASSERT_EQ(bool(zone), bool(qt)) << id.constData();
+        if (!zone)
+            continue;
         const std::unique_ptr<ZoneRules> file = ZoneFileRules(bytes);
         std::vector<qint64> at;
         for (const qint64 change : zone->changes) {
