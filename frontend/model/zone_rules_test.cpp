@@ -1,13 +1,17 @@
 // The zone files read here against Qt's own reading of the system's
-// tzdata, for every zone of the city index: what the Windows programs get
-// from their copy is what the Linux programs get from Qt.
+// tzdata, for every zone of the city index and of the copy: what the
+// Windows programs get from their copy is what the Linux programs get
+// from Qt.
 #include "model/zone_rules.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "model/birth_zone.h"
@@ -48,9 +52,21 @@ std::string Describe(const ZoneOffset& offset) {
     return std::to_string(offset.seconds) + (offset.daylight ? " summer" : "");
 }
 
-TEST(ZoneRulesTest, ZoneFilesGiveQtsOffsetsForEveryZoneOfTheCityIndex) {
-    const std::vector<QByteArray> ids = PlaceIndex::Builtin().ZoneIds();
-    ASSERT_GT(ids.size(), 300u);
+// The city index's zones and the others of the copy (tzdata's zone tables).
+std::vector<QByteArray> ZoneIds() {
+    std::vector<QByteArray> ids = PlaceIndex::Builtin().ZoneIds();
+    EmbeddedZoneFile("Europe/Moscow");  // registers the copy
+    const QString folder = QStringLiteral(":/vestrel/zoneinfo/");
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        ids.push_back(it.next().mid(folder.size()).toLatin1());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+TEST(ZoneRulesTest, ZoneFilesGiveQtsOffsetsForEveryZoneOfTheCopy) {
+    const std::vector<QByteArray> ids = ZoneIds();
+    ASSERT_GT(ids.size(), 400u);
     Mismatches mismatches;
     std::size_t instants = 0;
     for (const QByteArray& id : ids) {
@@ -97,7 +113,7 @@ TEST(ZoneRulesTest, BirthZonesAgreeThroughBothRules) {
     Mismatches mismatches;
     int skipped = 0;
     int repeated = 0;
-    for (const QByteArray& id : PlaceIndex::Builtin().ZoneIds()) {
+    for (const QByteArray& id : ZoneIds()) {
         const std::unique_ptr<ZoneRules> qt = QtZoneRules(id);
         const std::unique_ptr<ZoneRules> copy = ZoneFileRules(EmbeddedZoneFile(id));
         if (!qt || !copy)
