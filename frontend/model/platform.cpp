@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
+#include <QThread>
 #include <string>
 
 #if defined(Q_OS_WIN)
@@ -116,6 +117,17 @@ void QuitOnTerminationSignals() {
 void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
 #endif
+
+bool RemoveFolderTree(const QString& path) {
+#if defined(Q_OS_WIN)
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        if (QDir(path).removeRecursively())
+            return true;
+        QThread::msleep(10);
+    }
+#endif
+    return QDir(path).removeRecursively();
+}
 
 Qt::CaseSensitivity FilePathCase() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)

@@ -34,6 +34,12 @@ void KeepFileOwner(int handle, uint ownerId, uint groupId);
 // Call once, after the application object exists.
 void QuitOnTerminationSignals();
 
+// Removes the folder and everything in it. On Windows a process that has
+// just ended may hold its working folder a few milliseconds longer (under
+// Wine about 40 ms), and a folder in use cannot be removed: tried again
+// for up to a second there.
+bool RemoveFolderTree(const QString& path);
+
 // How file names compare: without case on Windows and macOS, exactly elsewhere.
 Qt::CaseSensitivity FilePathCase();
 
