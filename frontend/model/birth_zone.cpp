@@ -5,7 +5,8 @@
 #include <vector>
 
 #include <QDateTime>
-#include <QTimeZone>
+
+#include "model/platform.h"
 
 namespace vestrel {
 
@@ -35,16 +36,6 @@ std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigi
     return numbers;
 }
 
-ZoneOffset OffsetAt(const QTimeZone& zone, qint64 utcSeconds) {
-    const QDateTime instant = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
-    const QTimeZone::OffsetData data = zone.offsetData(instant);
-    ZoneOffset offset;
-    offset.seconds = data.offsetFromUtc;
-    offset.daylight = data.daylightTimeOffset != 0;
-    offset.localMean = data.offsetFromUtc % 60 != 0;
-    return offset;
-}
-
 QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
 }
@@ -72,19 +63,21 @@ std::optional<DateNumbers> ReadDateNumbers(const QString& date) {
 }
 
 BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth) {
+    const std::unique_ptr<ZoneRules> zone = SystemZoneRules(zoneId);
+    return zone ? FindBirthZone(*zone, birth) : BirthZone();
+}
+
+BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth) {
     BirthZone result;
-    if (zoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(zoneId))
-        return result;
-    const QTimeZone zone(zoneId);
     // The local clock read as if it were universal time; an offset fits when
     // the instant that it gives has that very offset.
     const qint64 local = QDateTime(birth.date, birth.time, Qt::UTC).toSecsSinceEpoch();
-    const ZoneOffset before = OffsetAt(zone, local - DaySeconds);
-    const ZoneOffset after = OffsetAt(zone, local + DaySeconds);
+    const ZoneOffset before = zone.OffsetAt(local - DaySeconds);
+    const ZoneOffset after = zone.OffsetAt(local + DaySeconds);
     std::vector<ZoneOffset> fits;
-    for (const ZoneOffset& candidate : {before, after, OffsetAt(zone, local - before.seconds),
-                                        OffsetAt(zone, local - after.seconds)}) {
-        const ZoneOffset actual = OffsetAt(zone, local - candidate.seconds);
+    for (const ZoneOffset& candidate : {before, after, zone.OffsetAt(local - before.seconds),
+                                        zone.OffsetAt(local - after.seconds)}) {
+        const ZoneOffset actual = zone.OffsetAt(local - candidate.seconds);
         if (actual.seconds != candidate.seconds)
             continue;
         bool known = false;

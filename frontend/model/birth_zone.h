@@ -2,7 +2,7 @@
 // universal time that the place's rules give for the local birth moment
 // (summer time, decree time and local mean time before standard time
 // included), in the calculator's TIME_ZONE form, with a note that says
-// where it came from. Qt's QTimeZone reads the system's tzdata.
+// where it came from. The rules come from SystemZoneRules (platform.h).
 #pragma once
 
 #include <optional>
@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+
+#include "model/zone_rules.h"
 
 namespace vestrel {
 
@@ -36,12 +38,6 @@ struct DateNumbers {
 // 1582). Nothing for a year before our era: its minus sign is not read here.
 std::optional<DateNumbers> ReadDateNumbers(const QString& date);
 
-struct ZoneOffset {
-    int seconds = 0;         // east of Greenwich, as the database gives it
-    bool daylight = false;   // summer time
-    bool localMean = false;  // local mean time: not whole minutes
-};
-
 struct BirthZone {
     enum class Kind {
         Single,    // one offset
@@ -55,6 +51,7 @@ struct BirthZone {
 };
 
 BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth);
+BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth);
 
 // The TIME_ZONE field: whole hours "4", "-5" within -12..12; otherwise
 // hours and minutes "5:30", "-3:30", "13:00". Seconds are rounded to the

@@ -9,7 +9,7 @@ namespace {
 // Offsets as the system's tzdata gives them (IANA database): Moscow's
 // summer time until 2010, its all-year +4 of 2011-2014, Novosibirsk's
 // summer time, Nepal's +5:45 from 1986, India's +5:30, Moscow mean time
-// (+2:30:17) before 1919.
+// (+2:30:17) before 1919, Kyiv's summer time.
 TEST(BirthZoneTest, PlacesAndBirthsGiveTheirDatabaseOffsets) {
     const struct {
         const char* zone;
@@ -30,6 +30,9 @@ TEST(BirthZoneTest, PlacesAndBirthsGiveTheirDatabaseOffsets) {
         {"America/St_Johns", "15 01 1990", "10 00", "-3:30", false, false},
         {"Pacific/Kiritimati", "15 01 2000", "10 00", "14:00", false, false},
         {"America/New_York", "15 01 1850", "10 00", "-4:56", false, true},
+        // Older ids that the database keeps as links, as GeoNames gives them.
+        {"Europe/Kiev", "15 07 2010", "10 00", "3", true, false},
+        {"Asia/Rangoon", "15 07 1990", "10 00", "6:30", false, false},
     };
     for (const auto& c : cases) {
         const std::optional<LocalBirth> birth =

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "model/console_output.h"
+#include "model/platform.h"
 #include "model/text_codec.h"
 
 namespace vestrel {
@@ -103,6 +104,7 @@ CalculationRun::~CalculationRun() {
         process_.kill();
         process_.waitForFinished(5000);
     }
+    RemoveFolder();
 }
 
 void CalculationRun::Start(const Project& project, const RunSetup& setup) {
@@ -180,7 +182,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
     ResultFileText read = ReadResultFile(folder_->filePath(ResultFileName()));
     if (read.fault == ResultFileFault::Unreadable) {
         // As ever: the report, and the result window shows the error line.
-        folder_.reset();
+        RemoveFolder();
         reporter_.ShowMessageBox(QStringLiteral("Ошибка чтения файла"), ResultFileName(),
                                  MessageIcon::Error, MessageButtons::Ok);
         listener_.RunEnded(DotTableSpaces(ReadErrorText(ResultFileName())));
@@ -192,13 +194,21 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         Fail(failure);
         return;
     }
-    folder_.reset();
+    RemoveFolder();
     listener_.RunEnded(DotTableSpaces(std::move(read.text)));
+}
+
+void CalculationRun::RemoveFolder() {
+    if (!folder_)
+        return;
+    folder_->setAutoRemove(false);
+    RemoveFolderTree(folder_->path());
+    folder_.reset();
 }
 
 void CalculationRun::Fail(RunFailure failure) {
     limit_.stop();
-    folder_.reset();
+    RemoveFolder();
     reporter_.ShowMessageBox(RunFailureText(failure), RunFailureCaption(), MessageIcon::Error,
                              MessageButtons::Ok);
     if (failure.refusal && failure.refusal->field)

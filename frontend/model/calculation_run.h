@@ -91,6 +91,7 @@ private:
     void OnError(QProcess::ProcessError error);
     void Stop(RunFailureKind why);
     void Fail(RunFailure failure);
+    void RemoveFolder();
 
     MessageReporter& reporter_;
     RunListener& listener_;

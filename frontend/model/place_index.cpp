@@ -1,5 +1,6 @@
 #include "model/place_index.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -81,6 +82,15 @@ const PlaceIndex& PlaceIndex::Builtin() {
         return FromText(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }();
     return index;
+}
+
+std::vector<QByteArray> PlaceIndex::ZoneIds() const {
+    std::vector<QByteArray> ids;
+    for (const PlaceRecord& place : places_)
+        ids.push_back(place.zoneId);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const {

@@ -42,6 +42,8 @@ public:
     std::vector<PlaceMatch> Find(QStringView typed, std::size_t limit) const;
 
     std::size_t Size() const { return places_.size(); }
+    // The distinct zone ids of the places, in byte order.
+    std::vector<QByteArray> ZoneIds() const;
 
 private:
     std::vector<PlaceRecord> places_;

@@ -5,7 +5,12 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
+#include <QThread>
 #include <string>
+
+#if defined(Q_OS_WIN)
+#include "model/embedded_zones.h"
+#endif
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
@@ -113,11 +118,30 @@ void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
 #endif
 
+bool RemoveFolderTree(const QString& path) {
+#if defined(Q_OS_WIN)
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        if (QDir(path).removeRecursively())
+            return true;
+        QThread::msleep(10);
+    }
+#endif
+    return QDir(path).removeRecursively();
+}
+
 Qt::CaseSensitivity FilePathCase() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return Qt::CaseInsensitive;
 #else
     return Qt::CaseSensitive;
+#endif
+}
+
+std::unique_ptr<ZoneRules> SystemZoneRules(const QByteArray& zoneId) {
+#if defined(Q_OS_WIN)
+    return ZoneFileRules(EmbeddedZoneFile(zoneId));
+#else
+    return QtZoneRules(zoneId);
 #endif
 }
 

@@ -1,7 +1,12 @@
 // The few things of the model that differ between operating systems.
 #pragma once
 
+#include <memory>
+
+#include <QByteArray>
 #include <QString>
+
+#include "model/zone_rules.h"
 
 namespace vestrel {
 
@@ -29,7 +34,19 @@ void KeepFileOwner(int handle, uint ownerId, uint groupId);
 // Call once, after the application object exists.
 void QuitOnTerminationSignals();
 
+// Removes the folder and everything in it. On Windows a process that has
+// just ended may hold its working folder a few milliseconds longer (under
+// Wine about 40 ms), and a folder in use cannot be removed: tried again
+// for up to a second there.
+bool RemoveFolderTree(const QString& path);
+
 // How file names compare: without case on Windows and macOS, exactly elsewhere.
 Qt::CaseSensitivity FilePathCase();
+
+// The rules of a database zone id; nothing for an id they do not know.
+// Qt's QTimeZone where it reads the system's tzdata; on Windows, where Qt
+// knows only the registry's zones (no history, some missing), the copy of
+// the database's files that the program carries (embedded_zones.h).
+std::unique_ptr<ZoneRules> SystemZoneRules(const QByteArray& zoneId);
 
 }  // namespace vestrel
