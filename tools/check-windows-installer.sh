@@ -139,11 +139,11 @@ compute_table() {
     wait_ended "$1"
 }
 
-# A finished run removes its folder; left behind, it is a fault of the run,
-# not of the package: told, not failed (the uninstaller removes such folders).
-note_run_folders() {
+# A finished run removes its folder (only a killed one leaves it, and the
+# uninstaller then removes it).
+check_run_folders() {
     leftover=$(find "$1" -mindepth 1 -maxdepth 1 -name 'run-*' | head -n 1)
-    [ -z "$leftover" ] || echo "check-windows-installer: note: $2: a finished run left $(basename "$leftover")" >&2
+    [ -z "$leftover" ] || fail "$2: a finished run left $(basename "$leftover")"
 }
 
 # --- the portable zip: any folder will do ---
@@ -153,7 +153,7 @@ if [ -n "$zip" ]; then
     launch "$(windows_path "$scratch/portable/vestrel.exe")" "$(windows_path "$project")"
     compute_table "zip" zip
     [ ! -e "$local_data/Vestrel" ] || fail "zip: ran in AppData\\Local though its folder is writable"
-    note_run_folders "$scratch/portable" zip
+    check_run_folders "$scratch/portable" zip
 fi
 
 # --- silent install to the default folder, then again over it: the second
@@ -216,7 +216,7 @@ ini=$(find "$drive_c/users" -name vestrel.ini | head -n 1)
 [ -n "$ini" ] || fail "opening the project wrote no vestrel.ini"
 grep -q 'Проба проекта.lun' "$ini" || fail "the project opened through .lun is not in $ini"
 [ ! -e "$local_data/Vestrel" ] || fail "ran in AppData\\Local though Program Files\\Vestrel is writable"
-note_run_folders "$program" installed
+check_run_folders "$program" installed
 
 # A read-only program folder, as Program Files is for a user.
 lock "$program"
@@ -224,6 +224,7 @@ launch start /wait /unix "$project"
 compute_table "read-only program folder" read-only
 unlock "$program"
 [ -d "$local_data/Vestrel" ] || fail "read-only program folder: the run did not use AppData\\Local\\Vestrel"
+check_run_folders "$local_data/Vestrel" "read-only program folder"
 
 # --- silent uninstall: it copies itself away, returns at once, and the copy
 # removes the program folder late, the shortcuts and the vendor's key last ---
