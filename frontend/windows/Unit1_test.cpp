@@ -608,6 +608,7 @@ private slots:
     }
 
     void refusedValueTakesTheFocus() {
+        SKIP_WITHOUT_POSIX_SHELL();
         QFETCH(QByteArray, said);
         QFETCH(QString, focused);
         QFETCH(QString, opening);
