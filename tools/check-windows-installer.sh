@@ -44,7 +44,11 @@ trap 'exit 1' HUP INT TERM
 
 # Root writes into any folder whatever its mode: the immutable flag stops it.
 lock() {
-    if [ "$(id -u)" -eq 0 ]; then chattr +i "$1"; else chmod a-w "$1"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        chattr +i "$1" 2>/dev/null || fail "cannot make the program folder read-only (chattr +i; the file system must support it)"
+    else
+        chmod a-w "$1"
+    fi
     locked=$1
 }
 unlock() {
