@@ -8,7 +8,8 @@
 # With the portable zip, also that an unpacked copy computes a table.
 #
 #   tools/check-windows-installer.sh SETUP.exe [PORTABLE.zip]
-#   CHECK_SHOTS=folder    keeps a screenshot of each computed table there
+#   CHECK_SHOTS=folder    keeps screenshots of the main window, its about box
+#                         and the result window of each run there
 #
 # Needs wine32 (the installer is a 32-bit NSIS program), Xvfb, xdotool.
 # Exits non-zero with a one-line reason on the first failure.
@@ -122,6 +123,29 @@ wait_gone() {
     return 1
 }
 
+# With CHECK_SHOTS: the main window, then its about box (F1; the same
+# title, so the other window of that name), each once it has been drawn.
+shoot_main_and_about() {
+    sleep 1
+    import -window "$main" "$shots/$2-main.png"
+    xdotool windowfocus --sync "$main" key F1
+    about=""
+    for _ in $(seq 100); do
+        about=$(xdotool search --onlyvisible --name '^Vestrel$' 2>/dev/null | grep -v "^$main\$" | head -n 1) || true
+        [ -n "$about" ] && break
+        sleep 0.1
+    done
+    [ -n "$about" ] || fail "$1: F1 opened no about box"
+    sleep 1
+    import -window "$about" "$shots/$2-about.png"
+    xdotool windowfocus --sync "$about" key Escape
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Vestrel$' 2>/dev/null | grep -qv "^$main\$" || return 0
+        sleep 0.1
+    done
+    fail "$1: the about box does not close"
+}
+
 # The front end reports a project it opened in a message box: OK closes it,
 # F9 computes, and the result window must open (a missing calculator or a
 # failed run shows a message box instead). Escape closes the result window,
@@ -133,10 +157,14 @@ compute_table() {
     wait_gone 'Готово. Проект открыт' || fail "$1: the message box does not close"
     main=$(wait_window Vestrel) || true
     [ -n "$main" ] || fail "$1: no main window"
+    [ -n "$shots" ] && shoot_main_and_about "$1" "$2"
     xdotool windowfocus --sync "$main" key F9
     result=$(wait_window 'Результат расчёта лунных дней') || true
     [ -n "$result" ] || fail "$1: F9 opened no result window"
-    [ -n "$shots" ] && import -window root "$shots/$2.png"
+    if [ -n "$shots" ]; then
+        sleep 1
+        import -window "$result" "$shots/$2-result.png"
+    fi
     xdotool windowfocus --sync "$result" key Escape
     wait_gone 'Результат расчёта лунных дней' || fail "$1: the result window does not close"
     xdotool windowfocus --sync "$main" key alt+F4

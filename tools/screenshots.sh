@@ -5,9 +5,26 @@
 # window, runs the calculation and grabs the result window and its month view. Runs headless (Qt's offscreen
 # platform), so the pictures show the window contents without title bars,
 # in Qt's Fusion style with the fonts installed by tools/install-deps.sh.
+#
+#   tools/screenshots.sh windows   docs/windows-*.png instead: the installed
+#       Windows programs under Wine, taken by the installer check from the
+#       setup.exe that tools/build-windows.sh made (WINDOWS_BUILD).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+
+if [ "${1:-}" = windows ]; then
+    setup=$(ls "${WINDOWS_BUILD:-build-windows}"/vestrel-*-setup.exe 2>/dev/null | head -n 1)
+    [ -n "$setup" ] || { echo "no installer: run tools/build-windows.sh first" >&2; exit 1; }
+    shots=$(mktemp -d)
+    trap 'rm -rf "$shots"' EXIT
+    CHECK_SHOTS=$shots tools/check-windows-installer.sh "$setup"
+    mkdir -p docs
+    cp "$shots/installed-main.png" docs/windows-main-window.png
+    cp "$shots/installed-result.png" docs/windows-result-window.png
+    cp "$shots/installed-about.png" docs/windows-about-box.png
+    exit 0
+fi
 
 launcher=""
 command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
