@@ -96,10 +96,10 @@ inline void ReadAll(HANDLE pipe, std::string* into) {
     }
 }
 
-}  // namespace detail
-
-inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::string>& arguments,
-                             const Limits& limits = {}) {
+// One start; status stays -1 when the calculator could not be started, and
+// err then names the call that failed with its error code.
+inline Outcome RunOnce(const fs::path& folder, const std::vector<std::string>& arguments,
+                       const Limits& limits) {
     Outcome outcome;
     std::wstring command = detail::Quoted(detail::Widen(MIRZEL_PATH));
     for (const std::string& argument : arguments) {
@@ -107,9 +107,12 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
     }
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
-    if (!CreatePipe(&outRead, &outWrite, &inherit, 0))
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0)) {
+        outcome.err = "CreatePipe failed: error " + std::to_string(GetLastError());
         return outcome;
+    }
     if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        outcome.err = "CreatePipe failed: error " + std::to_string(GetLastError());
         CloseHandle(outRead);
         CloseHandle(outWrite);
         return outcome;
@@ -129,6 +132,8 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
     const BOOL started =
         CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                        folder.wstring().c_str(), &startup, &process);
+    if (!started)
+        outcome.err = "CreateProcess failed: error " + std::to_string(GetLastError());
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (input != INVALID_HANDLE_VALUE)
@@ -156,6 +161,22 @@ inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::stri
     CloseHandle(process.hThread);
     CloseHandle(outRead);
     CloseHandle(errRead);
+    return outcome;
+}
+
+}  // namespace detail
+
+// Under Wine a start fails now and then (seen once in some thousands of
+// starts, with no output at all): a start is tried up to three times.
+inline Outcome RunCalculator(const fs::path& folder, const std::vector<std::string>& arguments,
+                             const Limits& limits = {}) {
+    Outcome outcome;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        outcome = detail::RunOnce(folder, arguments, limits);
+        if (outcome.status != -1)
+            break;
+        Sleep(100);
+    }
     return outcome;
 }
 
