@@ -20,11 +20,11 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/birth_zone.h"
-#include "model/calculation.h"
-#include "model/calculation_run.h"
-#include "model/field_text.h"
-#include "model/recent_projects.h"
+#include "model/place/birth_zone.h"
+#include "model/run/calculation.h"
+#include "model/run/calculation_run.h"
+#include "model/text/field_text.h"
+#include "model/project/recent_projects.h"
 #include "pictures.h"
 #include "place_assistant.h"
 

@@ -12,9 +12,9 @@
 
 #include "file_dialog.h"
 #include "message_boxes.h"
-#include "model/calculation_run.h"
-#include "model/project.h"
-#include "model/run_setup.h"
+#include "model/run/calculation_run.h"
+#include "model/project/project.h"
+#include "model/run/run_setup.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "model/message_box.h"
+#include "model/text/message_box.h"
 
 namespace vestrel {
 
