@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 
 #include "fuzz_check.h"
+#include "model/project/project.h"
 #include "model/run/calculation.h"
 #include "model/text/field_text.h"
-#include "model/project/project.h"
 #include "model/text/text_codec.h"
 
 namespace vestrel {

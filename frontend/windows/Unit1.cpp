@@ -21,10 +21,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "model/place/birth_zone.h"
+#include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
 #include "model/run/calculation_run.h"
 #include "model/text/field_text.h"
-#include "model/project/recent_projects.h"
 #include "pictures.h"
 #include "place_assistant.h"
 

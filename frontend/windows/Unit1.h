@@ -12,8 +12,8 @@
 
 #include "file_dialog.h"
 #include "message_boxes.h"
-#include "model/run/calculation_run.h"
 #include "model/project/project.h"
+#include "model/run/calculation_run.h"
 #include "model/run/run_setup.h"
 
 class QCheckBox;

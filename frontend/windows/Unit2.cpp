@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "model/run/calculation.h"
 #include "model/project/recent_projects.h"
+#include "model/run/calculation.h"
 #include "pictures.h"
 
 namespace vestrel {

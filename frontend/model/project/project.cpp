@@ -10,9 +10,9 @@
 #include <QSaveFile>
 #include <QStringList>
 
-#include "model/text/field_text.h"
 #include "model/project/ini_file.h"
 #include "model/system/os_services.h"
+#include "model/text/field_text.h"
 #include "model/text/text_codec.h"
 
 namespace vestrel {

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/text/message_box.h"
 #include "model/project/project.h"
+#include "model/text/message_box.h"
 
 namespace vestrel {
 

@@ -16,10 +16,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "model/project/project.h"
 #include "model/run/calculation.h"
 #include "model/run/calculator_refusal.h"
 #include "model/text/message_box.h"
-#include "model/project/project.h"
 
 class QTemporaryDir;
 

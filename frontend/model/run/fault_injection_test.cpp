@@ -16,9 +16,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "model/project/project.h"
 #include "model/run/calculation.h"
 #include "model/run/calculation_run.h"
-#include "model/project/project.h"
 #include "testing/model_support.h"
 
 namespace vestrel {

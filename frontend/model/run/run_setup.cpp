@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "model/system/os_services.h"
 #include "model/project/project.h"
+#include "model/system/os_services.h"
 
 namespace vestrel {
 
