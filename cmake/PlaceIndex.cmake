@@ -1,26 +1,43 @@
 # The city search's index, made at build time from the GeoNames dump that
-# Debian's libtimezonemap-data carries (CC BY 4.0) and compiled into the
-# program as a resource, so that it needs no data path.
+# Debian's libtimezonemap-data carries (CC BY 4.0), the country and region
+# names of Debian's iso-codes (LGPL-2.1+) with their Russian translations and
+# the Russian names of the zones' cities from Debian's unicode-cldr-core
+# (Unicode licence), and compiled into the program as a resource, so that it
+# needs no data path.
 #
 #   lunar_place_index(TARGET target GENERATOR generator OUTPUT_VARIABLE var)
 # runs GENERATOR over the dump into places.tsv, packs it into TARGET as the
 # resource ":/vestrel/places.tsv" and sets var to the index file's path.
 set(GEONAMES_DIR /usr/share/libtimezonemap/ui CACHE PATH
-    "Folder of cities15000.txt and countryInfo.txt (libtimezonemap-data)")
+    "Folder of cities15000.txt, countryInfo.txt and admin1Codes.txt (libtimezonemap-data)")
+set(ISO_CODES_DIR /usr/share/iso-codes/json CACHE PATH
+    "Folder of iso_3166-1.json and iso_3166-2.json (iso-codes)")
+set(ISO_CODES_RU_DIR /usr/share/locale/ru/LC_MESSAGES CACHE PATH
+    "Folder of iso_3166-1.mo and iso_3166-2.mo, the Russian translations (iso-codes)")
+set(CLDR_RU_XML /usr/share/unicode/cldr/common/main/ru.xml CACHE FILEPATH
+    "CLDR's Russian locale data (unicode-cldr-core)")
 
 function(lunar_place_index)
   cmake_parse_arguments(PARSE_ARGV 0 ARG "" "TARGET;GENERATOR;OUTPUT_VARIABLE" "")
-  if(NOT EXISTS ${GEONAMES_DIR}/cities15000.txt OR NOT EXISTS ${GEONAMES_DIR}/countryInfo.txt)
-    message(FATAL_ERROR "The city search needs GeoNames' cities15000.txt and countryInfo.txt in "
-                        "${GEONAMES_DIR}: install libtimezonemap-data (tools/install-deps.sh) "
-                        "or set GEONAMES_DIR")
-  endif()
+  set(place_dir ${PROJECT_SOURCE_DIR}/frontend/model/place)
+  set(inputs
+    ${GEONAMES_DIR}/cities15000.txt ${GEONAMES_DIR}/countryInfo.txt ${GEONAMES_DIR}/admin1Codes.txt
+    ${ISO_CODES_DIR}/iso_3166-1.json ${ISO_CODES_RU_DIR}/iso_3166-1.mo
+    ${ISO_CODES_DIR}/iso_3166-2.json ${ISO_CODES_RU_DIR}/iso_3166-2.mo
+    ${place_dir}/country_names.tsv ${place_dir}/admin1_subdivisions.tsv ${CLDR_RU_XML})
+  foreach(input IN LISTS inputs)
+    if(NOT EXISTS ${input})
+      message(FATAL_ERROR "The city search needs ${input}: install libtimezonemap-data, "
+                          "iso-codes and unicode-cldr-core (tools/install-deps.sh) or set "
+                          "GEONAMES_DIR, ISO_CODES_DIR, ISO_CODES_RU_DIR, CLDR_RU_XML")
+    endif()
+  endforeach()
   set(dir ${CMAKE_CURRENT_BINARY_DIR})
   set(index ${dir}/places.tsv)
   add_custom_command(OUTPUT ${index}
-    COMMAND ${ARG_GENERATOR} ${GEONAMES_DIR}/cities15000.txt ${GEONAMES_DIR}/countryInfo.txt ${index}
-    DEPENDS ${ARG_GENERATOR} ${GEONAMES_DIR}/cities15000.txt ${GEONAMES_DIR}/countryInfo.txt
-    COMMENT "Building the city search's index from GeoNames data")
+    COMMAND ${ARG_GENERATOR} ${inputs} ${index}
+    DEPENDS ${ARG_GENERATOR} ${inputs}
+    COMMENT "Building the city search's index from GeoNames and iso-codes data")
   # rcc straight: the resource object then needs no Qt platform target where
   # the model is linked; PlaceIndex::Builtin pulls it in with Q_INIT_RESOURCE.
   # The text shrinks to about 40 %, short of rcc's default threshold of a 70 %

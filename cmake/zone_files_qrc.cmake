@@ -5,8 +5,9 @@
 # file there is left out: the programs then know no such zone.
 #   cmake -DINDEX=places.tsv -DZONEINFO=/usr/share/zoneinfo -DOUTPUT=zoneinfo.qrc -P zone_files_qrc.cmake
 file(READ ${INDEX} index)
-# Every line's first five columns; the names after them may hold anything.
-string(REGEX MATCHALL "\n[^\t\n]*\t[^\t\n]*\t[^\t\n]*\t[^\t\n]*\t[A-Za-z0-9_+/-]+" lines "\n${index}")
+# Every place line's first five columns (the country and region lines start
+# with a letter); the names after them may hold anything.
+string(REGEX MATCHALL "\n[0-9][^\t\n]*\t[^\t\n]*\t[^\t\n]*\t[^\t\n]*\t[A-Za-z0-9_+/-]+" lines "\n${index}")
 set(ids)
 foreach(line IN LISTS lines)
   string(REGEX REPLACE ".*\t" "" id "${line}")

@@ -24,6 +24,7 @@
 #include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
 #include "model/run/calculation_run.h"
+#include "model/run/field_letters.h"
 #include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
@@ -405,6 +406,8 @@ void TForm1::SpeedButtonSaveClick() {
         SpeedButtonSaveAsClick();
         return;
     }
+    if (RefuseUnwritableChar())
+        return;
     const QString path = ResolveProjectPath(EditFilename->text());
     if (SaveProject(path, CurrentProject(), messages_))
         RememberProject(path);
@@ -430,7 +433,7 @@ void TForm1::SpeedButtonSaveAsClick() {
 // button stays off until the run has ended (and its result window closed),
 // and the calculator's progress shows in the free space.
 void TForm1::ButtonCalcClick() {
-    if (calculating_)
+    if (calculating_ || RefuseUnwritableChar())
         return;
     places_->WarnIfPolar();
     calculating_ = true;
@@ -490,6 +493,20 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
             form2_->exec();
         }
     }
+}
+
+bool TForm1::RefuseUnwritableChar() {
+    const std::optional<UnwritableChar> found = FindUnwritableChar(CurrentProject());
+    if (!found)
+        return false;
+    messages_.ShowMessageBox(UnwritableCharText(*found), QStringLiteral("Vestrel"),
+                             MessageIcon::Warning, MessageButtons::Ok);
+    QWidget* field = FieldWidget(found->field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->setSelection(static_cast<int>(edit->text().indexOf(found->character)),
+                           static_cast<int>(found->character.size()));
+    return true;
 }
 
 void TForm1::RunRefused(ProjectField field) {

@@ -110,6 +110,9 @@ private:
     void RunEnded(const std::optional<QByteArray>& result) override;
     void RunRefused(ProjectField field) override;
     QWidget* FieldWidget(ProjectField field) const;
+    // A field holding a character code page 1251 lacks: told, focused, and
+    // true, so that the run or the save does not go on.
+    bool RefuseUnwritableChar();
     // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
     void EndRunDisplay();
     void FillRecentMenu();

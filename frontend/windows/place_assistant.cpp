@@ -79,9 +79,13 @@ void PlaceAssistant::CityEdited(const QString& text) {
         SetNote(QString());
     }
     matches_->clear();
-    for (const PlaceMatch& match : PlaceIndex::Builtin().Find(text, ShownPlaces)) {
-        auto* item = new QStandardItem(PlaceEntryText(match));
-        item->setData(match.name, NameRole);
+    const std::vector<PlaceMatch> found = PlaceIndex::Builtin().Find(text, ShownPlaces);
+    const QStringList entries = PlaceEntryTexts(found, language_);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const PlaceMatch& match = found[i];
+        auto* item = new QStandardItem(entries[static_cast<qsizetype>(i)]);
+        // The place's own name, in letters the project files hold.
+        item->setData(PlaceFieldName(*match.place, language_), NameRole);
         item->setData(match.place->latitude, LatitudeRole);
         item->setData(match.place->longitude, LongitudeRole);
         item->setData(QString::fromLatin1(match.place->zoneId), ZoneIdRole);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include "model/place/place_index.h"
 #include "model/text/message_box.h"
 
 class QCompleter;
@@ -41,6 +42,8 @@ public:
     void WarnIfPolar();
 
     QCompleter* Completer() const { return completer_; }
+    // The language the list names places, regions and countries in.
+    void SetPlaceLanguage(PlaceLanguage language) { language_ = language; }
 
 private:
     void CityEdited(const QString& text);
@@ -56,6 +59,7 @@ private:
     QString chosenCity_;
     bool birthEdited_ = false;
     QString warnedLatitude_;
+    PlaceLanguage language_ = PlaceLanguage::Russian;
 };
 
 }  // namespace vestrel

@@ -1,9 +1,11 @@
 // The city search: the places of the GeoNames dump of places over 15,000
 // people, compiled into the program at build time, found by any of their
-// Latin or Cyrillic names. Pure lookups; the window shows what they give.
+// Latin or Cyrillic names and shown with their region and country in the
+// interface's language. Pure lookups; the window shows what they give.
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include <QByteArray>
@@ -13,13 +15,27 @@
 
 namespace vestrel {
 
+// The language the places are named in: the interface's.
+enum class PlaceLanguage { Russian, English };
+
+// A country or a region, named in both languages.
+struct PlaceArea {
+    QString russian;
+    QString english;
+    QString iso;  // a region's ISO 3166-2 code; empty where GeoNames' own name stands
+};
+
 struct PlaceRecord {
-    QStringList names;   // the main name first
-    QStringList folded;  // FoldPlaceName of each name
-    QString country;
-    QByteArray zoneId;     // IANA zone id, "Europe/Moscow"
-    double latitude = 0;   // degrees, north positive
-    double longitude = 0;  // degrees, east positive
+    QStringList names;           // GeoNames' own name first
+    QStringList folded;          // FoldPlaceName of each name
+    qsizetype russianName = -1;  // index of the Russian name in names; -1 for none
+    QByteArray countryCode;      // ISO 3166-1, "RU"
+    QByteArray regionKey;        // GeoNames' country and admin1 code, "RU.53"; may be empty
+    const PlaceArea* country = nullptr;
+    const PlaceArea* region = nullptr;  // none where GeoNames gives none
+    QByteArray zoneId;                  // IANA zone id, "Europe/Moscow"
+    double latitude = 0;                // degrees, north positive
+    double longitude = 0;               // degrees, east positive
     qint64 population = 0;
 };
 
@@ -30,24 +46,45 @@ struct PlaceMatch {
 
 class PlaceIndex {
 public:
-    // Index text: one place a line, most populous first (see
-    // place_index_generator.cpp). Lines that do not parse are skipped.
+    PlaceIndex() = default;
+    // The records point into the index's own area tables.
+    PlaceIndex(const PlaceIndex&) = delete;
+    PlaceIndex& operator=(const PlaceIndex&) = delete;
+    PlaceIndex(PlaceIndex&&) = default;
+    PlaceIndex& operator=(PlaceIndex&&) = default;
+
+    // Index text (see place_index_generator.cpp): the country and region
+    // lines, then one place a line, most populous first. Lines that do not
+    // parse are skipped.
     static PlaceIndex FromText(const QByteArray& utf8);
     // The index compiled into the program, read on first use.
     static const PlaceIndex& Builtin();
 
-    // Places with a name that starts with the typed text first, then those
-    // with a later word of a name that does; each group most populous
-    // first; at most limit places.
+    // Places with a name that is the typed text first (of two as populous,
+    // the one whose own name it is), then those with a name that starts with
+    // it, then those with a later word of a name that does; each group most
+    // populous first; at most limit places.
     std::vector<PlaceMatch> Find(QStringView typed, std::size_t limit) const;
 
     std::size_t Size() const { return places_.size(); }
+    const std::vector<PlaceRecord>& Places() const { return places_; }
     // The distinct zone ids of the places, in byte order.
     std::vector<QByteArray> ZoneIds() const;
 
 private:
+    std::map<QByteArray, PlaceArea> countries_;
+    std::map<QByteArray, PlaceArea> regions_;
     std::vector<PlaceRecord> places_;
 };
+
+// The place's own name in the language: the Russian one where the place has
+// one, else GeoNames' name. An alias that matched never stands for it.
+QString PlaceName(const PlaceRecord& place, PlaceLanguage language);
+
+// What choosing the place writes into the city field: PlaceName with any
+// letter that code page 1251 lacks folded to one it has ("İstanbul" to
+// "Istanbul"), since the project and parameter files hold that code page.
+QString PlaceFieldName(const PlaceRecord& place, PlaceLanguage language);
 
 // An angle field in the form the calculator reads, "55 45 08", south and
 // west negative, rounded to the second.
@@ -57,9 +94,16 @@ QString AngleFieldText(double degrees);
 // the degrees number alone, so it takes such a field north or east.
 bool LosesItsSign(double degrees);
 
-// One line of the search's list: "Новосибирск — Russia, 55°02′ с. ш.,
-// 82°56′ в. д., Asia/Novosibirsk".
-QString PlaceEntryText(const PlaceMatch& match);
+// One line of the search's list: "Новосибирск — Новосибирская область,
+// Россия, 55°02′ с. ш., 82°56′ в. д."; a place found through another name
+// shows that name beside its own, "Лондон (London) — Англия, …". A region
+// that reads as the place's name is left out ("Москва — Россия, …").
+// withSeconds gives the coordinates to the second.
+QString PlaceEntryText(const PlaceMatch& match, PlaceLanguage language, bool withSeconds = false);
+
+// The list's lines for the matches, in their order: entries that would read
+// alike show their coordinates to the second, so that no two are the same.
+QStringList PlaceEntryTexts(const std::vector<PlaceMatch>& matches, PlaceLanguage language);
 
 // Whether a latitude field ("67 34", "-70") lies inside a polar circle,
 // 66 degrees or more from the equator, where some days have no moonrise.

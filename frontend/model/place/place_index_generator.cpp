@@ -1,19 +1,31 @@
 // Build-time tool: turns the GeoNames dump of places over 15,000 people
-// (cities15000.txt, with countryInfo.txt for the country names) into the
-// city search's index, one place a line, most populous first:
-//   population TAB latitude TAB longitude TAB country TAB zone id TAB names...
-// Only names written in Latin or Cyrillic letters are kept, one of each
-// folded form; the place's main name comes first.
-//   place_index_generator cities15000.txt countryInfo.txt places.tsv
+// (cities15000.txt, with countryInfo.txt and admin1Codes.txt) and Debian's
+// iso-codes (ISO 3166-1 and 3166-2 with their Russian translations) into the
+// city search's index. Its lines, UTF-8:
+//   C TAB country code TAB Russian name TAB English name
+//   R TAB region key TAB ISO 3166-2 code or "" TAB Russian name TAB English name
+//   population TAB latitude TAB longitude TAB country code TAB zone id TAB
+//     region key TAB index of the Russian name or "" TAB names...
+// Places most populous first. Only names written in Latin or Cyrillic letters
+// are kept, one of each folded form; GeoNames' own name comes first.
+//   place_index_generator cities15000.txt countryInfo.txt admin1Codes.txt
+//     iso_3166-1.json iso_3166-1.mo iso_3166-2.json iso_3166-2.mo
+//     country_names.tsv admin1_subdivisions.tsv ru.xml places.tsv
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include <QFile>
-#include <QSet>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include "model/place/place_names.h"
 
@@ -62,20 +74,291 @@ int Marks(const QString& name) {
     return marks;
 }
 
-std::map<QByteArray, QByteArray> ReadCountries(const char* path) {
-    std::map<QByteArray, QByteArray> countries;
+std::optional<QByteArray> ReadAll(const char* path) {
     QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return countries;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "place_index_generator: cannot read %s\n", path);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// Tab-separated lines without "#" comments, each split.
+std::vector<QList<QByteArray>> ReadTable(const QByteArray& text) {
+    std::vector<QList<QByteArray>> rows;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() > 4)
-            countries[fields[0]] = fields[4];
+        rows.push_back(line.split('\t'));
+    }
+    return rows;
+}
+
+// A gettext catalogue: the original strings and their translations, read
+// straight from the .mo file (a header, then two tables of lengths and
+// offsets). Context and plural entries are not used by iso-codes' catalogues.
+QHash<QString, QString> ReadCatalogue(const QByteArray& mo) {
+    QHash<QString, QString> messages;
+    const auto word = [&mo](qsizetype at, bool swapped) -> quint32 {
+        if (at < 0 || at + 4 > mo.size())
+            return 0;
+        const auto* b = reinterpret_cast<const unsigned char*>(mo.constData() + at);
+        return swapped
+                   ? quint32(b[3]) | quint32(b[2]) << 8 | quint32(b[1]) << 16 | quint32(b[0]) << 24
+                   : quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+    };
+    const quint32 magic = word(0, false);
+    const bool swapped = magic == 0xde120495u;
+    if (magic != 0x950412deu && !swapped)
+        return messages;
+    const quint32 count = word(8, swapped);
+    const quint32 originals = word(12, swapped);
+    const quint32 translations = word(16, swapped);
+    const auto text = [&](quint32 table, quint32 i) {
+        const quint32 length = word(table + 8 * i, swapped);
+        const quint32 offset = word(table + 8 * i + 4, swapped);
+        if (qsizetype(offset) + qsizetype(length) > mo.size())
+            return QString();
+        return QString::fromUtf8(mo.constData() + offset, length);
+    };
+    for (quint32 i = 0; i < count; ++i) {
+        const QString original = text(originals, i);
+        if (!original.isEmpty() && !original.contains(QChar(0)) && !original.contains(QChar(4)))
+            messages.insert(original, text(translations, i));
+    }
+    return messages;
+}
+
+QJsonArray IsoEntries(const QByteArray& json, const char* key) {
+    return QJsonDocument::fromJson(json).object().value(QLatin1String(key)).toArray();
+}
+
+struct Area {
+    QString iso;  // ISO 3166-2 code of a region, empty for a GeoNames-only one
+    QString russian;
+    QString english;
+};
+
+// Country names: iso-codes' short ("common") name where it has one, in
+// Russian through its translation; country_names.tsv gives the usual short
+// Russian name where the translation is a state's formal title or missing.
+std::map<QByteArray, Area> ReadCountries(const QByteArray& json, const QByteArray& mo,
+                                         const QByteArray& shortNames,
+                                         const QByteArray& countryInfo) {
+    const QHash<QString, QString> russian = ReadCatalogue(mo);
+    std::map<QByteArray, Area> countries;
+    for (const QJsonValue& value : IsoEntries(json, "3166-1")) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QLatin1String("name")).toString();
+        const QString common = entry.value(QLatin1String("common_name")).toString();
+        Area area;
+        area.english = common.isEmpty() ? name : common;
+        area.russian = russian.value(area.english, russian.value(name));
+        countries[entry.value(QLatin1String("alpha_2")).toString().toLatin1()] = area;
+    }
+    // Codes GeoNames uses that ISO 3166-1 lacks (XK): GeoNames' English name.
+    for (const QList<QByteArray>& row : ReadTable(countryInfo)) {
+        if (row.size() > 4 && !countries.count(row[0]))
+            countries[row[0]].english = QString::fromUtf8(row[4]);
+    }
+    for (const QList<QByteArray>& row : ReadTable(shortNames)) {
+        if (row.size() >= 2)
+            countries[row[0]].russian = QString::fromUtf8(row[1]);
+    }
+    for (auto& [code, area] : countries) {
+        if (area.russian.isEmpty())
+            area.russian = area.english;
     }
     return countries;
+}
+
+// Regions by "country.admin1": GeoNames' own name, and where
+// admin1_subdivisions.tsv maps the code to an ISO 3166-2 subdivision, that
+// subdivision's Russian name (the file's own where iso-codes has none or
+// shares one name between two subdivisions). Empty on a faulty mapping.
+std::optional<std::map<QByteArray, Area>> ReadRegions(const QByteArray& admin1,
+                                                      const QByteArray& json, const QByteArray& mo,
+                                                      const QByteArray& mapping) {
+    std::map<QByteArray, Area> regions;
+    for (const QList<QByteArray>& row : ReadTable(admin1)) {
+        if (row.size() >= 2) {
+            Area& area = regions[row[0]];
+            area.english = QString::fromUtf8(row[1]);
+            area.russian = area.english;
+        }
+    }
+    const QHash<QString, QString> russian = ReadCatalogue(mo);
+    std::map<QString, QString> subdivisions;  // code -> name
+    std::map<QString, int> namesInCountry;    // "RU:name" -> how many
+    for (const QJsonValue& value : IsoEntries(json, "3166-2")) {
+        const QJsonObject entry = value.toObject();
+        const QString code = entry.value(QLatin1String("code")).toString();
+        const QString name = entry.value(QLatin1String("name")).toString();
+        subdivisions[code] = name;
+        ++namesInCountry[code.left(2) + u':' + name];
+    }
+    std::set<QByteArray> seen;
+    bool sound = true;
+    for (const QList<QByteArray>& row : ReadTable(mapping)) {
+        const QByteArray& key = row[0];
+        const QString code = row.size() > 1 ? QString::fromLatin1(row[1]) : QString();
+        const auto subdivision = subdivisions.find(code);
+        if (!seen.insert(key).second || subdivision == subdivisions.end() ||
+            !code.startsWith(QString::fromLatin1(key.left(2)) + u'-')) {
+            std::fprintf(stderr, "place_index_generator: admin1 %s: no single subdivision %s\n",
+                         key.constData(), qPrintable(code));
+            sound = false;
+            continue;
+        }
+        Area& area = regions[key];
+        area.iso = code;
+        if (area.english.isEmpty())
+            area.english = subdivision->second;
+        const bool shared = namesInCountry[code.left(2) + u':' + subdivision->second] > 1;
+        if (row.size() > 2) {
+            area.russian = QString::fromUtf8(row[2]);
+        } else if (!shared && russian.contains(subdivision->second)) {
+            area.russian = russian.value(subdivision->second);
+        } else {
+            std::fprintf(stderr, "place_index_generator: %s has no Russian name of its own\n",
+                         qPrintable(code));
+            sound = false;
+        }
+    }
+    if (!sound)
+        return std::nullopt;
+    return regions;
+}
+
+// CLDR's Russian names of the cities that name the time zones
+// (<zone type="Europe/Istanbul"><exemplarCity>Стамбул</exemplarCity>).
+std::map<QByteArray, QString> ReadZoneCities(const QByteArray& xml) {
+    std::map<QByteArray, QString> cities;
+    QXmlStreamReader reader(xml);
+    QByteArray zone;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"zone") {
+            zone = reader.attributes().value(QLatin1String("type")).toLatin1();
+        } else if (reader.isStartElement() && reader.name() == u"exemplarCity" && !zone.isEmpty() &&
+                   reader.attributes().value(QLatin1String("alt")).isEmpty()) {
+            cities[zone] = reader.readElementText();
+        } else if (reader.isEndElement() && reader.name() == u"zone") {
+            zone.clear();
+        }
+    }
+    return cities;
+}
+
+// The Russian alphabet and how its letters are written in Latin ones, for
+// comparing a Cyrillic name with the place's Latin names.
+constexpr const char16_t* RussianLetters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+constexpr const char* Romanised[] = {
+    "a", "b", "v", "g", "d", "e",  "e",  "zh", "z",  "i",    "y", "k", "l", "m", "n",  "o", "p",
+    "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
+
+QString Romanise(const QString& folded) {
+    QString latin;
+    const QStringView letters(RussianLetters);
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const qsizetype at = letters.indexOf(folded[i]);
+        if (at < 0)
+            latin += folded[i];
+        else if (folded[i] == u'я' && i > 0 && folded[i - 1] == u'и')
+            latin += u'a';  // "ия" for "ia": София, Sofia
+        else
+            latin += QLatin1String(Romanised[at]);
+    }
+    return latin;
+}
+
+int EditDistance(const QString& a, const QString& b) {
+    std::vector<int> row(static_cast<std::size_t>(b.size() + 1));
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[static_cast<std::size_t>(j)];
+            row[static_cast<std::size_t>(j)] =
+                std::min({above + 1, row[static_cast<std::size_t>(j - 1)] + 1,
+                          diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// Whether a Cyrillic name can be Russian: Russian letters only, no hard
+// sign at its end (the spelling before 1918) and no Belarusian "Горад".
+bool HasRussianSpelling(const QString& folded) {
+    if (folded.endsWith(u'ъ') || folded.startsWith(u"горад "))
+        return false;
+    bool letters = false;
+    for (const QChar c : folded) {
+        if (QStringView(RussianLetters).contains(c))
+            letters = true;
+        else if (c != u' ' && c != u'\'' && c != u'.' && c != u'’')
+            return false;
+    }
+    return letters;
+}
+
+// The place's Russian name among its names (index into names), or -1. The
+// cities that name a time zone take CLDR's Russian name when the place has
+// it. Otherwise the aliases carry no language, so the rule is a judgement:
+// of the names in the Russian alphabet, the one whose romanisation is
+// nearest GeoNames' ASCII name (or, one step worse, another Latin name),
+// Russian letters (ы, э, ё, ь) counting for it and Bulgarian "ьо", "ъ"
+// against it; none that needs more edits than a third of the name.
+qsizetype RussianName(const QStringList& names, const QString& asciiName, const QString& zoneCity) {
+    if (!zoneCity.isEmpty()) {
+        const QString key = FoldPlaceName(zoneCity);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (FoldPlaceName(names[i]) == key)
+                return i;
+        }
+    }
+    const QString main = FoldPlaceName(asciiName);
+    QStringList latin;
+    for (const QString& name : names) {
+        if (name.front().script() == QChar::Script_Latin)
+            latin += FoldPlaceName(name);
+    }
+    qsizetype best = -1;
+    double bestScore = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString lower = names[i].toLower();
+        if (names[i].front().script() != QChar::Script_Cyrillic || !HasRussianSpelling(lower))
+            continue;
+        const QString roman = Romanise(QString(lower).replace(u'-', u' '));
+        int distance = EditDistance(roman, main);
+        for (const QString& other : latin)
+            distance = std::min(distance, EditDistance(roman, other) + 1);
+        if (distance * 3 > main.size() + 2)
+            continue;
+        double score = distance;
+        if (lower.contains(u'ы') || lower.contains(u'э') || lower.contains(u'ё'))
+            score -= 1;
+        else if (lower.contains(u'ь') && !lower.contains(u"ьо"))
+            score -= 0.5;
+        if (lower.contains(u"ьо") || lower.contains(u'ъ'))
+            score += 2;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The zone's city as GeoNames writes it: "America/Sao_Paulo" -> "sao paulo".
+QString ZoneCityKey(const QByteArray& zoneId) {
+    const qsizetype slash = zoneId.lastIndexOf('/');
+    return FoldPlaceName(QString::fromLatin1(zoneId.mid(slash + 1)).replace(u'_', u' '));
 }
 
 }  // namespace
@@ -83,59 +366,117 @@ std::map<QByteArray, QByteArray> ReadCountries(const char* path) {
 }  // namespace vestrel
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: place_index_generator cities countries output\n");
+    using namespace vestrel;
+    if (argc != 12) {
+        std::fprintf(stderr,
+                     "usage: place_index_generator cities countryInfo admin1Codes "
+                     "iso_3166-1.json iso_3166-1.mo iso_3166-2.json iso_3166-2.mo "
+                     "country_names.tsv admin1_subdivisions.tsv cldr-ru.xml output\n");
         return 2;
     }
-    const std::map<QByteArray, QByteArray> countries = vestrel::ReadCountries(argv[2]);
-    QFile input(QString::fromLocal8Bit(argv[1]));
-    if (countries.empty() || !input.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "place_index_generator: cannot read the GeoNames files\n");
+    std::vector<QByteArray> inputs;
+    for (int i = 1; i <= 10; ++i) {
+        std::optional<QByteArray> text = ReadAll(argv[i]);
+        if (!text)
+            return 1;
+        inputs.push_back(std::move(*text));
+    }
+    const std::map<QByteArray, Area> countries =
+        ReadCountries(inputs[3], inputs[4], inputs[7], inputs[1]);
+    const std::optional<std::map<QByteArray, Area>> regions =
+        ReadRegions(inputs[2], inputs[5], inputs[6], inputs[8]);
+    const std::map<QByteArray, QString> zoneCities = ReadZoneCities(inputs[9]);
+    if (countries.empty() || !regions) {
+        std::fprintf(stderr, "place_index_generator: cannot read the country and region names\n");
         return 1;
     }
-    std::vector<vestrel::Place> places;
-    while (!input.atEnd()) {
-        const QByteArray raw = input.readLine();
-        const QList<QByteArray> f = raw.left(raw.size() - (raw.endsWith('\n') ? 1 : 0)).split('\t');
-        if (f.size() < 18)
-            continue;
-        const auto country = countries.find(f[8]);
+    // The zone cities: each zone's name goes to its most populous place of
+    // that name (the list is by population, so the first one seen).
+    std::set<QByteArray> zonesNamed;
+    std::vector<Place> places;
+    std::set<QByteArray> countriesUsed;
+    std::set<QByteArray> regionsUsed;
+    std::vector<QList<QByteArray>> rows;
+    for (QByteArray raw : inputs[0].split('\n')) {
+        QList<QByteArray> f = raw.split('\t');
+        if (f.size() >= 18)
+            rows.push_back(std::move(f));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a[14].toLongLong() > b[14].toLongLong();
+    });
+    for (const QList<QByteArray>& f : rows) {
         QStringList names;
         QList<QString> keys;
         QStringList candidates{QString::fromUtf8(f[1]), QString::fromUtf8(f[2])};
         candidates += QString::fromUtf8(f[3]).split(u',', Qt::SkipEmptyParts);
         for (const QString& candidate : candidates) {
             const QString name = candidate.trimmed();
-            if (!vestrel::IsKeptName(name))
+            if (!IsKeptName(name))
                 continue;
-            const QString key = vestrel::FoldPlaceName(name);
+            const QString key = FoldPlaceName(name);
             const qsizetype at = keys.indexOf(key);
             if (at < 0) {
                 names += name;
                 keys += key;
-            } else if (at > 0 && vestrel::Marks(name) > vestrel::Marks(names[at])) {
+            } else if (at > 0 && Marks(name) > Marks(names[at])) {
                 names[at] = name;
             }
         }
         if (names.isEmpty())
             continue;
-        vestrel::Place place;
+        const QByteArray& zoneId = f[17];
+        QString zoneCity;
+        // GeoNames' own names only: the City of London has "London" among its aliases.
+        const QString zoneKey = ZoneCityKey(zoneId);
+        if (const auto city = zoneCities.find(zoneId);
+            city != zoneCities.end() && !zonesNamed.count(zoneId) &&
+            (FoldPlaceName(QString::fromUtf8(f[1])) == zoneKey ||
+             FoldPlaceName(QString::fromUtf8(f[2])) == zoneKey)) {
+            zoneCity = city->second;
+            zonesNamed.insert(zoneId);
+            if (!keys.contains(FoldPlaceName(zoneCity))) {
+                names += zoneCity;
+                keys += FoldPlaceName(zoneCity);
+            }
+        }
+        const qsizetype russian = RussianName(names, QString::fromUtf8(f[2]), zoneCity);
+        const QByteArray regionKey = f[8] + '.' + f[10];
+        const bool hasRegion = !f[10].isEmpty() && regions->count(regionKey);
+        countriesUsed.insert(f[8]);
+        if (hasRegion)
+            regionsUsed.insert(regionKey);
+        Place place;
         place.id = f[0].toLongLong();
         place.population = f[14].toLongLong();
         place.line = QByteArray::number(place.population) + '\t' + f[4] + '\t' + f[5] + '\t' +
-                     (country == countries.end() ? f[8] : country->second) + '\t' + f[17] + '\t' +
+                     f[8] + '\t' + zoneId + '\t' + (hasRegion ? regionKey : QByteArray()) + '\t' +
+                     (russian >= 0 ? QByteArray::number(russian) : QByteArray()) + '\t' +
                      names.join(u'\t').toUtf8() + '\n';
         places.push_back(place);
     }
-    std::sort(places.begin(), places.end(), [](const vestrel::Place& a, const vestrel::Place& b) {
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         return a.population != b.population ? a.population > b.population : a.id < b.id;
     });
-    QFile output(QString::fromLocal8Bit(argv[3]));
+    QFile output(QString::fromLocal8Bit(argv[11]));
     if (!output.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "place_index_generator: cannot write %s\n", argv[3]);
+        std::fprintf(stderr, "place_index_generator: cannot write %s\n", argv[11]);
         return 1;
     }
-    for (const vestrel::Place& place : places)
+    for (const QByteArray& code : countriesUsed) {
+        const auto country = countries.find(code);
+        const Area area = country == countries.end()
+                              ? Area{{}, QString::fromLatin1(code), QString::fromLatin1(code)}
+                              : country->second;
+        output.write("C\t" + code + '\t' + area.russian.toUtf8() + '\t' + area.english.toUtf8() +
+                     '\n');
+    }
+    for (const QByteArray& key : regionsUsed) {
+        const Area& area = regions->at(key);
+        output.write("R\t" + key + '\t' + area.iso.toLatin1() + '\t' + area.russian.toUtf8() +
+                     '\t' + area.english.toUtf8() + '\n');
+    }
+    for (const Place& place : places)
         output.write(place.line);
     return output.flush() ? 0 : 1;
 }

@@ -1,8 +1,15 @@
 #include "model/place/place_index.h"
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QSet>
+
 #include "model/place/place_names.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 
@@ -53,21 +60,146 @@ TEST(PlaceIndexTest, TypedPrefixesFindTheirPlacesFirst) {
     EXPECT_EQ(FirstZone("Kathmandu"), "Asia/Kathmandu");
 }
 
-TEST(PlaceIndexTest, PrefixMatchesComeFirstThenWordsEachByPopulation) {
+TEST(PlaceIndexTest, ExactNamesFirstThenPrefixesThenWordsEachByPopulation) {
     const QByteArray text =
-        "900\t1\t2\tA\tZone/Big\tNew Town\tNeu Stadt\n"
-        "500\t3\t4\tB\tZone/Mid\tTownsend\n"
-        "300\t5\t6\tC\tZone/Small\tTown\n"
+        "C\tAA\tСтрана\tLand\n"
+        "R\tAA.01\tAA-X\tОбласть\tShire\n"
+        "900\t1\t2\tAA\tZone/Big\tAA.01\t\tNew Town\tNeu Stadt\n"
+        "500\t3\t4\tAA\tZone/Mid\t\t\tTownsend\n"
+        "300\t5\t6\tAA\tZone/Small\tAA.09\t1\tTown\tТаун\n"
         "broken line\n"
-        "100\t7\t8\tD\tZone/Tiny\tOld Town\n";
+        "100\t7\t8\tZZ\tZone/Tiny\t\t\tOld Town\n"
+        "50\t9\t9\tAA\tZone/Tiny\t\t\tTownly\tTown\n";
     const PlaceIndex index = PlaceIndex::FromText(text);
-    ASSERT_EQ(index.Size(), 4u);
+    ASSERT_EQ(index.Size(), 5u);
     std::vector<std::string> order;
     for (const PlaceMatch& m : index.Find(u"town", 10))
-        order.push_back(m.name.toStdString());
-    EXPECT_EQ(order, (std::vector<std::string>{"Townsend", "Town", "New Town", "Old Town"}));
+        order.push_back(PlaceName(*m.place, PlaceLanguage::English).toStdString());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Town", "Townly", "Townsend", "New Town", "Old Town"}));
     EXPECT_EQ(index.Find(u"town", 3).size(), 3u);
+    EXPECT_EQ(index.Find(u"town", 1).front().place->population, 300);
     EXPECT_EQ(index.Find(u"stadt", 10).front().name.toStdString(), "Neu Stadt");
+
+    // Areas: known ones by name, an unknown region left out, an unknown
+    // country by its code.
+    const auto entry = [&index](const char16_t* typed, PlaceLanguage language) {
+        return PlaceEntryText(index.Find(typed, 1).front(), language).toStdString();
+    };
+    EXPECT_EQ(entry(u"new", PlaceLanguage::Russian),
+              "New Town — Область, Страна, 1°00′ с. ш., 2°00′ в. д.");
+    EXPECT_EQ(entry(u"neu", PlaceLanguage::English),
+              "New Town (Neu Stadt) — Shire, Land, 1°00′ N, 2°00′ E");
+    EXPECT_EQ(entry(u"town", PlaceLanguage::Russian),
+              "Таун (Town) — Страна, 5°00′ с. ш., 6°00′ в. д.");
+    EXPECT_EQ(entry(u"таун", PlaceLanguage::English), "Town (Таун) — Land, 5°00′ N, 6°00′ E");
+    EXPECT_EQ(entry(u"old", PlaceLanguage::Russian), "Old Town — ZZ, 7°00′ с. ш., 8°00′ в. д.");
+    EXPECT_EQ(index.Find(u"town", 1).front().place->region, nullptr);
+}
+
+// Alike entries are told apart by their coordinates to the second.
+TEST(PlaceIndexTest, EntriesThatReadAlikeShowSeconds) {
+    const QByteArray text =
+        "C\tAA\tСтрана\tLand\n"
+        "900\t10.0001\t20\tAA\tZone/A\t\t\tTwin\n"
+        "800\t10.0049\t20\tAA\tZone/A\t\t\tTwin\n"
+        "700\t11\t20\tAA\tZone/A\t\t\tTwin\n";
+    const PlaceIndex index = PlaceIndex::FromText(text);
+    const QStringList entries = PlaceEntryTexts(index.Find(u"twin", 10), PlaceLanguage::Russian);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].toStdString(), "Twin — Страна, 10°00′00″ с. ш., 20°00′00″ в. д.");
+    EXPECT_EQ(entries[1].toStdString(), "Twin — Страна, 10°00′18″ с. ш., 20°00′00″ в. д.");
+    EXPECT_EQ(entries[2].toStdString(), "Twin — Страна, 11°00′ с. ш., 20°00′ в. д.");
+}
+
+// The compiled-in index: Russian names down to the region, the place's own
+// name rather than an alias of another language or time.
+TEST(PlaceIndexTest, BuiltinPlacesReadInTheirLanguage) {
+    const PlaceIndex& index = PlaceIndex::Builtin();
+    const struct {
+        const char16_t* typed;
+        PlaceLanguage language;
+        const char* entry;  // the first entry's start
+        const char* field;  // what choosing it writes
+    } cases[] = {
+        {u"Новосиб", PlaceLanguage::Russian,
+         "Новосибирск — Новосибирская область, Россия, 55°02′ с. ш., 82°56′ в. д.", "Новосибирск"},
+        {u"Novosib", PlaceLanguage::English, "Novosibirsk — Russian Federation, 55°02′ N, 82°56′ E",
+         "Novosibirsk"},
+        {u"London", PlaceLanguage::Russian, "Лондон (London) — England, Великобритания, 51°31′",
+         "Лондон"},
+        {u"London", PlaceLanguage::English, "London — England, United Kingdom, 51°31′ N, 0°08′ W",
+         "London"},
+        {u"Лондан", PlaceLanguage::Russian, "Лондон (Лондан) — ", "Лондон"},
+        {u"Лондонське", PlaceLanguage::Russian,
+         "Сити (Лондонське Сіті) — England, Великобритания, 51°31′ с. ш., 0°06′ з. д.", "Сити"},
+        {u"Asumumbay", PlaceLanguage::Russian, "Мумбаи (Asumumbay) — ", "Мумбаи"},
+        {u"Екатеринослав", PlaceLanguage::Russian,
+         "Днепропетровск (Екатеринослав) — "
+         "Днепропетровская область, Украина",
+         "Днепропетровск"},
+        {u"Istanbul", PlaceLanguage::Russian, "Стамбул (İstanbul) — Турция, 41°01′", "Стамбул"},
+        {u"Istanbul", PlaceLanguage::English, "İstanbul — ", "Istanbul"},
+        {u"Tromsø", PlaceLanguage::English, "Tromsø — ", "Tromso"},
+        {u"São Paulo", PlaceLanguage::Russian, "Сан-Паулу (São Paulo) — ", "Сан-Паулу"},
+        {u"São Paulo", PlaceLanguage::English, "São Paulo — ", "Sao Paulo"},
+        {u"Москва", PlaceLanguage::Russian, "Москва — Россия, 55°45′", "Москва"},
+        {u"Алматы", PlaceLanguage::Russian, "Алматы — Алма-Ата, Казахстан", "Алматы"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PlaceMatch> found = index.Find(c.typed, 12);
+        ASSERT_FALSE(found.empty()) << c.entry;
+        const QString entry = PlaceEntryTexts(found, c.language).front();
+        EXPECT_TRUE(entry.startsWith(QString::fromUtf8(c.entry))) << entry.toStdString();
+        const QString field = PlaceFieldName(*found.front().place, c.language);
+        EXPECT_EQ(field.toStdString(), c.field) << c.entry;
+        EXPECT_TRUE(FirstCharOutsideCp1251(field).isEmpty()) << c.entry;
+    }
+    // No two lines of a list read the same.
+    for (const char16_t* typed : {u"Октябрьский", u"Кировск", u"Springfield", u"San"}) {
+        const QStringList entries = PlaceEntryTexts(index.Find(typed, 12), PlaceLanguage::Russian);
+        EXPECT_FALSE(entries.isEmpty());
+        EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
+    }
+}
+
+// Russia and the other countries of the former USSR: every admin1 code a
+// place of theirs uses maps to exactly one ISO 3166-2 subdivision, and the
+// index names it in Russian.
+TEST(PlaceIndexTest, FormerUssrRegionsMapToOneSubdivisionEach) {
+    QFile mapping(QStringLiteral(ADMIN1_SUBDIVISIONS_PATH));
+    ASSERT_TRUE(mapping.open(QIODevice::ReadOnly));
+    std::map<QByteArray, int> lines;
+    for (const QByteArray& line : mapping.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            ++lines[line.split('\t').front()];
+    }
+    const std::set<QByteArray> countries = {"RU", "UA", "BY", "KZ", "UZ", "KG", "TJ", "TM",
+                                            "AZ", "AM", "GE", "MD", "LT", "LV", "EE"};
+    QFile cities(QStringLiteral(GEONAMES_CITIES_PATH));
+    ASSERT_TRUE(cities.open(QIODevice::ReadOnly));
+    std::set<QByteArray> used;
+    while (!cities.atEnd()) {
+        const QList<QByteArray> f = cities.readLine().split('\t');
+        if (f.size() > 10 && countries.count(f[8]))
+            used.insert(f[8] + '.' + f[10]);
+    }
+    EXPECT_GT(used.size(), 250u);
+    for (const QByteArray& key : used)
+        EXPECT_EQ(lines[key], 1) << key.toStdString();
+
+    std::size_t places = 0;
+    for (const PlaceRecord& place : PlaceIndex::Builtin().Places()) {
+        if (!countries.count(place.countryCode))
+            continue;
+        ++places;
+        ASSERT_NE(place.region, nullptr) << place.names.front().toStdString();
+        EXPECT_TRUE(place.region->iso.startsWith(QString::fromLatin1(place.countryCode) + u'-'))
+            << place.names.front().toStdString();
+        EXPECT_EQ(place.region->russian.front().script(), QChar::Script_Cyrillic)
+            << place.region->iso.toStdString();
+    }
+    EXPECT_GT(places, 1500u);
 }
 
 TEST(PlaceIndexTest, NamesFoldToOneForm) {
@@ -97,12 +229,16 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
     EXPECT_FALSE(LosesItsSign(-0.0001));  // rounds to 0 00 00
 
     PlaceRecord place;
-    place.country = QStringLiteral("Russia");
-    place.zoneId = "Asia/Novosibirsk";
-    place.latitude = 55.0415;
+    const PlaceArea country{QStringLiteral("Россия"), QStringLiteral("Russia"), QString()};
+    place.country = &country;
+    place.names = QStringList{QStringLiteral("Novosibirsk"), QStringLiteral("Новосибирск")};
+    place.russianName = 1;
+    place.latitude = -55.0415;
     place.longitude = -82.9346;
-    EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}),
-              QStringLiteral("Новосибирск — Russia, 55°02′ с. ш., 82°56′ з. д., Asia/Novosibirsk"));
+    EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::Russian),
+              QStringLiteral("Новосибирск — Россия, 55°02′ ю. ш., 82°56′ з. д."));
+    EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::English),
+              QStringLiteral("Novosibirsk (Новосибирск) — Russia, 55°02′ S, 82°56′ W"));
 }
 
 TEST(PlaceIndexTest, PolarLatitudesFromSixtySixDegrees) {

@@ -4,7 +4,9 @@
 // any byte string survives decoding and encoding unchanged.
 #include "model/text/text_codec.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <QList>
 
@@ -104,7 +106,60 @@ char EncodeCodePoint(char32_t code) {
     return '?';
 }
 
+bool InCp1251(char32_t code) {
+    return code == U'?' || EncodeCodePoint(code) != '?';
+}
+
+// Latin letters of their own, without a decomposition to a base letter.
+struct LetterSpelling {
+    char32_t letter;
+    const char* spelling;
+};
+constexpr LetterSpelling OwnLetters[] = {
+    {U'ø', "o"},  {U'Ø', "O"},  {U'ł', "l"},  {U'Ł', "L"},  {U'đ', "d"},  {U'Đ', "D"},  {U'ð', "d"},
+    {U'Ð', "D"},  {U'ß', "ss"}, {U'æ', "ae"}, {U'Æ', "AE"}, {U'œ', "oe"}, {U'Œ', "OE"}, {U'ı', "i"},
+    {U'þ', "th"}, {U'Þ', "Th"}, {U'ħ', "h"},  {U'Ħ', "H"},  {U'ŧ', "t"},  {U'Ŧ', "T"},  {U'ŋ', "n"},
+    {U'Ŋ', "N"},  {U'ʼ', "'"},  {U'ʻ', "'"},  {U'ʹ', "'"},  {U'ĸ', "k"},  {U'ſ', "s"},  {U'ƒ', "f"},
+};
+
 }  // namespace
+
+QString FirstCharOutsideCp1251(QStringView text) {
+    for (char32_t code : text.toUcs4()) {
+        if (!InCp1251(code))
+            return QString::fromUcs4(&code, 1);
+    }
+    return {};
+}
+
+QString FoldToCp1251(QStringView text) {
+    QString folded;
+    for (char32_t code : text.toUcs4()) {
+        if (InCp1251(code)) {
+            folded += QString::fromUcs4(&code, 1);
+            continue;
+        }
+        // Canonical decompositions start with the base letter, and may nest.
+        const QString decomposed =
+            QString::fromUcs4(&code, 1).normalized(QString::NormalizationForm_D);
+        QString kept;
+        for (char32_t part : decomposed.toUcs4()) {
+            if (QChar::category(part) != QChar::Mark_NonSpacing)
+                kept += QString::fromUcs4(&part, 1);
+        }
+        if (!kept.isEmpty() && FirstCharOutsideCp1251(kept).isEmpty()) {
+            folded += kept;
+            continue;
+        }
+        const auto own = std::find_if(std::begin(OwnLetters), std::end(OwnLetters),
+                                      [code](const LetterSpelling& l) { return l.letter == code; });
+        if (own != std::end(OwnLetters))
+            folded += QLatin1String(own->spelling);
+        else if (QChar::category(code) != QChar::Mark_NonSpacing || decomposed.size() > 1)
+            folded += QString::fromUcs4(&code, 1);
+    }
+    return folded;
+}
 
 QByteArray EncodeCp1251(const QString& text) {
     QByteArray bytes;
