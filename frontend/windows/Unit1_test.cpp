@@ -795,13 +795,56 @@ private slots:
     void placeLessThanADegreeWestIsToldItsSignIsLost() {
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         ChooseCity(QStringLiteral("London"));
-        QCOMPARE(form->EditCity->text(), QStringLiteral("London"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Лондон"));
         QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
         ChooseCity(QStringLiteral("Новосиб"));
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    // Code page 1251 has no "İ" or "ø": the list writes names the files hold,
+    // and a letter typed by hand stops the run and the save, named, with
+    // the field as it was.
+    void lettersTheFilesCannotHoldAreRefusedNotChanged() {
+        ChooseCity(QStringLiteral("Istanbul"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Стамбул"));
+        ChooseCity(QStringLiteral("Tromsø"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Тромсе"));
+        MessageBoxes::TakeRecorded();
+
+        // The run does not start: no parameter file is written.
+        TypeProject(Typed(), false);
+        form->EditCity->clear();
+        test::TypeText(form->EditCity, QStringLiteral("Køge"));
+        form->ButtonCalc->setFocus();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+        QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Город: буква «ø»")),
+                 qPrintable(shown[0].text));
+        QCOMPARE(shown[0].icon, MessageIcon::Warning);
+        QVERIFY(form->ButtonCalc->isEnabled());
+        QVERIFY(!QFile::exists(Path("temp.in")));
+        QCOMPARE(form->focusWidget(), form->EditCity);
+        QCOMPARE(form->EditCity->selectedText(), QStringLiteral("ø"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Køge"));
+
+        // Save: no file is written; the nick is checked before the city.
+        form->EditNick->clear();
+        test::TypeText(form->EditNick, QStringLiteral("İlkay"));
+        form->EditFilename->setText(Path("letters.lun"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSave, Qt::LeftButton);
+        shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Ваш псевдоним: буква «İ»")),
+                 qPrintable(shown[0].text));
+        QVERIFY(shown[0].text.contains(QStringLiteral("«I»")));
+        QVERIFY(!QFile::exists(Path("letters.lun")));
+        QCOMPARE(form->focusWidget(), form->EditNick);
     }
 
     void projectShowsItsStoredZoneUntilTheBirthChanges() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "model/place/birth_zone.h"
 #include "model/place/place_index.h"
@@ -15,7 +16,9 @@ namespace vestrel {
 namespace {
 
 constexpr std::size_t ShownPlaces = 12;
-enum PlaceRole { NameRole = Qt::UserRole, LatitudeRole, LongitudeRole, ZoneIdRole };
+// MatchRole: the name that matched the typed text, for the completer's own
+// prefix; NameRole: the place's own name that choosing it writes.
+enum PlaceRole { MatchRole = Qt::UserRole, NameRole, LatitudeRole, LongitudeRole, ZoneIdRole };
 
 const QString Caption = QStringLiteral("Vestrel");
 
@@ -31,14 +34,25 @@ PlaceAssistant::PlaceAssistant(const PlaceFields& fields, MessageReporter& messa
     completer_->setModel(matches_);
     // The model holds what the search found; the completer only shows it.
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setCompletionRole(NameRole);
+    completer_->setCompletionRole(MatchRole);
     completer_->setMaxVisibleItems(static_cast<int>(ShownPlaces));
     fields_.city->setCompleter(completer_);
     connect(fields_.city, &QLineEdit::textEdited, this, &PlaceAssistant::CityEdited);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) {
                 PlaceChosen(index.data(NameRole).toString(), index.row());
+                matchedName_ = index.data(MatchRole).toString();
+                // The choice's handling ends within this event.
+                QTimer::singleShot(0, this, [this] { matchedName_.clear(); });
             });
+    // After a choice the field itself writes the name that matched (once or
+    // twice), which may be an alias ("London", "Екатеринослав"): the place's
+    // own name is put back each time, so that it is what the field keeps.
+    connect(fields_.city, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!matchedName_.isEmpty() && text == matchedName_ && text != chosenCity_)
+            fields_.city->setText(chosenCity_);
+    });
+
     for (QLineEdit* birth : {fields_.date, fields_.time}) {
         connect(birth, &QLineEdit::textEdited, this, [this] { birthEdited_ = true; });
         connect(birth, &QLineEdit::editingFinished, this, [this] {
@@ -70,6 +84,7 @@ void PlaceAssistant::WarnIfPolar() {
 }
 
 void PlaceAssistant::CityEdited(const QString& text) {
+    matchedName_.clear();
     if (text == chosenCity_)
         return;
     // A city typed by hand is another place: its zone is not known.
@@ -84,6 +99,7 @@ void PlaceAssistant::CityEdited(const QString& text) {
     for (std::size_t i = 0; i < found.size(); ++i) {
         const PlaceMatch& match = found[i];
         auto* item = new QStandardItem(entries[static_cast<qsizetype>(i)]);
+        item->setData(match.name, MatchRole);
         // The place's own name, in letters the project files hold.
         item->setData(PlaceFieldName(*match.place, language_), NameRole);
         item->setData(match.place->latitude, LatitudeRole);

@@ -60,6 +60,7 @@ private:
     bool birthEdited_ = false;
     QString warnedLatitude_;
     PlaceLanguage language_ = PlaceLanguage::Russian;
+    QString matchedName_;  // of the place just chosen, until the field has written it
 };
 
 }  // namespace vestrel

@@ -47,7 +47,8 @@ TEST(FieldLettersTest, NamesTheFirstFieldAndItsLetter) {
     EXPECT_EQ(found->field, ProjectField::Nick);
     EXPECT_EQ(found->character.toStdString(), "🙂");
     EXPECT_EQ(UnwritableCharText(*found).toStdString(),
-              "Ваш псевдоним: знак «🙂» не записывается в файлы проекта и параметров: они "
+              "Ваш псевдоним: знак «🙂» не записывается в файлы проекта и параметров: "
+              "они "
               "хранят "
               "текст в кодовой странице 1251.\nУберите его или замените.");
 }
