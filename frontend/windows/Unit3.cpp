@@ -155,6 +155,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ " LUNAR_VERSION_SHORT), 144, 320);
     // In the free row between the calculator's box and the picture.
     LabelPlaces = MakeLabel(this, "LabelPlaces", QString::fromUtf8(settings.placesCredit), 16, 182);
+    LabelPlaces->setToolTip(QString::fromUtf8(settings.placesDetails));
 
     // The black palette is the dialog's look; native styles (Windows') draw
     // buttons and group box titles in their own colours, Fusion follows it.

@@ -126,6 +126,8 @@ private slots:
         // The city search's data credit fits the free row above the picture.
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("GeoNames")));
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("CC BY 4.0")));
+        QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("iso-codes, LGPL-2.1+")));
+        QVERIFY(box->LabelPlaces->toolTip().contains(QStringLiteral("Unicode CLDR")));
         const QRect credit = box->LabelPlaces->geometry();
         for (QWidget* other :
              {static_cast<QWidget*>(box->GroupBox1), static_cast<QWidget*>(box->GroupBox2),

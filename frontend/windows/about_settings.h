@@ -16,7 +16,8 @@ struct AboutSettings {
     const char* frontendEmail;      // Edit2
     const char* label12Hint;        // the host name of Label12's address
     AboutLink links[7];             // Label6 .. Label12
-    const char* placesCredit;       // LabelPlaces: the city search's data and its licence
+    const char* placesCredit;       // LabelPlaces: the city search's data and their licences
+    const char* placesDetails;      // LabelPlaces' tooltip: the same in full
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {
@@ -34,7 +35,10 @@ inline constexpr AboutSettings AboutSettingsTable = {
         {"Label11", "https://forum.example.org/vestrel/"},
         {"Label12", "https://service.example.org/"},
     },
-    "Города: GeoNames (geonames.org), CC BY 4.0",
+    "Места: GeoNames, CC BY 4.0; iso-codes, LGPL-2.1+",
+    "Места, их координаты и названия: GeoNames (geonames.org), CC BY 4.0.\n"
+    "Страны и регионы и их русские названия: iso-codes (ISO 3166), LGPL-2.1 или новее.\n"
+    "Русские названия городов часовых поясов: Unicode CLDR, лицензия Unicode.",
 };
 
 }  // namespace vestrel

@@ -20,31 +20,18 @@ namespace vestrel {
 
 namespace {
 
-// Which of the place's names matched: its own names (GeoNames' and the
-// Russian one) when one of them does, else the shortest that does, which
-// reads most like a name of the place ("Москва" before "Москова").
-// wordStart: key is the typed text after a blank, looked for inside names.
-qsizetype BestMatch(const PlaceRecord& place, const QString& key, bool wordStart) {
-    qsizetype best = -1;
-    for (qsizetype i = 0; i < place.folded.size(); ++i) {
-        const QString& name = place.folded[i];
-        const bool hit = wordStart ? name.contains(key) : name.startsWith(key);
-        if (hit && (i == 0 || i == place.russianName))
-            return i;
-        if (hit && (best < 0 || place.names[i].size() < place.names[best].size()))
-            best = i;
-    }
-    return best;
-}
-
-// The place's own name (GeoNames' or the Russian one) that is the typed
-// text, or -1.
-qsizetype OwnNameMatch(const PlaceRecord& place, const QString& key) {
-    if (place.folded.front() == key)
-        return 0;
-    if (place.russianName >= 0 && place.folded[place.russianName] == key)
-        return place.russianName;
-    return -1;
+// Which of two matching names of a place to show as the one that matched:
+// its own names (GeoNames' and the Russian one) first, else the shorter,
+// which reads more like a name of the place ("Москва" before "Москова").
+bool Preferred(const PlaceRecord& place, qsizetype candidate, qsizetype current) {
+    if (current < 0)
+        return true;
+    const auto own = [&place](qsizetype i) {
+        return i == 0 || i == place.russianName;
+    };
+    if (own(candidate) != own(current))
+        return own(candidate);
+    return !own(current) && place.names[candidate].size() < place.names[current].size();
 }
 
 QString TwoDigits(int value) {
@@ -98,7 +85,6 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8) {
             continue;
         place.countryCode = fields[3];
         place.zoneId = fields[4];
-        place.regionKey = fields[5];
         for (qsizetype i = 7; i < fields.size(); ++i) {
             place.names += QString::fromUtf8(fields[i]);
             place.folded += FoldPlaceName(place.names.back());
@@ -110,10 +96,35 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8) {
         if (const auto country = index.countries_.find(place.countryCode);
             country != index.countries_.end())
             place.country = &country->second;
-        if (const auto region = index.regions_.find(place.regionKey);
-            region != index.regions_.end())
+        if (const auto region = index.regions_.find(fields[5]); region != index.regions_.end())
             place.region = &region->second;
         index.places_.push_back(std::move(place));
+    }
+    // Every start of a name and of a later word, by its first letter, in
+    // the places' order: a search reads only those of the typed letter.
+    // Counted first, so that each list is allocated once.
+    std::unordered_map<char16_t, std::size_t> counts;
+    for (const PlaceRecord& place : index.places_) {
+        for (const QString& name : place.folded) {
+            for (qsizetype at = 0; at < name.size(); ++at) {
+                if (name[at] != u' ' && (at == 0 || name[at - 1] == u' '))
+                    ++counts[name[at].unicode()];
+            }
+        }
+    }
+    for (const auto& [letter, count] : counts)
+        index.starts_[letter].reserve(count);
+    for (std::size_t i = 0; i < index.places_.size(); ++i) {
+        const QStringList& folded = index.places_[i].folded;
+        for (qsizetype n = 0; n < folded.size(); ++n) {
+            const QString& name = folded[n];
+            for (qsizetype at = 0; at < name.size() && n <= 0xFFFF && at <= 0xFFFF; ++at) {
+                if (name[at] != u' ' && (at == 0 || name[at - 1] == u' '))
+                    index.starts_[name[at].unicode()].push_back({static_cast<quint32>(i),
+                                                                 static_cast<quint16>(n),
+                                                                 static_cast<quint16>(at)});
+            }
+        }
     }
     return index;
 }
@@ -138,28 +149,36 @@ std::vector<QByteArray> PlaceIndex::ZoneIds() const {
 
 std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const {
     const QString key = FoldPlaceName(typed.trimmed());
-    const QString laterWord = u' ' + key;
     std::vector<PlaceMatch> exact;
     std::vector<bool> throughAlias;
     std::vector<PlaceMatch> prefix;
     std::vector<PlaceMatch> word;
-    if (key.isEmpty() || limit == 0)
+    const auto entries = key.isEmpty() ? starts_.end() : starts_.find(key.front().unicode());
+    if (entries == starts_.end() || limit == 0)
         return exact;
-    // One pass over the whole index, in population order: an exact name may
-    // come after any number of prefix matches.
-    for (const PlaceRecord& place : places_) {
-        if (const qsizetype at = BestMatch(place, key, false); at >= 0) {
-            const qsizetype own = OwnNameMatch(place, key);
-            const qsizetype whole = own >= 0 ? own : place.folded.indexOf(key);
-            if (whole >= 0) {
-                exact.push_back({&place, place.names[whole]});
-                throughAlias.push_back(own < 0);
-            } else if (prefix.size() < limit) {
-                prefix.push_back({&place, place.names[at]});
-            }
-        } else if (word.size() < limit) {
-            if (const qsizetype later = BestMatch(place, laterWord, true); later >= 0)
-                word.push_back({&place, place.names[later]});
+    // One pass over the starts of the typed letter, place by place in
+    // population order: an exact name may come after any number of prefix
+    // matches.
+    const std::vector<NameStart>& list = entries->second;
+    for (std::size_t i = 0; i < list.size();) {
+        const PlaceRecord& place = places_[list[i].place];
+        qsizetype whole = -1, start = -1, later = -1;
+        for (const quint32 at = list[i].place; i < list.size() && list[i].place == at; ++i) {
+            const QString& name = place.folded[list[i].name];
+            if (!QStringView(name).sliced(list[i].at).startsWith(key))
+                continue;
+            qsizetype& best = list[i].at > 0 ? later : name.size() == key.size() ? whole : start;
+            if (Preferred(place, list[i].name, best))
+                best = list[i].name;
+        }
+        if (whole >= 0) {
+            exact.push_back({&place, place.names[whole]});
+            throughAlias.push_back(whole != 0 && whole != place.russianName);
+        } else if (start >= 0) {
+            if (prefix.size() < limit)
+                prefix.push_back({&place, place.names[start]});
+        } else if (later >= 0 && word.size() < limit) {
+            word.push_back({&place, place.names[later]});
         }
     }
     // Of two as populous, the one whose own name it is first: GeoNames gives

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <QByteArray>
@@ -30,7 +31,6 @@ struct PlaceRecord {
     QStringList folded;          // FoldPlaceName of each name
     qsizetype russianName = -1;  // index of the Russian name in names; -1 for none
     QByteArray countryCode;      // ISO 3166-1, "RU"
-    QByteArray regionKey;        // GeoNames' country and admin1 code, "RU.53"; may be empty
     const PlaceArea* country = nullptr;
     const PlaceArea* region = nullptr;  // none where GeoNames gives none
     QByteArray zoneId;                  // IANA zone id, "Europe/Moscow"
@@ -72,9 +72,17 @@ public:
     std::vector<QByteArray> ZoneIds() const;
 
 private:
+    // Where a name or a later word of a name starts.
+    struct NameStart {
+        quint32 place;  // index in places_
+        quint16 name;   // index in the place's names
+        quint16 at;     // offset in the folded name
+    };
+
     std::map<QByteArray, PlaceArea> countries_;
     std::map<QByteArray, PlaceArea> regions_;
     std::vector<PlaceRecord> places_;
+    std::unordered_map<char16_t, std::vector<NameStart>> starts_;  // by the folded first letter
 };
 
 // The place's own name in the language: the Russian one where the place has

@@ -24,8 +24,8 @@ void ReadIndex(benchmark::State& state) {
 }
 BENCHMARK(ReadIndex)->Unit(benchmark::kMillisecond);
 
-// One letter matches thousands of places; a longer prefix few, so that the
-// whole index is scanned for its later words.
+// One letter matches thousands of places; a longer prefix few; an exact
+// name ("London") many prefixes and words beside it.
 void Find(benchmark::State& state, const char16_t* typed) {
     const PlaceIndex& index = PlaceIndex::Builtin();
     for (auto _ : state)
@@ -33,6 +33,7 @@ void Find(benchmark::State& state, const char16_t* typed) {
 }
 BENCHMARK_CAPTURE(Find, one_letter, u"М")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Find, prefix, u"Новосиб")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Find, exact, u"London")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Find, no_match, u"Жжжжж")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
