@@ -301,7 +301,7 @@ bool HasRussianSpelling(const QString& folded) {
     for (const QChar c : folded) {
         if (QStringView(RussianLetters).contains(c))
             letters = true;
-        else if (c != u' ' && c != u'\'' && c != u'.' && c != u'’')
+        else if (c != u' ' && c != u'-' && c != u'\'' && c != u'.' && c != u'’')
             return false;
     }
     return letters;
@@ -311,10 +311,13 @@ bool HasRussianSpelling(const QString& folded) {
 // cities that name a time zone take CLDR's Russian name when the place has
 // it. Otherwise the aliases carry no language, so the rule is a judgement:
 // of the names in the Russian alphabet, the one whose romanisation is
-// nearest GeoNames' ASCII name (or, one step worse, another Latin name),
-// Russian letters (ы, э, ё, ь) counting for it and Bulgarian "ьо", "ъ"
-// against it; none that needs more edits than a third of the name.
-qsizetype RussianName(const QStringList& names, const QString& asciiName, const QString& zoneCity) {
+// nearest GeoNames' own name (as written and in ASCII), Russian letters (ы,
+// э, ё, ь, a hyphen) counting for it and Bulgarian "ьо", "ъ" against it; none that
+// needs more edits than a third of the name. The other Latin aliases only
+// part two as near: GeoNames holds romanisations of every Cyrillic alias,
+// of other languages' too.
+qsizetype RussianName(const QStringList& names, const QString& ownName, const QString& asciiName,
+                      const QString& zoneCity) {
     if (!zoneCity.isEmpty()) {
         const QString key = FoldPlaceName(zoneCity);
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -323,6 +326,7 @@ qsizetype RussianName(const QStringList& names, const QString& asciiName, const 
         }
     }
     const QString main = FoldPlaceName(asciiName);
+    const QString own = FoldPlaceName(ownName);
     QStringList latin;
     for (const QString& name : names) {
         if (name.front().script() == QChar::Script_Latin)
@@ -335,12 +339,16 @@ qsizetype RussianName(const QStringList& names, const QString& asciiName, const 
         if (names[i].front().script() != QChar::Script_Cyrillic || !HasRussianSpelling(lower))
             continue;
         const QString roman = Romanise(QString(lower).replace(u'-', u' '));
-        int distance = EditDistance(roman, main);
-        for (const QString& other : latin)
-            distance = std::min(distance, EditDistance(roman, other) + 1);
+        const int distance = std::min(EditDistance(roman, main), EditDistance(roman, own));
         if (distance * 3 > main.size() + 2)
             continue;
-        double score = distance;
+        // Of two as near, the one nearer a Latin alias ("Sankt-Peterburg").
+        int aside = 3;
+        for (const QString& other : latin)
+            aside = std::min(aside, EditDistance(roman, other));
+        double score = distance + 0.25 * aside;
+        if (lower.contains(u'-'))
+            score -= 0.1;  // "Санкт-Петербург": compound names are hyphenated in Russian
         if (lower.contains(u'ы') || lower.contains(u'э') || lower.contains(u'ё'))
             score -= 1;
         else if (lower.contains(u'ь') && !lower.contains(u"ьо"))
@@ -385,14 +393,18 @@ int main(int argc, char** argv) {
         ReadCountries(inputs[3], inputs[4], inputs[7], inputs[1]);
     const std::optional<std::map<QByteArray, Area>> regions =
         ReadRegions(inputs[2], inputs[5], inputs[6], inputs[8]);
-    const std::map<QByteArray, QString> zoneCities = ReadZoneCities(inputs[9]);
+    // By the zone's continent and its city's folded name, "Europe/istanbul".
+    std::map<QString, QString> zoneCities;
+    for (const auto& [zone, city] : ReadZoneCities(inputs[9]))
+        zoneCities[QString::fromLatin1(zone.left(zone.indexOf('/'))) + u'/' + ZoneCityKey(zone)] =
+            city;
     if (countries.empty() || !regions) {
         std::fprintf(stderr, "place_index_generator: cannot read the country and region names\n");
         return 1;
     }
     // The zone cities: each zone's name goes to its most populous place of
     // that name (the list is by population, so the first one seen).
-    std::set<QByteArray> zonesNamed;
+    std::set<QString> zonesNamed;
     std::vector<Place> places;
     std::set<QByteArray> countriesUsed;
     std::set<QByteArray> regionsUsed;
@@ -427,20 +439,24 @@ int main(int argc, char** argv) {
             continue;
         const QByteArray& zoneId = f[17];
         QString zoneCity;
-        // GeoNames' own names only: the City of London has "London" among its aliases.
-        const QString zoneKey = ZoneCityKey(zoneId);
-        if (const auto city = zoneCities.find(zoneId);
-            city != zoneCities.end() && !zonesNamed.count(zoneId) &&
-            (FoldPlaceName(QString::fromUtf8(f[1])) == zoneKey ||
-             FoldPlaceName(QString::fromUtf8(f[2])) == zoneKey)) {
+        // By GeoNames' own names only (the City of London has "London" among
+        // its aliases), and on the zone's continent: CLDR keeps old ids
+        // ("America/Buenos_Aires" for "America/Argentina/Buenos_Aires").
+        const QString continent = QString::fromLatin1(zoneId.left(zoneId.indexOf('/')));
+        for (const QByteArray& own : {f[2], f[1]}) {
+            const QString key = continent + u'/' + FoldPlaceName(QString::fromUtf8(own));
+            const auto city = zoneCities.find(key);
+            if (city == zoneCities.end() || !zonesNamed.insert(key).second)
+                continue;
             zoneCity = city->second;
-            zonesNamed.insert(zoneId);
             if (!keys.contains(FoldPlaceName(zoneCity))) {
                 names += zoneCity;
                 keys += FoldPlaceName(zoneCity);
             }
+            break;
         }
-        const qsizetype russian = RussianName(names, QString::fromUtf8(f[2]), zoneCity);
+        const qsizetype russian =
+            RussianName(names, QString::fromUtf8(f[1]), QString::fromUtf8(f[2]), zoneCity);
         const QByteArray regionKey = f[8] + '.' + f[10];
         const bool hasRegion = !f[10].isEmpty() && regions->count(regionKey);
         countriesUsed.insert(f[8]);

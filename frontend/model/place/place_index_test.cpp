@@ -132,7 +132,8 @@ TEST(PlaceIndexTest, BuiltinPlacesReadInTheirLanguage) {
          "London"},
         {u"Лондан", PlaceLanguage::Russian, "Лондон (Лондан) — ", "Лондон"},
         {u"Лондонське", PlaceLanguage::Russian,
-         "Сити (Лондонське Сіті) — England, Великобритания, 51°31′ с. ш., 0°06′ з. д.", "Сити"},
+         "City of London (Лондонське Сіті) — England, Великобритания, 51°31′ с. ш., 0°06′ з. д.",
+         "City of London"},
         {u"Asumumbay", PlaceLanguage::Russian, "Мумбаи (Asumumbay) — ", "Мумбаи"},
         {u"Екатеринослав", PlaceLanguage::Russian,
          "Днепропетровск (Екатеринослав) — "
