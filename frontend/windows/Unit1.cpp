@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -17,7 +16,6 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/place/birth_zone.h"
 #include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
@@ -135,15 +133,11 @@ TForm1::TForm1(QWidget* parent)
     runDisplay_ = std::make_unique<RunDisplay>(
         RunControls{ButtonCalc, LabelProgress, ButtonAbort}, messages_, this,
         [this](ProjectField field) { return FieldWidget(field); },
-        [this](const QByteArray&) {
-            if (!form2_)
-                return;
-            const std::optional<DateNumbers> birth = ReadDateNumbers(runDate_);
-            form2_->Exports.birthDate =
-                birth
-                    ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
-                    : std::nullopt;
-            form2_->exec();
+        [this](const RunResult& result) {
+            if (form2_) {
+                form2_->SetResult(result);
+                form2_->exec();
+            }
         });
 
     WireKeysAndFocus();
@@ -280,7 +274,7 @@ void TForm1::WireKeysAndFocus() {
 TForm1::~TForm1() = default;
 
 const QByteArray& TForm1::ResultText() const {
-    return runDisplay_->ResultText();
+    return runDisplay_->LastResult().text;
 }
 
 Project TForm1::CurrentProject() const {
@@ -339,9 +333,7 @@ void TForm1::ButtonCalcClick() {
     if (runDisplay_->Calculating())
         return;
     places_->WarnIfPolar();
-    const Project project = CurrentProject();
-    runDate_ = project.date;
-    runDisplay_->Start(project, runSetup());
+    runDisplay_->Start(CurrentProject(), runSetup());
 }
 
 void TForm1::ButtonAbortClick() {

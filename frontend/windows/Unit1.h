@@ -45,6 +45,7 @@ public:
     void SetResultWindow(TForm2* form2) { form2_ = form2; }
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
 
+    // The last run's result text, as the result window shows it.
     const QByteArray& ResultText() const;
 
     Project CurrentProject() const;
@@ -114,7 +115,6 @@ private:
     QWidget* FieldWidget(ProjectField field) const;
 
     MessageBoxes messages_;
-    QString runDate_;  // the date field as the running calculator got it
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     PlaceAssistant* places_ = nullptr;

@@ -148,7 +148,7 @@ private slots:
     void init() {
         OpenUserSettings()->clear();
         form = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>(form->ResultText());
+        form2 = std::make_unique<TForm2>();
         about = std::make_unique<TAboutBox>();
         form->SetResultWindow(form2.get());
         form->SetAboutBox(about.get());

@@ -53,7 +53,8 @@ private slots:
         QFile file(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         result = DotTableSpaces(file.readAll());  // as the main window hands it over
-        form = std::make_unique<TForm2>(result);
+        form = std::make_unique<TForm2>();
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -153,6 +154,7 @@ private slots:
         result = QByteArray(
             "\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 \xF7\xF2\xE5\xED\xE8\xE8 "
             "\xF4\xE0\xE9\xEB\xE0 temp.out");
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         FileDialog::TakeExecuted();
         for (QAction* action : {form->N3, form->N4, form->N8}) {
