@@ -314,6 +314,7 @@ void TForm1::OpenRecentProject(const QString& path) {
 }
 
 void TForm1::SpeedButtonNewClick() {
+    FinishEdit();
     files_->New();
 }
 
@@ -322,18 +323,28 @@ void TForm1::SpeedButtonOpenClick() {
 }
 
 void TForm1::SpeedButtonSaveClick() {
+    FinishEdit();
     files_->Save();
 }
 
 void TForm1::SpeedButtonSaveAsClick() {
+    FinishEdit();
     files_->SaveAs();
 }
 
 void TForm1::ButtonCalcClick() {
     if (runDisplay_->Calculating())
         return;
+    FinishEdit();
     places_->WarnIfPolar();
     runDisplay_->Start(CurrentProject(), runSetup());
+}
+
+// A key (F9, Ctrl+S) leaves the focus in the field, and a picture button
+// takes none: neither ends the edit the way a click on "Вычислить" does.
+void TForm1::FinishEdit() {
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && !edit->isReadOnly())
+        emit edit->editingFinished();
 }
 
 void TForm1::ButtonAbortClick() {

@@ -113,6 +113,9 @@ private:
     void LayOutRunRow();
     void WireKeysAndFocus();
     QWidget* FieldWidget(ProjectField field) const;
+    // Before a run or a save: the field being edited is finished as leaving
+    // it would finish it, so that the zone fill it triggers comes first.
+    void FinishEdit();
 
     MessageBoxes messages_;
     TForm2* form2_ = nullptr;
