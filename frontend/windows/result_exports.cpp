@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -58,16 +59,32 @@ void ResultExports::Report(bool written, const QString& path) {
                                  MessageButtons::Ok);
 }
 
-void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
-                          const std::optional<QString>& folderKey) {
+std::optional<QString> ResultExports::Choose(FileDialog& dialog,
+                                             const std::optional<QString>& folderKey) {
     const std::optional<QString> chosen = dialog.Execute(window_);
     if (!chosen)
-        return;
+        return std::nullopt;
+    // A name without its folder would land wherever the program happens to run.
+    if (QDir::isRelativePath(*chosen)) {
+        messages_.ShowMessageBox(
+            QStringLiteral("Не удалось записать файл:\n") + *chosen +
+                QStringLiteral("\n\nУ имени нет папки; выберите файл в окне записи."),
+            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+        return std::nullopt;
+    }
     if (folderKey) {
         const std::unique_ptr<QSettings> settings = OpenUserSettings();
         StoreLastFolder(*settings, *folderKey, *chosen);
         dialog.setStartFolder(LoadLastFolder(*settings, *folderKey));
     }
+    return chosen;
+}
+
+void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
+                          const std::optional<QString>& folderKey) {
+    const std::optional<QString> chosen = Choose(dialog, folderKey);
+    if (!chosen)
+        return;
     QSaveFile file(*chosen);
     Report(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(),
            *chosen);
@@ -108,7 +125,7 @@ void ResultExports::Print() {
 }
 
 void ResultExports::SavePdf() {
-    const std::optional<QString> chosen = PdfFileDialog.Execute(window_);
+    const std::optional<QString> chosen = Choose(PdfFileDialog);
     if (chosen)
         Report(WriteTablePdf(*chosen, DecodeResultText(result_->text), Title()), *chosen);
 }

@@ -47,6 +47,9 @@ public:
                const std::optional<QString>& folderKey = std::nullopt);
 
 private:
+    // The name chosen in the dialog, or nothing when cancelled or refused.
+    std::optional<QString> Choose(FileDialog& dialog,
+                                  const std::optional<QString>& folderKey = std::nullopt);
     // The table, or nothing after telling the user why it cannot be read.
     const ResultTable* Table();
     void Report(bool written, const QString& path);

@@ -170,6 +170,29 @@ private slots:
         QVERIFY(!form->Exports.MonthView());
     }
 
+    // A name without a folder is refused, never written into the working folder.
+    void nameWithoutItsFolderIsRefused() {
+        const QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        for (QObject* item : {static_cast<QObject*>(form->N3), static_cast<QObject*>(form->N4),
+                              static_cast<QObject*>(form->N5), static_cast<QObject*>(form->N7),
+                              static_cast<QObject*>(form->BitBtn1)}) {
+            FileDialog::PrimeNext(QStringLiteral("q.ics"));
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            if (auto* action = qobject_cast<QAction*>(item))
+                action->trigger();
+            else
+                form->BitBtn1->click();
+            const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось записать файл:\nq.ics")));
+            QCOMPARE(shown[0].icon, MessageIcon::Error);
+        }
+        QDir::setCurrent(before);
+        QCOMPARE(QDir(working.path()).entryList(QDir::Files), QStringList());
+    }
+
     // pdftotext (poppler) reads the PDF back: every shown line is in it, the
     // heading once a page, the page numbers under them.
     void pdfHoldsEveryLineOfTheTable() {
