@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include "model/system/os_services.h"
+#include "textfields/field_format.h"
 
 namespace vestrel {
 
@@ -106,10 +107,11 @@ BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth) {
 QString ZoneFieldText(int offsetSeconds) {
     // Halves of a minute go away from zero.
     const int minutes = (std::abs(offsetSeconds) + 30) / 60 * (offsetSeconds < 0 ? -1 : 1);
-    if (minutes % 60 == 0 && std::abs(minutes) <= 12 * 60)
-        return QString::number(minutes / 60);
-    return (minutes < 0 ? QStringLiteral("-") : QString()) +
-           QString::number(std::abs(minutes) / 60) + u':' + TwoDigits(std::abs(minutes) % 60);
+    // The calculator's own formatter, so that the field holds what it writes.
+    mirzel::Moment zone;
+    zone.zone = static_cast<std::int16_t>(minutes / 60);
+    zone.zoneMinutes = static_cast<std::int16_t>(minutes % 60);
+    return QString::fromStdString(mirzel::FormatZone(zone));
 }
 
 QString UtcText(int offsetSeconds) {

@@ -69,13 +69,10 @@ QString MoonTableText(int moonArcMinutes) {
            QString::fromLatin1(SignAbbreviation(degrees / 30)) + Two(moonArcMinutes % 60);
 }
 
-QString ZoneText(int zoneMinutes) {
-    const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
-    QString text = (zoneMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-                   QString::number(magnitude / 60);
-    if (magnitude % 60 != 0)
-        text += QLatin1Char(':') + Two(magnitude % 60);
-    return text;
+// The heading's zone text with its sign always written: "+3", "-3:30", "+13:00".
+QString SignedZoneText(int zoneMinutes) {
+    const QString text = QString::fromLatin1(ZoneText(zoneMinutes));
+    return zoneMinutes < 0 ? text : QLatin1Char('+') + text;
 }
 
 // "19750211T051800Z", or nothing outside the years iCalendar writes.
@@ -200,7 +197,7 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
         QString summary = QStringLiteral("Лунный день %1").arg(row.lunarDay);
         QStringList description{QStringLiteral("Начало: %1 %2 %3 (пояс %4)")
                                     .arg(DateOnly(row.date), WeekDay(row.date), LocalTime(row),
-                                         ZoneText(table.zoneMinutes))};
+                                         SignedZoneText(table.zoneMinutes))};
         if (row.moonArcMinutes) {
             summary += QStringLiteral(", Луна ") + MoonSignLocative(*row.moonArcMinutes);
             description.append(QStringLiteral("Луна: %1 (%2)")
