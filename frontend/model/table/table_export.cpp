@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "model/run/calculation.h"
+#include "model/table/time_order.h"
 #include "model/text/text_codec.h"
 
 namespace vestrel {
@@ -184,8 +185,9 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
-        const qint64 end = i + 1 < table.rows.size() ? table.rows[i + 1].universalSeconds
-                                                     : row.universalSeconds + DaySeconds;
+        // A table that steps back: the day before the step ends at the next
+        // later start, never at or before its own.
+        const qint64 end = NextLaterStart(table, i).value_or(row.universalSeconds + DaySeconds);
         const std::optional<QString> dtstart = IcsUniversalTime(row.universalSeconds);
         const std::optional<QString> dtend = IcsUniversalTime(end);
         if (!dtstart || !dtend) {
