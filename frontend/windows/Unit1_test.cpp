@@ -792,6 +792,46 @@ private slots:
         QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("Europe/Moscow")));
     }
 
+    // The fill reads the date as the calculator does: a BC year keeps its
+    // minus sign and gets the local mean time; a date it cannot read is told
+    // in the note, which no longer vouches for the zone left in the field.
+    void zoneFillReadsTheCalculatorsCalendar() {
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditTime, QStringLiteral("12 00"));
+        ChooseCity(QStringLiteral("Моск"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, QStringLiteral("13 03 -44"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
+        QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("местное среднее время")));
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, QStringLiteral("29 02 1500"));  // a Julian leap day
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditDate, QStringLiteral("29 02 1700"));
+        QCOMPARE(form->LabelZoneNote->text(),
+                 QStringLiteral("Дата «29 02 1700» не читается (день, месяц и год; до н. э. — с "
+                                "минусом): пояс не определён, проверьте его (Europe/Moscow)"));
+        QCOMPARE(form->EditTimezone->toolTip(), form->LabelZoneNote->text());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    // A project whose zone id is a fixed offset fills that offset.
+    void fixedOffsetZoneIdFillsItsOffset() {
+        for (const auto& [id, zone] :
+             {std::pair(QStringLiteral("UTC"), QStringLiteral("0")),
+              std::pair(QStringLiteral("UTC+03:00"), QStringLiteral("3"))}) {
+            Project project = StartProject();
+            project.date = QStringLiteral("15 07 1985");
+            project.time = QStringLiteral("10 00");
+            project.timezone = QStringLiteral("5");
+            project.poyas = id;
+            form->ShowProject(project);
+            TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
+            QCOMPARE(form->EditTimezone->text(), zone);
+        }
+    }
+
     void placeLessThanADegreeWestIsToldItsSignIsLost() {
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         ChooseCity(QStringLiteral("London"));

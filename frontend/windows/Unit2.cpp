@@ -12,6 +12,7 @@
 
 #include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
+#include "model/table/time_order.h"
 #include "pictures.h"
 
 namespace vestrel {
@@ -25,6 +26,7 @@ constexpr int DesignWidth = 772;
 constexpr int DesignHeight = 503;
 constexpr QRect MemoPlace(8, 56, 757, 409);
 constexpr QRect ClosePlace(684, 8, 75, 41);
+constexpr QRect TimeOrderPlace(337, 8, 339, 41);  // between BitBtnPrint and BitBtnClose
 
 QToolButton* MakeBitBtn(QWidget* parent, const char* name, const QString& caption,
                         const char* iconName, const QRect& place) {
@@ -148,6 +150,12 @@ TForm2::TForm2(QWidget* parent)
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
     }
+    LabelTimeOrder = new QLabel(this);
+    LabelTimeOrder->setObjectName(QStringLiteral("LabelTimeOrder"));
+    LabelTimeOrder->setGeometry(TimeOrderPlace);
+    LabelTimeOrder->setWordWrap(true);
+    LabelTimeOrder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelTimeOrder->hide();
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
@@ -185,6 +193,10 @@ void TForm2::FormShow() {
     Memo1->setPlainText(DecodeResultText(result_->text));
     // The file's own bytes, CR and LF included: what a save writes.
     EditSize->setText(QString::number(result_->text.size()));
+    const TimeOrder order = result_->table ? TimeOrderOf(*result_->table) : TimeOrder();
+    LabelTimeOrder->setText(order.note);
+    LabelTimeOrder->setToolTip(order.reason);
+    LabelTimeOrder->setVisible(!order.note.isEmpty());
     Memo1->setFocus();
 }
 
@@ -194,6 +206,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     const int dh = height() - DesignHeight;
     Memo1->setGeometry(MemoPlace.adjusted(0, 0, dw, dh));
     BitBtnClose->move(ClosePlace.left() + dw, ClosePlace.top());
+    LabelTimeOrder->setGeometry(TimeOrderPlace.adjusted(0, 0, dw, 0));
 }
 
 void TForm2::BitBtn1Click() {

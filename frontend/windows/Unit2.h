@@ -53,6 +53,9 @@ public:
     QToolButton* BitBtnMonths;
     QToolButton* BitBtnCalendar;
     QToolButton* BitBtnPrint;
+    // In the free space right of the buttons: shown only when the table's
+    // times step back, with the reason as its tool tip.
+    QLabel* LabelTimeOrder;
     ResultExports Exports;
 
 public slots:

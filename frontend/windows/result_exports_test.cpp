@@ -277,6 +277,30 @@ private slots:
         QVERIFY(!view->isVisible());
     }
 
+    // October 1582 (the calculator's table for 20.09.1582 14:30, zone 3,
+    // Moscow, 3 months): 4 October on Thursday, 15 October on Friday in the
+    // same week, the skipped days without a cell.
+    void monthViewOfOctober1582() {
+        const std::optional<ResultTable> table = ReadResultTable(
+            "          Oct\r\n             55\37045'/37\37037', Time_zone = 3\r\n"
+            "    Date            Time         Moon day        Moon\r\n"
+            "   4.10.1582 Th   12:00:00          1             0Ar00\r\n"
+            "  15.10.1582 Fr   12:00:00          2             0Ar00\r\n");
+        QVERIFY(table);
+        TMonthView view;
+        view.SetTable(*table, std::nullopt);
+        view.resize(view.sizeHint());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.LabelMonth->text(), QStringLiteral("Октябрь 1582"));
+        const QRect fourth = view.Grid->CellOfDay(4);
+        const QRect fifteenth = view.Grid->CellOfDay(15);
+        QCOMPARE(fifteenth.top(), fourth.top());
+        QVERIFY(qAbs(fifteenth.left() - fourth.right() - 1) <= 1);  // the next column
+        for (int day = 5; day <= 14; ++day)
+            QVERIFY(view.Grid->CellOfDay(day).isNull());
+    }
+
     // The grid takes its colours from the palette: a dark one paints dark
     // cells, today in the highlight colour, the birth framed in it.
     void monthGridPaintsInThePalettesColours() {
