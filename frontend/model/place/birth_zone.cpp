@@ -1,7 +1,6 @@
 #include "model/place/birth_zone.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <vector>
 
 #include "calendar/calendar.h"
@@ -16,28 +15,6 @@ namespace {
 
 constexpr int DaySeconds = 86400;
 constexpr qint64 UnixEpochDayNumber = 2440588;  // 1 January 1970
-
-// The numbers of a field in turn, the k-th at most maxDigits[k] long; any
-// other character separates them. Empty when one is too long.
-std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigits) {
-    std::vector<int> numbers;
-    qsizetype i = 0;
-    for (const int most : maxDigits) {
-        while (i < text.size() && !(text[i] >= u'0' && text[i] <= u'9'))
-            ++i;
-        if (i == text.size())
-            break;
-        int value = 0;
-        int digits = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++digits)
-            value = value * 10 + (text[i].unicode() - u'0');
-        if (digits > most)
-            return {};
-        // Two-digit years are 1900 to 1999, as the calculator reads them.
-        numbers.push_back(most == 6 && digits == 2 ? 1900 + value : value);
-    }
-    return numbers;
-}
 
 QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
@@ -82,13 +59,6 @@ std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& tim
     birth.clockText =
         QStringLiteral("%1:%2").arg(moment.seconds / 3600).arg(TwoDigits(moment.seconds / 60 % 60));
     return birth;
-}
-
-std::optional<DateNumbers> ReadDateNumbers(const QString& date) {
-    const std::vector<int> day = Numbers(date, {2, 2, 6});
-    if (day.size() != 3 || date.contains(u'-'))
-        return std::nullopt;
-    return DateNumbers{day[0], day[1], day[2]};
 }
 
 BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth) {

@@ -35,17 +35,6 @@ struct LocalBirth {
 std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time,
                                          QString* problem = nullptr);
 
-struct DateNumbers {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
-
-// The date field's day, month and year read the same way, not checked
-// against either calendar (the table's dates are Julian before 15 October
-// 1582). Nothing for a year before our era: its minus sign is not read here.
-std::optional<DateNumbers> ReadDateNumbers(const QString& date);
-
 struct BirthZone {
     enum class Kind {
         Single,    // one offset

@@ -1,6 +1,9 @@
 #include "run_result.h"
 
-#include "model/place/birth_zone.h"
+#include "calendar/calendar.h"
+#include "calendar/moment.h"
+#include "model/text/text_codec.h"
+#include "textfields/field_parse.h"
 
 namespace vestrel {
 
@@ -9,8 +12,15 @@ RunResult MakeRunResult(QByteArray text, const Project& project) {
     result.text = std::move(text);
     result.table = ReadResultTable(result.text, &result.problem);
     if (result.table && !result.table->birthDate) {
-        if (const std::optional<DateNumbers> birth = ReadDateNumbers(project.date))
-            result.table->birthDate = CivilDate{birth->day, birth->month, birth->year, 0};
+        // The date as the calculator read it: BC years and Julian dates too.
+        mirzel::Moment birth;
+        birth.Init();
+        if (mirzel::ParseDate(EncodeCp1251(project.date).toStdString(), birth) ==
+                mirzel::ParseCode::Accepted &&
+            birth.hasDate) {
+            const mirzel::CivilDate day = mirzel::DayToDate(birth.dayNumber);
+            result.table->birthDate = CivilDate{day.day, day.month, day.year, day.weekDay};
+        }
     }
     return result;
 }

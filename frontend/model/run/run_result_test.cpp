@@ -35,7 +35,12 @@ TEST(MakeRunResult, TakesTheBirthFromTheHeadingElseFromTheRun) {
     const Case cases[] = {
         // With progressions the heading shows 1.07.2000, a Saturday.
         {"months_with_progressions", "5 5 1999", CivilDate{1, 7, 2000, 7}},
-        {"ten_days_after_new_moon", "16 01 2000", CivilDate{16, 1, 2000, 0}},
+        // 16.01.2000 was a Sunday.
+        {"ten_days_after_new_moon", "16 01 2000", CivilDate{16, 1, 2000, 1}},
+        // Before our era, Julian: "-1" is 1 BC, which the table writes as
+        // year 0; 1 January AD 1 was a Saturday and year 0 was a leap year,
+        // so its 1 January was a Thursday.
+        {"ten_days_after_new_moon", "1 1 -1", CivilDate{1, 1, 0, 5}},
         {"ten_days_after_new_moon", "no date", std::nullopt},
     };
     for (const Case& c : cases) {
