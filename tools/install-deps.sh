@@ -11,7 +11,7 @@ set -eu
 PACKAGES="
 g++ clang libclang-rt-14-dev make cmake ninja-build ccache
 libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev libxkbcommon-dev qt6-translations-l10n
+qt6-base-dev libxkbcommon-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
 libtimezonemap-data tzdata
 pkgconf libical-dev poppler-utils
 fonts-dejavu-core fonts-liberation2
