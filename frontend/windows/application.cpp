@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 namespace vestrel {
 
 void ShowUncaughtException(const std::exception_ptr& error) {
-    QString text = QStringLiteral("Неизвестная ошибка.");
+    QString text = QCoreApplication::translate("vestrel::Application", "Неизвестная ошибка.");
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {

@@ -1,5 +1,6 @@
 #include "file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,9 +32,10 @@ protected:
         if (!files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Папка не существует:\n%1")
-                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QCoreApplication::translate("vestrel::FileDialog", "Папка не существует:\n%1")
+                        .arg(QDir::toNativeSeparators(chosen.absolutePath())));
                 return;
             }
         }
