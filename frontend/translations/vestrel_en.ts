@@ -117,10 +117,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ожидаются день, месяц и год, например 12ꀃ᥵.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Время (чч мм сс)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,10 +126,6 @@
     </message>
     <message>
         <source>неверное время «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ожидаются часы от 0 до 23, минуты и секунды, например 14ꀰꀀ; при заданной дате время нужно.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -165,10 +157,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ожидаются градусы от -90 до 90, минуты и секунды, например 55ꁅꀀ; южная широта — со знаком минус.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Долгота (гр мин сек)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -178,10 +166,6 @@
     </message>
     <message>
         <source>неверная долгота «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ожидаются градусы от -180 до 180, минуты и секунды, например 37ꀷꀀ; западная долгота — со знаком минус.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,6 +218,22 @@
     </message>
     <message>
         <source>Город</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидаются день, месяц и год, например 12&#xa0;03&#xa0;1975.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидаются часы от 0 до 23, минуты и секунды, например 14&#xa0;30&#xa0;00; при заданной дате время нужно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидаются градусы от -90 до 90, минуты и секунды, например 55&#xa0;45&#xa0;00; южная широта — со знаком минус.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидаются градусы от -180 до 180, минуты и секунды, например 37&#xa0;37&#xa0;00; западная долгота — со знаком минус.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,6 +348,50 @@
     </message>
 </context>
 <context>
+    <name>vestrel::PlaceAssistant</name>
+    <message>
+        <source>Найденные места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Место лежит за полярным кругом (широта 66° и более). Там бывают дни без восхода Луны, и лунные дни теряют свой смысл: таблица будет вычислена, но читайте её с осторожностью.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена таблицы сдвинутся на несколько минут.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена таблицы сдвинутся на несколько минут.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 было дважды: часы перевели назад с %3 на %4.
+Да — первый раз (%3), Нет — второй (%4), Отмена — оставить пояс как есть.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, время было дважды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 было дважды: проверьте пояс (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Времени %1 %2 не было: часы перевели вперёд с %3 на %4. Проверьте время рождения; пояс не изменён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 не было: проверьте время (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пояс %1 не найден в базе часовых поясов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vestrel::Project</name>
     <message>
         <source>Ошибка при чтении файла!</source>
@@ -371,6 +415,34 @@
     </message>
     <message>
         <source>Сделано!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::ProjectFiles</name>
+    <message>
+        <source>Сохранить текущий проект?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запрос на запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет недавних проектов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проект не найден и убран из списка недавних:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вы не выбрали файл! Так зачем щёлкать OK?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нравоучение</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -489,6 +561,17 @@
     </message>
 </context>
 <context>
+    <name>vestrel::RunDisplay</name>
+    <message>
+        <source>Идёт расчёт...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Идёт расчёт: день %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vestrel::TAboutBox</name>
     <message>
         <source>Программный комплекс «Vestrel» предназначен для вычисления лунных дней и состоит из двух выполняемых модулей: собственно вычислительного (mirzel) и графического интерфейса (vestrel).</source>
@@ -556,6 +639,201 @@
     </message>
     <message>
         <source>Города: GeoNames (geonames.org), CC BY 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TForm1</name>
+    <message>
+        <source>Открыть проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проект Vestrel (*.lun)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись проекта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INI-файл (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Простой текст (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всё подряд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый проект (Ctrl+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть проект с диска (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать текущий проект (Ctrl+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить проект как... (Ctrl+Shift+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ваш псевдоним:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата (дд мм гггг):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время (чч мм сс):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Часовой пояс:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Географическое место</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Город:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Широта (гр мин сек):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Долгота (гр мин сек):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число месяцев, на которые производить расчёт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Также вычислить прогрессии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вычислить лунные дни (Ctrl+Enter, F9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл проекта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Имя файла открытого проекта, только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать проект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить проект как</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Псевдоним</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>День, месяц и год через пробел, например 12 03 1975</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время рождения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Часы, минуты и секунды через пробел, например 14 30 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Часовой пояс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Город</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начните вводить название: список предложит места с координатами и поясом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Широта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Градусы, минуты и секунды через пробел; южная широта — со знаком минус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Долгота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Градусы, минуты и секунды через пробел; западная долгота — со знаком минус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число месяцев расчёта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Целое число от 1 до 120</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -111,6 +111,7 @@ private:
     void LayOutFields();
     void LayOutRunRow();
     void WireKeysAndFocus();
+    void NameControls();
     QWidget* FieldWidget(ProjectField field) const;
 
     MessageBoxes messages_;
