@@ -18,6 +18,10 @@ if(NOT status EQUAL 0)
 endif()
 
 file(READ "${copy}" ts)
+# Semicolons and brackets would split or join CMake's list items.
+string(REPLACE ";" "@sc@" ts "${ts}")
+string(REPLACE "[" "@lb@" ts "${ts}")
+string(REPLACE "]" "@rb@" ts "${ts}")
 set(problems "")
 # A message as lupdate writes it: its source line, any comment, then the translation.
 string(REGEX MATCHALL "<message>[^<]*<source>[^<]*</source>([^<]*<(comment|extracomment)>[^<]*</(comment|extracomment)>)*[^<]*<translation[^>]*(/>|>[^<]*</translation>)"
