@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Дата (дд мм гггг)</source>
-        <translation>Date (dd mm yyyy)</translation>
+        <translation>Date dd mm yyyy</translation>
     </message>
     <message>
         <source>дата не задана</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Время (чч мм сс)</source>
-        <translation>Time (hh mm ss)</translation>
+        <translation>Time hh mm ss</translation>
     </message>
     <message>
         <source>время не задано</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Широта (гр мин сек)</source>
-        <translation>Latitude (d m s)</translation>
+        <translation>Latitude d m s</translation>
     </message>
     <message>
         <source>широта не задана</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Долгота (гр мин сек)</source>
-        <translation>Longitude (d m s)</translation>
+        <translation>Longitude d m s</translation>
     </message>
     <message>
         <source>долгота не задана</source>
@@ -706,11 +706,11 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     </message>
     <message>
         <source>Дата (дд мм гггг):</source>
-        <translation>&amp;Date (dd mm yyyy):</translation>
+        <translation>&amp;Date dd mm yyyy:</translation>
     </message>
     <message>
         <source>Время (чч мм сс):</source>
-        <translation>&amp;Time (hh mm ss):</translation>
+        <translation>&amp;Time hh mm ss:</translation>
     </message>
     <message>
         <source>Часовой пояс:</source>
@@ -726,11 +726,11 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     </message>
     <message>
         <source>Широта (гр мин сек):</source>
-        <translation>&amp;Latitude (d m s):</translation>
+        <translation>&amp;Latitude d m s:</translation>
     </message>
     <message>
         <source>Долгота (гр мин сек):</source>
-        <translation>L&amp;ongitude (d m s):</translation>
+        <translation>L&amp;ongitude d m s:</translation>
     </message>
     <message>
         <source>Число месяцев, на которые производить расчёт:</source>

@@ -103,7 +103,7 @@ private slots:
         const bool en = English();
         const QList<std::tuple<const char*, QString, QString, QString>> rows = {
             {"main label", Shown(form.Label2->text()), QStringLiteral("Дата (дд мм гггг):"),
-             QStringLiteral("Date (dd mm yyyy):")},
+             QStringLiteral("Date dd mm yyyy:")},
             {"calculate", Shown(form.ButtonCalc->text()), QStringLiteral("Вычислить"),
              QStringLiteral("Calculate")},
             {"place box", form.GroupBox1->title(), QStringLiteral("Географическое место"),
@@ -236,10 +236,11 @@ private:
                qobject_cast<QGroupBox*>(w);
     }
 
-    // A label's text reaches as far as its text does, whatever its box.
+    // A label's text reaches as far as its text does, whatever its box, and
+    // keeps a gap of two pixels to what follows.
     static QRect NeededRect(QWidget* w) {
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
-            return QRect(w->pos(), label->sizeHint());
+            return QRect(w->pos(), label->sizeHint() + QSize(2, 0));
         return w->geometry();
     }
 
