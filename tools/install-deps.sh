@@ -6,6 +6,8 @@
 #   tools/install-deps.sh windows   also the Windows cross-build: mingw-w64,
 #                                   Wine, NSIS (tools/build-windows.sh), and
 #                                   what runs its installer under Wine
+#   tools/install-deps.sh accessibility  also what tools/accessibility-tree.sh
+#                                   reads the AT-SPI tree with
 set -eu
 
 PACKAGES="
@@ -22,6 +24,11 @@ if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine qt6-base-dev-tools googletest
 nsis zip unzip xvfb x11-apps imagemagick xdotool wine32:i386
+"
+fi
+if [ "${1:-}" = accessibility ]; then
+    PACKAGES="$PACKAGES
+xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 "
 fi
 
