@@ -250,6 +250,12 @@
         <translation>The folder does not exist:
 %1</translation>
     </message>
+    <message>
+        <source>Введите одно имя файла. Имена в кавычках читаются как список:
+%1</source>
+        <translation>Type a single file name. Names in quotes are read as a list:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::MonthCalendar</name>
@@ -527,6 +533,14 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
 </source>
         <translation>No calendar was made:
 </translation>
+    </message>
+    <message>
+        <source>
+
+У имени нет папки; выберите файл в окне записи.</source>
+        <translation>
+
+The name has no folder; choose the file in the save window.</translation>
     </message>
 </context>
 <context>
@@ -946,22 +960,6 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     <message>
         <source>Закрыть окно (Esc)</source>
         <translation>Close the window (Esc)</translation>
-    </message>
-    <message>
-        <source>Результат успешно записан в файл:
-</source>
-        <translation>The result was written to the file:
-</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл:
-</source>
-        <translation>Could not write the file:
-</translation>
-    </message>
-    <message>
-        <source>ОШИБКА!!!</source>
-        <translation>ERROR!!!</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -61,7 +60,7 @@ QLabel* MakeSizeLabel(QWidget* parent, const char* name, const QString& text, in
 
 }  // namespace
 
-TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
+TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       SaveFileDialog(QStringLiteral("SaveFileDialog"), FileDialog::Mode::Save,
@@ -69,8 +68,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
                      {{tr("Текстовый файл (txt)"), QStringLiteral("*.txt")},
                       {tr("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
-      Exports(resultText, this),
-      resultText_(resultText) {
+      Exports(this) {
+    SetResult(MakeRunResult({}, {}));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Результат расчёта лунных дней"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -174,6 +173,11 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     connect(N2, &QAction::triggered, this, &TForm2::N2Click);
 }
 
+void TForm2::SetResult(RunResult result) {
+    result_ = std::make_shared<const RunResult>(std::move(result));
+    Exports.SetResult(result_);
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -181,9 +185,9 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
-    Memo1->setPlainText(DecodeResultText(resultText_));
+    Memo1->setPlainText(DecodeResultText(result_->text));
     // The file's own bytes, CR and LF included: what a save writes.
-    EditSize->setText(QString::number(resultText_.size()));
+    EditSize->setText(QString::number(result_->text.size()));
     Memo1->setFocus();
 }
 
@@ -196,25 +200,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::BitBtn1Click() {
-    const std::optional<QString> chosen = SaveFileDialog.Execute(this);
-    if (!chosen)
-        return;
-    {
-        const std::unique_ptr<QSettings> settings = OpenUserSettings();
-        StoreLastFolder(*settings, QStringLiteral("results"), *chosen);
-        SaveFileDialog.setStartFolder(LoadLastFolder(*settings, QStringLiteral("results")));
-    }
-    // The user cannot edit the view, so the shown text is exactly ResultText.
-    QSaveFile file(*chosen);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(resultText_) == resultText_.size() && file.commit();
-    if (written)
-        messages_.ShowMessageBox(tr("Результат успешно записан в файл:\n") + *chosen,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information,
-                                 MessageButtons::Ok);
-    else
-        messages_.ShowMessageBox(tr("Не удалось записать файл:\n") + *chosen, tr("ОШИБКА!!!"),
-                                 MessageIcon::Error, MessageButtons::Ok);
+    // The user cannot edit the view, so the shown text is exactly the result's.
+    Exports.Write(SaveFileDialog, result_->text, QStringLiteral("results"));
 }
 
 void TForm2::BitBtnCloseClick() {

@@ -36,7 +36,8 @@ private slots:
 
     void init() {
         result = QByteArray("Head line\r\n Second\r\n..Date..Time\r\n.1.12\3705.Tue\r\n");
-        form = std::make_unique<TForm2>(result);
+        form = std::make_unique<TForm2>();
+        form->SetResult(MakeRunResult(result, {}));
     }
 
     void cleanup() {
@@ -120,6 +121,7 @@ private slots:
         form->show();
         form->hide();
         result = bytes;
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         QCOMPARE(form->Memo1->toPlainText(), shown);
         QCOMPARE(form->EditSize->text(), QString::number(bytes.size()));

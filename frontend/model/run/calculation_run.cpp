@@ -199,7 +199,8 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         reporter_.ShowMessageBox(
             QCoreApplication::translate("vestrel::CalculationRun", "Ошибка чтения файла"),
             ResultFileName(), MessageIcon::Error, MessageButtons::Ok);
-        listener_.RunEnded(DotTableSpaces(ReadErrorText(ResultFileName())));
+        listener_.RunEnded(
+            MakeRunResult(DotTableSpaces(ReadErrorText(ResultFileName())), project_));
         return;
     }
     if (read.fault != ResultFileFault::None) {
@@ -209,7 +210,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         return;
     }
     RemoveFolder();
-    listener_.RunEnded(DotTableSpaces(std::move(read.text)));
+    listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_));
 }
 
 void CalculationRun::RemoveFolder() {
@@ -236,9 +237,10 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& text) override {
+    void RunEnded(const std::optional<RunResult>& ran) override {
         ended = true;
-        result = text;
+        if (ran)
+            result = ran->text;
         loop.quit();
     }
 

@@ -49,18 +49,16 @@ constexpr LineWords Lines[] = {
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Широта (гр мин сек)"),
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "широта не задана"),
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверная широта «%1»"),
-     QT_TRANSLATE_NOOP(
-         "vestrel::CalculatorRefusal",
-         "Ожидаются градусы от -90 до 90, минуты и секунды, например 55 45 00; "
-         "южная широта — со знаком минус.")},
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются градусы от -90 до 90, минуты и секунды, например 55 45 00; "
+                       "южная широта — со знаком минус.")},
     {7, "LONGITUDE", ProjectField::Dolgota,
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Долгота (гр мин сек)"),
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "долгота не задана"),
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверная долгота «%1»"),
-     QT_TRANSLATE_NOOP(
-         "vestrel::CalculatorRefusal",
-         "Ожидаются градусы от -180 до 180, минуты и секунды, например 37 37 00; "
-         "западная долгота — со знаком минус.")},
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются градусы от -180 до 180, минуты и секунды, например 37 37 00; "
+                       "западная долгота — со знаком минус.")},
     {8, "NUMBER_OF_MONTH", ProjectField::Months,
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
                        "Число месяцев, на которые производить расчёт"),
