@@ -98,17 +98,15 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      OpenDialog1(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open,
-                  QStringLiteral("Открыть проект"),
-                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
-                   {QStringLiteral("Всё"), QStringLiteral("*.*")}},
+      OpenDialog1(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open, tr("Открыть проект"),
+                  {{tr("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {tr("Всё"), QStringLiteral("*.*")}},
                   QStringLiteral("lun")),
-      SaveDialog1(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save,
-                  QStringLiteral("Запись проекта"),
-                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
-                   {QStringLiteral("INI-файл (*.ini)"), QStringLiteral("*.ini")},
-                   {QStringLiteral("Простой текст (*.txt)"), QStringLiteral("*.txt")},
-                   {QStringLiteral("Всё подряд"), QStringLiteral("*.*")}},
+      SaveDialog1(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save, tr("Запись проекта"),
+                  {{tr("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {tr("INI-файл (*.ini)"), QStringLiteral("*.ini")},
+                   {tr("Простой текст (*.txt)"), QStringLiteral("*.txt")},
+                   {tr("Всё подряд"), QStringLiteral("*.*")}},
                   QStringLiteral("lun")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestrel"));
@@ -141,6 +139,7 @@ TForm1::TForm1(QWidget* parent)
         });
 
     WireKeysAndFocus();
+    NameControls();
     connect(SpeedButtonNew, &QToolButton::clicked, this, &TForm1::SpeedButtonNewClick);
     connect(SpeedButtonOpen, &QToolButton::clicked, this, &TForm1::SpeedButtonOpenClick);
     connect(SpeedButtonSave, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveClick);
@@ -164,10 +163,10 @@ void TForm1::LayOutFileRow() {
     caption.setColor(QPalette::Text, caption.color(QPalette::Active, QPalette::HighlightedText));
     EditFilename->setPalette(caption);
 
-    SpeedButtonNew = MakeSpeedButton(this, "SpeedButtonNew", "document-new",
-                                     QStringLiteral("Новый проект (Ctrl+N)"), 32);
+    SpeedButtonNew =
+        MakeSpeedButton(this, "SpeedButtonNew", "document-new", tr("Новый проект (Ctrl+N)"), 32);
     SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
-                                      QStringLiteral("Открыть проект с диска (Ctrl+O)"), 80);
+                                      tr("Открыть проект с диска (Ctrl+O)"), 80);
     RecentMenu = new QMenu(SpeedButtonOpen);
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     SpeedButtonOpen->setMenu(RecentMenu);
@@ -177,38 +176,37 @@ void TForm1::LayOutFileRow() {
             &QToolButton::showMenu);
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
-                                      QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
-    SpeedButtonSaveAs =
-        MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
-                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
+                                      tr("Записать текущий проект (Ctrl+S)"), 144);
+    SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
+                                        tr("Сохранить проект как... (Ctrl+Shift+S)"), 192);
 }
 
 // The birth, the place box and the months, each value behind its label.
 void TForm1::LayOutFields() {
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
+    Label1 = MakeLabel(this, "Label1", tr("Ваш псевдоним:"), 24, 88);
     EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Дата (дд мм гггг):"), 16, 120);
+    Label2 = MakeLabel(this, "Label2", tr("Дата (дд мм гггг):"), 16, 120);
     EditDate = MakeEdit(this, "EditDate", 112, 120, 97);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Время (чч мм сс):"), 232, 120);
+    Label3 = MakeLabel(this, "Label3", tr("Время (чч мм сс):"), 232, 120);
     EditTime = MakeEdit(this, "EditTime", 328, 120, 65);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Часовой пояс:"), 416, 120);
+    Label4 = MakeLabel(this, "Label4", tr("Часовой пояс:"), 416, 120);
     EditTimezone = MakeEdit(this, "EditTimezone", 496, 120, 33);
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Географическое место"), this), "GroupBox1", 16,
-                      152, 553, 105);
-    Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Город:"), 8, 24);
+    GroupBox1 =
+        Place(new QGroupBox(tr("Географическое место"), this), "GroupBox1", 16, 152, 553, 105);
+    Label5 = MakeLabel(GroupBox1, "Label5", tr("Город:"), 8, 24);
     EditCity = MakeEdit(GroupBox1, "EditCity", 56, 20, 121);
-    Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Широта (гр мин сек):"), 256, 20);
+    Label6 = MakeLabel(GroupBox1, "Label6", tr("Широта (гр мин сек):"), 256, 20);
     EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
-    Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
+    Label7 = MakeLabel(GroupBox1, "Label7", tr("Долгота (гр мин сек):"), 248, 60);
     EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
     // In the free row under the place's fields.
     LabelZoneNote = Place(new QLabel(GroupBox1), "LabelZoneNote", 8, 86, 537, 15);
 
-    Label8 = MakeLabel(this, "Label8",
-                       QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
+    Label8 =
+        MakeLabel(this, "Label8", tr("Число месяцев, на которые производить расчёт:"), 16, 272);
     EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
-    CheckBoxProgressii = Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
+    CheckBoxProgressii = Place(new QCheckBox(tr("Также вычислить прогрессии"), this),
                                "CheckBoxProgressii", 16, 304, 313, 17);
 
     // The eight values; the file name may hold anything the system allows.
@@ -219,10 +217,8 @@ void TForm1::LayOutFields() {
 
 // "Результат" with its button, "?", and the run's progress left of them.
 void TForm1::LayOutRunRow() {
-    GroupBox2 =
-        Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2", 216, 336, 185, 49);
-    ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc", 24,
-                       16, 137, 25);
+    GroupBox2 = Place(new QGroupBox(tr("Результат"), this), "GroupBox2", 216, 336, 185, 49);
+    ButtonCalc = Place(new QPushButton(tr("Вычислить"), GroupBox2), "ButtonCalc", 24, 16, 137, 25);
 
     // The caption sits on the frame's top line, which runs through the middle
     // of the caption's first text line, and the frame starts at the box's top:
@@ -240,13 +236,12 @@ void TForm1::LayOutRunRow() {
     big.setPixelSize(32);
     big.setBold(true);
     ButtonAbout->setFont(big);
-    ButtonAbout->setToolTip(QStringLiteral("О программе (F1)"));
-    ButtonCalc->setToolTip(QStringLiteral("Вычислить лунные дни (Ctrl+Enter, F9)"));
+    ButtonAbout->setToolTip(tr("О программе (F1)"));
+    ButtonCalc->setToolTip(tr("Вычислить лунные дни (Ctrl+Enter, F9)"));
 
     LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
     LabelProgress->hide();
-    ButtonAbort =
-        Place(new QPushButton(QStringLiteral("Прервать"), this), "ButtonAbort", 16, 356, 97, 25);
+    ButtonAbort = Place(new QPushButton(tr("Прервать"), this), "ButtonAbort", 16, 356, 97, 25);
     ButtonAbort->setFocusPolicy(Qt::StrongFocus);
     ButtonAbort->hide();
 }
@@ -269,6 +264,47 @@ void TForm1::WireKeysAndFocus() {
                                       CheckBoxProgressii, ButtonCalc,  EditFilename, ButtonAbout};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// What a screen reader says for each control: a field's label is its buddy
+// (the name when none is set), and the name and description say what the
+// label's short form and the picture buttons leave out.
+void TForm1::NameControls() {
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label1, EditNick}, {Label2, EditDate},    {Label3, EditTime},    {Label4, EditTimezone},
+        {Label5, EditCity}, {Label6, EditShirota}, {Label7, EditDolgota}, {Label8, EditMonths}};
+    for (const auto& [label, field] : buddies)
+        label->setBuddy(field);
+
+    EditFilename->setAccessibleName(tr("Файл проекта"));
+    EditFilename->setAccessibleDescription(tr("Имя файла открытого проекта, только для чтения"));
+    SpeedButtonNew->setAccessibleName(tr("Новый проект"));
+    SpeedButtonOpen->setAccessibleName(tr("Открыть проект"));
+    SpeedButtonOpen->setAccessibleDescription(
+        tr("Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты"));
+    SpeedButtonSave->setAccessibleName(tr("Записать проект"));
+    SpeedButtonSaveAs->setAccessibleName(tr("Сохранить проект как"));
+    EditNick->setAccessibleName(tr("Псевдоним"));
+    EditDate->setAccessibleName(tr("Дата рождения"));
+    EditDate->setAccessibleDescription(tr("День, месяц и год через пробел, например 12 03 1975"));
+    EditTime->setAccessibleName(tr("Время рождения"));
+    EditTime->setAccessibleDescription(
+        tr("Часы, минуты и секунды через пробел, например 14 30 00"));
+    EditTimezone->setAccessibleName(tr("Часовой пояс"));
+    EditTimezone->setAccessibleDescription(
+        tr("Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус"));
+    EditCity->setAccessibleName(tr("Город"));
+    EditCity->setAccessibleDescription(
+        tr("Начните вводить название: список предложит места с координатами и поясом"));
+    EditShirota->setAccessibleName(tr("Широта"));
+    EditShirota->setAccessibleDescription(
+        tr("Градусы, минуты и секунды через пробел; южная широта — со знаком минус"));
+    EditDolgota->setAccessibleName(tr("Долгота"));
+    EditDolgota->setAccessibleDescription(
+        tr("Градусы, минуты и секунды через пробел; западная долгота — со знаком минус"));
+    EditMonths->setAccessibleName(tr("Число месяцев расчёта"));
+    EditMonths->setAccessibleDescription(tr("Целое число от 1 до 120"));
+    ButtonAbout->setAccessibleName(tr("О программе"));
 }
 
 TForm1::~TForm1() = default;

@@ -112,6 +112,7 @@ private:
     void LayOutFields();
     void LayOutRunRow();
     void WireKeysAndFocus();
+    void NameControls();
     QWidget* FieldWidget(ProjectField field) const;
     // Before a run or a save: the field being edited is finished as leaving
     // it would finish it, so that the zone fill it triggers comes first.

@@ -66,24 +66,22 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       SaveFileDialog(QStringLiteral("SaveFileDialog"), FileDialog::Mode::Save,
-                     QStringLiteral("Выберите файл для записи результатов"),
-                     {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
-                      {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                     tr("Выберите файл для записи результатов"),
+                     {{tr("Текстовый файл (txt)"), QStringLiteral("*.txt")},
+                      {tr("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
       Exports(this) {
     SetResult(MakeRunResult({}, {}));
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
+    setWindowTitle(tr("Результат расчёта лунных дней"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
     resize(DesignWidth, DesignHeight);
     move(207, 111);
 
-    BitBtn1 = MakeBitBtn(this, "BitBtn1", QStringLiteral("Записать"), "document-save",
-                         QRect(8, 8, 75, 41));
-    BitBtnClose =
-        MakeBitBtn(this, "BitBtnClose", QStringLiteral("Закрыть"), "window-close", ClosePlace);
+    BitBtn1 = MakeBitBtn(this, "BitBtn1", tr("Записать"), "document-save", QRect(8, 8, 75, 41));
+    BitBtnClose = MakeBitBtn(this, "BitBtnClose", tr("Закрыть"), "window-close", ClosePlace);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -103,14 +101,20 @@ TForm2::TForm2(QWidget* parent)
     EditSize->setObjectName(QStringLiteral("EditSize"));
     EditSize->setGeometry(56, 472, 89, 24);
     EditSize->setFont(CourierNew(13));
-    Label1 = MakeSizeLabel(this, "Label1", QStringLiteral("Размер:"), 8, EditSize);
-    Label2 = MakeSizeLabel(this, "Label2", QStringLiteral("байт"), 152, EditSize);
+    Label1 = MakeSizeLabel(this, "Label1", tr("Размер:"), 8, EditSize);
+    Label2 = MakeSizeLabel(this, "Label2", tr("байт"), 152, EditSize);
+    // What a screen reader names them by: the view has no label of its own.
+    Label1->setBuddy(EditSize);
+    Memo1->setAccessibleName(tr("Таблица лунных дней"));
+    Memo1->setAccessibleDescription(
+        tr("Результат расчёта, только для чтения; контекстное меню копирует и экспортирует его"));
+    EditSize->setAccessibleName(tr("Размер результата в байтах"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("Копировать выделенное"));
+    N1 = PopupMenu1->addAction(tr("Копировать выделенное"));
     N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
+    N2 = PopupMenu1->addAction(tr("Копировать весь текст"));
     N2->setObjectName(QStringLiteral("N2"));
     PopupMenu1->addSeparator();
     const auto addExport = [this](const char* name, const QString& text,
@@ -123,22 +127,21 @@ TForm2::TForm2(QWidget* parent)
         connect(action, &QAction::triggered, this, [this, run] { (Exports.*run)(); });
         return action;
     };
-    N3 = addExport("N3", QStringLiteral("Экспорт в календарь…"), &ResultExports::ExportCalendar,
+    N3 = addExport("N3", tr("Экспорт в календарь…"), &ResultExports::ExportCalendar,
                    QKeySequence(Qt::CTRL | Qt::Key_E));
-    N4 = addExport("N4", QStringLiteral("Экспорт в CSV…"), &ResultExports::ExportCsv);
-    N5 =
-        addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
+    N4 = addExport("N4", tr("Экспорт в CSV…"), &ResultExports::ExportCsv);
+    N5 = addExport("N5", tr("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
     PopupMenu1->addSeparator();
-    N6 = addExport("N6", QStringLiteral("Печать…"), &ResultExports::Print, QKeySequence::Print);
-    N7 = addExport("N7", QStringLiteral("Сохранить PDF…"), &ResultExports::SavePdf);
+    N6 = addExport("N6", tr("Печать…"), &ResultExports::Print, QKeySequence::Print);
+    N7 = addExport("N7", tr("Сохранить PDF…"), &ResultExports::SavePdf);
     PopupMenu1->addSeparator();
-    N8 = addExport("N8", QStringLiteral("Календарь по месяцам…"), &ResultExports::ShowMonths);
-    BitBtnMonths = MakeBitBtn(this, "BitBtnMonths", QStringLiteral("Месяцы"), "view-calendar-month",
-                              QRect(90, 8, 75, 41));
-    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"),
-                                "x-office-calendar", QRect(172, 8, 75, 41));
-    BitBtnPrint = MakeBitBtn(this, "BitBtnPrint", QStringLiteral("Печать"), "document-print",
-                             QRect(254, 8, 75, 41));
+    N8 = addExport("N8", tr("Календарь по месяцам…"), &ResultExports::ShowMonths);
+    BitBtnMonths =
+        MakeBitBtn(this, "BitBtnMonths", tr("Месяцы"), "view-calendar-month", QRect(90, 8, 75, 41));
+    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", tr("Календарь"), "x-office-calendar",
+                                QRect(172, 8, 75, 41));
+    BitBtnPrint =
+        MakeBitBtn(this, "BitBtnPrint", tr("Печать"), "document-print", QRect(254, 8, 75, 41));
     for (auto [button, action] :
          {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3), std::pair(BitBtnPrint, N6)}) {
         button->setToolTip(action->text().remove(u'…') +
@@ -161,8 +164,8 @@ TForm2::TForm2(QWidget* parent)
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 
     // Escape closes through QDialog itself, as the title bar's button does.
-    BitBtn1->setToolTip(QStringLiteral("Записать результат в файл (Ctrl+S)"));
-    BitBtnClose->setToolTip(QStringLiteral("Закрыть окно (Esc)"));
+    BitBtn1->setToolTip(tr("Записать результат в файл (Ctrl+S)"));
+    BitBtnClose->setToolTip(tr("Закрыть окно (Esc)"));
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(save, &QShortcut::activated, BitBtn1, &QToolButton::click);
 

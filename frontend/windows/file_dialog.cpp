@@ -1,5 +1,6 @@
 #include "file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,18 +31,21 @@ protected:
         const QStringList files = selectedFiles();
         // Names in double quotes are Qt's list form; a save writes one file.
         if (fileMode() == AnyFile && files.size() > 1) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("Введите одно имя файла. Имена в кавычках "
-                                                "читаются как список:\n%1")
-                                     .arg(QDir::toNativeSeparators(files.join(u'\n'))));
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("vestrel::FileDialog",
+                                            "Введите одно имя файла. Имена в кавычках "
+                                            "читаются как список:\n%1")
+                    .arg(QDir::toNativeSeparators(files.join(u'\n'))));
             return;
         }
         if (!files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Папка не существует:\n%1")
-                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QCoreApplication::translate("vestrel::FileDialog", "Папка не существует:\n%1")
+                        .arg(QDir::toNativeSeparators(chosen.absolutePath())));
                 return;
             }
         }

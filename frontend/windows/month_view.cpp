@@ -114,19 +114,19 @@ bool MonthGrid::event(QEvent* event) {
                 continue;
             QStringList lines;
             for (const LunarDayStart& start : day.starts)
-                lines.append(QStringLiteral("Лунный день %1 начинается в %2:%3:%4%5")
+                lines.append(tr("Лунный день %1 начинается в %2:%3:%4%5")
                                  .arg(start.lunarDay)
                                  .arg(start.hour)
                                  .arg(start.minute, 2, 10, QLatin1Char('0'))
                                  .arg(start.second, 2, 10, QLatin1Char('0'))
-                                 .arg(start.newMoon ? QStringLiteral(" (новолуние)") : QString()) +
+                                 .arg(start.newMoon ? tr(" (новолуние)") : QString()) +
                              (start.steppedBack
-                                  ? QStringLiteral(" — таблица здесь вернулась назад во времени")
+                                  ? tr(" — таблица здесь вернулась назад во времени")
                                   : QString()));
             if (day.birthDay)
-                lines.append(QStringLiteral("День рождения"));
+                lines.append(tr("День рождения"));
             if (day.today)
-                lines.append(QStringLiteral("Сегодня"));
+                lines.append(tr("Сегодня"));
             QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
             return true;
         }
@@ -192,16 +192,19 @@ void MonthGrid::paintEvent(QPaintEvent*) {
 
 TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("MonthView"));
-    setWindowTitle(QStringLiteral("Лунные дни по месяцам"));
+    setWindowTitle(tr("Лунные дни по месяцам"));
 
     ButtonPrevious = new QToolButton(this);
     ButtonPrevious->setObjectName(QStringLiteral("ButtonPrevious"));
     ButtonPrevious->setArrowType(Qt::LeftArrow);
-    ButtonPrevious->setToolTip(QStringLiteral("Предыдущий месяц (Page Up)"));
+    ButtonPrevious->setToolTip(tr("Предыдущий месяц (Page Up)"));
     ButtonNext = new QToolButton(this);
     ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
     ButtonNext->setArrowType(Qt::RightArrow);
-    ButtonNext->setToolTip(QStringLiteral("Следующий месяц (Page Down)"));
+    ButtonNext->setToolTip(tr("Следующий месяц (Page Down)"));
+    // Arrows without a text: the name is what a screen reader says.
+    ButtonPrevious->setAccessibleName(tr("Предыдущий месяц"));
+    ButtonNext->setAccessibleName(tr("Следующий месяц"));
     LabelMonth = new QLabel(this);
     LabelMonth->setObjectName(QStringLiteral("LabelMonth"));
     LabelMonth->setAlignment(Qt::AlignCenter);
@@ -210,13 +213,13 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     title.setPointSizeF(title.pointSizeF() * 1.3);
     LabelMonth->setFont(title);
     Grid = new MonthGrid(this);
-    LabelLegend =
-        new QLabel(QStringLiteral("Число • время: начало лунного дня. Тёмный круг — новолуние, "
-                                  "★ и рамка — день рождения, заливка — сегодня."),
-                   this);
+    LabelLegend = new QLabel(tr("Число • время: начало лунного дня. Тёмный круг — новолуние, "
+                                "★ и рамка — день рождения, заливка — сегодня."),
+                             this);
     LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
     LabelLegend->setWordWrap(true);
-    ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    Grid->setAccessibleDescription(LabelLegend->text());
+    ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
 
     auto* top = new QHBoxLayout;
@@ -242,8 +245,8 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
 void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today) {
     months_ = MonthsOfTable(table, today);
     const QString name = DecodeCp1251(table.name).trimmed();
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Лунные дни по месяцам")
-                                  : QStringLiteral("Лунные дни по месяцам: ") + name);
+    setWindowTitle(name.isEmpty() ? tr("Лунные дни по месяцам")
+                                  : tr("Лунные дни по месяцам: ") + name);
     ShowMonth(FirstMonthToShow(months_));
 }
 
@@ -251,7 +254,8 @@ void TMonthView::ShowMonth(std::size_t index) {
     if (months_.empty()) {
         current_ = 0;
         Grid->SetMonth(nullptr);
-        LabelMonth->setText(QStringLiteral("В таблице нет ни одного лунного дня"));
+        LabelMonth->setText(tr("В таблице нет ни одного лунного дня"));
+        Grid->setAccessibleName(LabelMonth->text());
         ButtonPrevious->setEnabled(false);
         ButtonNext->setEnabled(false);
         return;
@@ -259,6 +263,7 @@ void TMonthView::ShowMonth(std::size_t index) {
     current_ = std::min(index, months_.size() - 1);
     Grid->SetMonth(&months_[current_]);
     LabelMonth->setText(MonthTitle(months_[current_]));
+    Grid->setAccessibleName(LabelMonth->text());
     ButtonPrevious->setEnabled(current_ > 0);
     ButtonNext->setEnabled(current_ + 1 < months_.size());
 }

@@ -26,9 +26,9 @@ ProjectFiles::ProjectFiles(const ProjectFileControls& controls, MessageReporter&
 }
 
 void ProjectFiles::New() {
-    const MessageAnswer answer = messages_.ShowMessageBox(
-        QStringLiteral("Сохранить текущий проект?"), QStringLiteral("Запрос на запись"),
-        MessageIcon::Question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer =
+        messages_.ShowMessageBox(tr("Сохранить текущий проект?"), tr("Запрос на запись"),
+                                 MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return;
     if (answer == MessageAnswer::Yes) {
@@ -54,7 +54,7 @@ void ProjectFiles::FillRecentMenu() {
     menu->clear();
     const QStringList recent = LoadRecentProjects(*OpenUserSettings());
     if (recent.isEmpty())
-        menu->addAction(QStringLiteral("Нет недавних проектов"))->setEnabled(false);
+        menu->addAction(tr("Нет недавних проектов"))->setEnabled(false);
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
         QString shown = QDir::toNativeSeparators(path);
@@ -69,10 +69,9 @@ void ProjectFiles::OpenRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         const std::unique_ptr<QSettings> settings = OpenUserSettings();
         StoreRecentProjects(*settings, WithoutRecentProject(LoadRecentProjects(*settings), path));
-        messages_.ShowMessageBox(QStringLiteral("Проект не найден и убран из списка недавних:\n") +
-                                     QDir::toNativeSeparators(path),
-                                 QStringLiteral("Vestrel"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            tr("Проект не найден и убран из списка недавних:\n") + QDir::toNativeSeparators(path),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     OpenFile(QDir::toNativeSeparators(path));
@@ -124,9 +123,8 @@ void ProjectFiles::SaveAs() {
     if (!chosen->isEmpty())
         RememberFolder(*chosen);
     if (controls_.fileName->text().isEmpty()) {
-        messages_.ShowMessageBox(QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"),
-                                 QStringLiteral("Нравоучение"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(tr("Вы не выбрали файл! Так зачем щёлкать OK?"), tr("Нравоучение"),
+                                 MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     Save();

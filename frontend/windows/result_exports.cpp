@@ -1,5 +1,6 @@
 #include "result_exports.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -21,42 +22,59 @@ FileDialog SaveDialog(const char* name, const QString& title, const QString& lab
                       const QString& suffix) {
     return FileDialog(QLatin1String(name), FileDialog::Mode::Save, title,
                       {{label, QStringLiteral("*.") + suffix},
-                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                       {QCoreApplication::translate("vestrel::ResultExports", "Все типы"),
+                        QStringLiteral("*.*")}},
                       suffix);
 }
 
 }  // namespace
 
 ResultExports::ResultExports(QWidget* window)
-    : CalendarFileDialog(SaveDialog("CalendarFileDialog", QStringLiteral("Экспорт в календарь"),
-                                    QStringLiteral("Календарь iCalendar (ics)"),
-                                    QStringLiteral("ics"))),
-      CsvFileDialog(SaveDialog("CsvFileDialog", QStringLiteral("Экспорт в CSV"),
-                               QStringLiteral("Таблица CSV (csv)"), QStringLiteral("csv"))),
-      TextFileDialog(SaveDialog("TextFileDialog", QStringLiteral("Сохранить как текст UTF-8"),
-                                QStringLiteral("Текстовый файл (txt)"), QStringLiteral("txt"))),
-      PdfFileDialog(SaveDialog("PdfFileDialog", QStringLiteral("Сохранить PDF"),
-                               QStringLiteral("Документ PDF (pdf)"), QStringLiteral("pdf"))),
+    : CalendarFileDialog(SaveDialog(
+          "CalendarFileDialog",
+          QCoreApplication::translate("vestrel::ResultExports", "Экспорт в календарь"),
+          QCoreApplication::translate("vestrel::ResultExports", "Календарь iCalendar (ics)"),
+          QStringLiteral("ics"))),
+      CsvFileDialog(SaveDialog(
+          "CsvFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Экспорт в CSV"),
+          QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
+          QStringLiteral("csv"))),
+      TextFileDialog(SaveDialog(
+          "TextFileDialog",
+          QCoreApplication::translate("vestrel::ResultExports", "Сохранить как текст UTF-8"),
+          QCoreApplication::translate("vestrel::ResultExports", "Текстовый файл (txt)"),
+          QStringLiteral("txt"))),
+      PdfFileDialog(SaveDialog(
+          "PdfFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Сохранить PDF"),
+          QCoreApplication::translate("vestrel::ResultExports", "Документ PDF (pdf)"),
+          QStringLiteral("pdf"))),
       result_(std::make_shared<const RunResult>(MakeRunResult({}, {}))),
       window_(window) {}
 
 const ResultTable* ResultExports::Table() {
     if (!result_->table)
         messages_.ShowMessageBox(
-            QStringLiteral("Результат не похож на таблицу лунных дней:\n") + result_->problem,
-            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+            QCoreApplication::translate("vestrel::ResultExports",
+                                        "Результат не похож на таблицу лунных дней:\n") +
+                result_->problem,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
     return result_->table ? &*result_->table : nullptr;
 }
 
 void ResultExports::Report(bool written, const QString& path) {
     if (written)
-        messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + path,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports",
+                                        "Результат успешно записан в файл:\n") +
+                path,
+            QStringLiteral("Vestrel"), MessageIcon::Information, MessageButtons::Ok);
     else
-        messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + path,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports", "Не удалось записать файл:\n") +
+                path,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
 }
 
 std::optional<QString> ResultExports::Choose(FileDialog& dialog,
@@ -67,9 +85,12 @@ std::optional<QString> ResultExports::Choose(FileDialog& dialog,
     // A name without its folder would land wherever the program happens to run.
     if (QDir::isRelativePath(*chosen)) {
         messages_.ShowMessageBox(
-            QStringLiteral("Не удалось записать файл:\n") + *chosen +
-                QStringLiteral("\n\nУ имени нет папки; выберите файл в окне записи."),
-            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+            QCoreApplication::translate("vestrel::ResultExports", "Не удалось записать файл:\n") +
+                *chosen +
+                QCoreApplication::translate("vestrel::ResultExports",
+                                            "\n\nУ имени нет папки; выберите файл в окне записи."),
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
         return std::nullopt;
     }
     if (folderKey) {
@@ -92,7 +113,9 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
 
 QString ResultExports::Title() const {
     const QString name = result_->table ? DecodeCp1251(result_->table->name).trimmed() : QString();
-    return name.isEmpty() ? QStringLiteral("Лунные дни") : QStringLiteral("Лунные дни: ") + name;
+    return name.isEmpty()
+               ? QCoreApplication::translate("vestrel::ResultExports", "Лунные дни")
+               : QCoreApplication::translate("vestrel::ResultExports", "Лунные дни: ") + name;
 }
 
 void ResultExports::ExportCalendar() {
@@ -103,9 +126,11 @@ void ResultExports::ExportCalendar() {
     const std::optional<QByteArray> ics =
         vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
     if (!ics) {
-        messages_.ShowMessageBox(QStringLiteral("Календарь не составлен:\n") + problem,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports", "Календарь не составлен:\n") +
+                problem,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
         return;
     }
     Write(CalendarFileDialog, *ics);

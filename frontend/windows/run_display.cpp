@@ -46,7 +46,7 @@ void RunDisplay::Start(const Project& project, const RunSetup& setup) {
     controls_.calc->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
-    controls_.progress->setText(QStringLiteral("Идёт расчёт..."));
+    controls_.progress->setText(tr("Идёт расчёт..."));
     controls_.progress->show();
     abortDelay_.start();
     run_->Start(project, setup);
@@ -57,7 +57,7 @@ void RunDisplay::Cancel() {
 }
 
 void RunDisplay::RunProgress(int day) {
-    controls_.progress->setText(QStringLiteral("Идёт расчёт: день %1").arg(day));
+    controls_.progress->setText(tr("Идёт расчёт: день %1").arg(day));
 }
 
 void RunDisplay::EndRunDisplay() {

@@ -1,5 +1,6 @@
 #include "model/place/birth_zone.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <vector>
 
@@ -126,10 +127,11 @@ QString UtcText(int offsetSeconds) {
 QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset) {
     QString note = UtcText(offset.seconds);
     if (offset.localMean)
-        note += QStringLiteral(", местное среднее время, округлено до ") +
+        note += QCoreApplication::translate("vestrel::BirthZone",
+                                            ", местное среднее время, округлено до ") +
                 ZoneFieldText(offset.seconds);
     else if (offset.daylight)
-        note += QStringLiteral(", летнее время");
+        note += QCoreApplication::translate("vestrel::BirthZone", ", летнее время");
     return note + QStringLiteral(" (") + QString::fromLatin1(zoneId) + u')';
 }
 

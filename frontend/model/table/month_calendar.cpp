@@ -9,6 +9,8 @@
 
 #include "calendar/calendar.h"
 
+#include <QCoreApplication>
+
 namespace vestrel {
 
 namespace {
@@ -101,21 +103,38 @@ std::size_t FirstMonthToShow(const std::vector<CalendarMonth>& months) {
 }
 
 QString MonthTitle(const CalendarMonth& month) {
-    static const std::array<const char16_t*, 12> names{
-        u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
-        u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь"};
-    const QString name = QString::fromUtf16(names[std::size_t(month.month - 1) % 12]);
+    static const std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Январь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Февраль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Март"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Апрель"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Май"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июнь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Август"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сентябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Октябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ноябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Декабрь")};
+    const QString name = QCoreApplication::translate("vestrel::MonthCalendar",
+                                                     names[std::size_t(month.month - 1) % 12]);
     if (month.year > 0)
         return name + u' ' + QString::number(month.year);
     // Year 0 is 1 BC, -2 is 2 BC.
     return name + u' ' + QString::number(month.year == 0 ? 1 : -month.year) +
-           QStringLiteral(" до н. э.");
+           QCoreApplication::translate("vestrel::MonthCalendar", " до н. э.");
 }
 
 QString WeekDayTitle(int column) {
-    static const std::array<const char16_t*, 7> names{u"Пн", u"Вт", u"Ср", u"Чт",
-                                                      u"Пт", u"Сб", u"Вс"};
-    return QString::fromUtf16(names[std::size_t(column) % 7]);
+    static const std::array<const char*, 7> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пн"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ср"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Чт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сб"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вс")};
+    return QCoreApplication::translate("vestrel::MonthCalendar", names[std::size_t(column) % 7]);
 }
 
 QString StartText(const LunarDayStart& start) {

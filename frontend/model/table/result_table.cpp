@@ -1,5 +1,6 @@
 #include "model/table/result_table.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -313,7 +314,9 @@ bool SameUndotted(const QByteArray& line, const QByteArray& expected) {
 
 std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QString& what) {
     if (problem)
-        *problem = QStringLiteral("строка %1: %2").arg(lineNumber).arg(what);
+        *problem = QCoreApplication::translate("vestrel::ResultTable", "строка %1: %2")
+                       .arg(lineNumber)
+                       .arg(what);
     return std::nullopt;
 }
 
@@ -361,21 +364,28 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
         if (line.endsWith('\r'))
             line.chop(1);
     if (lines.size() < 3)
-        return Refuse(problem, int(lines.size()) + 1, QStringLiteral("нет заголовка таблицы"));
+        return Refuse(problem, int(lines.size()) + 1,
+                      QCoreApplication::translate("vestrel::ResultTable", "нет заголовка таблицы"));
 
     ResultTable table;
     const QByteArray titles(TitlesText);
     if (SameUndotted(lines[2], titles + ProgressionTitle))
         table.progressions = true;
     else if (!SameUndotted(lines[2], titles))
-        return Refuse(problem, 3, QStringLiteral("нет заголовков столбцов"));
+        return Refuse(
+            problem, 3,
+            QCoreApplication::translate("vestrel::ResultTable", "нет заголовков столбцов"));
 
     QByteArray first = lines[0];
     QByteArray second = lines[1];
     if (!first.startsWith(QByteArray(10, ' ')))
-        return Refuse(problem, 1, QStringLiteral("нет отступа перед именем"));
+        return Refuse(
+            problem, 1,
+            QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед именем"));
     if (!second.startsWith(QByteArray(11, ' ')))
-        return Refuse(problem, 2, QStringLiteral("нет отступа перед местом"));
+        return Refuse(
+            problem, 2,
+            QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед местом"));
     first.remove(0, 10);
     second.remove(0, 11);
 
@@ -383,30 +393,40 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
     if (table.progressions) {
         const qsizetype open = first.lastIndexOf('(');
         if (!first.endsWith(')') || open < 0)
-            return Refuse(problem, 1, QStringLiteral("нет часового пояса"));
+            return Refuse(
+                problem, 1,
+                QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
         zone = first.mid(open + 1, first.size() - open - 2);
         first.truncate(open);
         if (!ReadDateTimeTail(first, table))
-            return Refuse(problem, 1, QStringLiteral("нет даты и времени рождения"));
+            return Refuse(
+                problem, 1,
+                QCoreApplication::translate("vestrel::ResultTable", "нет даты и времени рождения"));
     } else {
         const qsizetype lead = second.lastIndexOf(ZoneLead);
         if (lead < 0)
-            return Refuse(problem, 2, QStringLiteral("нет часового пояса"));
+            return Refuse(
+                problem, 2,
+                QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
         zone = second.mid(lead + qsizetype(sizeof(ZoneLead)) - 1);
         second.truncate(lead);
     }
     const std::optional<int> zoneMinutes = ZoneMinutes(zone);
     if (!zoneMinutes)
-        return Refuse(problem, table.progressions ? 1 : 2, QStringLiteral("неверный часовой пояс"));
+        return Refuse(problem, table.progressions ? 1 : 2,
+                      QCoreApplication::translate("vestrel::ResultTable", "неверный часовой пояс"));
     table.zoneMinutes = *zoneMinutes;
     table.name = first;
     if (!ReadPlace(second, table))
-        return Refuse(problem, 2, QStringLiteral("неверные координаты"));
+        return Refuse(problem, 2,
+                      QCoreApplication::translate("vestrel::ResultTable", "неверные координаты"));
 
     for (qsizetype i = 3; i < lines.size(); ++i) {
         std::optional<TableRow> row = ReadRow(lines[i], table);
         if (!row)
-            return Refuse(problem, int(i) + 1, QStringLiteral("строка таблицы не по образцу"));
+            return Refuse(problem, int(i) + 1,
+                          QCoreApplication::translate("vestrel::ResultTable",
+                                                      "строка таблицы не по образцу"));
         table.rows.push_back(*row);
     }
     return table;

@@ -1,5 +1,6 @@
 #include "model/table/table_export.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include <QCryptographicHash>
@@ -192,8 +193,10 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
         const std::optional<QString> dtend = IcsUniversalTime(end);
         if (!dtstart || !dtend) {
             if (problem)
-                *problem = QStringLiteral("дата %1 вне лет 1–9999 календарного формата")
-                               .arg(DateOnly(row.date));
+                *problem =
+                    QCoreApplication::translate("vestrel::TableExport",
+                                                "дата %1 вне лет 1–9999 календарного формата")
+                        .arg(DateOnly(row.date));
             return std::nullopt;
         }
         QString summary = QStringLiteral("Лунный день %1").arg(row.lunarDay);
