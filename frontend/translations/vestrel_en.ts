@@ -18,6 +18,22 @@
         <source>, летнее время</source>
         <translation>, summer time</translation>
     </message>
+    <message>
+        <source>Нет даты или времени рождения</source>
+        <translation>No birth date or time</translation>
+    </message>
+    <message>
+        <source>Дата «%1» вне лет таблиц вычислителя</source>
+        <translation>Date “%1” is outside the years the calculator’s tables reach</translation>
+    </message>
+    <message>
+        <source>Время «%1» не читается</source>
+        <translation>Time “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>Дата «%1» не читается (день, месяц и год; до н. э. — с минусом)</source>
+        <translation>Date “%1” cannot be read (day, month and year; a minus before BC years)</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::Calculation</name>
@@ -358,6 +374,10 @@
         <source>Сегодня</source>
         <translation>Today</translation>
     </message>
+    <message>
+        <source> — таблица здесь вернулась назад во времени</source>
+        <translation> — here the table went back in time</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::PlaceAssistant</name>
@@ -402,6 +422,10 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     <message>
         <source>Пояс %1 не найден в базе часовых поясов</source>
         <translation>Zone %1 is not in the time zone database</translation>
+    </message>
+    <message>
+        <source>%1: пояс не определён, проверьте его (%2)</source>
+        <translation>%1: zone not determined, please check it (%2)</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1037,29 @@ The name has no folder; choose the file in the save window.</translation>
     <message>
         <source>Печать результата</source>
         <translation>Print the result</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TimeOrder</name>
+    <message>
+        <source>%1 %2:%3 (лунный день %4)</source>
+        <translation>%1 %2:%3 (lunar day %4)</translation>
+    </message>
+    <message>
+        <source>Время в таблице идёт назад: после %1 следует %2</source>
+        <translation>The table’s times go backwards: %1 is followed by %2</translation>
+    </message>
+    <message>
+        <source>, всего возвратов: %1</source>
+        <translation>, %1 steps back in all</translation>
+    </message>
+    <message>
+        <source>. Почему — в подсказке.</source>
+        <translation>. The tooltip says why.</translation>
+    </message>
+    <message>
+        <source>За полярным кругом Луна может по нескольку дней не восходить. Если новолуние приходится на такой долгий лунный день раньше 20-го, вычислитель не замечает его сразу (новолуние ищется после 20-го лунного дня), доводит месяц до 30-го дня и затем начинает новый месяц с пропущенного новолуния: даты с %1 по %2 встречаются в таблице дважды. Календарь по месяцам показывает начала обоих проходов в их днях, в файле календаря событие перед возвратом длится до следующего более позднего начала; CSV и печать сохраняют порядок таблицы.</source>
+        <translation>Beyond the polar circle the Moon may not rise for several days. When a new moon falls in such a long lunar day before day 20, the calculator does not see it at once (it looks for the new moon after lunar day 20), carries the month on to day 30 and then starts a new month from the missed new moon: the dates from %1 to %2 appear twice in the table. The month view shows the starts of both passes on their days, in the calendar file the event before the step back lasts until the next later start; CSV and print keep the table’s order.</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,7 @@ void PlaceAssistant::FillZone() {
         ReadLocalBirth(fields_.date->text(), fields_.time->text(), &problem);
     if (!birth) {
         // The zone shown belongs to another birth: say so rather than let it pass as current.
-        SetNote(problem + QStringLiteral(": пояс не определён, проверьте его (") + zoneId_ + u')');
+        SetNote(tr("%1: пояс не определён, проверьте его (%2)").arg(problem, zoneId_));
         return;
     }
     const QByteArray zoneId = zoneId_.toLatin1();

@@ -37,20 +37,25 @@ std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& tim
     const QString dateField = date.trimmed();
     const QString timeField = time.trimmed();
     if (dateField.isEmpty() || timeField.isEmpty())
-        return refuse(QStringLiteral("Нет даты или времени рождения"));
+        return refuse(
+            QCoreApplication::translate("vestrel::BirthZone", "Нет даты или времени рождения"));
     mirzel::Moment moment;
     if (mirzel::ParseDate(EncodeCp1251(dateField).toStdString(), moment) !=
             mirzel::ParseCode::Accepted ||
         !moment.hasDate)
-        return refuse(QStringLiteral("Дата «") + dateField +
-                      QStringLiteral("» не читается (день, месяц и год; до н. э. — с минусом)"));
+        return refuse(QCoreApplication::translate(
+                          "vestrel::BirthZone",
+                          "Дата «%1» не читается (день, месяц и год; до н. э. — с минусом)")
+                          .arg(dateField));
     if (moment.dayNumber < mirzel::FirstDayNumber || moment.dayNumber > mirzel::LastDayNumber)
-        return refuse(QStringLiteral("Дата «") + dateField +
-                      QStringLiteral("» вне лет таблиц вычислителя"));
+        return refuse(QCoreApplication::translate("vestrel::BirthZone",
+                                                  "Дата «%1» вне лет таблиц вычислителя")
+                          .arg(dateField));
     if (mirzel::ParseTime(EncodeCp1251(timeField).toStdString(), moment) !=
             mirzel::ParseCode::Accepted ||
         moment.timePrecision == 0)
-        return refuse(QStringLiteral("Время «") + timeField + QStringLiteral("» не читается"));
+        return refuse(QCoreApplication::translate("vestrel::BirthZone", "Время «%1» не читается")
+                          .arg(timeField));
     LocalBirth birth;
     birth.dayNumber = moment.dayNumber;
     birth.seconds = moment.seconds;

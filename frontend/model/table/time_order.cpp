@@ -1,5 +1,7 @@
 #include "model/table/time_order.h"
 
+#include <QCoreApplication>
+
 namespace vestrel {
 
 namespace {
@@ -12,7 +14,7 @@ QString DayText(const CivilDate& date) {
 }
 
 QString RowText(const TableRow& row) {
-    return QStringLiteral("%1 %2:%3 (лунный день %4)")
+    return QCoreApplication::translate("vestrel::TimeOrder", "%1 %2:%3 (лунный день %4)")
         .arg(DayText(row.date))
         .arg(row.hour)
         .arg(row.minute, 2, 10, QLatin1Char('0'))
@@ -30,13 +32,16 @@ TimeOrder TimeOrderOf(const ResultTable& table) {
         return order;
     const TableRow& before = table.rows[order.stepsBack.front() - 1];
     const TableRow& back = table.rows[order.stepsBack.front()];
-    order.note = QStringLiteral("Время в таблице идёт назад: после %1 следует %2")
+    order.note = QCoreApplication::translate("vestrel::TimeOrder",
+                                             "Время в таблице идёт назад: после %1 следует %2")
                      .arg(RowText(before), RowText(back));
     if (order.stepsBack.size() > 1)
-        order.note += QStringLiteral(", всего возвратов: %1").arg(order.stepsBack.size());
-    order.note += QStringLiteral(". Почему — в подсказке.");
+        order.note += QCoreApplication::translate("vestrel::TimeOrder", ", всего возвратов: %1")
+                          .arg(order.stepsBack.size());
+    order.note += QCoreApplication::translate("vestrel::TimeOrder", ". Почему — в подсказке.");
     order.reason =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "vestrel::TimeOrder",
             "За полярным кругом Луна может по нескольку дней не восходить. Если новолуние "
             "приходится на такой долгий лунный день раньше 20-го, вычислитель не замечает его "
             "сразу (новолуние ищется после 20-го лунного дня), доводит месяц до 30-го дня и "
