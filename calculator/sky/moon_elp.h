@@ -1,0 +1,18 @@
+// The Moon from the lunar theory ELP 2000-82B (Chapront-Touze & Chapront,
+// 1983/1988), truncated by amplitude (elp_terms.h).
+// In: Julian day (TT). Out: geocentric ecliptic longitude, latitude
+// (radians) and distance (km of the centre).
+//  - GeometricMoon: mean ecliptic and equinox of date, geometric.
+//  - ApparentMoon: the apparent place of date - the position at the time the
+//    light left (about 1.3 s earlier, 0.7 arc seconds), plus the nutation in
+//    longitude.
+#pragma once
+
+#include "sky/coordinates.h"
+
+namespace mirzel::sky {
+
+EclipticPosition GeometricMoon(double julianDayTt);
+EclipticPosition ApparentMoon(double julianDayTt);
+
+}  // namespace mirzel::sky
