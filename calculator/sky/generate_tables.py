@@ -30,16 +30,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # ELP 2000-82B: arc seconds for longitude and latitude, km for distance.
 # A term is kept when amplitude * (2 centuries)^n reaches the threshold, n
 # the power of t it is multiplied by (the years 1800-2200 around J2000).
-ELP_KEEP = {'longitude': 0.002, 'latitude': 0.002, 'distance': 0.01}
+ELP_KEEP = {'longitude': 0.03, 'latitude': 0.03, 'distance': 0.3}
 # The prefix a cheap sum stops after: terms of at least these amplitudes.
-ELP_CHEAP = {'longitude': 0.05, 'latitude': 0.05, 'distance': 0.5}
+ELP_CHEAP = {'longitude': 0.3, 'latitude': 0.3, 'distance': 3.0}
 ELP_CENTURIES = 2.0
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
 VSOP_KEEP = {'L': 2e-8, 'B': 2e-8, 'R': 2e-8}
 VSOP_MILLENNIA = 0.3
-# IAU 1980 nutation, units of 0.0001": every term of the table is kept
-# (the largest one left out of the 106-term theory is below 0.0003").
-NUTATION_KEEP = 0.0
+# IAU 1980 nutation, units of 0.0001": the terms of at least 0.001" in dpsi
+# or deps; the 28 left out add up to 0.014" at most.
+NUTATION_KEEP = 10.0
 
 NUMBER = re.compile(r'[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?')
 
@@ -323,11 +323,17 @@ def write_nutation(folder, output):
         fail(f'{path}: {len(arguments)} argument rows, {len(coefficients)} coefficient rows')
     rows = [(a, c) for a, c in zip(arguments, coefficients)
             if max(abs(float(c[0])), abs(float(c[2]))) >= NUTATION_KEEP]
+    left = [c for a, c in zip(arguments, coefficients)
+            if max(abs(float(c[0])), abs(float(c[2]))) < NUTATION_KEEP]
+    dpsi = sum(abs(float(c[0])) for c in left) * 1e-4
+    deps = sum(abs(float(c[2])) for c in left) * 1e-4
     lines = [HEADER_TOP.format(source='src/nutation.c'), f"""\
-// The IAU 1980 theory of nutation (Seidelmann 1982), its {len(rows)} terms of
-// at least 0.0003" (as tabulated in Meeus, Astronomical Algorithms, 22.A):
-// multiples of D, M, M', F, Omega, then dpsi = (s + s' T) sin(argument)
-// and deps = (c + c' T) cos(argument), in units of 0.0001".
+// The IAU 1980 theory of nutation (Seidelmann 1982) as tabulated to 0.0003"
+// in {len(arguments)} terms (Meeus, Astronomical Algorithms, 22.A), the {len(rows)} of
+// at least {NUTATION_KEEP * 1e-4:g}" kept (the {len(left)} left out add up to {dpsi:.4f}" in dpsi,
+// {deps:.4f}" in deps): multiples of D, M, M', F, Omega, then
+// dpsi = (s + s' T) sin(argument) and deps = (c + c' T) cos(argument), in
+// units of 0.0001".
 #pragma once
 
 #include <array>

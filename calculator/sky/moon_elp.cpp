@@ -104,13 +104,54 @@ constexpr auto MainLongitudeAmplitude = CorrectedAmplitudes(elp::MainLongitude);
 constexpr auto MainLatitudeAmplitude = CorrectedAmplitudes(elp::MainLatitude);
 constexpr auto MainDistanceAmplitude = CorrectedAmplitudes(elp::MainDistance);
 
-// Delaunay's arguments D, l', l, F at one time, radians, every power of t.
-std::array<double, 4> DelaunayAt(double t) {
-    std::array<double, 4> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        a[i] = Radians(Evaluate(Delaunay[i], t));
+// Every multiple of D, l', l, F the main problem uses, as a point on the
+// unit circle: a term's sine is then the imaginary part of the product of
+// four of them (its cosine the real part), which costs a dozen products in
+// place of a sine. The multiples come from the angle-addition recurrence.
+struct Turn {
+    double c;
+    double s;
+};
+
+constexpr Turn Times(const Turn& a, const Turn& b) {
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+constexpr int MaxMultiple = 8;
+
+template <std::size_t N>
+constexpr bool MultiplesFit(const std::array<elp::MainTerm, N>& terms) {
+    for (const elp::MainTerm& term : terms) {
+        for (const int m : {term.d, term.lp, term.l, term.f}) {
+            if (m < -MaxMultiple || m > MaxMultiple) {
+                return false;
+            }
+        }
     }
-    return a;
+    return true;
+}
+static_assert(MultiplesFit(elp::MainLongitude) && MultiplesFit(elp::MainLatitude) &&
+                  MultiplesFit(elp::MainDistance),
+              "a main-problem term's multiple is beyond the table of turns");
+
+struct Multiples {
+    // turn[k][MaxMultiple + m] = exp(i m x_k), |m| <= MaxMultiple
+    std::array<std::array<Turn, 2 * MaxMultiple + 1>, 4> turn;
+};
+
+Multiples MultiplesAt(double t) {
+    Multiples r{};
+    for (std::size_t k = 0; k < Delaunay.size(); ++k) {
+        const double x = Radians(Evaluate(Delaunay[k], t));
+        const Turn one{std::cos(x), std::sin(x)};
+        auto& row = r.turn[k];
+        row[MaxMultiple] = {1.0, 0.0};
+        for (int m = 1; m <= MaxMultiple; ++m) {
+            row[MaxMultiple + m] = Times(row[MaxMultiple + m - 1], one);
+            row[MaxMultiple - m] = {row[MaxMultiple + m].c, -row[MaxMultiple + m].s};
+        }
+    }
+    return r;
 }
 
 // The perturbations' arguments are linear in t: each term's phase and rate
@@ -172,7 +213,7 @@ struct Series {
     std::span<const elp::MainTerm> main;
     std::span<const double> mainAmplitude;
     std::size_t mainCheap;
-    double mainPhase;  // pi/2 turns the distance's cosines into sines
+    bool cosine;  // the distance's main problem is a cosine series
     std::array<std::span<const LinearTerm>, 3> perturbation;
     std::array<std::size_t, 3> perturbationCheap;
 };
@@ -180,32 +221,34 @@ struct Series {
 const Series LongitudeSeries{elp::MainLongitude,
                              MainLongitudeAmplitude,
                              elp::MainLongitudeCheap,
-                             0.0,
+                             false,
                              {LongitudeT0, LongitudeT1, LongitudeT2},
                              {elp::PerturbationLongitudeCheap, elp::PerturbationLongitudeTCheap,
                               elp::PerturbationLongitudeT2Cheap}};
 const Series LatitudeSeries{elp::MainLatitude,
                             MainLatitudeAmplitude,
                             elp::MainLatitudeCheap,
-                            0.0,
+                            false,
                             {LatitudeT0, LatitudeT1, LatitudeT2},
                             {elp::PerturbationLatitudeCheap, elp::PerturbationLatitudeTCheap,
                              elp::PerturbationLatitudeT2Cheap}};
 const Series DistanceSeries{elp::MainDistance,
                             MainDistanceAmplitude,
                             elp::MainDistanceCheap,
-                            Pi / 2.0,
+                            true,
                             {DistanceT0, DistanceT1, DistanceT2},
                             {elp::PerturbationDistanceCheap, elp::PerturbationDistanceTCheap,
                              elp::PerturbationDistanceT2Cheap}};
 
-double Sum(const Series& series, bool cheap, double t, const std::array<double, 4>& a) {
+double Sum(const Series& series, bool cheap, double t, const Multiples& a) {
     const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
     double main = 0.0;
     for (std::size_t i = 0; i < mainCount; ++i) {
         const elp::MainTerm& term = series.main[i];
-        const double x = term.d * a[0] + term.lp * a[1] + term.l * a[2] + term.f * a[3];
-        main += series.mainAmplitude[i] * std::sin(x + series.mainPhase);
+        const Turn x =
+            Times(Times(a.turn[0][MaxMultiple + term.d], a.turn[1][MaxMultiple + term.lp]),
+                  Times(a.turn[2][MaxMultiple + term.l], a.turn[3][MaxMultiple + term.f]));
+        main += series.mainAmplitude[i] * (series.cosine ? x.c : x.s);
     }
     double perturbation = 0.0;
     for (std::size_t power = 3; power-- > 0;) {
@@ -222,7 +265,7 @@ double Sum(const Series& series, bool cheap, double t, const std::array<double, 
 
 EclipticPosition Moon(double julianDayTt, bool cheap) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    const std::array<double, 4> a = DelaunayAt(t);
+    const Multiples a = MultiplesAt(t);
     const double lon = Sum(LongitudeSeries, cheap, t, a);
     const double lat = Sum(LatitudeSeries, cheap, t, a);
     const double r = Sum(DistanceSeries, cheap, t, a);

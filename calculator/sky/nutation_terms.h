@@ -2,10 +2,12 @@
 // (Debian's source package of libnova, data only); do not edit, run the
 // script again. Laid out by the script, so clang-format leaves it alone.
 // clang-format off
-// The IAU 1980 theory of nutation (Seidelmann 1982), its 63 terms of
-// at least 0.0003" (as tabulated in Meeus, Astronomical Algorithms, 22.A):
-// multiples of D, M, M', F, Omega, then dpsi = (s + s' T) sin(argument)
-// and deps = (c + c' T) cos(argument), in units of 0.0001".
+// The IAU 1980 theory of nutation (Seidelmann 1982) as tabulated to 0.0003"
+// in 63 terms (Meeus, Astronomical Algorithms, 22.A), the 35 of
+// at least 0.001" kept (the 28 left out add up to 0.0134" in dpsi,
+// 0.0033" in deps): multiples of D, M, M', F, Omega, then
+// dpsi = (s + s' T) sin(argument) and deps = (c + c' T) cos(argument), in
+// units of 0.0001".
 #pragma once
 
 #include <array>
@@ -18,7 +20,7 @@ struct Term {
     double s, sT, c, cT;
 };
 
-inline constexpr std::array<Term, 63> Terms{{
+inline constexpr std::array<Term, 35> Terms{{
     {0, 0, 0, 0, 1, -171996.0, -174.2, 92025.0, 8.9},
     {-2, 0, 0, 2, 2, -13187.0, -1.6, 5736.0, -3.1},
     {0, 0, 0, 2, 2, -2274.0, -0.2, 977.0, -0.5},
@@ -54,34 +56,6 @@ inline constexpr std::array<Term, 63> Terms{{
     {0, -1, 0, 0, 1, -12.0, 0.0, 6.0, 0.0},
     {0, 0, 2, -2, 0, 11.0, 0.0, 0.0, 0.0},
     {2, 0, -1, 2, 1, -10.0, 0.0, 5.0, 0.0},
-    {2, 0, 1, 2, 2, -8.0, 0.0, 3.0, 0.0},
-    {0, 1, 0, 2, 2, 7.0, 0.0, -3.0, 0.0},
-    {-2, 1, 1, 0, 0, -7.0, 0.0, 0.0, 0.0},
-    {0, -1, 0, 2, 2, -7.0, 0.0, 3.0, 0.0},
-    {2, 0, 0, 2, 1, -7.0, 0.0, 3.0, 0.0},
-    {2, 0, 1, 0, 0, 6.0, 0.0, 0.0, 0.0},
-    {-2, 0, 2, 2, 2, 6.0, 0.0, -3.0, 0.0},
-    {-2, 0, 1, 2, 1, 6.0, 0.0, -3.0, 0.0},
-    {2, 0, -2, 0, 1, -6.0, 0.0, 3.0, 0.0},
-    {2, 0, 0, 0, 1, -6.0, 0.0, 3.0, 0.0},
-    {0, -1, 1, 0, 0, 5.0, 0.0, 0.0, 0.0},
-    {-2, -1, 0, 2, 1, -5.0, 0.0, 3.0, 0.0},
-    {-2, 0, 0, 0, 1, -5.0, 0.0, 3.0, 0.0},
-    {0, 0, 2, 2, 1, -5.0, 0.0, 3.0, 0.0},
-    {-2, 0, 2, 0, 1, 4.0, 0.0, 0.0, 0.0},
-    {-2, 1, 0, 2, 1, 4.0, 0.0, 0.0, 0.0},
-    {0, 0, 1, -2, 0, 4.0, 0.0, 0.0, 0.0},
-    {-1, 0, 1, 0, 0, -4.0, 0.0, 0.0, 0.0},
-    {-2, 1, 0, 0, 0, -4.0, 0.0, 0.0, 0.0},
-    {1, 0, 0, 0, 0, -4.0, 0.0, 0.0, 0.0},
-    {0, 0, 1, 2, 0, 3.0, 0.0, 0.0, 0.0},
-    {0, 0, -2, 2, 2, -3.0, 0.0, 0.0, 0.0},
-    {-1, -1, 1, 0, 0, -3.0, 0.0, 0.0, 0.0},
-    {0, 1, 1, 0, 0, -3.0, 0.0, 0.0, 0.0},
-    {0, -1, 1, 2, 2, -3.0, 0.0, 0.0, 0.0},
-    {2, -1, -1, 2, 2, -3.0, 0.0, 0.0, 0.0},
-    {0, 0, 3, 2, 2, -3.0, 0.0, 0.0, 0.0},
-    {2, -1, 0, 2, 2, -3.0, 0.0, 0.0, 0.0},
 }};
 
 // clang-format on

@@ -148,7 +148,7 @@ TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
         lat.Add(dLat);
         EXPECT_LT(std::fabs(dLon), 6.0) << "JD " << row.jdUt;
         EXPECT_LT(std::fabs(dLat), 6.0) << "JD " << row.jdUt;
-        EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 10.0) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 25.0) << "JD " << row.jdUt;
     }
     std::printf("%s\n%s\n", lon.Text("cheap - full Moon longitude", "\"").c_str(),
                 lat.Text("cheap - full Moon latitude", "\"").c_str());
