@@ -1,9 +1,13 @@
 // Delta-T = TT - UT, seconds.
 // In: Julian day (UT). Out: TT - UT in seconds.
-// Method: see delta_t.cpp's table notes - observed yearly values where they
-// exist, the Espenak-Meeus polynomials (NASA Five Millennium Canon of Solar
-// Eclipses, 2006) before and after them, and the long-term parabola
-// -20 + 32 u^2 (u in centuries from 1820) outside -1999..3000.
+// Method: observed values every second year 1700-1992 (delta_t_table.h:
+// Meeus's table 9.A, from Debian's libnova source package - the only
+// Debian-packaged observed series found in text form), interpolated by cubic
+// Lagrange over four neighbours; elsewhere the polynomials of Espenak and
+// Meeus (NASA Five Millennium Canon of Solar Eclipses, 2006; fitted to the
+// observed values up to 2005, an extrapolation after it), and outside
+// -500..2150 their long-term parabola -20 + 32 u^2, u in centuries from 1820.
+// The year is taken as 2000 + (JD - J2000) / 365.25.
 #pragma once
 
 namespace mirzel::sky {

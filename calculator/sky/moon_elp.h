@@ -6,6 +6,8 @@
 //  - ApparentMoon: the apparent place of date - the position at the time the
 //    light left (about 1.3 s earlier, 0.7 arc seconds), plus the nutation in
 //    longitude.
+//  - the Cheap forms sum only the larger terms (elp_terms.h's *Cheap
+//    prefixes), for brackets that the full series then refines.
 #pragma once
 
 #include "sky/coordinates.h"
@@ -14,5 +16,7 @@ namespace mirzel::sky {
 
 EclipticPosition GeometricMoon(double julianDayTt);
 EclipticPosition ApparentMoon(double julianDayTt);
+EclipticPosition GeometricMoonCheap(double julianDayTt);
+EclipticPosition ApparentMoonCheap(double julianDayTt);
 
 }  // namespace mirzel::sky

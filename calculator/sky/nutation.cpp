@@ -1,11 +1,19 @@
-// Provisional: the four largest IAU 1980 terms; the full table follows.
 #include "sky/nutation.h"
 
 #include <cmath>
 
 #include "sky/coordinates.h"
+#include "sky/nutation_terms.h"
 
 namespace mirzel::sky {
+
+namespace {
+
+double Degrees(double t, double c0, double c1, double c2, double c3) {
+    return std::remainder(c0 + t * (c1 + t * (c2 + t * c3)), 360.0) * RadiansPerDegree;
+}
+
+}  // namespace
 
 double MeanObliquity(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
@@ -15,15 +23,22 @@ double MeanObliquity(double julianDayTt) {
 
 Nutation NutationAt(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    const double omega = (125.04452 - 1934.136261 * t) * RadiansPerDegree;
-    const double l = (280.4665 + 36000.7698 * t) * RadiansPerDegree;
-    const double lp = (218.3165 + 481267.8813 * t) * RadiansPerDegree;
-    const double dpsi = -17.20 * std::sin(omega) - 1.32 * std::sin(2 * l) -
-                        0.23 * std::sin(2 * lp) + 0.21 * std::sin(2 * omega);
-    const double deps = 9.20 * std::cos(omega) + 0.57 * std::cos(2 * l) + 0.10 * std::cos(2 * lp) -
-                        0.09 * std::cos(2 * omega);
+    // The IAU 1980 fundamental arguments (Meeus, Astronomical Algorithms, 22).
+    const double d = Degrees(t, 297.85036, 445267.111480, -0.0019142, 1.0 / 189474.0);
+    const double m = Degrees(t, 357.52772, 35999.050340, -0.0001603, -1.0 / 300000.0);
+    const double mp = Degrees(t, 134.96298, 477198.867398, 0.0086972, 1.0 / 56250.0);
+    const double f = Degrees(t, 93.27191, 483202.017538, -0.0036825, 1.0 / 327270.0);
+    const double omega = Degrees(t, 125.04452, -1934.136261, 0.0020708, 1.0 / 450000.0);
+    double dpsi = 0.0;
+    double deps = 0.0;
+    for (const nutation::Term& term : nutation::Terms) {
+        const double x = term.d * d + term.m * m + term.mp * mp + term.f * f + term.omega * omega;
+        dpsi += (term.s + term.sT * t) * std::sin(x);
+        deps += (term.c + term.cT * t) * std::cos(x);
+    }
     const double mean = MeanObliquity(julianDayTt);
-    return {dpsi * RadiansPerArcSecond, mean + deps * RadiansPerArcSecond, mean};
+    constexpr double Unit = 0.0001 * RadiansPerArcSecond;
+    return {dpsi * Unit, mean + deps * Unit, mean};
 }
 
 }  // namespace mirzel::sky

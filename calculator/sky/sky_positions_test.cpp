@@ -1,0 +1,233 @@
+// The precise bodies against an independent program: reference_sky.txt is
+// what reference_sky.py wrote from Debian's python3-ephem (see its notes on
+// ephem's conventions). Each check's tolerance says why it is that size;
+// the medians and the worst errors are printed for the record.
+#include "sky/sky_positions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "testing/reference_rows.h"
+
+namespace mirzel::sky {
+
+namespace {
+
+constexpr double ArcSecondsPerRadian = 648000.0 / Pi;
+
+struct Row {
+    double jdUt;
+    double deltaT;
+    EquatorialPosition moon;
+    EquatorialPosition sun;  // distance in au
+    double siderealTime;
+};
+
+std::vector<Row> ReadRows() {
+    std::vector<Row> rows;
+    for (const std::vector<double>& r : ReadReferenceRows(REFERENCE_SKY, "sky")) {
+        if (r.size() != 9) {
+            ADD_FAILURE() << "a reference row of " << r.size() << " numbers";
+            continue;
+        }
+        rows.push_back({r[0], r[1], {r[2], r[3], r[4]}, {r[5], r[6], r[7]}, r[8]});
+    }
+    return rows;
+}
+
+double Year(double jd) {
+    return 2000.0 + (jd - JulianDayJ2000) / 365.25;
+}
+
+// The oracle's equatorial place as ecliptic of date, through our true
+// obliquity (whose own error, well under 0.01", does not show).
+EclipticPosition ToEcliptic(const EquatorialPosition& q, double obliquity) {
+    const double y = std::sin(q.rightAscension) * std::cos(q.declination) * std::cos(obliquity) +
+                     std::sin(q.declination) * std::sin(obliquity);
+    const double x = std::cos(q.rightAscension) * std::cos(q.declination);
+    const double z = std::sin(q.declination) * std::cos(obliquity) -
+                     std::cos(q.declination) * std::sin(obliquity) * std::sin(q.rightAscension);
+    return {NormalizeRadians(std::atan2(y, x)), std::asin(z), q.distanceKm};
+}
+
+double AngleDifference(double a, double b) {
+    return std::remainder(a - b, TwoPi);
+}
+
+// Median and worst of |errors|, for the printed record.
+struct Spread {
+    std::vector<double> values;
+
+    void Add(double v) { values.push_back(std::fabs(v)); }
+    std::string Text(const char* what, const char* unit) {
+        if (values.empty()) {
+            return std::string(what) + ": none";
+        }
+        std::sort(values.begin(), values.end());
+        char text[160];
+        std::snprintf(text, sizeof text, "%s: median %.3f %s, worst %.3f %s (%zu)", what,
+                      values[values.size() / 2], unit, values.back(), unit, values.size());
+        return text;
+    }
+};
+
+// Which tolerance a moment falls under: the modern years the searches run
+// over, and the centuries far outside them where both programs extrapolate.
+bool Modern(double jd) {
+    const double year = Year(jd);
+    return year >= 1800.0 && year <= 2100.0;
+}
+
+TEST(SkyPositionsTest, ReferenceFileCoversTheRange) {
+    const std::vector<Row> rows = ReadRows();
+    ASSERT_GE(rows.size(), 400U) << REFERENCE_SKY;
+    EXPECT_LT(Year(rows.front().jdUt), 0.0);
+    EXPECT_GT(Year(rows.back().jdUt), 2500.0);
+}
+
+// The Moon at ephem's own TT, so that Delta-T stays out of it. ELP 2000-82B
+// as kept here is good to about 1" against the full theory; ephem's Moon
+// differs from it by a few arc seconds, so 1800-2100 allows 12" (a
+// coefficient mistyped in any term of 10" or more breaks it, and a moonrise
+// moves 0.05 s for each arc second). Far from J2000 the theories' secular
+// terms part: the Moon's acceleration in longitude (ELP 2000-82B's t^2 term
+// against later fits) differs by about 1" t^2, t in centuries, so there
+// 60" + 1" t^2 only proves the formulae hold.
+TEST(SkyPositionsTest, MoonMatchesTheOracle) {
+    Spread lon, lat, dist, farLon;
+    for (const Row& row : ReadRows()) {
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition mine = ApparentMoon(tt);
+        const EclipticPosition oracle = ToEcliptic(row.moon, NutationAt(tt).obliquity);
+        const double dLon = AngleDifference(mine.longitude, oracle.longitude) *
+                            std::cos(oracle.latitude) * ArcSecondsPerRadian;
+        const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
+        const double dKm = mine.distanceKm - oracle.distanceKm;
+        if (Modern(row.jdUt)) {
+            lon.Add(dLon);
+            lat.Add(dLat);
+            dist.Add(dKm);
+            EXPECT_LT(std::fabs(dLon), 12.0) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 12.0) << "latitude, JD " << row.jdUt;
+            // 1" at the Moon's distance is 1.9 km; ephem's distance series is
+            // shorter than its longitude series.
+            EXPECT_LT(std::fabs(dKm), 25.0) << "distance, JD " << row.jdUt;
+        } else {
+            farLon.Add(dLon);
+            const double t = JulianCenturiesSinceJ2000(tt);
+            EXPECT_LT(std::fabs(dLon), 60.0 + t * t) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 60.0) << "latitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dKm), 250.0) << "distance, JD " << row.jdUt;
+        }
+    }
+    std::printf("%s\n%s\n%s\n%s\n", lon.Text("Moon longitude 1800-2100", "\"").c_str(),
+                lat.Text("Moon latitude 1800-2100", "\"").c_str(),
+                dist.Text("Moon distance 1800-2100", "km").c_str(),
+                farLon.Text("Moon longitude far", "\"").c_str());
+}
+
+// The cheap Moon keeps within a few arc seconds of the full one: it is meant
+// for brackets the full series then refines.
+TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
+    Spread lon, lat;
+    for (const Row& row : ReadRows()) {
+        if (!Modern(row.jdUt)) {
+            continue;
+        }
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition full = ApparentMoon(tt);
+        const EclipticPosition cheap = ApparentMoonCheap(tt);
+        const double dLon = AngleDifference(cheap.longitude, full.longitude) * ArcSecondsPerRadian;
+        const double dLat = (cheap.latitude - full.latitude) * ArcSecondsPerRadian;
+        lon.Add(dLon);
+        lat.Add(dLat);
+        EXPECT_LT(std::fabs(dLon), 6.0) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), 6.0) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 25.0) << "JD " << row.jdUt;
+    }
+    std::printf("%s\n%s\n", lon.Text("cheap - full Moon longitude", "\"").c_str(),
+                lat.Text("cheap - full Moon latitude", "\"").c_str());
+}
+
+// VSOP87 as kept is good to about 0.1"; ephem's Sun agrees with the full
+// VSOP87 to a fraction of an arc second, so 1" in 1800-2100 (a new moon
+// moves 2 s for each arc second of the Sun). Far away, where VSOP87's
+// truncation and the precession polynomials grow apart, 60".
+TEST(SkyPositionsTest, SunMatchesTheOracle) {
+    Spread lon, lat;
+    for (const Row& row : ReadRows()) {
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition mine = ApparentSun(tt);
+        const EclipticPosition oracle = ToEcliptic(row.sun, NutationAt(tt).obliquity);
+        const double dLon = AngleDifference(mine.longitude, oracle.longitude) * ArcSecondsPerRadian;
+        const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
+        const double tolerance = Modern(row.jdUt) ? 1.0 : 60.0;
+        if (Modern(row.jdUt)) {
+            lon.Add(dLon);
+            lat.Add(dLat);
+        }
+        EXPECT_LT(std::fabs(dLon), tolerance) << "longitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), tolerance) << "latitude, JD " << row.jdUt;
+        // 1e-6 au is 150 km, 0.2" of the Moon's parallax against the Sun.
+        EXPECT_NEAR(mine.distanceKm / KmPerAu, row.sun.distanceKm, Modern(row.jdUt) ? 1e-6 : 2e-5)
+            << "JD " << row.jdUt;
+    }
+    std::printf("%s\n%s\n", lon.Text("Sun longitude 1800-2100", "\"").c_str(),
+                lat.Text("Sun latitude 1800-2100", "\"").c_str());
+}
+
+// Delta-T: both programs rest on observed values to the 1990s, so they agree
+// to a second there; after the observations both extrapolate (here the
+// Espenak-Meeus polynomial, ephem its own), and by 2100 they part by tens of
+// seconds, which moves a new moon by as much and a moonrise by 1/27 of it.
+TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
+    Spread observed, recent, future;
+    for (const Row& row : ReadRows()) {
+        const double year = Year(row.jdUt);
+        const double d = DeltaTSeconds(row.jdUt) - row.deltaT;
+        if (year >= 1900.0 && year < 2025.0) {
+            (year < 1992.0 ? observed : recent).Add(d);
+        } else if (year >= 2025.0 && year < 2100.0) {
+            future.Add(d);
+        }
+        if (year >= 1700.0 && year < 1992.0) {
+            EXPECT_LT(std::fabs(d), 1.0) << "year " << year;
+        } else if (year >= 1992.0 && year < 2025.0) {
+            EXPECT_LT(std::fabs(d), 5.0) << "year " << year;
+        } else if (year >= 2025.0 && year < 2100.0) {
+            EXPECT_LT(std::fabs(d), 60.0) << "year " << year;
+        }
+    }
+    std::printf("%s\n%s\n%s\n", observed.Text("Delta-T 1900-1992", "s").c_str(),
+                recent.Text("Delta-T 1992-2025", "s").c_str(),
+                future.Text("Delta-T 2025-2100", "s").c_str());
+}
+
+// The apparent sidereal time: both use the IAU 1982 GMST and the equation
+// of the equinoxes, so 0.01 s of time (0.15") in 1800-2100.
+TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
+    Spread modern;
+    for (const Row& row : ReadRows()) {
+        const double d =
+            AngleDifference(ApparentSiderealTime(row.jdUt), row.siderealTime) * ArcSecondsPerRadian;
+        if (Modern(row.jdUt)) {
+            modern.Add(d);
+            EXPECT_LT(std::fabs(d), 0.15) << "JD " << row.jdUt;
+        } else {
+            EXPECT_LT(std::fabs(d), 15.0) << "JD " << row.jdUt;
+        }
+        const double st = ApparentSiderealTime(row.jdUt);
+        EXPECT_GE(st, 0.0);
+        EXPECT_LT(st, TwoPi);
+    }
+    std::printf("%s\n", modern.Text("sidereal time 1800-2100", "\"").c_str());
+}
+
+}  // namespace
+
+}  // namespace mirzel::sky
