@@ -139,8 +139,8 @@ bool FindSkyLunarDays(const RunParameters& parameters, LunarDaySearch& search,
         }
         const double newMoonTt = sky::TerrestrialTime(newMoon.julianDayUt);
         ++search.evaluations.preciseMoons;
-        WriteSkyDay(parameters, search, newMoon.julianDayUt,
-                    sky::ApparentMoon(newMoonTt).longitude, 1, onDay);
+        WriteSkyDay(parameters, search, newMoon.julianDayUt, sky::ApparentMoon(newMoonTt).longitude,
+                    1, onDay);
         double from = newMoon.julianDayUt;
         for (std::uint16_t lunarDay = 2; lunarDay <= LastLunarDay; ++lunarDay) {
             const events::Moonrise rise =

@@ -23,9 +23,9 @@
 #include "calendar/moment.h"
 #include "driver/parameters.h"
 #include "ephemeris/chart.h"
-#include "events/moon_track.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
+#include "events/moon_track.h"
 #include "process_io.h"
 
 namespace mirzel {
@@ -86,7 +86,7 @@ struct ChartEvaluations {
     std::uint64_t moonTerms = 0;  // sines of the Moon's series, at any stage
     // Rising distances settled by each stage (the last: the whole series).
     std::array<std::uint64_t, MoonStageCount> settledBy{};
-    std::uint64_t lines = 0;  // table lines, to put the counts per line
+    std::uint64_t lines = 0;         // table lines, to put the counts per line
     std::uint64_t preciseMoons = 0;  // the sky rule's precise Moon positions
 };
 
@@ -107,7 +107,7 @@ struct LunarDaySearch {
     std::uint16_t dayCount = 0;
     ChartEvaluations evaluations;
     SearchCaps caps;
-    bool capReached = false;  // a loop stopped at its cap; current is where it got
+    bool capReached = false;      // a loop stopped at its cap; current is where it got
     events::MoonTrack moonTrack;  // the sky rule's Moon
 };
 

@@ -28,8 +28,8 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
         const MoonPlace place = PreciseAt(static_cast<double>(index) * MoonNodeDays, equation);
-        node = {index,          place.rightAscension, place.declination, place.distanceKm,
-                equation,       place.longitude};
+        node = {index,    place.rightAscension, place.declination, place.distanceKm,
+                equation, place.longitude};
         track.filled[slot] = true;
         ++track.preciseMoons;
     }
@@ -46,30 +46,37 @@ double Unwrapped(double a, double b) {
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
     const double position = julianDayUt / MoonNodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
-    const double u = position - static_cast<double>(base);  // [0, 1) between nodes 1 and 2
-    const MoonNode& n0 = Node(track, base - 1);
-    const MoonNode& n1 = Node(track, base);
-    const MoonNode& n2 = Node(track, base + 1);
-    const MoonNode& n3 = Node(track, base + 2);
-    // Lagrange weights of the nodes at -1, 0, 1, 2.
-    const double w0 = -u * (u - 1.0) * (u - 2.0) / 6.0;
-    const double w1 = (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0;
-    const double w2 = -(u + 1.0) * u * (u - 2.0) / 2.0;
-    const double w3 = (u + 1.0) * u * (u - 1.0) / 6.0;
-    const auto cubic = [&](double a, double b, double c, double d) {
-        return w0 * a + w1 * b + w2 * c + w3 * d;
-    };
-    const double ra1 = n1.rightAscension;
-    const double ra = cubic(Unwrapped(ra1, n0.rightAscension), ra1,
-                            Unwrapped(ra1, n2.rightAscension), Unwrapped(ra1, n3.rightAscension));
-    const double lon1 = n1.longitude;
-    const double longitude = cubic(Unwrapped(lon1, n0.longitude), lon1,
-                                   Unwrapped(lon1, n2.longitude), Unwrapped(lon1, n3.longitude));
-    const double equation = n1.equationOfEquinoxes +
-                            u * (n2.equationOfEquinoxes - n1.equationOfEquinoxes);
-    return {sky::NormalizeRadians(ra),
-            cubic(n0.declination, n1.declination, n2.declination, n3.declination),
-            cubic(n0.distanceKm, n1.distanceKm, n2.distanceKm, n3.distanceKm),
+    const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
+    // Lagrange weights of the nodes at base - 2 .. base + 3.
+    std::array<double, MoonNodeSpan> weights{};
+    std::array<const MoonNode*, MoonNodeSpan> nodes{};
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        const double xi = static_cast<double>(i) - 2.0;
+        double w = 1.0;
+        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
+            if (j != i) {
+                const double xj = static_cast<double>(j) - 2.0;
+                w *= (u - xj) / (xi - xj);
+            }
+        }
+        weights[i] = w;
+        nodes[i] = &Node(track, base - 2 + static_cast<std::int64_t>(i));
+    }
+    const double ra0 = nodes[2]->rightAscension;
+    const double lon0 = nodes[2]->longitude;
+    double ra = 0.0;
+    double declination = 0.0;
+    double distance = 0.0;
+    double longitude = 0.0;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        ra += weights[i] * Unwrapped(ra0, nodes[i]->rightAscension);
+        declination += weights[i] * nodes[i]->declination;
+        distance += weights[i] * nodes[i]->distanceKm;
+        longitude += weights[i] * Unwrapped(lon0, nodes[i]->longitude);
+    }
+    const double equation = nodes[2]->equationOfEquinoxes +
+                            u * (nodes[3]->equationOfEquinoxes - nodes[2]->equationOfEquinoxes);
+    return {sky::NormalizeRadians(ra), declination, distance,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
             sky::NormalizeRadians(longitude)};
 }

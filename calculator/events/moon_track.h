@@ -1,13 +1,14 @@
 // The Moon's geocentric apparent place as a smooth function of universal
 // time, for the many altitude evaluations of a moonrise search.
 // The precise Moon (sky/, at TT = UT + Delta-T) is taken at nodes on a fixed
-// grid of Julian days UT, MoonNodeDays apart, and between them a cubic
-// through the four nearest nodes gives right ascension, declination and
-// distance; the equation of the equinoxes is taken at the same nodes. The
-// fixed grid makes every value independent of where a search started.
-// Interpolation error: below 0.1" in right ascension and declination at
-// quarter-day nodes (the fourth derivative of the Moon's longitude stays
-// under 1e-3 rad/day^4), a hundredth of a second of a moonrise.
+// grid of Julian days UT, MoonNodeDays apart, and between them the quintic
+// through the six nearest nodes gives right ascension, declination,
+// distance and ecliptic longitude; the equation of the equinoxes is taken at
+// the same nodes, linear between them. The fixed grid makes every value
+// independent of where a search started.
+// Interpolation error (MoonTrackTest): under 0.1" at half-day nodes, a few
+// thousandths of a second of a moonrise; a cubic through four quarter-day
+// nodes, at twice the precise positions, gives 0.12".
 // The nodes live in a small ring in the record: no allocation.
 #pragma once
 
@@ -16,7 +17,8 @@
 
 namespace mirzel::events {
 
-inline constexpr double MoonNodeDays = 0.25;
+inline constexpr double MoonNodeDays = 0.5;
+inline constexpr std::size_t MoonNodeSpan = 6;  // nodes of one interpolation
 inline constexpr std::size_t MoonNodeRing = 8;
 
 struct MoonNode {

@@ -91,8 +91,7 @@ Moonrise NextMoonrise(MoonTrack& track, const Observer& observer, double fromUt,
         const double gb = HeightAt(track, observer, b);
         if (ga < 0.0 && gb >= 0.0) {
             const double rise = CloseIn(track, observer, a, ga, b, gb);
-            return {RiseOutcome::Risen, rise, rise,
-                    InterpolatedMoon(track, rise).longitude};
+            return {RiseOutcome::Risen, rise, rise, InterpolatedMoon(track, rise).longitude};
         }
         a = b;
         ga = gb;

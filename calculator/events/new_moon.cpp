@@ -47,7 +47,8 @@ NewMoon NearestNewMoon(double guessUt) {
 }
 
 NewMoon NewMoonAtOrBefore(double julianDayUt) {
-    const double behind = sky::NormalizeRadians(ApparentElongation(sky::TerrestrialTime(julianDayUt)));
+    const double behind =
+        sky::NormalizeRadians(ApparentElongation(sky::TerrestrialTime(julianDayUt)));
     NewMoon newMoon = NearestNewMoon(julianDayUt - behind / MeanElongationRate);
     // The first guess errs by up to about 14 hours either way: a new moon
     // just behind the moment can be guessed just ahead of it.
