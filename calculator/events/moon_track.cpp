@@ -68,14 +68,14 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
     double declination = 0.0;
     double distance = 0.0;
     double longitude = 0.0;
+    double equation = 0.0;
     for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
         ra += weights[i] * Unwrapped(ra0, nodes[i]->rightAscension);
         declination += weights[i] * nodes[i]->declination;
         distance += weights[i] * nodes[i]->distanceKm;
         longitude += weights[i] * Unwrapped(lon0, nodes[i]->longitude);
+        equation += weights[i] * nodes[i]->equationOfEquinoxes;
     }
-    const double equation = nodes[2]->equationOfEquinoxes +
-                            u * (nodes[3]->equationOfEquinoxes - nodes[2]->equationOfEquinoxes);
     return {sky::NormalizeRadians(ra), declination, distance,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
             sky::NormalizeRadians(longitude)};

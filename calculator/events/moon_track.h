@@ -3,8 +3,7 @@
 // The precise Moon (sky/, at TT = UT + Delta-T) is taken at nodes on a fixed
 // grid of Julian days UT, MoonNodeDays apart, and between them the quintic
 // through the six nearest nodes gives right ascension, declination,
-// distance and ecliptic longitude; the equation of the equinoxes is taken at
-// the same nodes, linear between them. The fixed grid makes every value
+// distance, ecliptic longitude and the equation of the equinoxes. The fixed grid makes every value
 // independent of where a search started.
 // Interpolation error (MoonTrackTest): under 0.1" at half-day nodes, a few
 // thousandths of a second of a moonrise; a cubic through four quarter-day

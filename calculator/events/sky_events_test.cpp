@@ -211,7 +211,7 @@ TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
         worst = std::max({worst, std::fabs(ra * std::cos(b.declination)),
                           std::fabs(a.declination - b.declination), std::fabs(lon)});
         worstDistance = std::max(worstDistance, std::fabs(a.distanceKm - b.distanceKm));
-        EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-8);
+        EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-9);
     }
     std::printf("track: worst %.4f\", distance %.3f km\n", worst * RadiansToArcSeconds,
                 worstDistance);
