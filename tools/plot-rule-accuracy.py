@@ -20,7 +20,9 @@ draws the plot.
 --check compares fixture tables made under the sky rule (their second
 heading line ends in ", Rule = SKY") with the same oracle: every day 1
 within 30 s of a true new moon, every later line within 2 s of a visible
-moonrise (the table rounds to the second).
+moonrise (the table rounds to the second), 10 s beyond 60 degrees of
+latitude, where the Moon can rise slowly enough for an arc second to be
+seconds of time.
 """
 import bisect
 import math
@@ -237,11 +239,12 @@ def check(folders):
             value = numbers[0] + (numbers[1] / 60 if len(numbers) > 1 else 0)
             return -value if text.strip().startswith('-') else value
 
-        sky = Sky(degrees(lines[5]), degrees(lines[6]), rows[0][0] - 3, rows[-1][0] + 3)
+        latitude = degrees(lines[5])
+        sky = Sky(latitude, degrees(lines[6]), rows[0][0] - 3, rows[-1][0] + 3)
         new_moon, rise = distances(sky, rows)
         nw = max(abs(s) for _, s in new_moon)
         rw = max((abs(s) for _, s in rise), default=0.0)
-        bad = nw > 30 or rw > 2
+        bad = nw > 30 or rw > (2 if abs(latitude) <= 60 else 10)
         failed = failed or bad
         print('%s: %d lines, new moons within %.1f s, moonrises within %.2f s%s'
               % (os.path.basename(folder.rstrip('/')), len(rows), nw, rw,
