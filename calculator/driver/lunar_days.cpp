@@ -351,7 +351,9 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     if (parameters.rule == DayRule::Sky) {
         const bool finished = FindSkyLunarDays(parameters, search, onDay);
         search.evaluations.preciseMoons += search.moonTrack.preciseMoons;
+        search.evaluations.interpolatedMoons += search.moonTrack.interpolations;
         search.moonTrack.preciseMoons = 0;
+        search.moonTrack.interpolations = 0;
         return finished;
     }
 

@@ -86,8 +86,9 @@ struct ChartEvaluations {
     std::uint64_t moonTerms = 0;  // sines of the Moon's series, at any stage
     // Rising distances settled by each stage (the last: the whole series).
     std::array<std::uint64_t, MoonStageCount> settledBy{};
-    std::uint64_t lines = 0;         // table lines, to put the counts per line
-    std::uint64_t preciseMoons = 0;  // the sky rule's precise Moon positions
+    std::uint64_t lines = 0;              // table lines, to put the counts per line
+    std::uint64_t preciseMoons = 0;       // the sky rule's precise Moon positions
+    std::uint64_t interpolatedMoons = 0;  // and the places between them
 };
 
 // The driver's state for one run.

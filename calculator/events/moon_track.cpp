@@ -36,6 +36,21 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     return node;
 }
 
+// 1 / prod over j != i of (x_i - x_j), the nodes' Lagrange denominators.
+constexpr std::array<double, MoonNodeSpan> LagrangeScale = [] {
+    std::array<double, MoonNodeSpan> scale{};
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        double product = 1.0;
+        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
+            if (j != i) {
+                product *= static_cast<double>(i) - static_cast<double>(j);
+            }
+        }
+        scale[i] = 1.0 / product;
+    }
+    return scale;
+}();
+
 // The right ascension of b carried to within half a turn of a.
 double Unwrapped(double a, double b) {
     return b + sky::TwoPi * std::round((a - b) / sky::TwoPi);
@@ -44,37 +59,51 @@ double Unwrapped(double a, double b) {
 }  // namespace
 
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+    ++track.interpolations;
     const double position = julianDayUt / MoonNodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
     const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
-    // Lagrange weights of the nodes at base - 2 .. base + 3.
-    std::array<double, MoonNodeSpan> weights{};
-    std::array<const MoonNode*, MoonNodeSpan> nodes{};
-    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        const double xi = static_cast<double>(i) - 2.0;
-        double w = 1.0;
-        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
-            if (j != i) {
-                const double xj = static_cast<double>(j) - 2.0;
-                w *= (u - xj) / (xi - xj);
-            }
+    MoonWindow& window = track.window;
+    if (!window.valid || window.base != base) {
+        const auto lead = static_cast<std::int64_t>(MoonNodeLead);
+        const MoonNode& leadNode = Node(track, base);
+        const double ra0 = leadNode.rightAscension;
+        const double lon0 = leadNode.longitude;
+        for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+            const MoonNode& node = Node(track, base - lead + static_cast<std::int64_t>(i));
+            window.rightAscension[i] = Unwrapped(ra0, node.rightAscension);
+            window.declination[i] = node.declination;
+            window.distanceKm[i] = node.distanceKm;
+            window.equationOfEquinoxes[i] = node.equationOfEquinoxes;
+            window.longitude[i] = Unwrapped(lon0, node.longitude);
         }
-        weights[i] = w;
-        nodes[i] = &Node(track, base - 2 + static_cast<std::int64_t>(i));
+        window.base = base;
+        window.valid = true;
     }
-    const double ra0 = nodes[2]->rightAscension;
-    const double lon0 = nodes[2]->longitude;
+    // Lagrange weights of the nodes at x = i - MoonNodeLead: the products of
+    // (u - x_j) over j != i, from the products before and after i.
+    std::array<double, MoonNodeSpan> weights{};
+    double before = 1.0;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        weights[i] = before;
+        before *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
+    }
+    double after = 1.0;
+    for (std::size_t i = MoonNodeSpan; i-- > 0;) {
+        weights[i] *= after * LagrangeScale[i];
+        after *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
+    }
     double ra = 0.0;
     double declination = 0.0;
     double distance = 0.0;
     double longitude = 0.0;
     double equation = 0.0;
     for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        ra += weights[i] * Unwrapped(ra0, nodes[i]->rightAscension);
-        declination += weights[i] * nodes[i]->declination;
-        distance += weights[i] * nodes[i]->distanceKm;
-        longitude += weights[i] * Unwrapped(lon0, nodes[i]->longitude);
-        equation += weights[i] * nodes[i]->equationOfEquinoxes;
+        ra += weights[i] * window.rightAscension[i];
+        declination += weights[i] * window.declination[i];
+        distance += weights[i] * window.distanceKm[i];
+        longitude += weights[i] * window.longitude[i];
+        equation += weights[i] * window.equationOfEquinoxes[i];
     }
     return {sky::NormalizeRadians(ra), declination, distance,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),

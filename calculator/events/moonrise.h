@@ -34,7 +34,7 @@ inline constexpr double HorizonRefraction = 34.0 / 60.0 * 3.14159265358979323846
 // shows for under five minutes and by a few arc seconds, a grazing touch of
 // the horizon near the polar circles.
 inline constexpr double RiseMinStep = 5.0 / 1440.0;        // days
-inline constexpr double RiseTimeTolerance = 1e-3 / 86400;  // days
+inline constexpr double RiseTimeTolerance = 1e-2 / 86400;  // days, a hundredth of a second
 inline constexpr std::uint32_t RiseStepCap = 20000;        // a month at RiseMinStep is 8640
 inline constexpr std::uint8_t RiseRefineCap = 80;
 
