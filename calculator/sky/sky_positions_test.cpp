@@ -64,6 +64,10 @@ struct Spread {
     std::vector<double> values;
 
     void Add(double v) { values.push_back(std::fabs(v)); }
+    double Median() {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
     std::string Text(const char* what, const char* unit) {
         if (values.empty()) {
             return std::string(what) + ": none";
@@ -91,10 +95,12 @@ TEST(SkyPositionsTest, ReferenceFileCoversTheRange) {
 }
 
 // The Moon at ephem's own TT, so that Delta-T stays out of it. ELP 2000-82B
-// as kept here is good to about 1" against the full theory; ephem's Moon
-// differs from it by a few arc seconds, so 1800-2100 allows 12" (a
-// coefficient mistyped in any term of 10" or more breaks it, and a moonrise
-// moves 0.05 s for each arc second). Far from J2000 the theories' secular
+// as kept here is good to about 1" against the full theory, and ephem's Moon
+// differs from it by up to 2.9" in longitude, 0.65" in latitude and 4.7 km
+// (medians 0.5", 0.13", 0.6 km), so 1800-2100 allows 3.5", 1" and 7 km at
+// any moment and medians of 0.7", 0.2" and 1 km: a coefficient 1" off in
+// one of the larger terms moves the medians past that. A moonrise moves
+// about 0.05 s for each arc second. Far from J2000 the theories' secular
 // terms part: the Moon's acceleration in longitude (ELP 2000-82B's t^2 term
 // against later fits) differs by about 1" t^2, t in centuries, so there
 // 60" + 1" t^2 only proves the formulae hold.
@@ -112,11 +118,9 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
             lon.Add(dLon);
             lat.Add(dLat);
             dist.Add(dKm);
-            EXPECT_LT(std::fabs(dLon), 12.0) << "longitude, JD " << row.jdUt;
-            EXPECT_LT(std::fabs(dLat), 12.0) << "latitude, JD " << row.jdUt;
-            // 1" at the Moon's distance is 1.9 km; ephem's distance series is
-            // shorter than its longitude series.
-            EXPECT_LT(std::fabs(dKm), 25.0) << "distance, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLon), 3.5) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 1.0) << "latitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dKm), 7.0) << "distance, JD " << row.jdUt;
         } else {
             farLon.Add(dLon);
             const double t = JulianCenturiesSinceJ2000(tt);
@@ -125,6 +129,9 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
             EXPECT_LT(std::fabs(dKm), 250.0) << "distance, JD " << row.jdUt;
         }
     }
+    EXPECT_LT(lon.Median(), 0.7);
+    EXPECT_LT(lat.Median(), 0.2);
+    EXPECT_LT(dist.Median(), 1.0);
     std::printf("%s\n%s\n%s\n%s\n", lon.Text("Moon longitude 1800-2100", "\"").c_str(),
                 lat.Text("Moon latitude 1800-2100", "\"").c_str(),
                 dist.Text("Moon distance 1800-2100", "km").c_str(),
@@ -154,8 +161,9 @@ TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
                 lat.Text("cheap - full Moon latitude", "\"").c_str());
 }
 
-// VSOP87 as kept is good to about 0.1"; ephem's Sun agrees with the full
-// VSOP87 to a fraction of an arc second, so 1" in 1800-2100 (a new moon
+// VSOP87 as kept is good to about 0.1"; ephem's Sun differs by 0.22"
+// (median) to 0.47", mostly a yearly wave as from an aberration taken
+// without the 1/R, so 0.6" in 1800-2100 and a median of 0.3" (a new moon
 // moves 2 s for each arc second of the Sun). Far away, where VSOP87's
 // truncation and the precession polynomials grow apart, 60".
 TEST(SkyPositionsTest, SunMatchesTheOracle) {
@@ -166,7 +174,7 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
         const EclipticPosition oracle = ToEcliptic(row.sun, NutationAt(tt).obliquity);
         const double dLon = AngleDifference(mine.longitude, oracle.longitude) * ArcSecondsPerRadian;
         const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
-        const double tolerance = Modern(row.jdUt) ? 1.0 : 60.0;
+        const double tolerance = Modern(row.jdUt) ? 0.6 : 60.0;
         if (Modern(row.jdUt)) {
             lon.Add(dLon);
             lat.Add(dLat);
@@ -177,6 +185,8 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
         EXPECT_NEAR(mine.distanceKm / KmPerAu, row.sun.distanceKm, Modern(row.jdUt) ? 1e-6 : 2e-5)
             << "JD " << row.jdUt;
     }
+    EXPECT_LT(lon.Median(), 0.3);
+    EXPECT_LT(lat.Median(), 0.1);
     std::printf("%s\n%s\n", lon.Text("Sun longitude 1800-2100", "\"").c_str(),
                 lat.Text("Sun latitude 1800-2100", "\"").c_str());
 }
@@ -209,7 +219,8 @@ TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
 }
 
 // The apparent sidereal time: both use the IAU 1982 GMST and the equation
-// of the equinoxes, so 0.01 s of time (0.15") in 1800-2100.
+// of the equinoxes, and agree to 0.006" in 1800-2100, so 0.02" there: a
+// nutation term 0.03" off shows.
 TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
     Spread modern;
     for (const Row& row : ReadRows()) {
@@ -217,7 +228,7 @@ TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
             AngleDifference(ApparentSiderealTime(row.jdUt), row.siderealTime) * ArcSecondsPerRadian;
         if (Modern(row.jdUt)) {
             modern.Add(d);
-            EXPECT_LT(std::fabs(d), 0.15) << "JD " << row.jdUt;
+            EXPECT_LT(std::fabs(d), 0.02) << "JD " << row.jdUt;
         } else {
             EXPECT_LT(std::fabs(d), 15.0) << "JD " << row.jdUt;
         }
