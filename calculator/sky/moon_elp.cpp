@@ -386,10 +386,10 @@ EclipticPosition Moon(double julianDayTt, bool cheap) {
 // that time is taken off, within 0.1" of the true motion.
 constexpr double MoonMeanMotion = 1732559343.73604 / ArcSecondsPerRadian / (36525.0 * 86400.0);
 
-EclipticPosition Apparent(EclipticPosition p, double julianDayTt) {
+EclipticPosition Apparent(EclipticPosition p, const Nutation& nutation) {
     const double lightSeconds = p.distanceKm / SpeedOfLightKmPerS;
-    p.longitude = NormalizeRadians(p.longitude - MoonMeanMotion * lightSeconds +
-                                   NutationAt(julianDayTt).longitude);
+    p.longitude =
+        NormalizeRadians(p.longitude - MoonMeanMotion * lightSeconds + nutation.longitude);
     return p;
 }
 
@@ -404,11 +404,19 @@ EclipticPosition GeometricMoonCheap(double julianDayTt) {
 }
 
 EclipticPosition ApparentMoon(double julianDayTt) {
-    return Apparent(GeometricMoon(julianDayTt), julianDayTt);
+    return Apparent(GeometricMoon(julianDayTt), NutationAt(julianDayTt));
 }
 
 EclipticPosition ApparentMoonCheap(double julianDayTt) {
-    return Apparent(GeometricMoonCheap(julianDayTt), julianDayTt);
+    return Apparent(GeometricMoonCheap(julianDayTt), NutationAt(julianDayTt));
+}
+
+EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation) {
+    return Apparent(GeometricMoon(julianDayTt), nutation);
+}
+
+EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation) {
+    return Apparent(GeometricMoonCheap(julianDayTt), nutation);
 }
 
 }  // namespace mirzel::sky

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,13 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
                             std::cos(oracle.latitude) * ArcSecondsPerRadian;
         const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
         const double dKm = mine.distanceKm - oracle.distanceKm;
+        // The same place on the true equator: the turn to right ascension and
+        // declination, straight against the oracle's own numbers.
+        const EquatorialPosition q = EclipticToEquatorial(mine, NutationAt(tt).obliquity);
+        const double dRa = AngleDifference(q.rightAscension, row.moon.rightAscension) *
+                           std::cos(row.moon.declination) * ArcSecondsPerRadian;
+        const double dDec = (q.declination - row.moon.declination) * ArcSecondsPerRadian;
+        const double separation = std::hypot(dRa, dDec);
         if (Modern(row.jdUt)) {
             lon.Add(dLon);
             lat.Add(dLat);
@@ -121,6 +129,7 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
             EXPECT_LT(std::fabs(dLon), 3.5) << "longitude, JD " << row.jdUt;
             EXPECT_LT(std::fabs(dLat), 1.0) << "latitude, JD " << row.jdUt;
             EXPECT_LT(std::fabs(dKm), 7.0) << "distance, JD " << row.jdUt;
+            EXPECT_LT(separation, 3.5) << "right ascension and declination, JD " << row.jdUt;
         } else {
             farLon.Add(dLon);
             const double t = JulianCenturiesSinceJ2000(tt);
@@ -136,6 +145,30 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
                 lat.Text("Moon latitude 1800-2100", "\"").c_str(),
                 dist.Text("Moon distance 1800-2100", "km").c_str(),
                 farLon.Text("Moon longitude far", "\"").c_str());
+}
+
+// A nutation kept for a day, as a search may keep one, moves the Moon, the
+// Sun and the sidereal time less than 0.25" (the half-monthly terms move
+// dpsi up to 0.2" a day): a hundredth of a second of a moonrise.
+TEST(SkyPositionsTest, NutationKeptForADay) {
+    for (const Row& row : ReadRows()) {
+        if (!Modern(row.jdUt)) {
+            continue;
+        }
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const Nutation kept = NutationAt(tt - 1.0);
+        const double moon = AngleDifference(ApparentMoonWithNutation(tt, kept).longitude,
+                                            ApparentMoon(tt).longitude);
+        const double sun =
+            AngleDifference(ApparentSunWithNutation(tt, kept).longitude, ApparentSun(tt).longitude);
+        const double st = AngleDifference(ApparentSiderealTimeWithNutation(row.jdUt, kept),
+                                          ApparentSiderealTime(row.jdUt));
+        EXPECT_LT(std::fabs(moon) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(sun) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(st) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_EQ(ApparentMoonWithNutation(tt, NutationAt(tt)).longitude,
+                  ApparentMoon(tt).longitude);
+    }
 }
 
 // The cheap Moon keeps within a few arc seconds of the full one: it is meant
@@ -216,6 +249,36 @@ TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
     std::printf("%s\n%s\n%s\n", observed.Text("Delta-T 1900-1992", "s").c_str(),
                 recent.Text("Delta-T 1992-2025", "s").c_str(),
                 future.Text("Delta-T 2025-2100", "s").c_str());
+}
+
+// Where one source of Delta-T hands over to the next (the polynomials'
+// ranges, the observed table's ends) the value jumps by less than 0.3 s, so
+// that a search across the seam sees no step in time.
+TEST(SkyPositionsTest, DeltaTIsContinuousAtItsSeams) {
+    for (const double year : {-500.0, 500.0, 1600.0, 1700.0, 1992.0, 2005.0, 2050.0, 2150.0}) {
+        const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
+        EXPECT_NEAR(DeltaTSeconds(jd - 1e-6), DeltaTSeconds(jd + 1e-6), 0.3) << "year " << year;
+    }
+    // TT is UT + Delta-T.
+    EXPECT_DOUBLE_EQ(TerrestrialTime(JulianDayJ2000),
+                     JulianDayJ2000 + DeltaTSeconds(JulianDayJ2000) / 86400.0);
+}
+
+TEST(SkyPositionsTest, NormalizeRadiansStaysInOneTurn) {
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.0, 0.0}, {-1e-18, 0.0},  {TwoPi, 0.0},
+        {-Pi, Pi},  {7.0 * Pi, Pi}, {-5.0 * TwoPi - 1.0, TwoPi - 1.0},
+    };
+    for (const Case& c : cases) {
+        const double r = NormalizeRadians(c.x);
+        EXPECT_NEAR(r, c.expected, 1e-12) << "x = " << c.x;
+        EXPECT_GE(r, 0.0) << "x = " << c.x;
+        EXPECT_LT(r, TwoPi) << "x = " << c.x;
+    }
 }
 
 // The apparent sidereal time: both use the IAU 1982 GMST and the equation
