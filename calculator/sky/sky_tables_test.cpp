@@ -34,8 +34,8 @@ TEST(SkyTablesTest, HeadersAreWhatTheGeneratorWrites) {
         GTEST_SKIP() << "libnova's source is not at " << source
                      << " (cd /tmp && apt-get source libnova, or set LUNAR_LIBNOVA_SOURCE)";
     }
-    if (!std::filesystem::exists(Python)) {
-        GTEST_SKIP() << Python << " is not installed";
+    if (RunCommand(std::string(Python) + " -c \"\" >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << Python << " does not run here";
     }
     const Folder out;
     const std::string command = std::string(Python) + " \"" + SKY_FOLDER +
