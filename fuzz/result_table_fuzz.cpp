@@ -10,8 +10,8 @@
 #include <QDateTime>
 
 #include "fuzz_check.h"
-#include "model/result_table.h"
-#include "model/table_export.h"
+#include "model/table/result_table.h"
+#include "model/table/table_export.h"
 
 namespace vestrel {
 

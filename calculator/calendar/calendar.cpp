@@ -7,7 +7,7 @@
 // correction applied from 15 October 1582.
 #include "calendar/calendar.h"
 
-#include "platform.h"
+#include "process_io.h"
 
 namespace mirzel {
 

@@ -20,7 +20,7 @@
 #include "ephemeris/chart.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
-#include "platform.h"
+#include "process_io.h"
 
 namespace mirzel {
 

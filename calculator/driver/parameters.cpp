@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform.h"
+#include "process_io.h"
 #include "textfields/field_parse.h"
 
 namespace mirzel {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "platform.h"
+#include "process_io.h"
 #include "textfields/field_format.h"
 
 namespace mirzel {

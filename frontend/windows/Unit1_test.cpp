@@ -24,8 +24,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/calculator_refusal.h"
-#include "model/text_codec.h"
+#include "model/run/calculator_refusal.h"
+#include "model/text/text_codec.h"
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 

@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "model/calculation.h"
-#include "model/recent_projects.h"
+#include "model/project/recent_projects.h"
+#include "model/run/calculation.h"
 #include "pictures.h"
 
 namespace vestrel {

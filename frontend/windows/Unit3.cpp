@@ -12,7 +12,7 @@
 
 #include "about_settings.h"
 #include "lunar_version.h"
-#include "model/calculation.h"
+#include "model/run/calculation.h"
 #include "pictures.h"
 
 namespace vestrel {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "model/text_codec.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 

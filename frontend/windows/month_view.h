@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "model/month_calendar.h"
+#include "model/table/month_calendar.h"
 
 class QLabel;
 class QPushButton;

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
-#include "model/birth_zone.h"
-#include "model/place_index.h"
+#include "model/place/birth_zone.h"
+#include "model/place/place_index.h"
 
 namespace vestrel {
 

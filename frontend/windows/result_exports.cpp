@@ -5,9 +5,9 @@
 #include <QSaveFile>
 #include <QWidget>
 
-#include "model/calculation.h"
-#include "model/table_export.h"
-#include "model/text_codec.h"
+#include "model/run/calculation.h"
+#include "model/table/table_export.h"
+#include "model/text/text_codec.h"
 #include "month_view.h"
 #include "table_print.h"
 

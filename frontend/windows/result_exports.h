@@ -7,7 +7,7 @@
 
 #include "file_dialog.h"
 #include "message_boxes.h"
-#include "model/result_table.h"
+#include "model/table/result_table.h"
 
 class QWidget;
 

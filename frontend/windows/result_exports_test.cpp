@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "model/calculation.h"
-#include "model/table_export.h"
+#include "model/run/calculation.h"
+#include "model/table/table_export.h"
 #include "month_view.h"
 #include "testing/window_support.h"
 

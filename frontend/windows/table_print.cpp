@@ -12,7 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-#include "model/table_pages.h"
+#include "model/table/table_pages.h"
 
 namespace vestrel {
 
