@@ -35,7 +35,7 @@ ELP_KEEP = {'longitude': 0.03, 'latitude': 0.03, 'distance': 0.3}
 ELP_CHEAP = {'longitude': 0.3, 'latitude': 0.3, 'distance': 3.0}
 ELP_CENTURIES = 2.0
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
-VSOP_KEEP = {'L': 2e-8, 'B': 2e-8, 'R': 2e-8}
+VSOP_KEEP = {'L': 1e-7, 'B': 1e-7, 'R': 1e-7}
 VSOP_MILLENNIA = 0.3
 # IAU 1980 nutation, units of 0.0001": the terms of at least 0.001" in dpsi
 # or deps; the 28 left out add up to 0.014" at most.

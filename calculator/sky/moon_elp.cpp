@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "sky/elp_terms.h"
@@ -154,58 +155,157 @@ Multiples MultiplesAt(double t) {
     return r;
 }
 
-// The perturbations' arguments are linear in t: each term's phase and rate
-// are summed once, at compile time, from its multiples of D, l', l, F (to
-// t^1), zeta and the eight planets.
-struct LinearTerm {
-    double amplitude;
-    double phase;  // radians, in one turn
-    double rate;   // radians a century
-};
+// The perturbations' arguments are linear in t and made of the 13
+// arguments below, with multiples up to MaxPerturbationMultiple[k]. Each
+// term becomes, at compile time, its amplitude turned by its phase and the
+// places of its (at most five) non-zero multiples in a table of turns that
+// each evaluation fills once: a sine then costs a few complex products.
+constexpr std::size_t LinearArgumentCount = 13;
 
 constexpr double ConstexprFloor(double x) {
     const auto i = static_cast<long long>(x);
     return static_cast<double>(x < static_cast<double>(i) ? i - 1 : i);
 }
 
-constexpr std::array<std::array<double, 2>, 13> LinearArguments() {
-    std::array<std::array<double, 2>, 13> a{};
+// Arc seconds of each argument at J2000 and a century on: D, l', l, F,
+// zeta (the Moon's mean longitude of date), Me, V, T, Ma, J, S, U, N.
+constexpr std::array<std::array<double, 2>, LinearArgumentCount> LinearArguments() {
+    std::array<std::array<double, 2>, LinearArgumentCount> a{};
     for (std::size_t i = 0; i < 4; ++i) {
         a[i] = {Delaunay[i][0], Delaunay[i][1]};
     }
-    a[4] = {W1[0], W1[1] + Precession};  // zeta: the Moon's mean longitude of date
+    a[4] = {W1[0], W1[1] + Precession};
     for (std::size_t i = 0; i < Planets.size(); ++i) {
         a[5 + i] = Planets[i];
     }
     return a;
 }
 
+// sin and cos of a phase, at compile time: the Taylor series on [-pi, pi].
+constexpr Turn ConstexprTurn(double x) {
+    x -= TwoPi * ConstexprFloor(x / TwoPi + 0.5);
+    double term = x;
+    double s = 0.0;
+    for (int n = 1; n < 40; n += 2) {
+        s += term;
+        term *= -x * x / ((n + 1) * (n + 2));
+    }
+    term = 1.0;
+    double c = 0.0;
+    for (int n = 0; n < 40; n += 2) {
+        c += term;
+        term *= -x * x / ((n + 1) * (n + 2));
+    }
+    return {c, s};
+}
+
 template <std::size_t N>
-constexpr std::array<LinearTerm, N> Linear(const std::array<elp::PerturbationTerm, N>& terms) {
-    constexpr auto arguments = LinearArguments();
-    std::array<LinearTerm, N> r{};
-    for (std::size_t i = 0; i < N; ++i) {
-        double phase = terms[i].phase * 3600.0;
-        double rate = 0.0;
-        for (std::size_t k = 0; k < arguments.size(); ++k) {
-            phase += terms[i].multiple[k] * arguments[k][0];
-            rate += terms[i].multiple[k] * arguments[k][1];
+constexpr int LargestMultiple(const std::array<elp::PerturbationTerm, N>& terms, std::size_t k) {
+    int largest = 0;
+    for (const elp::PerturbationTerm& term : terms) {
+        const int m = term.multiple[k] < 0 ? -term.multiple[k] : term.multiple[k];
+        largest = m > largest ? m : largest;
+    }
+    return largest;
+}
+
+constexpr std::array<int, LinearArgumentCount> MaxPerturbationMultiple() {
+    std::array<int, LinearArgumentCount> r{};
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        for (const int m : {LargestMultiple(elp::PerturbationLongitude, k),
+                            LargestMultiple(elp::PerturbationLongitudeT, k),
+                            LargestMultiple(elp::PerturbationLongitudeT2, k),
+                            LargestMultiple(elp::PerturbationLatitude, k),
+                            LargestMultiple(elp::PerturbationLatitudeT, k),
+                            LargestMultiple(elp::PerturbationLatitudeT2, k),
+                            LargestMultiple(elp::PerturbationDistance, k),
+                            LargestMultiple(elp::PerturbationDistanceT, k),
+                            LargestMultiple(elp::PerturbationDistanceT2, k)}) {
+            r[k] = m > r[k] ? m : r[k];
         }
-        phase -= 1296000.0 * ConstexprFloor(phase / 1296000.0);
-        r[i] = {terms[i].amplitude, phase / ArcSecondsPerRadian, rate / ArcSecondsPerRadian};
     }
     return r;
 }
 
-constexpr auto LongitudeT0 = Linear(elp::PerturbationLongitude);
-constexpr auto LongitudeT1 = Linear(elp::PerturbationLongitudeT);
-constexpr auto LongitudeT2 = Linear(elp::PerturbationLongitudeT2);
-constexpr auto LatitudeT0 = Linear(elp::PerturbationLatitude);
-constexpr auto LatitudeT1 = Linear(elp::PerturbationLatitudeT);
-constexpr auto LatitudeT2 = Linear(elp::PerturbationLatitudeT2);
-constexpr auto DistanceT0 = Linear(elp::PerturbationDistance);
-constexpr auto DistanceT1 = Linear(elp::PerturbationDistanceT);
-constexpr auto DistanceT2 = Linear(elp::PerturbationDistanceT2);
+constexpr auto MaxMultipleOf = MaxPerturbationMultiple();
+
+// Where argument k's multiple 0 sits in the table of turns: the multiples
+// -M..M of each argument one after another.
+constexpr std::array<std::size_t, LinearArgumentCount + 1> TurnOffsets() {
+    std::array<std::size_t, LinearArgumentCount + 1> r{};
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
+        r[k] = next + static_cast<std::size_t>(MaxMultipleOf[k]);
+        next += 2 * static_cast<std::size_t>(MaxMultipleOf[k]) + 1;
+    }
+    r[LinearArgumentCount] = next;  // the table's size
+    return r;
+}
+
+constexpr auto TurnZero = TurnOffsets();
+using Turns = std::array<Turn, TurnZero[LinearArgumentCount]>;
+
+constexpr std::size_t MaxFactors = 5;
+
+struct ProductTerm {
+    Turn amplitude;  // amplitude * exp(i phase)
+    std::size_t factors;
+    std::array<std::uint16_t, MaxFactors> turn;  // places in Turns
+};
+
+template <std::size_t N>
+constexpr std::array<ProductTerm, N> Products(const std::array<elp::PerturbationTerm, N>& terms) {
+    std::array<ProductTerm, N> r{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const elp::PerturbationTerm& term = terms[i];
+        const Turn phase = ConstexprTurn(term.phase * RadiansPerDegree);
+        r[i].amplitude = {term.amplitude * phase.c, term.amplitude * phase.s};
+        for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
+            if (term.multiple[k] == 0) {
+                continue;
+            }
+            if (r[i].factors == MaxFactors) {
+                throw "a perturbation term with more non-zero multiples than MaxFactors";
+            }
+            r[i].turn[r[i].factors++] =
+                static_cast<std::uint16_t>(static_cast<long>(TurnZero[k]) + term.multiple[k]);
+        }
+        if (r[i].factors == 0) {
+            r[i].turn[r[i].factors++] = static_cast<std::uint16_t>(TurnZero[0]);  // exp(0 i)
+        }
+    }
+    return r;
+}
+
+constexpr auto LongitudeT0 = Products(elp::PerturbationLongitude);
+constexpr auto LongitudeT1 = Products(elp::PerturbationLongitudeT);
+constexpr auto LongitudeT2 = Products(elp::PerturbationLongitudeT2);
+constexpr auto LatitudeT0 = Products(elp::PerturbationLatitude);
+constexpr auto LatitudeT1 = Products(elp::PerturbationLatitudeT);
+constexpr auto LatitudeT2 = Products(elp::PerturbationLatitudeT2);
+constexpr auto DistanceT0 = Products(elp::PerturbationDistance);
+constexpr auto DistanceT1 = Products(elp::PerturbationDistanceT);
+constexpr auto DistanceT2 = Products(elp::PerturbationDistanceT2);
+
+// The turns of every multiple the perturbations use, at one time.
+Turns TurnsAt(double t) {
+    constexpr auto arguments = LinearArguments();
+    Turns r{};
+    for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
+        const std::size_t zero = TurnZero[k];
+        r[zero] = {1.0, 0.0};
+        if (MaxMultipleOf[k] == 0) {
+            continue;
+        }
+        const double x = Radians(arguments[k][0] + arguments[k][1] * t);
+        const Turn one{std::cos(x), std::sin(x)};
+        for (std::size_t m = 1; m <= static_cast<std::size_t>(MaxMultipleOf[k]); ++m) {
+            r[zero + m] = Times(r[zero + m - 1], one);
+            r[zero - m] = {r[zero + m].c, -r[zero + m].s};
+        }
+    }
+    return r;
+}
 
 // One coordinate's series: the main problem and the perturbations times
 // t^0, t^1, t^2, each with the prefix the cheap sum stops after.
@@ -214,7 +314,7 @@ struct Series {
     std::span<const double> mainAmplitude;
     std::size_t mainCheap;
     bool cosine;  // the distance's main problem is a cosine series
-    std::array<std::span<const LinearTerm>, 3> perturbation;
+    std::array<std::span<const ProductTerm>, 3> perturbation;
     std::array<std::size_t, 3> perturbationCheap;
 };
 
@@ -240,7 +340,7 @@ const Series DistanceSeries{elp::MainDistance,
                             {elp::PerturbationDistanceCheap, elp::PerturbationDistanceTCheap,
                              elp::PerturbationDistanceT2Cheap}};
 
-double Sum(const Series& series, bool cheap, double t, const Multiples& a) {
+double Sum(const Series& series, bool cheap, double t, const Multiples& a, const Turns& turns) {
     const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
     double main = 0.0;
     for (std::size_t i = 0; i < mainCount; ++i) {
@@ -252,11 +352,16 @@ double Sum(const Series& series, bool cheap, double t, const Multiples& a) {
     }
     double perturbation = 0.0;
     for (std::size_t power = 3; power-- > 0;) {
-        const std::span<const LinearTerm> terms = series.perturbation[power];
+        const std::span<const ProductTerm> terms = series.perturbation[power];
         const std::size_t count = cheap ? series.perturbationCheap[power] : terms.size();
         double sum = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
-            sum += terms[i].amplitude * std::sin(terms[i].phase + terms[i].rate * t);
+            const ProductTerm& term = terms[i];
+            Turn x = turns[term.turn[0]];
+            for (std::size_t f = 1; f < term.factors; ++f) {
+                x = Times(x, turns[term.turn[f]]);
+            }
+            sum += term.amplitude.c * x.s + term.amplitude.s * x.c;  // Im(amplitude x)
         }
         perturbation = perturbation * t + sum;
     }
@@ -266,9 +371,10 @@ double Sum(const Series& series, bool cheap, double t, const Multiples& a) {
 EclipticPosition Moon(double julianDayTt, bool cheap) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
     const Multiples a = MultiplesAt(t);
-    const double lon = Sum(LongitudeSeries, cheap, t, a);
-    const double lat = Sum(LatitudeSeries, cheap, t, a);
-    const double r = Sum(DistanceSeries, cheap, t, a);
+    const Turns turns = TurnsAt(t);
+    const double lon = Sum(LongitudeSeries, cheap, t, a, turns);
+    const double lat = Sum(LatitudeSeries, cheap, t, a, turns);
+    const double r = Sum(DistanceSeries, cheap, t, a, turns);
     // V is counted from a fixed departure point on the ecliptic of date: the
     // general precession in longitude brings it to the equinox of date.
     const double v = Radians(Evaluate(W1, t) + lon) + GeneralPrecessionInLongitude(t);
@@ -280,10 +386,10 @@ EclipticPosition Moon(double julianDayTt, bool cheap) {
 // that time is taken off, within 0.1" of the true motion.
 constexpr double MoonMeanMotion = 1732559343.73604 / ArcSecondsPerRadian / (36525.0 * 86400.0);
 
-EclipticPosition Apparent(EclipticPosition p, double julianDayTt) {
+EclipticPosition Apparent(EclipticPosition p, const Nutation& nutation) {
     const double lightSeconds = p.distanceKm / SpeedOfLightKmPerS;
-    p.longitude = NormalizeRadians(p.longitude - MoonMeanMotion * lightSeconds +
-                                   NutationAt(julianDayTt).longitude);
+    p.longitude =
+        NormalizeRadians(p.longitude - MoonMeanMotion * lightSeconds + nutation.longitude);
     return p;
 }
 
@@ -298,11 +404,19 @@ EclipticPosition GeometricMoonCheap(double julianDayTt) {
 }
 
 EclipticPosition ApparentMoon(double julianDayTt) {
-    return Apparent(GeometricMoon(julianDayTt), julianDayTt);
+    return Apparent(GeometricMoon(julianDayTt), NutationAt(julianDayTt));
 }
 
 EclipticPosition ApparentMoonCheap(double julianDayTt) {
-    return Apparent(GeometricMoonCheap(julianDayTt), julianDayTt);
+    return Apparent(GeometricMoonCheap(julianDayTt), NutationAt(julianDayTt));
+}
+
+EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation) {
+    return Apparent(GeometricMoon(julianDayTt), nutation);
+}
+
+EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation) {
+    return Apparent(GeometricMoonCheap(julianDayTt), nutation);
 }
 
 }  // namespace mirzel::sky

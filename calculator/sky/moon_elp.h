@@ -8,9 +8,12 @@
 //    longitude.
 //  - the Cheap forms sum only the larger terms (elp_terms.h's *Cheap
 //    prefixes), for brackets that the full series then refines.
+//  - the WithNutation forms take the nutation from the caller, who may keep
+//    one for a whole search: dpsi moves less than 0.25" in a day.
 #pragma once
 
 #include "sky/coordinates.h"
+#include "sky/nutation.h"
 
 namespace mirzel::sky {
 
@@ -18,5 +21,7 @@ EclipticPosition GeometricMoon(double julianDayTt);
 EclipticPosition ApparentMoon(double julianDayTt);
 EclipticPosition GeometricMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonCheap(double julianDayTt);
+EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation);
+EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation);
 
 }  // namespace mirzel::sky

@@ -21,9 +21,13 @@ double MeanSiderealTime(double julianDayUt) {
     return NormalizeRadians(degrees * RadiansPerDegree);
 }
 
+double ApparentSiderealTimeWithNutation(double julianDayUt, const Nutation& nutation) {
+    return NormalizeRadians(MeanSiderealTime(julianDayUt) +
+                            nutation.longitude * std::cos(nutation.obliquity));
+}
+
 double ApparentSiderealTime(double julianDayUt) {
-    const Nutation n = NutationAt(TerrestrialTime(julianDayUt));
-    return NormalizeRadians(MeanSiderealTime(julianDayUt) + n.longitude * std::cos(n.obliquity));
+    return ApparentSiderealTimeWithNutation(julianDayUt, NutationAt(TerrestrialTime(julianDayUt)));
 }
 
 }  // namespace mirzel::sky

@@ -24,7 +24,20 @@ void BodyAt(benchmark::State& state) {
     }
 }
 BENCHMARK(BodyAt<ApparentMoon>)->Name("ApparentMoon");
+BENCHMARK(BodyAt<ApparentMoonCheap>)->Name("ApparentMoonCheap");
+BENCHMARK(BodyAt<GeometricMoon>)->Name("GeometricMoon");
+BENCHMARK(BodyAt<GeometricMoonCheap>)->Name("GeometricMoonCheap");
 BENCHMARK(BodyAt<ApparentSun>)->Name("ApparentSun");
+BENCHMARK(BodyAt<GeometricSun>)->Name("GeometricSun");
+
+void NutationAlone(benchmark::State& state) {
+    double jd = 2450162.875;
+    for (auto _ : state) {
+        jd += 1.0 / 12.0;
+        benchmark::DoNotOptimize(NutationAt(jd));
+    }
+}
+BENCHMARK(NutationAlone);
 
 void SiderealTime(benchmark::State& state) {
     double jd = 2450162.875;

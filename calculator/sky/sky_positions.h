@@ -9,11 +9,17 @@
 //   EclipticPosition ApparentSun(double julianDayTt);   VSOP87 (sun_vsop.h)
 //   double ApparentSiderealTime(double julianDayUt);    Greenwich (sidereal_time.h)
 //   EquatorialPosition EclipticToEquatorial(...)        (coordinates.h)
+//
+// Beside them: the geometric and the cheap (larger terms only) Moon, the
+// geometric Sun, the forms that take a nutation the caller keeps
+// (...WithNutation), the mean sidereal time, the mean obliquity and the
+// precession from J2000 (precession.h).
 #pragma once
 
 #include "sky/coordinates.h"
 #include "sky/delta_t.h"
 #include "sky/moon_elp.h"
 #include "sky/nutation.h"
+#include "sky/precession.h"
 #include "sky/sidereal_time.h"
 #include "sky/sun_vsop.h"

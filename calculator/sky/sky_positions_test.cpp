@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct Spread {
     std::vector<double> values;
 
     void Add(double v) { values.push_back(std::fabs(v)); }
+    double Median() {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
     std::string Text(const char* what, const char* unit) {
         if (values.empty()) {
             return std::string(what) + ": none";
@@ -91,10 +96,12 @@ TEST(SkyPositionsTest, ReferenceFileCoversTheRange) {
 }
 
 // The Moon at ephem's own TT, so that Delta-T stays out of it. ELP 2000-82B
-// as kept here is good to about 1" against the full theory; ephem's Moon
-// differs from it by a few arc seconds, so 1800-2100 allows 12" (a
-// coefficient mistyped in any term of 10" or more breaks it, and a moonrise
-// moves 0.05 s for each arc second). Far from J2000 the theories' secular
+// as kept here is good to about 1" against the full theory, and ephem's Moon
+// differs from it by up to 2.9" in longitude, 0.65" in latitude and 4.7 km
+// (medians 0.5", 0.13", 0.6 km), so 1800-2100 allows 3.5", 1" and 7 km at
+// any moment and medians of 0.7", 0.2" and 1 km: a coefficient 1" off in
+// one of the larger terms moves the medians past that. A moonrise moves
+// about 0.05 s for each arc second. Far from J2000 the theories' secular
 // terms part: the Moon's acceleration in longitude (ELP 2000-82B's t^2 term
 // against later fits) differs by about 1" t^2, t in centuries, so there
 // 60" + 1" t^2 only proves the formulae hold.
@@ -108,15 +115,21 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
                             std::cos(oracle.latitude) * ArcSecondsPerRadian;
         const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
         const double dKm = mine.distanceKm - oracle.distanceKm;
+        // The same place on the true equator: the turn to right ascension and
+        // declination, straight against the oracle's own numbers.
+        const EquatorialPosition q = EclipticToEquatorial(mine, NutationAt(tt).obliquity);
+        const double dRa = AngleDifference(q.rightAscension, row.moon.rightAscension) *
+                           std::cos(row.moon.declination) * ArcSecondsPerRadian;
+        const double dDec = (q.declination - row.moon.declination) * ArcSecondsPerRadian;
+        const double separation = std::hypot(dRa, dDec);
         if (Modern(row.jdUt)) {
             lon.Add(dLon);
             lat.Add(dLat);
             dist.Add(dKm);
-            EXPECT_LT(std::fabs(dLon), 12.0) << "longitude, JD " << row.jdUt;
-            EXPECT_LT(std::fabs(dLat), 12.0) << "latitude, JD " << row.jdUt;
-            // 1" at the Moon's distance is 1.9 km; ephem's distance series is
-            // shorter than its longitude series.
-            EXPECT_LT(std::fabs(dKm), 25.0) << "distance, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLon), 3.5) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 1.0) << "latitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dKm), 7.0) << "distance, JD " << row.jdUt;
+            EXPECT_LT(separation, 3.5) << "right ascension and declination, JD " << row.jdUt;
         } else {
             farLon.Add(dLon);
             const double t = JulianCenturiesSinceJ2000(tt);
@@ -125,10 +138,37 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
             EXPECT_LT(std::fabs(dKm), 250.0) << "distance, JD " << row.jdUt;
         }
     }
+    EXPECT_LT(lon.Median(), 0.7);
+    EXPECT_LT(lat.Median(), 0.2);
+    EXPECT_LT(dist.Median(), 1.0);
     std::printf("%s\n%s\n%s\n%s\n", lon.Text("Moon longitude 1800-2100", "\"").c_str(),
                 lat.Text("Moon latitude 1800-2100", "\"").c_str(),
                 dist.Text("Moon distance 1800-2100", "km").c_str(),
                 farLon.Text("Moon longitude far", "\"").c_str());
+}
+
+// A nutation kept for a day, as a search may keep one, moves the Moon, the
+// Sun and the sidereal time less than 0.25" (the half-monthly terms move
+// dpsi up to 0.2" a day): a hundredth of a second of a moonrise.
+TEST(SkyPositionsTest, NutationKeptForADay) {
+    for (const Row& row : ReadRows()) {
+        if (!Modern(row.jdUt)) {
+            continue;
+        }
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const Nutation kept = NutationAt(tt - 1.0);
+        const double moon = AngleDifference(ApparentMoonWithNutation(tt, kept).longitude,
+                                            ApparentMoon(tt).longitude);
+        const double sun =
+            AngleDifference(ApparentSunWithNutation(tt, kept).longitude, ApparentSun(tt).longitude);
+        const double st = AngleDifference(ApparentSiderealTimeWithNutation(row.jdUt, kept),
+                                          ApparentSiderealTime(row.jdUt));
+        EXPECT_LT(std::fabs(moon) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(sun) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(st) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_EQ(ApparentMoonWithNutation(tt, NutationAt(tt)).longitude,
+                  ApparentMoon(tt).longitude);
+    }
 }
 
 // The cheap Moon keeps within a few arc seconds of the full one: it is meant
@@ -154,8 +194,9 @@ TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
                 lat.Text("cheap - full Moon latitude", "\"").c_str());
 }
 
-// VSOP87 as kept is good to about 0.1"; ephem's Sun agrees with the full
-// VSOP87 to a fraction of an arc second, so 1" in 1800-2100 (a new moon
+// VSOP87 as kept is good to about 0.1"; ephem's Sun differs by 0.22"
+// (median) to 0.47", mostly a yearly wave as from an aberration taken
+// without the 1/R, so 0.6" in 1800-2100 and a median of 0.3" (a new moon
 // moves 2 s for each arc second of the Sun). Far away, where VSOP87's
 // truncation and the precession polynomials grow apart, 60".
 TEST(SkyPositionsTest, SunMatchesTheOracle) {
@@ -166,7 +207,7 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
         const EclipticPosition oracle = ToEcliptic(row.sun, NutationAt(tt).obliquity);
         const double dLon = AngleDifference(mine.longitude, oracle.longitude) * ArcSecondsPerRadian;
         const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
-        const double tolerance = Modern(row.jdUt) ? 1.0 : 60.0;
+        const double tolerance = Modern(row.jdUt) ? 0.6 : 60.0;
         if (Modern(row.jdUt)) {
             lon.Add(dLon);
             lat.Add(dLat);
@@ -177,6 +218,8 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
         EXPECT_NEAR(mine.distanceKm / KmPerAu, row.sun.distanceKm, Modern(row.jdUt) ? 1e-6 : 2e-5)
             << "JD " << row.jdUt;
     }
+    EXPECT_LT(lon.Median(), 0.3);
+    EXPECT_LT(lat.Median(), 0.1);
     std::printf("%s\n%s\n", lon.Text("Sun longitude 1800-2100", "\"").c_str(),
                 lat.Text("Sun latitude 1800-2100", "\"").c_str());
 }
@@ -208,8 +251,39 @@ TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
                 future.Text("Delta-T 2025-2100", "s").c_str());
 }
 
+// Where one source of Delta-T hands over to the next (the polynomials'
+// ranges, the observed table's ends) the value jumps by less than 0.3 s, so
+// that a search across the seam sees no step in time.
+TEST(SkyPositionsTest, DeltaTIsContinuousAtItsSeams) {
+    for (const double year : {-500.0, 500.0, 1600.0, 1700.0, 1992.0, 2005.0, 2050.0, 2150.0}) {
+        const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
+        EXPECT_NEAR(DeltaTSeconds(jd - 1e-6), DeltaTSeconds(jd + 1e-6), 0.3) << "year " << year;
+    }
+    // TT is UT + Delta-T.
+    EXPECT_DOUBLE_EQ(TerrestrialTime(JulianDayJ2000),
+                     JulianDayJ2000 + DeltaTSeconds(JulianDayJ2000) / 86400.0);
+}
+
+TEST(SkyPositionsTest, NormalizeRadiansStaysInOneTurn) {
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.0, 0.0}, {-1e-18, 0.0},  {TwoPi, 0.0},
+        {-Pi, Pi},  {7.0 * Pi, Pi}, {-5.0 * TwoPi - 1.0, TwoPi - 1.0},
+    };
+    for (const Case& c : cases) {
+        const double r = NormalizeRadians(c.x);
+        EXPECT_NEAR(r, c.expected, 1e-12) << "x = " << c.x;
+        EXPECT_GE(r, 0.0) << "x = " << c.x;
+        EXPECT_LT(r, TwoPi) << "x = " << c.x;
+    }
+}
+
 // The apparent sidereal time: both use the IAU 1982 GMST and the equation
-// of the equinoxes, so 0.01 s of time (0.15") in 1800-2100.
+// of the equinoxes, and agree to 0.006" in 1800-2100, so 0.02" there: a
+// nutation term 0.03" off shows.
 TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
     Spread modern;
     for (const Row& row : ReadRows()) {
@@ -217,7 +291,7 @@ TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
             AngleDifference(ApparentSiderealTime(row.jdUt), row.siderealTime) * ArcSecondsPerRadian;
         if (Modern(row.jdUt)) {
             modern.Add(d);
-            EXPECT_LT(std::fabs(d), 0.15) << "JD " << row.jdUt;
+            EXPECT_LT(std::fabs(d), 0.02) << "JD " << row.jdUt;
         } else {
             EXPECT_LT(std::fabs(d), 15.0) << "JD " << row.jdUt;
         }

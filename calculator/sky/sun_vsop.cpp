@@ -56,12 +56,16 @@ EclipticPosition GeometricSun(double julianDayTt) {
             sun.latitude + dLat * RadiansPerArcSecond, r * KmPerAu};
 }
 
-EclipticPosition ApparentSun(double julianDayTt) {
+EclipticPosition ApparentSunWithNutation(double julianDayTt, const Nutation& nutation) {
     EclipticPosition p = GeometricSun(julianDayTt);
     const double au = p.distanceKm / KmPerAu;
-    p.longitude = NormalizeRadians(p.longitude + NutationAt(julianDayTt).longitude -
+    p.longitude = NormalizeRadians(p.longitude + nutation.longitude -
                                    AberrationArcSeconds / au * RadiansPerArcSecond);
     return p;
+}
+
+EclipticPosition ApparentSun(double julianDayTt) {
+    return ApparentSunWithNutation(julianDayTt, NutationAt(julianDayTt));
 }
 
 }  // namespace mirzel::sky

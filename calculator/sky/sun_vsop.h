@@ -6,14 +6,17 @@
 //  - GeometricSun: the Earth's position reversed, turned to the FK5 frame
 //    (-0.09033" in longitude, and the latitude term), mean equinox of date.
 //  - ApparentSun: GeometricSun plus the nutation in longitude and the annual
-//    aberration -20.4898"/R (R in au).
+//    aberration -20.4898"/R (R in au); ApparentSunWithNutation takes the
+//    nutation from the caller.
 #pragma once
 
 #include "sky/coordinates.h"
+#include "sky/nutation.h"
 
 namespace mirzel::sky {
 
 EclipticPosition GeometricSun(double julianDayTt);
 EclipticPosition ApparentSun(double julianDayTt);
+EclipticPosition ApparentSunWithNutation(double julianDayTt, const Nutation& nutation);
 
 }  // namespace mirzel::sky
