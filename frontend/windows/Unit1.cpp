@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -17,7 +16,6 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/place/birth_zone.h"
 #include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
@@ -135,15 +133,11 @@ TForm1::TForm1(QWidget* parent)
     runDisplay_ = std::make_unique<RunDisplay>(
         RunControls{ButtonCalc, LabelProgress, ButtonAbort}, messages_, this,
         [this](ProjectField field) { return FieldWidget(field); },
-        [this](const QByteArray&) {
-            if (!form2_)
-                return;
-            const std::optional<DateNumbers> birth = ReadDateNumbers(runDate_);
-            form2_->Exports.birthDate =
-                birth
-                    ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
-                    : std::nullopt;
-            form2_->exec();
+        [this](const RunResult& result) {
+            if (form2_) {
+                form2_->SetResult(result);
+                form2_->exec();
+            }
         });
 
     WireKeysAndFocus();
@@ -280,7 +274,7 @@ void TForm1::WireKeysAndFocus() {
 TForm1::~TForm1() = default;
 
 const QByteArray& TForm1::ResultText() const {
-    return runDisplay_->ResultText();
+    return runDisplay_->LastResult().text;
 }
 
 Project TForm1::CurrentProject() const {
@@ -320,6 +314,7 @@ void TForm1::OpenRecentProject(const QString& path) {
 }
 
 void TForm1::SpeedButtonNewClick() {
+    FinishEdit();
     files_->New();
 }
 
@@ -328,20 +323,28 @@ void TForm1::SpeedButtonOpenClick() {
 }
 
 void TForm1::SpeedButtonSaveClick() {
+    FinishEdit();
     files_->Save();
 }
 
 void TForm1::SpeedButtonSaveAsClick() {
+    FinishEdit();
     files_->SaveAs();
 }
 
 void TForm1::ButtonCalcClick() {
     if (runDisplay_->Calculating())
         return;
+    FinishEdit();
     places_->WarnIfPolar();
-    const Project project = CurrentProject();
-    runDate_ = project.date;
-    runDisplay_->Start(project, runSetup());
+    runDisplay_->Start(CurrentProject(), runSetup());
+}
+
+// A key (F9, Ctrl+S) leaves the focus in the field, and a picture button
+// takes none: neither ends the edit the way a click on "Вычислить" does.
+void TForm1::FinishEdit() {
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && !edit->isReadOnly())
+        emit edit->editingFinished();
 }
 
 void TForm1::ButtonAbortClick() {

@@ -45,6 +45,7 @@ public:
     void SetResultWindow(TForm2* form2) { form2_ = form2; }
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
 
+    // The last run's result text, as the result window shows it.
     const QByteArray& ResultText() const;
 
     Project CurrentProject() const;
@@ -112,9 +113,11 @@ private:
     void LayOutRunRow();
     void WireKeysAndFocus();
     QWidget* FieldWidget(ProjectField field) const;
+    // Before a run or a save: the field being edited is finished as leaving
+    // it would finish it, so that the zone fill it triggers comes first.
+    void FinishEdit();
 
     MessageBoxes messages_;
-    QString runDate_;  // the date field as the running calculator got it
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     PlaceAssistant* places_ = nullptr;

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QToolButton>
 
 #include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
+#include "model/table/time_order.h"
 #include "pictures.h"
 
 namespace vestrel {
@@ -26,6 +26,7 @@ constexpr int DesignWidth = 772;
 constexpr int DesignHeight = 503;
 constexpr QRect MemoPlace(8, 56, 757, 409);
 constexpr QRect ClosePlace(684, 8, 75, 41);
+constexpr QRect TimeOrderPlace(337, 8, 339, 41);  // between BitBtnPrint and BitBtnClose
 
 QToolButton* MakeBitBtn(QWidget* parent, const char* name, const QString& caption,
                         const char* iconName, const QRect& place) {
@@ -61,7 +62,7 @@ QLabel* MakeSizeLabel(QWidget* parent, const char* name, const QString& text, in
 
 }  // namespace
 
-TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
+TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       SaveFileDialog(QStringLiteral("SaveFileDialog"), FileDialog::Mode::Save,
@@ -69,8 +70,8 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
                      {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
-      Exports(resultText, this),
-      resultText_(resultText) {
+      Exports(this) {
+    SetResult(MakeRunResult({}, {}));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -149,6 +150,12 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
     }
+    LabelTimeOrder = new QLabel(this);
+    LabelTimeOrder->setObjectName(QStringLiteral("LabelTimeOrder"));
+    LabelTimeOrder->setGeometry(TimeOrderPlace);
+    LabelTimeOrder->setWordWrap(true);
+    LabelTimeOrder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelTimeOrder->hide();
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
@@ -171,6 +178,11 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     connect(N2, &QAction::triggered, this, &TForm2::N2Click);
 }
 
+void TForm2::SetResult(RunResult result) {
+    result_ = std::make_shared<const RunResult>(std::move(result));
+    Exports.SetResult(result_);
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -178,9 +190,13 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
-    Memo1->setPlainText(DecodeResultText(resultText_));
+    Memo1->setPlainText(DecodeResultText(result_->text));
     // The file's own bytes, CR and LF included: what a save writes.
-    EditSize->setText(QString::number(resultText_.size()));
+    EditSize->setText(QString::number(result_->text.size()));
+    const TimeOrder order = result_->table ? TimeOrderOf(*result_->table) : TimeOrder();
+    LabelTimeOrder->setText(order.note);
+    LabelTimeOrder->setToolTip(order.reason);
+    LabelTimeOrder->setVisible(!order.note.isEmpty());
     Memo1->setFocus();
 }
 
@@ -190,29 +206,12 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     const int dh = height() - DesignHeight;
     Memo1->setGeometry(MemoPlace.adjusted(0, 0, dw, dh));
     BitBtnClose->move(ClosePlace.left() + dw, ClosePlace.top());
+    LabelTimeOrder->setGeometry(TimeOrderPlace.adjusted(0, 0, dw, 0));
 }
 
 void TForm2::BitBtn1Click() {
-    const std::optional<QString> chosen = SaveFileDialog.Execute(this);
-    if (!chosen)
-        return;
-    {
-        const std::unique_ptr<QSettings> settings = OpenUserSettings();
-        StoreLastFolder(*settings, QStringLiteral("results"), *chosen);
-        SaveFileDialog.setStartFolder(LoadLastFolder(*settings, QStringLiteral("results")));
-    }
-    // The user cannot edit the view, so the shown text is exactly ResultText.
-    QSaveFile file(*chosen);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(resultText_) == resultText_.size() && file.commit();
-    if (written)
-        messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + *chosen,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information,
-                                 MessageButtons::Ok);
-    else
-        messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + *chosen,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+    // The user cannot edit the view, so the shown text is exactly the result's.
+    Exports.Write(SaveFileDialog, result_->text, QStringLiteral("results"));
 }
 
 void TForm2::BitBtnCloseClick() {

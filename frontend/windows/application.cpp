@@ -74,7 +74,7 @@ bool SetUpApplication(QApplication& app) {
 VestrelWindows CreateWindows() {
     VestrelWindows windows;
     windows.form1 = std::make_unique<TForm1>();
-    windows.form2 = new TForm2(windows.form1->ResultText(), windows.form1.get());
+    windows.form2 = new TForm2(windows.form1.get());
     windows.aboutBox = new TAboutBox(windows.form1.get());
     windows.form1->SetResultWindow(windows.form2);
     windows.form1->SetAboutBox(windows.aboutBox);

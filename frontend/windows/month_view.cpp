@@ -18,7 +18,9 @@ namespace vestrel {
 namespace {
 
 constexpr int Columns = 7;
-constexpr int StartLines = 2;  // a civil day holds at most two lunar-day starts
+// A civil day holds at most two lunar-day starts, unless the table's times
+// step back and a day holds those of both passes.
+constexpr int StartLines = 2;
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -49,6 +51,14 @@ void MonthGrid::SetMonth(const CalendarMonth* month) {
     update();
 }
 
+int MonthGrid::StartLinesOfMonth() const {
+    int lines = StartLines;
+    if (month_)
+        for (const CalendarDay& day : month_->days)
+            lines = std::max(lines, int(day.starts.size()));
+    return lines;
+}
+
 int MonthGrid::Weeks() const {
     if (!month_)
         return 5;
@@ -63,7 +73,7 @@ QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int radius = metrics.height() / 2;
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
-    const int cellHeight = metrics.height() * (1 + StartLines) + 10;
+    const int cellHeight = metrics.height() * (1 + StartLinesOfMonth()) + 10;
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
@@ -76,9 +86,18 @@ QSizeF MonthGrid::CellSize() const {
 }
 
 QRect MonthGrid::CellOfDay(int day) const {
-    if (!month_ || day < 1 || day > int(month_->days.size()))
+    if (!month_)
         return QRect();
-    const int index = month_->firstColumn + day - 1;
+    // The cells follow the month's days, so that a month without some dates
+    // (October 1582) keeps every day under its own weekday.
+    for (std::size_t i = 0; i < month_->days.size(); ++i)
+        if (month_->days[i].day == day)
+            return CellAt(int(i));
+    return QRect();
+}
+
+QRect MonthGrid::CellAt(int position) const {
+    const int index = month_->firstColumn + position;
     const QSizeF cell = CellSize();
     return QRectF(QPointF(index % Columns * cell.width(),
                           HeaderHeight() + index / Columns * cell.height()),
@@ -89,8 +108,9 @@ QRect MonthGrid::CellOfDay(int day) const {
 bool MonthGrid::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && month_) {
         auto* help = static_cast<QHelpEvent*>(event);
-        for (const CalendarDay& day : month_->days) {
-            if (!CellOfDay(day.day).contains(help->pos()))
+        for (std::size_t i = 0; i < month_->days.size(); ++i) {
+            const CalendarDay& day = month_->days[i];
+            if (!CellAt(int(i)).contains(help->pos()))
                 continue;
             QStringList lines;
             for (const LunarDayStart& start : day.starts)
@@ -99,7 +119,10 @@ bool MonthGrid::event(QEvent* event) {
                                  .arg(start.hour)
                                  .arg(start.minute, 2, 10, QLatin1Char('0'))
                                  .arg(start.second, 2, 10, QLatin1Char('0'))
-                                 .arg(start.newMoon ? QStringLiteral(" (новолуние)") : QString()));
+                                 .arg(start.newMoon ? QStringLiteral(" (новолуние)") : QString()) +
+                             (start.steppedBack
+                                  ? QStringLiteral(" — таблица здесь вернулась назад во времени")
+                                  : QString()));
             if (day.birthDay)
                 lines.append(QStringLiteral("День рождения"));
             if (day.today)
@@ -130,8 +153,9 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     if (!month_)
         return;
 
-    for (const CalendarDay& day : month_->days) {
-        const QRectF box = CellOfDay(day.day);
+    for (std::size_t i = 0; i < month_->days.size(); ++i) {
+        const CalendarDay& day = month_->days[i];
+        const QRectF box = CellAt(int(i));
         if (day.today)
             painter.fillRect(box, colours.color(QPalette::Highlight));
         const QColor ink = colours.color(day.today ? QPalette::HighlightedText : QPalette::Text);

@@ -127,16 +127,18 @@ void PlaceAssistant::PlaceChosen(const QString& name, int row) {
 void PlaceAssistant::FillZone() {
     if (zoneId_.isEmpty())
         return;
+    QString problem;
     const std::optional<LocalBirth> birth =
-        ReadLocalBirth(fields_.date->text(), fields_.time->text());
+        ReadLocalBirth(fields_.date->text(), fields_.time->text(), &problem);
     if (!birth) {
-        SetNote(QString());
+        // The zone shown belongs to another birth: say so rather than let it pass as current.
+        SetNote(problem + QStringLiteral(": пояс не определён, проверьте его (") + zoneId_ + u')');
         return;
     }
     const QByteArray zoneId = zoneId_.toLatin1();
     const BirthZone zone = FindBirthZone(zoneId, *birth);
-    const QString clock = birth->time.toString(QStringLiteral("H:mm"));
-    const QString day = birth->date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString& clock = birth->clockText;
+    const QString& day = birth->dateText;
     switch (zone.kind) {
     case BirthZone::Kind::Single:
         fields_.zone->setText(ZoneFieldText(zone.first.seconds));

@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QSaveFile>
 #include <QWidget>
 
+#include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
 #include "model/table/table_export.h"
 #include "model/text/text_codec.h"
@@ -25,7 +27,7 @@ FileDialog SaveDialog(const char* name, const QString& title, const QString& lab
 
 }  // namespace
 
-ResultExports::ResultExports(const QByteArray& resultText, QWidget* window)
+ResultExports::ResultExports(QWidget* window)
     : CalendarFileDialog(SaveDialog("CalendarFileDialog", QStringLiteral("Экспорт в календарь"),
                                     QStringLiteral("Календарь iCalendar (ics)"),
                                     QStringLiteral("ics"))),
@@ -35,19 +37,15 @@ ResultExports::ResultExports(const QByteArray& resultText, QWidget* window)
                                 QStringLiteral("Текстовый файл (txt)"), QStringLiteral("txt"))),
       PdfFileDialog(SaveDialog("PdfFileDialog", QStringLiteral("Сохранить PDF"),
                                QStringLiteral("Документ PDF (pdf)"), QStringLiteral("pdf"))),
-      resultText_(resultText),
+      result_(std::make_shared<const RunResult>(MakeRunResult({}, {}))),
       window_(window) {}
 
-std::optional<ResultTable> ResultExports::Table() {
-    QString problem;
-    std::optional<ResultTable> table = ReadResultTable(resultText_, &problem);
-    if (table && !table->birthDate)
-        table->birthDate = birthDate;
-    if (!table)
+const ResultTable* ResultExports::Table() {
+    if (!result_->table)
         messages_.ShowMessageBox(
-            QStringLiteral("Результат не похож на таблицу лунных дней:\n") + problem,
+            QStringLiteral("Результат не похож на таблицу лунных дней:\n") + result_->problem,
             QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
-    return table;
+    return result_->table ? &*result_->table : nullptr;
 }
 
 void ResultExports::Report(bool written, const QString& path) {
@@ -61,8 +59,30 @@ void ResultExports::Report(bool written, const QString& path) {
                                  MessageButtons::Ok);
 }
 
-void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
+std::optional<QString> ResultExports::Choose(FileDialog& dialog,
+                                             const std::optional<QString>& folderKey) {
     const std::optional<QString> chosen = dialog.Execute(window_);
+    if (!chosen)
+        return std::nullopt;
+    // A name without its folder would land wherever the program happens to run.
+    if (QDir::isRelativePath(*chosen)) {
+        messages_.ShowMessageBox(
+            QStringLiteral("Не удалось записать файл:\n") + *chosen +
+                QStringLiteral("\n\nУ имени нет папки; выберите файл в окне записи."),
+            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
+        return std::nullopt;
+    }
+    if (folderKey) {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreLastFolder(*settings, *folderKey, *chosen);
+        dialog.setStartFolder(LoadLastFolder(*settings, *folderKey));
+    }
+    return chosen;
+}
+
+void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
+                          const std::optional<QString>& folderKey) {
+    const std::optional<QString> chosen = Choose(dialog, folderKey);
     if (!chosen)
         return;
     QSaveFile file(*chosen);
@@ -71,13 +91,12 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
 }
 
 QString ResultExports::Title() const {
-    const std::optional<ResultTable> table = ReadResultTable(resultText_);
-    const QString name = table ? DecodeCp1251(table->name).trimmed() : QString();
+    const QString name = result_->table ? DecodeCp1251(result_->table->name).trimmed() : QString();
     return name.isEmpty() ? QStringLiteral("Лунные дни") : QStringLiteral("Лунные дни: ") + name;
 }
 
 void ResultExports::ExportCalendar() {
-    const std::optional<ResultTable> table = Table();
+    const ResultTable* table = Table();
     if (!table)
         return;
     QString problem;
@@ -93,26 +112,26 @@ void ResultExports::ExportCalendar() {
 }
 
 void ResultExports::ExportCsv() {
-    if (const std::optional<ResultTable> table = Table())
+    if (const ResultTable* table = Table())
         Write(CsvFileDialog, vestrel::ExportCsv(*table));
 }
 
 void ResultExports::SaveUtf8Text() {
-    Write(TextFileDialog, ExportUtf8Text(resultText_));
+    Write(TextFileDialog, ExportUtf8Text(result_->text));
 }
 
 void ResultExports::Print() {
-    PrintTableWithPreview(window_, DecodeResultText(resultText_), Title());
+    PrintTableWithPreview(window_, DecodeResultText(result_->text), Title());
 }
 
 void ResultExports::SavePdf() {
-    const std::optional<QString> chosen = PdfFileDialog.Execute(window_);
+    const std::optional<QString> chosen = Choose(PdfFileDialog);
     if (chosen)
-        Report(WriteTablePdf(*chosen, DecodeResultText(resultText_), Title()), *chosen);
+        Report(WriteTablePdf(*chosen, DecodeResultText(result_->text), Title()), *chosen);
 }
 
 void ResultExports::ShowMonths() {
-    const std::optional<ResultTable> table = Table();
+    const ResultTable* table = Table();
     if (!table)
         return;
     if (!monthView_)

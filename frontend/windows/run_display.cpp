@@ -10,7 +10,7 @@ namespace vestrel {
 
 RunDisplay::RunDisplay(const RunControls& controls, MessageReporter& messages, QWidget* window,
                        std::function<QWidget*(ProjectField)> fieldWidget,
-                       std::function<void(const QByteArray&)> showResult)
+                       std::function<void(const RunResult&)> showResult)
     : controls_(controls),
       window_(window),
       fieldWidget_(std::move(fieldWidget)),
@@ -69,7 +69,7 @@ void RunDisplay::EndRunDisplay() {
     waitCursor_ = false;
 }
 
-void RunDisplay::RunEnded(const std::optional<QByteArray>& result) {
+void RunDisplay::RunEnded(const std::optional<RunResult>& result) {
     EndRunDisplay();
     controls_.calc->setEnabled(true);
     if (calcHadFocus_)
@@ -85,8 +85,8 @@ void RunDisplay::RunEnded(const std::optional<QByteArray>& result) {
     // The guard holds through the result window, as the click's handling did.
     const auto done = qScopeGuard([this] { calculating_ = false; });
     if (result) {
-        resultText_ = *result;
-        showResult_(resultText_);
+        lastResult_ = *result;
+        showResult_(lastResult_);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
@@ -35,7 +34,7 @@ public:
     // run's result and returns when its window is closed.
     RunDisplay(const RunControls& controls, MessageReporter& messages, QWidget* window,
                std::function<QWidget*(ProjectField)> fieldWidget,
-               std::function<void(const QByteArray&)> showResult);
+               std::function<void(const RunResult&)> showResult);
     // A calculator still running is killed, with no report.
     ~RunDisplay() override;
 
@@ -44,11 +43,12 @@ public:
     void Start(const Project& project, const RunSetup& setup);
     void Cancel();
 
-    const QByteArray& ResultText() const { return resultText_; }
+    // The last run's result; an empty text before the first.
+    const RunResult& LastResult() const { return lastResult_; }
 
 private:
     void RunProgress(int day) override;
-    void RunEnded(const std::optional<QByteArray>& result) override;
+    void RunEnded(const std::optional<RunResult>& result) override;
     void RunRefused(ProjectField field) override;
     // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
     void EndRunDisplay();
@@ -56,10 +56,10 @@ private:
     RunControls controls_;
     QWidget* window_;
     std::function<QWidget*(ProjectField)> fieldWidget_;
-    std::function<void(const QByteArray&)> showResult_;
+    std::function<void(const RunResult&)> showResult_;
     BeforeBoxReporter reporter_;
     std::unique_ptr<CalculationRun> run_;  // after the reporter it uses
-    QByteArray resultText_;
+    RunResult lastResult_ = MakeRunResult({}, {});
     bool calculating_ = false;
     bool waitCursor_ = false;
     bool calcHadFocus_ = false;

@@ -185,7 +185,8 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         RemoveFolder();
         reporter_.ShowMessageBox(QStringLiteral("Ошибка чтения файла"), ResultFileName(),
                                  MessageIcon::Error, MessageButtons::Ok);
-        listener_.RunEnded(DotTableSpaces(ReadErrorText(ResultFileName())));
+        listener_.RunEnded(
+            MakeRunResult(DotTableSpaces(ReadErrorText(ResultFileName())), project_));
         return;
     }
     if (read.fault != ResultFileFault::None) {
@@ -195,7 +196,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         return;
     }
     RemoveFolder();
-    listener_.RunEnded(DotTableSpaces(std::move(read.text)));
+    listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_));
 }
 
 void CalculationRun::RemoveFolder() {
@@ -222,9 +223,10 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& text) override {
+    void RunEnded(const std::optional<RunResult>& ran) override {
         ended = true;
-        result = text;
+        if (ran)
+            result = ran->text;
         loop.quit();
     }
 

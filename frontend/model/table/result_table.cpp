@@ -1,8 +1,13 @@
 #include "model/table/result_table.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include <QList>
+
+#include "calendar/calendar.h"
+#include "textfields/field_format.h"
 
 namespace vestrel {
 
@@ -149,14 +154,6 @@ std::optional<int> ZoneMinutes(const QByteArray& text) {
         return std::nullopt;
     const int total = *hours * 60 + *minutes;
     return negative ? -total : total;
-}
-
-QByteArray ZoneText(int zoneMinutes) {
-    const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
-    QByteArray text = QByteArray::number(magnitude / 60);
-    if (magnitude % 60 != 0)
-        text += ':' + PadLeft(QByteArray::number(magnitude % 60), 2, '0');
-    return zoneMinutes < 0 ? '-' + text : text;
 }
 
 // FormatAngle's text at the end of `text`: its length, or 0 when it ends in
@@ -324,36 +321,28 @@ std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QStrin
 }  // namespace
 
 std::optional<qint64> CivilDayNumber(int day, int month, int year) {
-    if (month < 1 || month > 12)
+    if (day < 1 || day > 31 || month < 1 || month > 12 ||
+        year < std::numeric_limits<std::int16_t>::min() ||
+        year > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    if (day < 1 || day > MonthLength(month, year))
+    std::int32_t number = 0;
+    if (mirzel::DateToDay(std::uint8_t(day), std::uint8_t(month), std::int16_t(year), number) !=
+        mirzel::DateCode::Valid)
         return std::nullopt;
-    // The calculator's own count (truncating divisions): Julian dates up to
-    // 14 October 1582, Gregorian from 15 October 1582 on.
-    const qint64 a = year < 0 ? year + 1 : year;
-    const qint64 t = 12 * (a + 4800) + month - 3;
-    qint64 j = (365 * t + 2 * (t % 12) + 7) / 12 + t / 48 - 32083 + day;
-    if (j >= 2299171)
-        j = j + t / 4800 - t / 1200 + 38;
-    return j;
+    return number;
 }
 
-int WeekDayOfDay(qint64 dayNumber) {
-    qint64 r = (dayNumber + 1) % 7;
-    if (r < 0)
-        r += 7;
-    return int(r) + 1;
+CivilDate DateOfDay(qint64 dayNumber) {
+    const mirzel::CivilDate date = mirzel::DayToDate(std::int32_t(dayNumber));
+    return {date.day, date.month, date.year, date.weekDay};
 }
 
-int MonthLength(int month, int year) {
-    static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    const qint64 a = year < 0 ? qint64(year) + 1 : year;
-    bool leap = a % 4 == 0;
-    if (a >= 1582 && a % 100 == 0 && a % 400 != 0)
-        leap = false;
-    return Lengths[std::size_t(month - 1)] + (month == 2 && leap ? 1 : 0);
+QByteArray ZoneText(int zoneMinutes) {
+    mirzel::Moment zone;
+    // Hours and the minutes beyond them carry the same sign.
+    zone.zone = std::int16_t(zoneMinutes / 60);
+    zone.zoneMinutes = std::int16_t(zoneMinutes % 60);
+    return QByteArray::fromStdString(mirzel::FormatZone(zone));
 }
 
 qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second, int zoneMinutes) {
