@@ -18,7 +18,7 @@ libtimezonemap-data tzdata
 pkgconf libical-dev poppler-utils
 fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
-python3-mpmath
+python3-mpmath python3-ephem
 "
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES

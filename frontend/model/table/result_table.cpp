@@ -21,6 +21,7 @@ constexpr std::array<const char*, 12> SignTexts{"Ar", "Ta", "Ge", "Cn", "Le", "V
 constexpr char TitlesText[] = "    Date            Time         Moon day        Moon";
 constexpr char ProgressionTitle[] = "         Progr date";
 constexpr char ZoneLead[] = ", Time_zone = ";
+constexpr char SkyRuleMark[] = ", Rule = SKY";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -388,6 +389,10 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
             QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед местом"));
     first.remove(0, 10);
     second.remove(0, 11);
+    if (second.endsWith(SkyRuleMark)) {
+        table.skyRule = true;
+        second.chop(qsizetype(sizeof(SkyRuleMark)) - 1);
+    }
 
     QByteArray zone;
     if (table.progressions) {
@@ -443,6 +448,8 @@ QByteArray WriteResultTable(const ResultTable& table) {
                 ZoneText(table.zoneMinutes) + ')';
     else
         place += ZoneLead + ZoneText(table.zoneMinutes);
+    if (table.skyRule)
+        place += SkyRuleMark;
     text += crlf + place + crlf + TitlesText;
     if (table.progressions)
         text += ProgressionTitle;

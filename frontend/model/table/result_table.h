@@ -47,6 +47,8 @@ struct ResultTable {
     QByteArray birthTimeText;  // "14:30", "14:30:15", or empty
     std::optional<CivilDate> birthDate;
     int zoneMinutes = 0;  // east positive; "3" is 180, "-3:30" is -210
+    // The table of the sky rule: the second heading line ends in ", Rule = SKY".
+    bool skyRule = false;
     std::vector<TableRow> rows;
 
     friend bool operator==(const ResultTable&, const ResultTable&) = default;

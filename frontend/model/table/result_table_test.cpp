@@ -140,6 +140,44 @@ TEST(ResultTable, BothHeadingFormsWithWholeAndPartHourZones) {
     }
 }
 
+TEST(ResultTable, TheSkyRuleMarkEndsTheSecondLineOfEitherForm) {
+    const struct {
+        const char* what;
+        QByteArray first;
+        QByteArray second;
+        bool progressions;
+        int zoneMinutes;
+        QByteArray longitudeText;
+    } cases[] = {
+        {"with progressions", "          Ann, 12.03.1975 We, 14:30(3)",
+         "           Moscow,   55\37045'/37\37037', Rule = SKY", true, 180, "37\37037'"},
+        {"zone on the second line", "          Ravi",
+         "           Delhi,   28\37036'/77\37012', Time_zone = 5:30, Rule = SKY", false, 330,
+         "77\37012'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes =
+            Lines({c.first, c.second, c.progressions ? ProgressionTitles : Titles});
+        QString problem;
+        const std::optional<ResultTable> table = ReadResultTable(bytes, &problem);
+        ASSERT_TRUE(table) << problem.toStdString();
+        EXPECT_TRUE(table->skyRule);
+        EXPECT_EQ(table->zoneMinutes, c.zoneMinutes);
+        EXPECT_EQ(table->longitudeText, c.longitudeText);
+        EXPECT_EQ(WriteResultTable(*table), bytes);
+    }
+    // The mark anywhere else is no mark: a longitude or zone that it follows
+    // without its comma does not read.
+    EXPECT_FALSE(
+        ReadResultTable(Lines({"          Ravi", "           Delhi, 28\37036'/77\37012' Rule = SKY",
+                               ProgressionTitles})));
+    const std::optional<ResultTable> plain = ReadResultTable(
+        FileBytes(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out")));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->skyRule);
+}
+
 TEST(ResultTable, UniversalTimeTakesTheZoneWithItsMinutes) {
     const struct {
         QByteArray zone;
