@@ -1,6 +1,9 @@
 // The about dialog's settings: credits, addresses and the link labels' web
-// addresses. A distributor sets them here, in this one table.
+// addresses. A distributor sets them here, in this one table; the credits
+// are translated (their English in frontend/translations).
 #pragma once
+
+#include <QtGlobal>
 
 namespace vestrel {
 
@@ -21,9 +24,9 @@ struct AboutSettings {
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {
-    "Автор вычислителя, 1996",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Автор вычислителя, 1996"),
     "2:0/0.0",
-    "Автор интерфейса, 2015",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Автор интерфейса, 2015"),
     "author@example.org",
     "service.example.org",
     {
@@ -35,10 +38,12 @@ inline constexpr AboutSettings AboutSettingsTable = {
         {"Label11", "https://forum.example.org/vestrel/"},
         {"Label12", "https://service.example.org/"},
     },
-    "Места: GeoNames, CC BY 4.0; iso-codes, LGPL-2.1+",
-    "Места, их координаты и названия: GeoNames (geonames.org), CC BY 4.0.\n"
-    "Страны и регионы и их русские названия: iso-codes (ISO 3166), LGPL-2.1 или новее.\n"
-    "Русские названия городов часовых поясов: Unicode CLDR, лицензия Unicode.",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Места: GeoNames, CC BY 4.0; iso-codes, LGPL-2.1+"),
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox",
+                      "Места, их координаты и названия: GeoNames (geonames.org), CC BY 4.0.\n"
+                      "Страны и регионы и их русские названия: iso-codes (ISO 3166), LGPL-2.1 "
+                      "или новее.\nРусские названия городов часовых поясов: Unicode CLDR, "
+                      "лицензия Unicode."),
 };
 
 }  // namespace vestrel

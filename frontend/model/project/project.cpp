@@ -2,6 +2,7 @@
 // code page 1251, read and written through the INI layer on the file's bytes.
 #include "model/project/project.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include <QDir>
@@ -40,13 +41,15 @@ const QByteArray KeyProgressii = "progressii";
 const QByteArray KeyPoyas = "poyas";
 
 void ReportLoadFailure(MessageReporter& reporter) {
-    reporter.ShowMessageBox(QStringLiteral("Ошибка при чтении файла!"), QStringLiteral("Vestrel"),
-                            MessageIcon::Error, MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        QCoreApplication::translate("vestrel::Project", "Ошибка при чтении файла!"),
+        QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
 }
 
 bool ReportSaveFailure(MessageReporter& reporter) {
-    reporter.ShowMessageBox(QStringLiteral("Ошибка при записи файла!"), QStringLiteral("Vestrel"),
-                            MessageIcon::Error, MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        QCoreApplication::translate("vestrel::Project", "Ошибка при записи файла!"),
+        QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
     return false;
 }
 
@@ -125,14 +128,16 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
-        reporter.ShowMessageBox(QStringLiteral("В значениях %1 файла были управляющие символы "
-                                               "(NUL, Ctrl+Z); они удалены.")
-                                    .arg(cleaned.join(QStringLiteral(", "))),
-                                QStringLiteral("Vestrel"), MessageIcon::Warning,
-                                MessageButtons::Ok);
+        reporter.ShowMessageBox(
+            QCoreApplication::translate("vestrel::Project",
+                                        "В значениях %1 файла были управляющие символы "
+                                        "(NUL, Ctrl+Z); они удалены.")
+                .arg(cleaned.join(QStringLiteral(", "))),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
 
-    reporter.ShowMessageBox(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None,
-                            MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        path, QCoreApplication::translate("vestrel::Project", "Готово. Проект открыт"),
+        MessageIcon::None, MessageButtons::Ok);
     return true;
 }
 
@@ -178,8 +183,10 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     if (!file.commit())
         return ReportSaveFailure(reporter);
 
-    reporter.ShowMessageBox(QStringLiteral("Проект успешно записан в файл."),
-                            QStringLiteral("Сделано!"), MessageIcon::None, MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        QCoreApplication::translate("vestrel::Project", "Проект успешно записан в файл."),
+        QCoreApplication::translate("vestrel::Project", "Сделано!"), MessageIcon::None,
+        MessageButtons::Ok);
     return true;
 }
 

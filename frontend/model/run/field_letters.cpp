@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "model/text/text_codec.h"
@@ -24,20 +25,28 @@ std::optional<UnwritableChar> FindUnwritableChar(const Project& project) {
 
 QString UnwritableCharText(const UnwritableChar& found) {
     const bool letter = QChar::isLetter(found.character.toUcs4().value(0));
-    QString text = ProjectFieldLabel(found.field) + QStringLiteral(": ") +
-                   (letter ? QStringLiteral("буква «") : QStringLiteral("знак «")) +
-                   found.character +
-                   QStringLiteral(
-                       "» не записывается в файлы проекта и параметров: они хранят "
-                       "текст в кодовой странице 1251.");
     const QString plain = FoldToCp1251(found.character);
-    if (plain != found.character && FirstCharOutsideCp1251(plain).isEmpty())
-        return text + QStringLiteral("\nЗамените ") +
-               (letter ? QStringLiteral("её") : QStringLiteral("его")) +
-               QStringLiteral(", например на «") + plain + QStringLiteral("».");
-    return text + QStringLiteral("\nУберите ") +
-           (letter ? QStringLiteral("её") : QStringLiteral("его")) +
-           QStringLiteral(" или замените.");
+    const bool foldable = plain != found.character && FirstCharOutsideCp1251(plain).isEmpty();
+    const QString told =
+        letter ? QCoreApplication::translate(
+                     "vestrel::FieldLetters",
+                     "%1: буква «%2» не записывается в файлы проекта и параметров: они хранят "
+                     "текст в кодовой странице 1251.")
+               : QCoreApplication::translate(
+                     "vestrel::FieldLetters",
+                     "%1: знак «%2» не записывается в файлы проекта и параметров: они хранят "
+                     "текст в кодовой странице 1251.");
+    const QString hint =
+        foldable ? (letter ? QCoreApplication::translate("vestrel::FieldLetters",
+                                                         "Замените её, например на «%1».")
+                           : QCoreApplication::translate("vestrel::FieldLetters",
+                                                         "Замените его, например на «%1»."))
+                       .arg(plain)
+                 : (letter ? QCoreApplication::translate("vestrel::FieldLetters",
+                                                         "Уберите её или замените.")
+                           : QCoreApplication::translate("vestrel::FieldLetters",
+                                                         "Уберите его или замените."));
+    return told.arg(ProjectFieldLabel(found.field), found.character) + u'\n' + hint;
 }
 
 }  // namespace vestrel
