@@ -2,8 +2,10 @@
 // this program under an English, a Russian and the C locale, and
 // VESTREL_EXPECTED_LANGUAGE says which texts the windows must then show.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "model/run/calculator_refusal.h"
+#include "model/run/field_letters.h"
 #include "model/table/month_calendar.h"
 #include "model/table/result_table.h"
 #include "month_view.h"
@@ -128,6 +131,28 @@ private slots:
         for (const auto& [what, shown, russian, english] : rows)
             QVERIFY2(shown == (en ? english : russian),
                      qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + shown));
+    }
+
+    // The city search names places, regions and countries in the
+    // interface's language, and a refused character in it.
+    void citySearchSpeaksTheLocalesLanguage() {
+        TForm1& form = *windows_.form1;
+        form.EditCity->clear();
+        form.EditCity->setFocus();
+        test::TypeText(form.EditCity, QStringLiteral("Novosib"));
+        QAbstractItemView* list = form.EditCity->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        const QString entry = list->model()->index(0, 0).data().toString();
+        QCOMPARE(entry, English() ? QStringLiteral("Novosibirsk — Russian Federation, 55°02′ N, "
+                                                   "82°56′ E")
+                                  : QStringLiteral("Новосибирск (Novosibirsk) — Новосибирская "
+                                                   "область, Россия, 55°02′ с. ш., 82°56′ в. д."));
+        list->hide();
+        const UnwritableChar found{ProjectField::City, QStringLiteral("ø")};
+        QVERIFY2(UnwritableCharText(found).startsWith(Shown(form.Label5->text()) +
+                                                      (English() ? QStringLiteral(" the letter “ø”")
+                                                                 : QStringLiteral(" буква «ø»"))),
+                 qPrintable(UnwritableCharText(found)));
     }
 
     // The refusals name a field by what its label reads, in either language.
