@@ -53,7 +53,6 @@ PlaceAssistant::PlaceAssistant(const PlaceFields& fields, MessageReporter& messa
         if (!matchedName_.isEmpty() && text == matchedName_ && text != chosenCity_)
             fields_.city->setText(chosenCity_);
     });
-
     for (QLineEdit* birth : {fields_.date, fields_.time}) {
         connect(birth, &QLineEdit::textEdited, this, [this] { birthEdited_ = true; });
         connect(birth, &QLineEdit::editingFinished, this, [this] {
