@@ -885,6 +885,17 @@ private slots:
         QVERIFY(shown[0].text.contains(QStringLiteral("«I»")));
         QVERIFY(!QFile::exists(Path("letters.lun")));
         QCOMPARE(form->focusWidget(), form->EditNick);
+
+        // New, answered "save first": refused, and the project stays.
+        MessageBoxes::PrimeAnswer(MessageAnswer::Yes);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonNew, Qt::LeftButton);
+        shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[1].text.startsWith(QStringLiteral("Ваш псевдоним: буква «İ»")));
+        QCOMPARE(form->EditNick->text(), QStringLiteral("İlkay"));
+        QCOMPARE(form->EditCity->text(), QStringLiteral("Køge"));
+        QVERIFY(!QFile::exists(Path("letters.lun")));
     }
 
     void projectShowsItsStoredZoneUntilTheBirthChanges() {

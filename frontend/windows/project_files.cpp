@@ -33,6 +33,9 @@ void ProjectFiles::New() {
     if (answer == MessageAnswer::Cancel)
         return;
     if (answer == MessageAnswer::Yes) {
+        // A refused save keeps the project, for the field to be corrected.
+        if (RefuseUnwritableChar())
+            return;
         if (controls_.fileName->text().isEmpty())
             SaveAs();
         else
