@@ -105,7 +105,8 @@ Moment FilledMoment() {
 
 void CheckSplitter(std::string_view bytes) {
     const ParameterLines whole = SplitParameterLines(bytes);
-    Require(whole.ended <= ParameterLineCount, "at most ten lines end");
+    Require(whole.ended <= ParameterLineCount + 1, "at most ten lines and line 11 end");
+    Require(whole.ruleLine.size() <= MaxRuleLineBytes + 1, "line 11 is read only a few bytes far");
     for (const std::string& line : whole.lines) {
         Require(line.size() <= MaxLineBytes, "a line keeps at most 255 bytes");
         Require(line.find('\r') == std::string::npos, "a CR always ends a line");
@@ -118,8 +119,8 @@ void CheckSplitter(std::string_view bytes) {
     ParameterLines pieces;
     FeedParameterBytes(pieces, bytes.substr(0, cut));
     FeedParameterBytes(pieces, bytes.substr(cut));
-    Require(pieces.lines == whole.lines && pieces.ended == whole.ended &&
-                pieces.finished == whole.finished,
+    Require(pieces.lines == whole.lines && pieces.ruleLine == whole.ruleLine &&
+                pieces.ended == whole.ended && pieces.finished == whole.finished,
             "the lines do not depend on how the bytes are read");
 }
 

@@ -228,6 +228,56 @@ TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
     }
 }
 
+// Line 11 "RULE=..." chooses the rule; every other line 11 leaves the file
+// as it was, bytes of the table included. The size limit is the ten lines'.
+TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
+    WriteFile(folder_ / "p.in", Parameters());
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string ascendant = ReadFile(folder_ / "result.out");
+    fs::remove(folder_ / "result.out");
+
+    constexpr std::size_t Limit = 1024 * 1024;
+    std::string atLimit = Parameters({{1, "N"}});
+    atLimit.insert(0, Limit - atLimit.size(), 'N');
+    enum class Expect { SameTable, Sky, BadRule };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"explicit default", Parameters() + "RULE=ASCENDANT\r\n", Expect::SameTable},
+        {"any case, no line end", Parameters() + "rule=x\r\nRULE=Ascendant", Expect::SameTable},
+        {"another text", Parameters() + "SKY\r\n", Expect::SameTable},
+        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::SameTable},
+        {"megabytes without a line end", Parameters() + std::string(2 * Limit, 'R'),
+         Expect::SameTable},
+        {"the sky", Parameters() + "RULE=SKY\r\n", Expect::Sky},
+        {"the sky in small letters", Parameters() + "RULE=sky", Expect::Sky},
+        {"an unknown rule", Parameters() + "RULE=MOONRISE\r\n", Expect::BadRule},
+        {"a rule then megabytes", Parameters() + "RULE=" + std::string(2 * Limit, 'S'),
+         Expect::BadRule},
+        {"a rule right after a megabyte of ten lines", atLimit + "RULE=MOON", Expect::BadRule},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.bytes);
+        const Outcome outcome = Run({"p.in"});
+        if (c.expect == Expect::BadRule) {
+            EXPECT_EQ(outcome.status, 100) << c.what;
+            EXPECT_EQ(outcome.out, "Error in file p.in: bad RULE defined in line 11\r\n") << c.what;
+            EXPECT_FALSE(fs::exists(folder_ / "result.out")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 0) << c.what;
+        const std::string result = ReadFile(folder_ / "result.out");
+        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(result), true)) << c.what;
+        if (c.expect == Expect::SameTable) {
+            EXPECT_EQ(result, ascendant) << c.what;
+        }
+        fs::remove(folder_ / "result.out");
+    }
+}
+
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
     WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
     WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));
