@@ -2,7 +2,7 @@
 // loader and each field parser. Properties: the splitter gives the same lines
 // however the bytes are cut into reads; a file either gives one of the
 // loader's messages, for the first line that fails alone, or values inside
-// their ranges (zone -12:00..+14:00, whole hours -12..12, 1..120 months, latitude within 90
+// their ranges (zone -16:00..+16:00, whole hours -16..16, 1..120 months, latitude within 90
 // degrees, longitude within 180, precisions 0..2, a dated birth with a time and both axes so that
 // the searches can end); a parser that refuses a line leaves the record as it was.
 #include <array>
@@ -81,7 +81,7 @@ void RequireTime(const Moment& m) {
 
 void RequireZone(const Moment& m) {
     const std::int32_t minutes = m.zone * 60 + m.zoneMinutes;
-    Require(minutes >= -12 * 60 && minutes <= 14 * 60, "zone -12:00..+14:00");
+    Require(minutes >= -16 * 60 && minutes <= 16 * 60, "zone -16:00..+16:00");
     Require(m.zoneMinutes > -60 && m.zoneMinutes < 60, "zone minutes -59..59");
     Require(m.zone * m.zoneMinutes >= 0, "zone hours and minutes of one sign");
 }

@@ -131,7 +131,8 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
         {"dated birth without a time", Parameters({{3, ""}}), ": bad TIME defined in line 3"},
         {"zone with a letter", Parameters({{4, "3h"}}), ": bad TIME_ZONE defined in line 4"},
         {"zone minutes past 59", Parameters({{4, "5:60"}}), ": bad TIME_ZONE defined in line 4"},
-        {"zone hours past 14", Parameters({{4, "+15"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone hours past 16", Parameters({{4, "+17"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone past -16:00", Parameters({{4, "-16:01"}}), ": bad TIME_ZONE defined in line 4"},
         {"zone with a decimal point", Parameters({{4, "5.5"}}),
          ": bad TIME_ZONE defined in line 4"},
         {"zone minutes with one digit", Parameters({{4, "5:3"}}),
@@ -553,6 +554,36 @@ std::vector<TableLine> ReadTable(const std::string& result) {
                          lunarDay + " " + moon, DayCount(progression)});
     }
     return table;
+}
+
+// Whole hours past 12 are those hours with zero minutes: the table is the one
+// of the hours-and-minutes form, byte for byte. Local mean times of the
+// zone database as far as -16:00 and +16:00 run like any other zone.
+TEST_F(MirzelTest, ZonesReachSixteenHoursEitherWay) {
+    const struct {
+        const char* zone;
+        const char* sameAs;  // nullptr: no other form
+        const char* heading;
+    } cases[] = {
+        {"13", "13:00", "(13:00)"},    {"14", "+14:00", "(14:00)"},
+        {"-13", "-13:00", "(-13:00)"}, {"16", "16:00", "(16:00)"},
+        {"-16", "-16:00", "(-16:00)"}, {"-15:56", nullptr, "(-15:56)"},
+        {"15:02", nullptr, "(15:02)"}, {"12", "12:00", "(12)"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(folder_ / "z.in", Parameters({{4, c.zone}, {9, "p"}}));
+        ASSERT_EQ(Run({"z.in"}).status, 0) << c.zone;
+        const std::string table = ReadFile(folder_ / "result.out");
+        const std::string heading = table.substr(0, table.find("\r\n"));
+        EXPECT_EQ(heading.substr(heading.size() - std::string(c.heading).size()), c.heading)
+            << c.zone;
+        EXPECT_GT(TableLines(table), 25) << c.zone;
+        if (c.sameAs != nullptr) {
+            WriteFile(folder_ / "z.in", Parameters({{4, c.sameAs}, {9, "p"}}));
+            ASSERT_EQ(Run({"z.in"}).status, 0) << c.sameAs;
+            EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << c.zone << " / " << c.sameAs;
+        }
+    }
 }
 
 // Kolkata, 10 January 1990: 10:00 at +5:30 is 9:30 at +5, the same instant.

@@ -157,7 +157,10 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
         // Without a date these lines may stay empty.
         {{{2, ""}, {3, ""}, {4, ""}, {6, ""}, {7, ""}}, nullptr},
         {{{2, ""}, {3, "25"}, {7, "1000"}}, nullptr},  // the "no value" markers
-        {{{4, "13"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "17"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "-16:01"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "13"}}, nullptr},
+        {{{4, "-15:56"}}, nullptr},
         {{{4, "3h"}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "3 "}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "abc"}}, ": bad TIME_ZONE defined in line 4"},

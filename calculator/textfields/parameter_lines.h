@@ -90,6 +90,14 @@ constexpr bool RowsInFileOrder() {
 }
 static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in file order");
 
+// Line 4, TIME_ZONE: every offset the time-zone database holds, local mean
+// times included (Manila -15:56, Metlakatla +15:14), as whole hours
+// -16..16 or hours and minutes -16:00..+16:00. Whole hours beyond 12 mean
+// those hours and zero minutes and are written with them ("13:00"), as
+// they always were.
+inline constexpr int ZoneMinutesLimit = 16 * 60;
+inline constexpr int PlainZoneHoursLimit = 12;
+
 // Line 11, the rule that starts the lunar days: "RULE=SKY" or
 // "RULE=ASCENDANT" (the value in any letter case). Only a line that begins
 // with these five bytes is a choice; any other line 11, or none, is the
