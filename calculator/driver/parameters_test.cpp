@@ -197,6 +197,31 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
     }
 }
 
+// The loader against the table of lines: a bad value in each refusable line
+// gives that row's message, the city's line takes anything.
+TEST(CheckParameterLinesTest, EveryRowsRefusalIsTheLoaders) {
+    for (const ParameterLineRow& row : ParameterLineRows) {
+        const std::string bad =
+            row.id == ParameterLine::Name || row.id == ParameterLine::ResultFile ? "" : "x";
+        std::string file = SampleParameterFile();
+        if (row.optional) {
+            file += std::string(RuleLinePrefix) + bad + "\r\n";
+        } else {
+            file = SampleParameterFile({{row.number, bad}});
+        }
+        const ParameterLines split = SplitParameterLines(file);
+        RunParameters parameters;
+        parameters.parameterFileName = "p";
+        parameters.subject.birth.Init();
+        std::string message = CheckParameterLines(split.lines, parameters);
+        if (message.empty()) {
+            message = CheckRuleLine(split, parameters);
+        }
+        EXPECT_EQ(message, row.suffix.empty() ? "" : "Error in file p" + std::string(row.suffix))
+            << row.keyword;
+    }
+}
+
 TEST(CheckParameterLinesTest, ChecksOnlyTheLinesAskedFor) {
     Lines lines = GoodLines();
     lines[2] = "1430";

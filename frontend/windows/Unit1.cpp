@@ -299,7 +299,7 @@ Project TForm1::CurrentProject() const {
     project.dolgota = EditDolgota->text();
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
-    project.poyas = places_->ZoneId();
+    project.zoneId = places_->ZoneId();
     return project;
 }
 
@@ -313,7 +313,7 @@ void TForm1::ShowProject(const Project& project) {
     EditDolgota->setText(project.dolgota);
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
-    places_->ShowZoneId(project.poyas);
+    places_->ShowZoneId(project.zoneId);
 }
 
 void TForm1::ResetFields() {

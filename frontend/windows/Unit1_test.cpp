@@ -810,7 +810,7 @@ private slots:
         project.time = QStringLiteral("10 00");
         project.timezone = QStringLiteral("5");
         project.city = QStringLiteral("Москва");
-        project.poyas = QStringLiteral("Europe/Moscow");
+        project.zoneId = QStringLiteral("Europe/Moscow");
         form->ShowProject(project);
         QCOMPARE(form->CurrentProject(), project);
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("5"));

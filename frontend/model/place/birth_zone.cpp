@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include "model/system/os_services.h"
+#include "textfields/parameter_lines.h"
 
 namespace vestrel {
 
@@ -106,7 +107,7 @@ BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth) {
 QString ZoneFieldText(int offsetSeconds) {
     // Halves of a minute go away from zero.
     const int minutes = (std::abs(offsetSeconds) + 30) / 60 * (offsetSeconds < 0 ? -1 : 1);
-    if (minutes % 60 == 0 && std::abs(minutes) <= 12 * 60)
+    if (minutes % 60 == 0 && std::abs(minutes) <= mirzel::PlainZoneHoursLimit * 60)
         return QString::number(minutes / 60);
     return (minutes < 0 ? QStringLiteral("-") : QString()) +
            QString::number(std::abs(minutes) / 60) + u':' + TwoDigits(std::abs(minutes) % 60);

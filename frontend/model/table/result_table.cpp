@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include "textfields/parameter_lines.h"
+
 namespace vestrel {
 
 namespace {
@@ -150,10 +152,12 @@ std::optional<int> ZoneMinutes(const QByteArray& text) {
     return negative ? -total : total;
 }
 
+// The heading's zone as the calculator writes it: whole hours beyond 12
+// with their minutes ("13:00").
 QByteArray ZoneText(int zoneMinutes) {
     const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
     QByteArray text = QByteArray::number(magnitude / 60);
-    if (magnitude % 60 != 0)
+    if (magnitude % 60 != 0 || magnitude > mirzel::PlainZoneHoursLimit * 60)
         text += ':' + PadLeft(QByteArray::number(magnitude % 60), 2, '0');
     return zoneMinutes < 0 ? '-' + text : text;
 }
