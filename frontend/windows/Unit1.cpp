@@ -194,6 +194,12 @@ TForm1::TForm1(QWidget* parent)
     EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
     CheckBoxProgressii = Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
                                "CheckBoxProgressii", 16, 304, 313, 17);
+    CheckBoxSkyRule =
+        Place(new QCheckBox(QStringLiteral("Видимый восход Луны (точный расчёт)"), this),
+              "CheckBoxSkyRule", 344, 274, 225, 17);
+    CheckBoxSkyRule->setToolTip(
+        QStringLiteral("Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода "
+                       "Луны над горизонтом. Без отметки — по Асценденту, как прежде."));
 
     GroupBox2 =
         Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2", 216, 336, 185, 49);
@@ -259,6 +265,10 @@ TForm1::TForm1(QWidget* parent)
                                       CheckBoxProgressii, ButtonCalc,  EditFilename, ButtonAbout};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The rule's box between the other choice and the run.
+    CheckBoxSkyRule->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(CheckBoxProgressii, CheckBoxSkyRule);
+    setTabOrder(CheckBoxSkyRule, ButtonCalc);
 
     connect(SpeedButtonNew, &QToolButton::clicked, this, &TForm1::SpeedButtonNewClick);
     connect(SpeedButtonOpen, &QToolButton::clicked, this, &TForm1::SpeedButtonOpenClick);
@@ -300,6 +310,7 @@ Project TForm1::CurrentProject() const {
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
     project.zoneId = places_->ZoneId();
+    project.rule = CheckBoxSkyRule->isChecked() ? DayRule::Sky : DayRule::Ascendant;
     return project;
 }
 
@@ -314,6 +325,7 @@ void TForm1::ShowProject(const Project& project) {
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
     places_->ShowZoneId(project.zoneId);
+    CheckBoxSkyRule->setChecked(project.rule == DayRule::Sky);
 }
 
 void TForm1::ResetFields() {
@@ -444,6 +456,7 @@ void TForm1::ButtonCalcClick() {
     abortDelay_.start();
     const Project project = CurrentProject();
     runDate_ = project.date;
+    runRule_ = project.rule;
     run_->Start(project, runSetup());
 }
 
@@ -487,6 +500,7 @@ void TForm1::RunEnded(const std::optional<QByteArray>& result) {
                 birth
                     ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
                     : std::nullopt;
+            form2_->rule = runRule_;
             form2_->exec();
         }
     }

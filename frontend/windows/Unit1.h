@@ -85,6 +85,8 @@ public:
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
+    // In the free space right of the months: the sky's rule when ticked.
+    QCheckBox* CheckBoxSkyRule;
     QGroupBox* GroupBox2;
     QPushButton* ButtonCalc;
     QPushButton* ButtonAbout;
@@ -124,6 +126,7 @@ private:
     bool waitCursor_ = false;
     bool calcHadFocus_ = false;
     QString runDate_;                           // the date field as the running calculator got it
+    DayRule runRule_ = DayRule::Ascendant;      // the rule the running calculator was asked for
     std::optional<ProjectField> refusedField_;  // takes the focus when the run has ended
     QTimer abortDelay_;                         // before "Прервать" is offered
     TForm2* form2_ = nullptr;

@@ -178,6 +178,10 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
+    setWindowTitle(rule == DayRule::Sky
+                       ? QStringLiteral("Результат расчёта лунных дней — видимый восход Луны "
+                                        "(точный расчёт)")
+                       : QStringLiteral("Результат расчёта лунных дней"));
     Memo1->setPlainText(DecodeResultText(resultText_));
     // The file's own bytes, CR and LF included: what a save writes.
     EditSize->setText(QString::number(resultText_.size()));

@@ -7,6 +7,7 @@
 
 #include "file_dialog.h"
 #include "message_boxes.h"
+#include "model/project/project.h"
 #include "result_exports.h"
 
 class QAction;
@@ -48,6 +49,8 @@ public:
     QToolButton* BitBtnCalendar;
     QToolButton* BitBtnPrint;
     ResultExports Exports;
+    // The rule that made the table; the sky's is named in the title.
+    DayRule rule = DayRule::Ascendant;
 
 public slots:
     void BitBtn1Click();
