@@ -13,11 +13,6 @@ namespace mirzel {
 
 namespace {
 
-// Hour 25 is the "no time of day" marker of Moment::SetTime; a line that
-// spells it out (or degrees 1000 for an angle) means the value is absent.
-// The loader refuses such a birth when it has a date.
-constexpr std::uint8_t NoTimeHour = 25;
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -187,6 +182,9 @@ ParseCode ParseDate(std::string_view text, Moment& m) {
 ParseCode ParseTime(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
+        // The "no time of day" marker; a line that spells it out ("25", or
+        // degrees 1000 for an angle) means the value is absent too. The
+        // loader refuses such a birth when it has a date.
         return static_cast<ParseCode>(m.SetTime(NoTimeHour, NotGiven, NotGiven));
     }
     TextScanner scanner;
