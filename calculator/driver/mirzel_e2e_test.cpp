@@ -251,6 +251,8 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
         {"any case, no line end", Parameters() + "rule=x\r\nRULE=Ascendant", Expect::SameTable},
         {"another text", Parameters() + "SKY\r\n", Expect::SameTable},
         {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::SameTable},
+        {"Ctrl-Z before it", Parameters() + "\x1aRULE=SKY\r\n", Expect::SameTable},
+        {"as line 12", Parameters() + "anything\r\nRULE=SKY\r\n", Expect::SameTable},
         {"megabytes without a line end", Parameters() + std::string(2 * Limit, 'R'),
          Expect::SameTable},
         {"the sky", Parameters() + "RULE=SKY\r\n", Expect::Sky},
@@ -274,6 +276,9 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
         EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(result), true)) << c.what;
         if (c.expect == Expect::SameTable) {
             EXPECT_EQ(result, ascendant) << c.what;
+        } else {
+            EXPECT_NE(result.find(", Rule = SKY\r\n"), std::string::npos) << c.what;
+            EXPECT_NE(result, ascendant) << c.what;
         }
         fs::remove(folder_ / "result.out");
     }

@@ -30,8 +30,9 @@ struct Subject {
     std::string city;  // at most MaxCityBytes
 };
 
-// What starts a lunar day: the Ascendant reaching the Moon (the rule of
-// every file without a choice) or the sky's own new moon and moonrise.
+// How a lunar day starts. Ascendant: the Ascendant reaching the Moon's
+// longitude (the default, the table of every file without a choice). Sky:
+// the true new moon and the visible moonrise (events/).
 enum class DayRule : std::uint8_t { Ascendant, Sky };
 
 struct RunParameters {

@@ -1,41 +1,21 @@
 #include "model/place/birth_zone.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
-#include <initializer_list>
 #include <vector>
 
-#include <QDateTime>
-
+#include "calendar/calendar.h"
 #include "model/system/os_services.h"
-#include "textfields/parameter_lines.h"
+#include "model/text/text_codec.h"
+#include "textfields/field_format.h"
+#include "textfields/field_parse.h"
 
 namespace vestrel {
 
 namespace {
 
 constexpr int DaySeconds = 86400;
-
-// The numbers of a field in turn, the k-th at most maxDigits[k] long; any
-// other character separates them. Empty when one is too long.
-std::vector<int> Numbers(const QString& text, std::initializer_list<int> maxDigits) {
-    std::vector<int> numbers;
-    qsizetype i = 0;
-    for (const int most : maxDigits) {
-        while (i < text.size() && !(text[i] >= u'0' && text[i] <= u'9'))
-            ++i;
-        if (i == text.size())
-            break;
-        int value = 0;
-        int digits = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++digits)
-            value = value * 10 + (text[i].unicode() - u'0');
-        if (digits > most)
-            return {};
-        // Two-digit years are 1900 to 1999, as the calculator reads them.
-        numbers.push_back(most == 6 && digits == 2 ? 1900 + value : value);
-    }
-    return numbers;
-}
+constexpr qint64 UnixEpochDayNumber = 2440588;  // 1 January 1970
 
 QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
@@ -43,24 +23,48 @@ QString TwoDigits(int value) {
 
 }  // namespace
 
-std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time) {
-    const std::vector<int> day = Numbers(date, {2, 2, 6});
-    const std::vector<int> clock = Numbers(time, {2, 2, 2});
-    if (day.size() != 3 || clock.empty())
-        return std::nullopt;
-    LocalBirth birth;
-    birth.date = QDate(day[2], day[1], day[0]);
-    birth.time = QTime(clock[0], clock.size() > 1 ? clock[1] : 0, clock.size() > 2 ? clock[2] : 0);
-    if (!birth.date.isValid() || !birth.time.isValid())
-        return std::nullopt;
-    return birth;
+qint64 LocalBirth::LocalSeconds() const {
+    return (dayNumber - UnixEpochDayNumber) * DaySeconds + seconds;
 }
 
-std::optional<DateNumbers> ReadDateNumbers(const QString& date) {
-    const std::vector<int> day = Numbers(date, {2, 2, 6});
-    if (day.size() != 3 || date.contains(u'-'))
+std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time,
+                                         QString* problem) {
+    const auto refuse = [problem](const QString& why) -> std::optional<LocalBirth> {
+        if (problem)
+            *problem = why;
         return std::nullopt;
-    return DateNumbers{day[0], day[1], day[2]};
+    };
+    const QString dateField = date.trimmed();
+    const QString timeField = time.trimmed();
+    if (dateField.isEmpty() || timeField.isEmpty())
+        return refuse(
+            QCoreApplication::translate("vestrel::BirthZone", "Нет даты или времени рождения"));
+    mirzel::Moment moment;
+    if (mirzel::ParseDate(EncodeCp1251(dateField).toStdString(), moment) !=
+            mirzel::ParseCode::Accepted ||
+        !moment.hasDate)
+        return refuse(QCoreApplication::translate(
+                          "vestrel::BirthZone",
+                          "Дата «%1» не читается (день, месяц и год; до н. э. — с минусом)")
+                          .arg(dateField));
+    if (moment.dayNumber < mirzel::FirstDayNumber || moment.dayNumber > mirzel::LastDayNumber)
+        return refuse(QCoreApplication::translate("vestrel::BirthZone",
+                                                  "Дата «%1» вне лет таблиц вычислителя")
+                          .arg(dateField));
+    if (mirzel::ParseTime(EncodeCp1251(timeField).toStdString(), moment) !=
+            mirzel::ParseCode::Accepted ||
+        moment.timePrecision == 0)
+        return refuse(QCoreApplication::translate("vestrel::BirthZone", "Время «%1» не читается")
+                          .arg(timeField));
+    LocalBirth birth;
+    birth.dayNumber = moment.dayNumber;
+    birth.seconds = moment.seconds;
+    const mirzel::CivilDate day = mirzel::DayToDate(moment.dayNumber);
+    birth.dateText =
+        QStringLiteral("%1.%2.%3").arg(TwoDigits(day.day), TwoDigits(day.month)).arg(day.year);
+    birth.clockText =
+        QStringLiteral("%1:%2").arg(moment.seconds / 3600).arg(TwoDigits(moment.seconds / 60 % 60));
+    return birth;
 }
 
 BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth) {
@@ -72,7 +76,7 @@ BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth) {
     BirthZone result;
     // The local clock read as if it were universal time; an offset fits when
     // the instant that it gives has that very offset.
-    const qint64 local = QDateTime(birth.date, birth.time, Qt::UTC).toSecsSinceEpoch();
+    const qint64 local = birth.LocalSeconds();
     const ZoneOffset before = zone.OffsetAt(local - DaySeconds);
     const ZoneOffset after = zone.OffsetAt(local + DaySeconds);
     std::vector<ZoneOffset> fits;
@@ -107,10 +111,11 @@ BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth) {
 QString ZoneFieldText(int offsetSeconds) {
     // Halves of a minute go away from zero.
     const int minutes = (std::abs(offsetSeconds) + 30) / 60 * (offsetSeconds < 0 ? -1 : 1);
-    if (minutes % 60 == 0 && std::abs(minutes) <= mirzel::PlainZoneHoursLimit * 60)
-        return QString::number(minutes / 60);
-    return (minutes < 0 ? QStringLiteral("-") : QString()) +
-           QString::number(std::abs(minutes) / 60) + u':' + TwoDigits(std::abs(minutes) % 60);
+    // The calculator's own formatter, so that the field holds what it writes.
+    mirzel::Moment zone;
+    zone.zone = static_cast<std::int16_t>(minutes / 60);
+    zone.zoneMinutes = static_cast<std::int16_t>(minutes % 60);
+    return QString::fromStdString(mirzel::FormatZone(zone));
 }
 
 QString UtcText(int offsetSeconds) {
@@ -127,10 +132,11 @@ QString UtcText(int offsetSeconds) {
 QString ZoneNote(const QByteArray& zoneId, const ZoneOffset& offset) {
     QString note = UtcText(offset.seconds);
     if (offset.localMean)
-        note += QStringLiteral(", местное среднее время, округлено до ") +
+        note += QCoreApplication::translate("vestrel::BirthZone",
+                                            ", местное среднее время, округлено до ") +
                 ZoneFieldText(offset.seconds);
     else if (offset.daylight)
-        note += QStringLiteral(", летнее время");
+        note += QCoreApplication::translate("vestrel::BirthZone", ", летнее время");
     return note + QStringLiteral(" (") + QString::fromLatin1(zoneId) + u')';
 }
 

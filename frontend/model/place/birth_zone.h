@@ -8,35 +8,32 @@
 #include <optional>
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
-#include <QTime>
 
 #include "model/place/zone_rules.h"
 
 namespace vestrel {
 
+// A local birth moment in the calculator's calendar: Julian dates before
+// 15 October 1582, BC years as it counts them (-44 is 44 BC, 0 and -1 are
+// both 1 BC).
 struct LocalBirth {
-    QDate date;
-    QTime time;
+    qint64 dayNumber = 0;  // the calculator's day number of the local date
+    int seconds = 0;       // since local midnight
+    QString dateText;      // "13.03.-44", "29.02.1500": as the table writes it, for messages
+    QString clockText;     // "14:30"
+
+    // The local clock read as if it were universal time, seconds since 1970.
+    qint64 LocalSeconds() const;
 };
 
-// The date and time fields read the way the calculator reads them: day,
-// month and year, hours and minutes (seconds optional), any other bytes
-// between the numbers; a two-digit year is 19xx. Nothing when either
-// does not give a real date and time.
-std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time);
-
-struct DateNumbers {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
-
-// The date field's day, month and year read the same way, not checked
-// against either calendar (the table's dates are Julian before 15 October
-// 1582). Nothing for a year before our era: its minus sign is not read here.
-std::optional<DateNumbers> ReadDateNumbers(const QString& date);
+// The date and time fields read by the calculator's own parsers (its DATE
+// and TIME lines: any bytes between the numbers, a two-digit year is 19xx,
+// a leading minus for BC). Nothing, with the reason in `problem`, for an
+// empty field, a date or time that the calculator refuses, or a date
+// outside the years its tables reach.
+std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time,
+                                         QString* problem = nullptr);
 
 struct BirthZone {
     enum class Kind {

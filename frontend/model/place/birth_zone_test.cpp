@@ -6,6 +6,13 @@ namespace vestrel {
 
 namespace {
 
+LocalBirth Birth(const char* date, const char* time) {
+    const std::optional<LocalBirth> birth =
+        ReadLocalBirth(QString::fromUtf8(date), QString::fromUtf8(time));
+    EXPECT_TRUE(birth) << date << ' ' << time;
+    return birth.value_or(LocalBirth{});
+}
+
 // Offsets as the system's tzdata gives them (IANA database): Moscow's
 // summer time until 2010, its all-year +4 of 2011-2014, Novosibirsk's
 // summer time, Nepal's +5:45 from 1986, India's +5:30, Moscow mean time
@@ -86,22 +93,22 @@ TEST(BirthZoneTest, FieldTextIsWhatTheCalculatorReads) {
 // Moscow: on 27 March 2011 the clocks went from 2:00 (+3) to 3:00 (+4);
 // on 26 October 2014 from 2:00 (+4) back to 1:00 (+3).
 TEST(BirthZoneTest, SkippedAndRepeatedHoursAreNotGuessed) {
-    const BirthZone skipped = FindBirthZone("Europe/Moscow", {QDate(2011, 3, 27), QTime(2, 30)});
+    const BirthZone skipped = FindBirthZone("Europe/Moscow", Birth("27 3 2011", "2 30"));
     EXPECT_EQ(skipped.kind, BirthZone::Kind::Skipped);
     EXPECT_EQ(skipped.first.seconds, 3 * 3600);
     EXPECT_EQ(skipped.second.seconds, 4 * 3600);
 
-    const BirthZone repeated = FindBirthZone("Europe/Moscow", {QDate(2014, 10, 26), QTime(1, 30)});
+    const BirthZone repeated = FindBirthZone("Europe/Moscow", Birth("26 10 2014", "1 30"));
     EXPECT_EQ(repeated.kind, BirthZone::Kind::Repeated);
     EXPECT_EQ(repeated.first.seconds, 4 * 3600);
     EXPECT_EQ(repeated.second.seconds, 3 * 3600);
 
     // An hour on either side is plain.
-    EXPECT_EQ(FindBirthZone("Europe/Moscow", {QDate(2011, 3, 27), QTime(3, 30)}).kind,
+    EXPECT_EQ(FindBirthZone("Europe/Moscow", Birth("27 3 2011", "3 30")).kind,
               BirthZone::Kind::Single);
-    EXPECT_EQ(FindBirthZone("Europe/Moscow", {QDate(2014, 10, 26), QTime(2, 30)}).kind,
+    EXPECT_EQ(FindBirthZone("Europe/Moscow", Birth("26 10 2014", "2 30")).kind,
               BirthZone::Kind::Single);
-    EXPECT_EQ(FindBirthZone("No/Such_Zone", {QDate(2000, 1, 1), QTime(12, 0)}).kind,
+    EXPECT_EQ(FindBirthZone("No/Such_Zone", Birth("1 1 2000", "12 0")).kind,
               BirthZone::Kind::Unknown);
 }
 
@@ -109,28 +116,85 @@ TEST(BirthZoneTest, BirthFieldsReadAsTheCalculatorReadsThem) {
     const struct {
         const char* date;
         const char* time;
-        QDate expectedDate;
-        QTime expectedTime;
+        qint64 dayNumber;
+        int seconds;
+        const char* dateText;
     } good[] = {
-        {"12 03 1975", "14 30", QDate(1975, 3, 12), QTime(14, 30)},
-        {"12.03.75", "14:30:15", QDate(1975, 3, 12), QTime(14, 30, 15)},
-        {"1/2/2000", "9", QDate(2000, 2, 1), QTime(9, 0)},
+        {"12 03 1975", "14 30", 2442484, 52200, "12.03.1975"},
+        {"12.03.75", "14:30:15", 2442484, 52215, "12.03.1975"},
+        {"1/2/2000", "9", 2451576, 32400, "01.02.2000"},
+        // BC years keep their sign and their digits; 29 February 1500 is a
+        // Julian leap day, which the calculator's calendar has. The day
+        // numbers by the floor-division Julian Day Number formula.
+        {"13 03 -44", "12 00", 1705424, 43200, "13.03.-44"},
+        {"13 07 -2021", "12 00", 983447, 43200, "13.07.-2021"},
+        {"29 02 1500", "12 00", 2268992, 43200, "29.02.1500"},
+        {"4 10 1582", "12 00", 2299160, 43200, "04.10.1582"},
+        {"15 10 1582", "12 00", 2299161, 43200, "15.10.1582"},
     };
     for (const auto& c : good) {
         const std::optional<LocalBirth> birth =
             ReadLocalBirth(QString::fromUtf8(c.date), QString::fromUtf8(c.time));
         ASSERT_TRUE(birth) << c.date << ' ' << c.time;
-        EXPECT_EQ(birth->date, c.expectedDate) << c.date;
-        EXPECT_EQ(birth->time, c.expectedTime) << c.time;
+        EXPECT_EQ(birth->dayNumber, c.dayNumber) << c.date;
+        EXPECT_EQ(birth->seconds, c.seconds) << c.time;
+        EXPECT_EQ(birth->dateText, QString::fromUtf8(c.dateText)) << c.date;
     }
-    const std::pair<const char*, const char*> bad[] = {
-        {"", "14 30"},          {"12 03 1975", ""},      {"31 04 1975", "14 30"},
-        {"12 03", "14 30"},     {"12 03 1975", "24 00"}, {"123 03 1975", "14 30"},
-        {"12 03 1975", "1430"},
+    const struct {
+        const char* date;
+        const char* time;
+        const char* problem;
+    } bad[] = {
+        {"", "14 30", "Нет даты или времени рождения"},
+        {"12 03 1975", "", "Нет даты или времени рождения"},
+        {"31 04 1975", "14 30", "Дата «31 04 1975» не читается"},
+        {"29 02 1700", "14 30", "Дата «29 02 1700» не читается"},
+        {"12 03", "14 30", "Дата «12 03» не читается"},
+        {"12 03 -9000", "14 30", "Дата «12 03 -9000» вне лет таблиц вычислителя"},
+        {"12 03 1975", "24 00", "Время «24 00» не читается"},
+        {"123 03 1975", "14 30", "Дата «123 03 1975» не читается"},
+        {"12 03 1975", "1430", "Время «1430» не читается"},
     };
-    for (const auto& [date, time] : bad)
-        EXPECT_FALSE(ReadLocalBirth(QString::fromUtf8(date), QString::fromUtf8(time)))
-            << date << ' ' << time;
+    for (const auto& c : bad) {
+        QString problem;
+        EXPECT_FALSE(ReadLocalBirth(QString::fromUtf8(c.date), QString::fromUtf8(c.time), &problem))
+            << c.date << ' ' << c.time;
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << problem.toStdString();
+    }
+}
+
+// Before the database's first entry a zone has its local mean time: BC
+// births get it, not the offset of the AD year with the same digits.
+TEST(BirthZoneTest, BirthsBeforeOurEraGetTheLocalMeanTime) {
+    const struct {
+        const char* zone;
+        const char* date;
+        const char* field;
+    } cases[] = {
+        {"Europe/Moscow", "13 03 -44", "2:30"},       {"Europe/Moscow", "13 03 -1500", "2:30"},
+        {"America/New_York", "13 07 -2021", "-4:56"}, {"Europe/Moscow", "29 02 1500", "2:30"},
+        {"Europe/Moscow", "1 1 0", "2:30"},
+    };
+    for (const auto& c : cases) {
+        const BirthZone zone = FindBirthZone(c.zone, Birth(c.date, "12 00"));
+        ASSERT_EQ(zone.kind, BirthZone::Kind::Single) << c.zone << ' ' << c.date;
+        EXPECT_EQ(ZoneFieldText(zone.first.seconds).toStdString(), c.field) << c.date;
+        EXPECT_TRUE(zone.first.localMean) << c.date;
+        EXPECT_FALSE(zone.first.daylight) << c.date;
+    }
+}
+
+// Zones of one fixed offset have no transitions: their offset all the same.
+TEST(BirthZoneTest, FixedOffsetZonesGiveTheirOffset) {
+    const struct {
+        const char* zone;
+        const char* field;
+    } cases[] = {{"UTC", "0"}, {"UTC+03:00", "3"}, {"UTC+05:30", "5:30"}, {"UTC-05:00", "-5"}};
+    for (const auto& c : cases) {
+        const BirthZone zone = FindBirthZone(c.zone, Birth("12 03 1975", "14 30"));
+        ASSERT_EQ(zone.kind, BirthZone::Kind::Single) << c.zone;
+        EXPECT_EQ(ZoneFieldText(zone.first.seconds).toStdString(), c.field) << c.zone;
+    }
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <climits>
 #include <cstdlib>
 
+#include "calendar/calendar.h"
+
 namespace vestrel {
 
 namespace {
 
 constexpr qint64 DaySeconds = 86400;
 constexpr int HourSeconds = 3600;
+constexpr qint64 UnixEpochDayNumber = 2440588;  // 1 January 1970
 // Far beyond any birth; keeps the calendar arithmetic of the footer's rule
 // clear of overflow for any instant.
 constexpr qint64 RuleRange = qint64(1) << 50;
@@ -264,8 +267,11 @@ qint64 ChangeDay(const YearlyChange& change, qint64 year) {
         break;
     }
     const qint64 first = DaysFromCivil(year, change.month, 1);
-    const qint64 firstWeekday =
-        first + 4 - FloorDivide(first + 4, 7) * 7;  // 1 January 1970: Thursday
+    // The footer's rules are Gregorian; a day's weekday is the calculator's
+    // (0 Sunday here, 1 there), asked of a day of the same weekday that fits
+    // its 32 bits however far the rule runs.
+    const qint64 sameWeekday = first - FloorDivide(first, 7) * 7 + UnixEpochDayNumber;
+    const qint64 firstWeekday = mirzel::WeekDayOfDay(std::int32_t(sameWeekday)) - 1;
     qint64 day = first + (change.weekday - firstWeekday + 7) % 7 + (change.week - 1) * 7;
     while (day >= first + MonthLength(year, change.month))
         day -= 7;

@@ -1,5 +1,7 @@
 #include "model/place/zone_rules.h"
 
+#include <limits>
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -8,6 +10,8 @@
 namespace vestrel {
 
 namespace {
+
+constexpr int InvalidOffset = std::numeric_limits<int>::min();
 
 ZoneOffset MakeOffset(int seconds, bool daylight) {
     return {seconds, daylight, seconds % 60 != 0};
@@ -20,6 +24,10 @@ public:
     ZoneOffset OffsetAt(qint64 utcSeconds) const override {
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
         const QTimeZone::OffsetData data = zone_.offsetData(instant);
+        // A zone of one fixed offset ("UTC", "UTC+03:00") has no transitions,
+        // and Qt's offsetData gives its invalid marker for it.
+        if (data.offsetFromUtc == InvalidOffset)
+            return MakeOffset(zone_.offsetFromUtc(instant), zone_.isDaylightTime(instant));
         return MakeOffset(data.offsetFromUtc, data.daylightTimeOffset != 0);
     }
 

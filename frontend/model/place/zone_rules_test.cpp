@@ -125,7 +125,9 @@ TEST(ZoneRulesTest, BirthZonesAgreeThroughBothRules) {
             const qint64 local = change + qt->OffsetAt(change).seconds;
             for (const qint64 shift : {-5400, -1800, -1, 0, 1800, 5400}) {
                 const QDateTime clock = QDateTime::fromSecsSinceEpoch(local + shift, Qt::UTC);
-                const LocalBirth birth{clock.date(), clock.time()};
+                LocalBirth birth;
+                birth.dayNumber = clock.date().toJulianDay();
+                birth.seconds = clock.time().msecsSinceStartOfDay() / 1000;
                 const BirthZone expected = FindBirthZone(id, birth);
                 const BirthZone actual = FindBirthZone(*copy, birth);
                 skipped += expected.kind == BirthZone::Kind::Skipped;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,13 +41,15 @@ const QByteArray SkyRuleName = Latin1(mirzel::SkyRuleName);
 const QByteArray AscendantRuleName = Latin1(mirzel::AscendantRuleName);
 
 void ReportLoadFailure(MessageReporter& reporter) {
-    reporter.ShowMessageBox(QStringLiteral("Ошибка при чтении файла!"), QStringLiteral("Vestrel"),
-                            MessageIcon::Error, MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        QCoreApplication::translate("vestrel::Project", "Ошибка при чтении файла!"),
+        QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
 }
 
 bool ReportSaveFailure(MessageReporter& reporter) {
-    reporter.ShowMessageBox(QStringLiteral("Ошибка при записи файла!"), QStringLiteral("Vestrel"),
-                            MessageIcon::Error, MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        QCoreApplication::translate("vestrel::Project", "Ошибка при записи файла!"),
+        QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
     return false;
 }
 
@@ -136,22 +140,25 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
-        reporter.ShowMessageBox(QStringLiteral("В значениях %1 файла были управляющие символы "
-                                               "(NUL, Ctrl+Z); они удалены.")
-                                    .arg(cleaned.join(QStringLiteral(", "))),
-                                QStringLiteral("Vestrel"), MessageIcon::Warning,
-                                MessageButtons::Ok);
+        reporter.ShowMessageBox(
+            QCoreApplication::translate("vestrel::Project",
+                                        "В значениях %1 файла были управляющие символы "
+                                        "(NUL, Ctrl+Z); они удалены.")
+                .arg(cleaned.join(QStringLiteral(", "))),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
     // A rule of some later version: the table is not what its author saw.
     if (!rule.isEmpty() && project.rule == DayRule::Ascendant &&
         rule.compare(QLatin1String(AscendantRuleName), Qt::CaseInsensitive) != 0)
-        reporter.ShowMessageBox(QStringLiteral("Правило лунных дней «%1» в файле неизвестно; "
-                                               "взято правило по Асценденту.")
-                                    .arg(rule.left(40)),
-                                QStringLiteral("Vestrel"), MessageIcon::Warning,
-                                MessageButtons::Ok);
+        reporter.ShowMessageBox(
+            QCoreApplication::translate("vestrel::Project",
+                                        "Правило лунных дней «%1» в файле неизвестно; "
+                                        "взято правило по Асценденту.")
+                .arg(rule.left(40)),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
 
-    reporter.ShowMessageBox(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None,
-                            MessageButtons::Ok);
+    reporter.ShowMessageBox(
+        path, QCoreApplication::translate("vestrel::Project", "Готово. Проект открыт"),
+        MessageIcon::None, MessageButtons::Ok);
     return true;
 }
 
@@ -210,13 +217,14 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     if (!file.commit())
         return ReportSaveFailure(reporter);
 
-    QString done = QStringLiteral("Проект успешно записан в файл.");
+    QString done =
+        QCoreApplication::translate("vestrel::Project", "Проект успешно записан в файл.");
     if (recoded)
-        done += QStringLiteral(
-            "\nФайл был в кодировке UTF-8; теперь он записан в кодировке "
-            "проектов (Windows-1251).");
-    reporter.ShowMessageBox(done, QStringLiteral("Сделано!"), MessageIcon::None,
-                            MessageButtons::Ok);
+        done += u'\n' + QCoreApplication::translate("vestrel::Project",
+                                                    "Файл был в кодировке UTF-8; теперь он записан "
+                                                    "в кодировке проектов (Windows-1251).");
+    reporter.ShowMessageBox(done, QCoreApplication::translate("vestrel::Project", "Сделано!"),
+                            MessageIcon::None, MessageButtons::Ok);
     return true;
 }
 

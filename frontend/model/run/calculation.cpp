@@ -3,6 +3,7 @@
 // bytes in code page 1251.
 #include "model/run/calculation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -102,7 +103,8 @@ ResultFileText ReadResultFile(const QString& path) {
 }
 
 QByteArray ReadErrorText(const QString& fileName) {
-    return EncodeCp1251(QStringLiteral("ОШИБКА при чтении файла ") + fileName);
+    return EncodeCp1251(
+        QCoreApplication::translate("vestrel::Calculation", "ОШИБКА при чтении файла ") + fileName);
 }
 
 // The count of line feeds stops at 2: the two heading lines keep their

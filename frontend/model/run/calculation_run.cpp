@@ -5,6 +5,7 @@
 // tells the listener.
 #include "model/run/calculation_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -31,9 +32,10 @@ std::unique_ptr<QTemporaryDir> MakeRunFolder(const QString& workFolder) {
 QString ResultFaultText(ResultFileFault fault) {
     switch (fault) {
     case ResultFileFault::ZeroByte:
-        return QStringLiteral("В нём есть нулевые байты.");
+        return QCoreApplication::translate("vestrel::CalculationRun", "В нём есть нулевые байты.");
     case ResultFileFault::CutLine:
-        return QStringLiteral("Его последняя строка не закончена.");
+        return QCoreApplication::translate("vestrel::CalculationRun",
+                                           "Его последняя строка не закончена.");
     case ResultFileFault::Unreadable:
     case ResultFileFault::None:
         break;
@@ -44,40 +46,51 @@ QString ResultFaultText(ResultFileFault fault) {
 }  // namespace
 
 QString RunFailureCaption() {
-    return QStringLiteral("ОШИБКА!!!");
+    return QCoreApplication::translate("vestrel::CalculationRun", "ОШИБКА!!!");
 }
 
 QString RunFailureText(const RunFailure& failure) {
     QString text;
     switch (failure.kind) {
     case RunFailureKind::ParameterFileUnwritable:
-        return QStringLiteral("Не удалось записать файл:\n") + ParameterFileName();
+        return QCoreApplication::translate("vestrel::CalculationRun",
+                                           "Не удалось записать файл:\n") +
+               ParameterFileName();
     case RunFailureKind::ExitStatus:
         if (failure.refusal)
             return failure.refusal->text;
         // It did start: its status and its own words say what went wrong.
-        text = QStringLiteral("Расчёт не выполнен:\n") + failure.calculatorName +
-               QStringLiteral(" завершился с кодом %1.").arg(failure.exitCode);
+        text = QCoreApplication::translate("vestrel::CalculationRun", "Расчёт не выполнен:\n") +
+               failure.calculatorName +
+               QCoreApplication::translate("vestrel::CalculationRun", " завершился с кодом %1.")
+                   .arg(failure.exitCode);
         break;
     case RunFailureKind::NotStarted:
-        text = QStringLiteral("Не удалось запустить:\n") + failure.calculatorName;
+        text = QCoreApplication::translate("vestrel::CalculationRun", "Не удалось запустить:\n") +
+               failure.calculatorName;
         break;
     case RunFailureKind::Crashed:
-        text = QStringLiteral("Расчёт прерван:\n") + failure.calculatorName +
-               QStringLiteral(" завершился аварийно.");
+        text = QCoreApplication::translate("vestrel::CalculationRun", "Расчёт прерван:\n") +
+               failure.calculatorName +
+               QCoreApplication::translate("vestrel::CalculationRun", " завершился аварийно.");
         break;
     case RunFailureKind::Cancelled:
-        text = QStringLiteral("Расчёт прерван:\n") + failure.calculatorName +
-               QStringLiteral(" остановлен по команде «Прервать».");
+        text = QCoreApplication::translate("vestrel::CalculationRun", "Расчёт прерван:\n") +
+               failure.calculatorName +
+               QCoreApplication::translate("vestrel::CalculationRun",
+                                           " остановлен по команде «Прервать».");
         break;
     case RunFailureKind::TimedOut:
-        text = QStringLiteral("Расчёт прерван:\n") + failure.calculatorName +
-               QStringLiteral(" не закончил работу за %1 с и остановлен.")
+        text = QCoreApplication::translate("vestrel::CalculationRun", "Расчёт прерван:\n") +
+               failure.calculatorName +
+               QCoreApplication::translate("vestrel::CalculationRun",
+                                           " не закончил работу за %1 с и остановлен.")
                    .arg(failure.timeLimit.count());
         break;
     case RunFailureKind::DamagedResult:
-        return QStringLiteral("Файл результата повреждён:\n") + ResultFileName() +
-               QStringLiteral("\n\n") + ResultFaultText(failure.resultFault);
+        return QCoreApplication::translate("vestrel::CalculationRun",
+                                           "Файл результата повреждён:\n") +
+               ResultFileName() + QStringLiteral("\n\n") + ResultFaultText(failure.resultFault);
     }
     // The calculator's own words (a bad line, "Bad JDay") say why.
     if (!failure.messages.isEmpty())
@@ -183,9 +196,11 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
     if (read.fault == ResultFileFault::Unreadable) {
         // As ever: the report, and the result window shows the error line.
         RemoveFolder();
-        reporter_.ShowMessageBox(QStringLiteral("Ошибка чтения файла"), ResultFileName(),
-                                 MessageIcon::Error, MessageButtons::Ok);
-        listener_.RunEnded(DotTableSpaces(ReadErrorText(ResultFileName())));
+        reporter_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::CalculationRun", "Ошибка чтения файла"),
+            ResultFileName(), MessageIcon::Error, MessageButtons::Ok);
+        listener_.RunEnded(
+            MakeRunResult(DotTableSpaces(ReadErrorText(ResultFileName())), project_));
         return;
     }
     if (read.fault != ResultFileFault::None) {
@@ -195,7 +210,7 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         return;
     }
     RemoveFolder();
-    listener_.RunEnded(DotTableSpaces(std::move(read.text)));
+    listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_));
 }
 
 void CalculationRun::RemoveFolder() {
@@ -222,9 +237,10 @@ namespace {
 class WaitingListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>& text) override {
+    void RunEnded(const std::optional<RunResult>& ran) override {
         ended = true;
-        result = text;
+        if (ran)
+            result = ran->text;
         loop.quit();
     }
 

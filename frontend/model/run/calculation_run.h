@@ -19,6 +19,7 @@
 #include "model/project/project.h"
 #include "model/run/calculation.h"
 #include "model/run/calculator_refusal.h"
+#include "model/run/run_result.h"
 #include "model/text/message_box.h"
 
 class QTemporaryDir;
@@ -59,9 +60,9 @@ public:
     virtual ~RunListener() = default;
     // The calculator's "Day N", as it counts.
     virtual void RunProgress(int day) = 0;
-    // The run is over, any report shown: the reworked result text, or nothing
-    // when the run gave no table.
-    virtual void RunEnded(const std::optional<QByteArray>& result) = 0;
+    // The run is over, any report shown: its result, or nothing when the run
+    // gave no table.
+    virtual void RunEnded(const std::optional<RunResult>& result) = 0;
     // Just before RunEnded of a run whose value the calculator refused, after
     // the report: the field to correct.
     virtual void RunRefused(ProjectField) {}
@@ -106,7 +107,8 @@ private:
     std::optional<RunFailureKind> stopped_;  // why we killed the calculator
 };
 
-// A whole run with a local event loop, for callers without a window.
+// A whole run with a local event loop, for callers without a window: the
+// result's text.
 std::optional<QByteArray> RunCalculation(const Project& project, const RunSetup& setup,
                                          MessageReporter& reporter,
                                          std::chrono::milliseconds timeLimit = DefaultRunTimeLimit);

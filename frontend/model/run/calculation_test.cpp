@@ -227,9 +227,9 @@ TEST(ParameterFile, ThatCannotBeWrittenWholeIsAFailure) {
 class RecordingListener final : public RunListener {
 public:
     void RunProgress(int day) override { days.push_back(day); }
-    void RunEnded(const std::optional<QByteArray>& result) override {
+    void RunEnded(const std::optional<RunResult>& ran) override {
         ++ended;
-        this->result = result;
+        result = ran ? std::optional(ran->text) : std::nullopt;
     }
 
     std::vector<int> days;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
+
 #include "textfields/parameter_lines.h"
 
 namespace vestrel {
@@ -21,43 +23,78 @@ struct LineWords {
     const char* expected;
 };
 
-// The examples' numbers are joined by no-break spaces: a box that wraps the
+// The examples' numbers are joined by no-break spaces (written as they are:
+// lupdate misreads a \u escape followed by digits): a box that wraps the
 // hint never splits an example.
 constexpr LineWords Words[] = {
-    {ParameterLine::Name, ProjectField::Nick, "Ваш псевдоним", "псевдоним не задан",
-     "неверный псевдоним «%1»", "Впишите любое имя или псевдоним."},
-    {ParameterLine::Date, ProjectField::Date, "Дата (дд мм гггг)", "дата не задана",
-     "неверная дата «%1»", "Ожидаются день, месяц и год, например 12\u00A003\u00A01975."},
-    {ParameterLine::Time, ProjectField::Time, "Время (чч мм сс)", "время не задано",
-     "неверное время «%1»",
-     "Ожидаются часы от 0 до 23, минуты и секунды, например 14\u00A030\u00A000; "
-     "при заданной дате время нужно."},
-    // %2 is the range's whole hours.
-    {ParameterLine::TimeZone, ProjectField::Timezone, "Часовой пояс", "часовой пояс не задан",
-     "неверный часовой пояс «%1»",
-     "Ожидаются целые часы от -%2 до %2 или часы с минутами от -%2:00 до +%2:00, например 3, "
-     "-5, 5:30 или -3:30; к западу от Гринвича — со знаком минус."},
-    {ParameterLine::City, ProjectField::City, "Город", "", "", ""},
-    {ParameterLine::Latitude, ProjectField::Shirota, "Широта (гр мин сек)", "широта не задана",
-     "неверная широта «%1»",
-     "Ожидаются градусы от -90 до 90, минуты и секунды, например 55\u00A045\u00A000; "
-     "южная широта — со знаком минус."},
-    {ParameterLine::Longitude, ProjectField::Dolgota, "Долгота (гр мин сек)", "долгота не задана",
-     "неверная долгота «%1»",
-     "Ожидаются градусы от -180 до 180, минуты и секунды, например 37\u00A037\u00A000; "
-     "западная долгота — со знаком минус."},
+    {ParameterLine::Name, ProjectField::Nick,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Ваш псевдоним"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "псевдоним не задан"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверный псевдоним «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Впишите любое имя или псевдоним.")},
+    {ParameterLine::Date, ProjectField::Date,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Дата (дд мм гггг)"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "дата не задана"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверная дата «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются день, месяц и год, например 12 03 1975.")},
+    {ParameterLine::Time, ProjectField::Time,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Время (чч мм сс)"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "время не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное время «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются часы от 0 до 23, минуты и секунды, например 14 30 00; "
+                       "при заданной дате время нужно.")},
+    {ParameterLine::TimeZone, ProjectField::Timezone,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Часовой пояс"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "часовой пояс не задан"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверный часовой пояс «%1»"),
+     // %2: the range's whole hours.
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются целые часы от -%2 до %2 или часы с минутами от -%2:00 до "
+                       "+%2:00, например 3, -5, 5:30 или -3:30; к западу от Гринвича — со знаком "
+                       "минус.")},
+    {ParameterLine::City, ProjectField::City,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Город"), "", "", ""},
+    {ParameterLine::Latitude, ProjectField::Shirota,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Широта (гр мин сек)"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "широта не задана"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверная широта «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются градусы от -90 до 90, минуты и секунды, например 55 45 00; "
+                       "южная широта — со знаком минус.")},
+    {ParameterLine::Longitude, ProjectField::Dolgota,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Долгота (гр мин сек)"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "долгота не задана"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверная долгота «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидаются градусы от -180 до 180, минуты и секунды, например 37 37 00; "
+                       "западная долгота — со знаком минус.")},
     {ParameterLine::MonthCount, ProjectField::Months,
-     "Число месяцев, на которые производить расчёт", "число месяцев не задано",
-     "неверное число месяцев «%1»", "Ожидается целое число от 1 до 120."},
-    {ParameterLine::Progressions, ProjectField::Progressii, "Также вычислить прогрессии",
-     "признак прогрессий не задан", "неверный признак прогрессий",
-     "Ожидается «p» (вычислить) или «a» (не вычислять)."},
-    {ParameterLine::ResultFile, std::nullopt, "Файл результата", "имя файла не задано",
-     "неверное имя файла «%1»", "Ожидается имя файла в строке 10 файла параметров."},
-    {ParameterLine::Rule, std::nullopt, "Правило лунных дней", "правило не задано",
-     "неверное правило «%1»",
-     "Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по Асценденту) в строке 11 "
-     "файла параметров."},
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Число месяцев, на которые производить расчёт"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "число месяцев не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное число месяцев «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Ожидается целое число от 1 до 120.")},
+    {ParameterLine::Progressions, ProjectField::Progressii,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Также вычислить прогрессии"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "признак прогрессий не задан"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверный признак прогрессий"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидается «p» (вычислить) или «a» (не вычислять).")},
+    {ParameterLine::ResultFile, std::nullopt,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Файл результата"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "имя файла не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное имя файла «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидается имя файла в строке 10 файла параметров.")},
+    {ParameterLine::Rule, std::nullopt,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Правило лунных дней"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "правило не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное правило «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по "
+                       "Асценденту) в строке 11 файла параметров.")},
 };
 
 constexpr bool WordsInTableOrder() {
@@ -87,6 +124,10 @@ QString FieldValue(const LineWords& words, const Project& project) {
     return {};
 }
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("vestrel::CalculatorRefusal", text);
+}
+
 QString Shown(const QString& value) {
     if (value.size() <= MaxShownValue)
         return value;
@@ -94,7 +135,7 @@ QString Shown(const QString& value) {
 }
 
 QString Expected(const LineWords& words) {
-    QString expected = QString::fromUtf8(words.expected);
+    QString expected = Translated(words.expected);
     if (words.line == ParameterLine::TimeZone)
         expected = expected.arg(mirzel::ZoneMinutesLimit / 60);
     return expected;
@@ -105,7 +146,7 @@ QString Expected(const LineWords& words) {
 QString ProjectFieldLabel(ProjectField field) {
     for (const LineWords& words : Words) {
         if (words.field == field)
-            return QString::fromUtf8(words.label);
+            return Translated(words.label);
     }
     return {};
 }
@@ -124,12 +165,12 @@ std::optional<CalculatorRefusal> ExplainCalculatorMessage(const QString& message
             message.size() < start.size() + qsizetype(suffix.size()))
             continue;
         const QString value = FieldValue(words, project);
-        QString wrong = QString::fromUtf8(value.isEmpty() ? words.missing : words.wrong);
+        QString wrong = Translated(value.isEmpty() ? words.missing : words.wrong);
         if (wrong.contains(QLatin1String("%1")))
             wrong = wrong.arg(Shown(value));
         CalculatorRefusal refusal;
         refusal.field = words.field;
-        refusal.text = QString::fromUtf8(words.label) + QStringLiteral(": ") + wrong +
+        refusal.text = Translated(words.label) + QStringLiteral(": ") + wrong +
                        QStringLiteral(".\n") + Expected(words) + QStringLiteral("\n\n") + message;
         return refusal;
     }

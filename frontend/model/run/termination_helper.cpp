@@ -24,7 +24,7 @@ public:
 class QuietListener final : public RunListener {
 public:
     void RunProgress(int) override {}
-    void RunEnded(const std::optional<QByteArray>&) override { std::printf("ended\n"); }
+    void RunEnded(const std::optional<RunResult>&) override { std::printf("ended\n"); }
 };
 
 }  // namespace

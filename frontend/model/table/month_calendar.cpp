@@ -1,6 +1,15 @@
 #include "model/table/month_calendar.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "calendar/calendar.h"
+
+#include <QCoreApplication>
 
 namespace vestrel {
 
@@ -22,6 +31,11 @@ bool Before(YearMonth a, YearMonth b) {
     return a.year < b.year || (a.year == b.year && a.month < b.month);
 }
 
+qint64 DayNumberOf(const CivilDate& date) {
+    // The reader took only dates that the calendar has.
+    return CivilDayNumber(date.day, date.month, date.year).value_or(0);
+}
+
 }  // namespace
 
 std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional<qint64> today) {
@@ -32,28 +46,42 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
         table.birthDate
             ? CivilDayNumber(table.birthDate->day, table.birthDate->month, table.birthDate->year)
             : std::nullopt;
-    const YearMonth last{table.rows.back().date.year, table.rows.back().date.month};
-    std::size_t row = 0;
-    for (YearMonth at{table.rows.front().date.year, table.rows.front().date.month};
-         !Before(last, at); at = Next(at)) {
+    // The rows of each date, in the order of their times of day.
+    std::map<qint64, std::vector<LunarDayStart>> startsOfDay;
+    qint64 latest = std::numeric_limits<qint64>::min();
+    for (const TableRow& row : table.rows) {
+        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
+                                                      row.second, row.lunarDay == 1,
+                                                      row.universalSeconds <= latest});
+        latest = std::max(latest, row.universalSeconds);
+    }
+    for (auto& [day, starts] : startsOfDay)
+        std::stable_sort(starts.begin(), starts.end(),
+                         [](const LunarDayStart& a, const LunarDayStart& b) {
+                             return std::tuple(a.hour, a.minute, a.second) <
+                                    std::tuple(b.hour, b.minute, b.second);
+                         });
+    const CivilDate earliest = DateOfDay(startsOfDay.begin()->first);
+    const CivilDate last = DateOfDay(startsOfDay.rbegin()->first);
+    for (YearMonth at{earliest.year, earliest.month}; !Before({last.year, last.month}, at);
+         at = Next(at)) {
         CalendarMonth month;
         month.year = at.year;
         month.month = at.month;
         const qint64 first = CivilDayNumber(1, at.month, at.year).value_or(0);
-        month.firstColumn = (WeekDayOfDay(first) + 5) % 7;
-        for (int day = 1; day <= MonthLength(at.month, at.year); ++day) {
+        month.firstColumn = (mirzel::WeekDayOfDay(std::int32_t(first)) + 5) % 7;
+        // The month's days are the day numbers whose date lies in it.
+        for (qint64 number = first;; ++number) {
+            const CivilDate date = DateOfDay(number);
+            if (date.month != at.month)
+                break;
             CalendarDay cell;
-            cell.day = day;
-            cell.dayNumber = CivilDayNumber(day, at.month, at.year).value_or(0);
-            cell.birthDay = birth == cell.dayNumber;
-            cell.today = today == cell.dayNumber;
-            // Rows come in time order; a day holds those of its own date.
-            for (; row < table.rows.size(); ++row) {
-                const TableRow& r = table.rows[row];
-                if (r.date.year != at.year || r.date.month != at.month || r.date.day != day)
-                    break;
-                cell.starts.push_back({r.lunarDay, r.hour, r.minute, r.second, r.lunarDay == 1});
-            }
+            cell.day = date.day;
+            cell.dayNumber = number;
+            cell.birthDay = birth == number;
+            cell.today = today == number;
+            if (const auto found = startsOfDay.find(number); found != startsOfDay.end())
+                cell.starts = found->second;
             month.days.push_back(cell);
         }
         months.push_back(month);
@@ -75,21 +103,38 @@ std::size_t FirstMonthToShow(const std::vector<CalendarMonth>& months) {
 }
 
 QString MonthTitle(const CalendarMonth& month) {
-    static const std::array<const char16_t*, 12> names{
-        u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
-        u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь"};
-    const QString name = QString::fromUtf16(names[std::size_t(month.month - 1) % 12]);
+    static const std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Январь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Февраль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Март"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Апрель"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Май"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июнь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Август"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сентябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Октябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ноябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Декабрь")};
+    const QString name = QCoreApplication::translate("vestrel::MonthCalendar",
+                                                     names[std::size_t(month.month - 1) % 12]);
     if (month.year > 0)
         return name + u' ' + QString::number(month.year);
     // Year 0 is 1 BC, -2 is 2 BC.
     return name + u' ' + QString::number(month.year == 0 ? 1 : -month.year) +
-           QStringLiteral(" до н. э.");
+           QCoreApplication::translate("vestrel::MonthCalendar", " до н. э.");
 }
 
 QString WeekDayTitle(int column) {
-    static const std::array<const char16_t*, 7> names{u"Пн", u"Вт", u"Ср", u"Чт",
-                                                      u"Пт", u"Сб", u"Вс"};
-    return QString::fromUtf16(names[std::size_t(column) % 7]);
+    static const std::array<const char*, 7> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пн"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ср"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Чт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сб"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вс")};
+    return QCoreApplication::translate("vestrel::MonthCalendar", names[std::size_t(column) % 7]);
 }
 
 QString StartText(const LunarDayStart& start) {

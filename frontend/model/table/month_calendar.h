@@ -1,6 +1,9 @@
-// The result table by civil months: the grid of each month from the first
-// row's to the last row's, each day with the lunar days that begin on it.
-// Days are counted in the file's own calendar (Julian up to October 1582).
+// The result table by civil months: the grid of each month from the
+// earliest row's to the latest row's, each day with the lunar days that
+// begin on it. Days are the calculator's (Julian up to 4 October 1582,
+// Gregorian from 15 October 1582: that October has 21 days). A table whose
+// times step back holds some dates twice: each row still goes to its own
+// date, so a day may hold the starts of both passes.
 #pragma once
 
 #include <optional>
@@ -17,11 +20,12 @@ struct LunarDayStart {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    bool newMoon = false;  // lunar day 1 begins at the new moon
+    bool newMoon = false;      // lunar day 1 begins at the new moon
+    bool steppedBack = false;  // the row lies before an earlier row of the table
 };
 
 struct CalendarDay {
-    int day = 1;
+    int day = 1;  // of the month; the cells run in day-number order
     qint64 dayNumber = 0;
     std::vector<LunarDayStart> starts;
     bool birthDay = false;

@@ -87,6 +87,35 @@ TEST(MonthCalendar, MonthsAcrossTheStartOfOurEra) {
     EXPECT_EQ(WeekDayTitle(6), QStringLiteral("Вс"));
 }
 
+// The calculator's calendar leaves out 5-14 October 1582: that October has
+// 21 days, 4 October (Julian) a Thursday followed by 15 October (Gregorian),
+// a Friday; September and November are whole.
+TEST(MonthCalendar, OctoberOf1582HasTwentyOneDays) {
+    ResultTable table;
+    for (const CivilDate& date : {CivilDate{20, 9, 1582, 5}, CivilDate{4, 10, 1582, 5},
+                                  CivilDate{15, 10, 1582, 6}, CivilDate{20, 11, 1582, 7}}) {
+        TableRow row;
+        row.date = date;
+        table.rows.push_back(row);
+    }
+    const std::vector<CalendarMonth> months = MonthsOfTable(table, std::nullopt);
+    ASSERT_EQ(months.size(), 3u);
+    EXPECT_EQ(months[0].days.size(), 30u);
+    EXPECT_EQ(months[2].days.size(), 30u);
+    const CalendarMonth& october = months[1];
+    ASSERT_EQ(october.days.size(), 21u);
+    EXPECT_EQ(october.firstColumn, 0);  // 1 October 1582, a Monday
+    EXPECT_EQ(october.days[3].day, 4);
+    EXPECT_EQ(october.days[4].day, 15);
+    EXPECT_EQ((october.firstColumn + 4) % 7, 4);  // Friday's column
+    EXPECT_EQ(october.days[4].dayNumber, october.days[3].dayNumber + 1);
+    EXPECT_EQ(october.days.back().day, 31);
+    EXPECT_EQ(october.days[3].starts.size(), 1u);
+    EXPECT_EQ(october.days[4].starts.size(), 1u);
+    for (const CalendarDay& day : october.days)
+        EXPECT_TRUE(day.day < 5 || day.day > 14) << day.day;
+}
+
 }  // namespace
 
 }  // namespace vestrel

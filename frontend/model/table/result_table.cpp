@@ -1,10 +1,14 @@
 #include "model/table/result_table.h"
 
+#include <QCoreApplication>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include <QList>
 
-#include "textfields/parameter_lines.h"
+#include "calendar/calendar.h"
+#include "textfields/field_format.h"
 
 namespace vestrel {
 
@@ -17,6 +21,7 @@ constexpr std::array<const char*, 12> SignTexts{"Ar", "Ta", "Ge", "Cn", "Le", "V
 constexpr char TitlesText[] = "    Date            Time         Moon day        Moon";
 constexpr char ProgressionTitle[] = "         Progr date";
 constexpr char ZoneLead[] = ", Time_zone = ";
+constexpr char SkyRuleMark[] = ", Rule = SKY";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -150,16 +155,6 @@ std::optional<int> ZoneMinutes(const QByteArray& text) {
         return std::nullopt;
     const int total = *hours * 60 + *minutes;
     return negative ? -total : total;
-}
-
-// The heading's zone as the calculator writes it: whole hours beyond 12
-// with their minutes ("13:00").
-QByteArray ZoneText(int zoneMinutes) {
-    const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
-    QByteArray text = QByteArray::number(magnitude / 60);
-    if (magnitude % 60 != 0 || magnitude > mirzel::PlainZoneHoursLimit * 60)
-        text += ':' + PadLeft(QByteArray::number(magnitude % 60), 2, '0');
-    return zoneMinutes < 0 ? '-' + text : text;
 }
 
 // FormatAngle's text at the end of `text`: its length, or 0 when it ends in
@@ -320,43 +315,37 @@ bool SameUndotted(const QByteArray& line, const QByteArray& expected) {
 
 std::optional<ResultTable> Refuse(QString* problem, int lineNumber, const QString& what) {
     if (problem)
-        *problem = QStringLiteral("строка %1: %2").arg(lineNumber).arg(what);
+        *problem = QCoreApplication::translate("vestrel::ResultTable", "строка %1: %2")
+                       .arg(lineNumber)
+                       .arg(what);
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<qint64> CivilDayNumber(int day, int month, int year) {
-    if (month < 1 || month > 12)
+    if (day < 1 || day > 31 || month < 1 || month > 12 ||
+        year < std::numeric_limits<std::int16_t>::min() ||
+        year > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    if (day < 1 || day > MonthLength(month, year))
+    std::int32_t number = 0;
+    if (mirzel::DateToDay(std::uint8_t(day), std::uint8_t(month), std::int16_t(year), number) !=
+        mirzel::DateCode::Valid)
         return std::nullopt;
-    // The calculator's own count (truncating divisions): Julian dates up to
-    // 14 October 1582, Gregorian from 15 October 1582 on.
-    const qint64 a = year < 0 ? year + 1 : year;
-    const qint64 t = 12 * (a + 4800) + month - 3;
-    qint64 j = (365 * t + 2 * (t % 12) + 7) / 12 + t / 48 - 32083 + day;
-    if (j >= 2299171)
-        j = j + t / 4800 - t / 1200 + 38;
-    return j;
+    return number;
 }
 
-int WeekDayOfDay(qint64 dayNumber) {
-    qint64 r = (dayNumber + 1) % 7;
-    if (r < 0)
-        r += 7;
-    return int(r) + 1;
+CivilDate DateOfDay(qint64 dayNumber) {
+    const mirzel::CivilDate date = mirzel::DayToDate(std::int32_t(dayNumber));
+    return {date.day, date.month, date.year, date.weekDay};
 }
 
-int MonthLength(int month, int year) {
-    static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    const qint64 a = year < 0 ? qint64(year) + 1 : year;
-    bool leap = a % 4 == 0;
-    if (a >= 1582 && a % 100 == 0 && a % 400 != 0)
-        leap = false;
-    return Lengths[std::size_t(month - 1)] + (month == 2 && leap ? 1 : 0);
+QByteArray ZoneText(int zoneMinutes) {
+    mirzel::Moment zone;
+    // Hours and the minutes beyond them carry the same sign.
+    zone.zone = std::int16_t(zoneMinutes / 60);
+    zone.zoneMinutes = std::int16_t(zoneMinutes % 60);
+    return QByteArray::fromStdString(mirzel::FormatZone(zone));
 }
 
 qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second, int zoneMinutes) {
@@ -376,52 +365,73 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
         if (line.endsWith('\r'))
             line.chop(1);
     if (lines.size() < 3)
-        return Refuse(problem, int(lines.size()) + 1, QStringLiteral("нет заголовка таблицы"));
+        return Refuse(problem, int(lines.size()) + 1,
+                      QCoreApplication::translate("vestrel::ResultTable", "нет заголовка таблицы"));
 
     ResultTable table;
     const QByteArray titles(TitlesText);
     if (SameUndotted(lines[2], titles + ProgressionTitle))
         table.progressions = true;
     else if (!SameUndotted(lines[2], titles))
-        return Refuse(problem, 3, QStringLiteral("нет заголовков столбцов"));
+        return Refuse(
+            problem, 3,
+            QCoreApplication::translate("vestrel::ResultTable", "нет заголовков столбцов"));
 
     QByteArray first = lines[0];
     QByteArray second = lines[1];
     if (!first.startsWith(QByteArray(10, ' ')))
-        return Refuse(problem, 1, QStringLiteral("нет отступа перед именем"));
+        return Refuse(
+            problem, 1,
+            QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед именем"));
     if (!second.startsWith(QByteArray(11, ' ')))
-        return Refuse(problem, 2, QStringLiteral("нет отступа перед местом"));
+        return Refuse(
+            problem, 2,
+            QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед местом"));
     first.remove(0, 10);
     second.remove(0, 11);
+    if (second.endsWith(SkyRuleMark)) {
+        table.skyRule = true;
+        second.chop(qsizetype(sizeof(SkyRuleMark)) - 1);
+    }
 
     QByteArray zone;
     if (table.progressions) {
         const qsizetype open = first.lastIndexOf('(');
         if (!first.endsWith(')') || open < 0)
-            return Refuse(problem, 1, QStringLiteral("нет часового пояса"));
+            return Refuse(
+                problem, 1,
+                QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
         zone = first.mid(open + 1, first.size() - open - 2);
         first.truncate(open);
         if (!ReadDateTimeTail(first, table))
-            return Refuse(problem, 1, QStringLiteral("нет даты и времени рождения"));
+            return Refuse(
+                problem, 1,
+                QCoreApplication::translate("vestrel::ResultTable", "нет даты и времени рождения"));
     } else {
         const qsizetype lead = second.lastIndexOf(ZoneLead);
         if (lead < 0)
-            return Refuse(problem, 2, QStringLiteral("нет часового пояса"));
+            return Refuse(
+                problem, 2,
+                QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
         zone = second.mid(lead + qsizetype(sizeof(ZoneLead)) - 1);
         second.truncate(lead);
     }
     const std::optional<int> zoneMinutes = ZoneMinutes(zone);
     if (!zoneMinutes)
-        return Refuse(problem, table.progressions ? 1 : 2, QStringLiteral("неверный часовой пояс"));
+        return Refuse(problem, table.progressions ? 1 : 2,
+                      QCoreApplication::translate("vestrel::ResultTable", "неверный часовой пояс"));
     table.zoneMinutes = *zoneMinutes;
     table.name = first;
     if (!ReadPlace(second, table))
-        return Refuse(problem, 2, QStringLiteral("неверные координаты"));
+        return Refuse(problem, 2,
+                      QCoreApplication::translate("vestrel::ResultTable", "неверные координаты"));
 
     for (qsizetype i = 3; i < lines.size(); ++i) {
         std::optional<TableRow> row = ReadRow(lines[i], table);
         if (!row)
-            return Refuse(problem, int(i) + 1, QStringLiteral("строка таблицы не по образцу"));
+            return Refuse(problem, int(i) + 1,
+                          QCoreApplication::translate("vestrel::ResultTable",
+                                                      "строка таблицы не по образцу"));
         table.rows.push_back(*row);
     }
     return table;
@@ -438,6 +448,8 @@ QByteArray WriteResultTable(const ResultTable& table) {
                 ZoneText(table.zoneMinutes) + ')';
     else
         place += ZoneLead + ZoneText(table.zoneMinutes);
+    if (table.skyRule)
+        place += SkyRuleMark;
     text += crlf + place + crlf + TitlesText;
     if (table.progressions)
         text += ProgressionTitle;

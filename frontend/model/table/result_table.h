@@ -47,6 +47,8 @@ struct ResultTable {
     QByteArray birthTimeText;  // "14:30", "14:30:15", or empty
     std::optional<CivilDate> birthDate;
     int zoneMinutes = 0;  // east positive; "3" is 180, "-3:30" is -210
+    // The table of the sky rule: the second heading line ends in ", Rule = SKY".
+    bool skyRule = false;
     std::vector<TableRow> rows;
 
     friend bool operator==(const ResultTable&, const ResultTable&) = default;
@@ -60,12 +62,16 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
 // Rows are written from their fields; universalSeconds is not looked at.
 QByteArray WriteResultTable(const ResultTable& table);
 
-// The calendar of the file: the day number of a date (the Julian Day Number
-// of its midnight), nothing for a day or month out of range; the weekday of
-// a day number (1 = Sunday).
+// The calendar of the file is the calculator's (calendar/calendar.h): the
+// day number of a date (the Julian Day Number of its midnight), nothing for
+// a date that calendar lacks (29 February 1700, a month 13, a year beyond
+// 16 bits); the date of a day number as the file writes it.
 std::optional<qint64> CivilDayNumber(int day, int month, int year);
-int WeekDayOfDay(qint64 dayNumber);
-int MonthLength(int month, int year);
+CivilDate DateOfDay(qint64 dayNumber);
+
+// The zone as the heading writes it, "3", "-3:30", "13:00": the
+// calculator's own formatter.
+QByteArray ZoneText(int zoneMinutes);
 
 // The universal time of a row's local moment under the table's zone.
 qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second, int zoneMinutes);

@@ -3,8 +3,17 @@
 // departures from the layout that must be refused.
 #include "model/table/result_table.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <QDir>
+
+#include "calendar/calendar.h"
+#include "model/table/month_calendar.h"
+#include "textfields/field_format.h"
 
 #include "model/run/calculation.h"
 #include "model/table/table_export.h"
@@ -100,6 +109,9 @@ TEST(ResultTable, BothHeadingFormsWithWholeAndPartHourZones) {
          "", "", ""},
         {"date without time", "          X,  5.03.-0044 Tu, (0)", "           Rome, /12\37030'",
          true, 0, "X", "Rome", " 5.03.-0044 Tu", "", "", "12\37030'"},
+        // The calculator writes whole hours beyond 12 with their minutes.
+        {"thirteen hours", "          T,  1.01.2001 Mo,  9:05(13:00)", "           /", true, 780,
+         "T", "", " 1.01.2001 Mo", " 9:05", "", ""},
         {"second form, whole", "          Nobody", "           /, Time_zone = 0", false, 0,
          "Nobody", "", "", "", "", ""},
         {"second form, part hour", "          Ravi",
@@ -126,6 +138,44 @@ TEST(ResultTable, BothHeadingFormsWithWholeAndPartHourZones) {
         EXPECT_TRUE(table->rows.empty());
         EXPECT_EQ(WriteResultTable(*table), bytes);
     }
+}
+
+TEST(ResultTable, TheSkyRuleMarkEndsTheSecondLineOfEitherForm) {
+    const struct {
+        const char* what;
+        QByteArray first;
+        QByteArray second;
+        bool progressions;
+        int zoneMinutes;
+        QByteArray longitudeText;
+    } cases[] = {
+        {"with progressions", "          Ann, 12.03.1975 We, 14:30(3)",
+         "           Moscow,   55\37045'/37\37037', Rule = SKY", true, 180, "37\37037'"},
+        {"zone on the second line", "          Ravi",
+         "           Delhi,   28\37036'/77\37012', Time_zone = 5:30, Rule = SKY", false, 330,
+         "77\37012'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes =
+            Lines({c.first, c.second, c.progressions ? ProgressionTitles : Titles});
+        QString problem;
+        const std::optional<ResultTable> table = ReadResultTable(bytes, &problem);
+        ASSERT_TRUE(table) << problem.toStdString();
+        EXPECT_TRUE(table->skyRule);
+        EXPECT_EQ(table->zoneMinutes, c.zoneMinutes);
+        EXPECT_EQ(table->longitudeText, c.longitudeText);
+        EXPECT_EQ(WriteResultTable(*table), bytes);
+    }
+    // The mark anywhere else is no mark: a longitude or zone that it follows
+    // without its comma does not read.
+    EXPECT_FALSE(
+        ReadResultTable(Lines({"          Ravi", "           Delhi, 28\37036'/77\37012' Rule = SKY",
+                               ProgressionTitles})));
+    const std::optional<ResultTable> plain = ReadResultTable(
+        FileBytes(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out")));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->skyRule);
 }
 
 TEST(ResultTable, UniversalTimeTakesTheZoneWithItsMinutes) {
@@ -267,10 +317,73 @@ TEST(ResultTable, DayNumbersOfTheCalculatorsCalendar) {
     for (const auto& c : cases)
         EXPECT_EQ(CivilDayNumber(c.day, c.month, c.year), c.number)
             << c.day << '.' << c.month << '.' << c.year;
-    EXPECT_EQ(WeekDayOfDay(2451545), 7);
-    EXPECT_EQ(WeekDayOfDay(2415020), 1);
-    EXPECT_EQ(WeekDayOfDay(0), 2);
-    EXPECT_EQ(WeekDayOfDay(-1), 1);
+}
+
+// The calculator's own date texts (FormatDate) of day numbers over its whole
+// window, the oldest and the newest year day by day, the reform and the
+// start of our era: the reader gives back each day number, weekday and
+// universal time, and the month grids hold each row on its own date.
+TEST(ResultTable, ReadsTheCalculatorsDatesOverTheWholeWindow) {
+    std::vector<std::int32_t> days;
+    const auto span = [&days](std::int32_t from, std::int32_t to, std::int32_t step) {
+        for (std::int32_t n = from; n <= to; n += step)
+            days.push_back(n);
+    };
+    span(mirzel::FirstDayNumber, mirzel::FirstDayNumber + 400, 1);
+    span(mirzel::FirstDayNumber + 401, mirzel::LastDayNumber - 401, 97);
+    span(2299140, 2299190, 1);  // October 1582
+    span(1721000, 1721500, 1);  // 2 BC to AD 2
+    span(mirzel::LastDayNumber - 400, mirzel::LastDayNumber, 1);
+    std::sort(days.begin(), days.end());
+
+    QByteArray text = Lines({"          Window", "           /, Time_zone = 0", Titles});
+    for (const std::int32_t n : days) {
+        mirzel::Moment moment;
+        moment.hasDate = true;
+        moment.dayNumber = n;
+        text += "  " + QByteArray::fromStdString(mirzel::FormatDate(moment).text) +
+                "   12:00:00          1             0Ar00\r\n";
+    }
+    QString problem;
+    const std::optional<ResultTable> table = ReadResultTable(text, &problem);
+    ASSERT_TRUE(table) << problem.toStdString();
+    ASSERT_EQ(table->rows.size(), days.size());
+    // The window's ends by the floor-division Julian Day Number formulas
+    // (Julian and Gregorian calendar): Sunday 24 February 7451 BC (written
+    // -7451), Saturday 1 January 4000.
+    EXPECT_EQ(table->rows.front().date, (CivilDate{24, 2, -7451, 1}));
+    EXPECT_EQ(table->rows.back().date, (CivilDate{1, 1, 4000, 7}));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const TableRow& row = table->rows[i];
+        SCOPED_TRACE(days[i]);
+        ASSERT_EQ(CivilDayNumber(row.date.day, row.date.month, row.date.year), days[i]);
+        ASSERT_EQ(row.date.weekDay, mirzel::DayToDate(days[i]).weekDay);
+        ASSERT_EQ(DateOfDay(days[i]), row.date);
+        ASSERT_EQ(row.universalSeconds, qint64(days[i]) * 86400 + 43200);
+    }
+
+    for (const auto& [from, to] : {std::pair(mirzel::FirstDayNumber, mirzel::FirstDayNumber + 400),
+                                   std::pair(2299140, 2299190),
+                                   std::pair(mirzel::LastDayNumber - 400, mirzel::LastDayNumber)}) {
+        SCOPED_TRACE(from);
+        ResultTable part = *table;
+        std::erase_if(part.rows, [&](const TableRow& row) {
+            const qint64 day = CivilDayNumber(row.date.day, row.date.month, row.date.year).value();
+            return day < from || day > to;
+        });
+        std::size_t starts = 0;
+        for (const CalendarMonth& month : MonthsOfTable(part, std::nullopt)) {
+            EXPECT_EQ(month.firstColumn,
+                      (mirzel::WeekDayOfDay(std::int32_t(month.days.front().dayNumber)) + 5) % 7);
+            for (const CalendarDay& day : month.days) {
+                const mirzel::CivilDate date = mirzel::DayToDate(std::int32_t(day.dayNumber));
+                ASSERT_EQ(std::tuple(day.day, month.month, month.year),
+                          std::tuple(int(date.day), int(date.month), int(date.year)));
+                starts += day.starts.size();
+            }
+        }
+        EXPECT_EQ(starts, part.rows.size());
+    }
 }
 
 }  // namespace

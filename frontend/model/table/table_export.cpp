@@ -1,5 +1,6 @@
 #include "model/table/table_export.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include <QCryptographicHash>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include "model/run/calculation.h"
+#include "model/table/time_order.h"
 #include "model/text/text_codec.h"
 
 namespace vestrel {
@@ -69,13 +71,10 @@ QString MoonTableText(int moonArcMinutes) {
            QString::fromLatin1(SignAbbreviation(degrees / 30)) + Two(moonArcMinutes % 60);
 }
 
-QString ZoneText(int zoneMinutes) {
-    const int magnitude = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
-    QString text = (zoneMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-                   QString::number(magnitude / 60);
-    if (magnitude % 60 != 0)
-        text += QLatin1Char(':') + Two(magnitude % 60);
-    return text;
+// The heading's zone text with its sign always written: "+3", "-3:30", "+13:00".
+QString SignedZoneText(int zoneMinutes) {
+    const QString text = QString::fromLatin1(ZoneText(zoneMinutes));
+    return zoneMinutes < 0 ? text : QLatin1Char('+') + text;
 }
 
 // "19750211T051800Z", or nothing outside the years iCalendar writes.
@@ -187,20 +186,23 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
-        const qint64 end = i + 1 < table.rows.size() ? table.rows[i + 1].universalSeconds
-                                                     : row.universalSeconds + DaySeconds;
+        // A table that steps back: the day before the step ends at the next
+        // later start, never at or before its own.
+        const qint64 end = NextLaterStart(table, i).value_or(row.universalSeconds + DaySeconds);
         const std::optional<QString> dtstart = IcsUniversalTime(row.universalSeconds);
         const std::optional<QString> dtend = IcsUniversalTime(end);
         if (!dtstart || !dtend) {
             if (problem)
-                *problem = QStringLiteral("дата %1 вне лет 1–9999 календарного формата")
-                               .arg(DateOnly(row.date));
+                *problem =
+                    QCoreApplication::translate("vestrel::TableExport",
+                                                "дата %1 вне лет 1–9999 календарного формата")
+                        .arg(DateOnly(row.date));
             return std::nullopt;
         }
         QString summary = QStringLiteral("Лунный день %1").arg(row.lunarDay);
         QStringList description{QStringLiteral("Начало: %1 %2 %3 (пояс %4)")
                                     .arg(DateOnly(row.date), WeekDay(row.date), LocalTime(row),
-                                         ZoneText(table.zoneMinutes))};
+                                         SignedZoneText(table.zoneMinutes))};
         if (row.moonArcMinutes) {
             summary += QStringLiteral(", Луна ") + MoonSignLocative(*row.moonArcMinutes);
             description.append(QStringLiteral("Луна: %1 (%2)")

@@ -14,7 +14,8 @@ namespace vestrel {
 
 // iCalendar (RFC 5545), UTF-8 with CR LF and lines folded at 75 octets: one
 // event per lunar day from its start to the next one's (the last one lasts a
-// day), in universal time. The UID of an event depends only on the heading
+// day), in universal time; where the table's times step back, to the next
+// later start (time_order.h). The UID of an event depends only on the heading
 // and the day's date and number, so a later export of the same birth and
 // place updates the events a calendar already holds. `stamp` is DTSTAMP.
 // Nothing when a start lies outside the years 1 to 9999 that iCalendar can
