@@ -2,7 +2,7 @@
 // loader and each field parser. Properties: the splitter gives the same lines
 // however the bytes are cut into reads; a file either gives one of the
 // loader's messages, for the first line that fails alone, or values inside
-// their ranges (zone -12:00..+14:00, whole hours -12..12, 1..120 months, latitude within 90
+// their ranges (zone -16:00..+16:00, whole hours -16..16, 1..120 months, latitude within 90
 // degrees, longitude within 180, precisions 0..2, a dated birth with a time and both axes so that
 // the searches can end); a parser that refuses a line leaves the record as it was.
 #include <array>
@@ -81,7 +81,7 @@ void RequireTime(const Moment& m) {
 
 void RequireZone(const Moment& m) {
     const std::int32_t minutes = m.zone * 60 + m.zoneMinutes;
-    Require(minutes >= -12 * 60 && minutes <= 14 * 60, "zone -12:00..+14:00");
+    Require(minutes >= -16 * 60 && minutes <= 16 * 60, "zone -16:00..+16:00");
     Require(m.zoneMinutes > -60 && m.zoneMinutes < 60, "zone minutes -59..59");
     Require(m.zone * m.zoneMinutes >= 0, "zone hours and minutes of one sign");
 }
@@ -105,7 +105,8 @@ Moment FilledMoment() {
 
 void CheckSplitter(std::string_view bytes) {
     const ParameterLines whole = SplitParameterLines(bytes);
-    Require(whole.ended <= ParameterLineCount, "at most ten lines end");
+    Require(whole.ended <= ParameterLineCount + 1, "at most ten lines and line 11 end");
+    Require(whole.ruleLine.size() <= MaxRuleLineBytes + 1, "line 11 is read only a few bytes far");
     for (const std::string& line : whole.lines) {
         Require(line.size() <= MaxLineBytes, "a line keeps at most 255 bytes");
         Require(line.find('\r') == std::string::npos, "a CR always ends a line");
@@ -118,8 +119,8 @@ void CheckSplitter(std::string_view bytes) {
     ParameterLines pieces;
     FeedParameterBytes(pieces, bytes.substr(0, cut));
     FeedParameterBytes(pieces, bytes.substr(cut));
-    Require(pieces.lines == whole.lines && pieces.ended == whole.ended &&
-                pieces.finished == whole.finished,
+    Require(pieces.lines == whole.lines && pieces.ruleLine == whole.ruleLine &&
+                pieces.ended == whole.ended && pieces.finished == whole.finished,
             "the lines do not depend on how the bytes are read");
 }
 

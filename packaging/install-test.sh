@@ -34,7 +34,9 @@ desktop=$root/usr/share/applications/vestrel.desktop
 grep -qx 'Exec=vestrel %f' "$desktop" || fail "desktop entry: Exec"
 grep -qx 'MimeType=application/x-vestrel-project;' "$desktop" || fail "desktop entry: MimeType"
 if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+    # Its hints too (two main categories show the program twice in menus).
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry does not validate: $said"
+    [ -z "$said" ] || fail "desktop entry: $said"
 fi
 # The MIME database built from the installed type must map *.lun to it.
 if command -v update-mime-database >/dev/null 2>&1; then

@@ -15,7 +15,6 @@ namespace mirzel {
 namespace {
 
 constexpr std::int32_t DaySeconds = 86400;
-constexpr std::uint8_t NoTimeHour = 25;
 
 bool HasDateAndTime(const Moment& m) {
     return m.hasDate && m.timePrecision != 0;

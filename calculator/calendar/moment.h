@@ -14,6 +14,9 @@ namespace mirzel {
 // The result of Moment::SetTime: the first part out of range.
 enum class TimeCode : std::int16_t { Valid = 0, BadHour = 1, BadMinute = 2, BadSecond = 3 };
 
+// The hour that SetTime takes as "no time of day".
+inline constexpr std::uint8_t NoTimeHour = 25;
+
 struct TimeParts {
     std::uint8_t hour = 0;
     std::uint8_t minute = 0;
@@ -25,8 +28,15 @@ struct Moment {
     bool hasDate = false;
     std::uint8_t timePrecision = 0;  // 0 none, 1 to the minute, 2 to the second
     std::int32_t dayNumber = 0;
-    std::int32_t seconds = 0;      // 0..86399 after any add operation
-    std::int32_t secondsCopy = 0;  // the sidereal clock; only SetTime and CopySeconds write it
+    std::int32_t seconds = 0;  // 0..86399 after any add operation
+    // The clock that sidereal time (and so the Ascendant) reads; only SetTime
+    // and CopySeconds write it. The searches move `seconds` freely (the
+    // new-moon search needs only the Moon and the Sun) and copy the clock
+    // over where they measure the Ascendant, so the copy says which clock a
+    // chart's Ascendant came from; Chart::SetMoment compares both. Every
+    // reader copies first today, so one clock would give the same tables,
+    // but only once each path is shown to copy before the sidereal time.
+    std::int32_t secondsCopy = 0;
     std::int16_t zone = 0;         // whole hours, east positive
     std::int16_t zoneMinutes = 0;  // -59..59 beyond the hours, the sign of the zone
     Place place;

@@ -131,7 +131,8 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
         {"dated birth without a time", Parameters({{3, ""}}), ": bad TIME defined in line 3"},
         {"zone with a letter", Parameters({{4, "3h"}}), ": bad TIME_ZONE defined in line 4"},
         {"zone minutes past 59", Parameters({{4, "5:60"}}), ": bad TIME_ZONE defined in line 4"},
-        {"zone hours past 14", Parameters({{4, "+15"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone hours past 16", Parameters({{4, "+17"}}), ": bad TIME_ZONE defined in line 4"},
+        {"zone past -16:00", Parameters({{4, "-16:01"}}), ": bad TIME_ZONE defined in line 4"},
         {"zone with a decimal point", Parameters({{4, "5.5"}}),
          ": bad TIME_ZONE defined in line 4"},
         {"zone minutes with one digit", Parameters({{4, "5:3"}}),
@@ -228,28 +229,59 @@ TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
     }
 }
 
-// Line 11 RULE=SKY asks for the sky rule; any other line 11 leaves the
-// ten-line file's table and console byte for byte.
-TEST_F(MirzelTest, LineElevenChoosesTheRuleAndNothingElseDoes) {
-    WriteFile(folder_ / "ten.in", Parameters());
-    ASSERT_EQ(Run({"ten.in"}).status, 0);
-    const std::string ten = ReadFile(folder_ / "result.out");
-    const std::string tails[] = {"RULE=sky\r\n", "RULE=SKY \r\n", "RULE=ASCENDANT\r\n",
-                                 "\x1aRULE=SKY\r\n", "anything\r\nRULE=SKY\r\n"};
-    for (const std::string& tail : tails) {
-        WriteFile(folder_ / "p.in", Parameters() + tail);
+// Line 11 "RULE=..." chooses the rule; every other line 11 leaves the file
+// as it was, bytes of the table included. The size limit is the ten lines'.
+TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
+    WriteFile(folder_ / "p.in", Parameters());
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string ascendant = ReadFile(folder_ / "result.out");
+    fs::remove(folder_ / "result.out");
+
+    constexpr std::size_t Limit = 1024 * 1024;
+    std::string atLimit = Parameters({{1, "N"}});
+    atLimit.insert(0, Limit - atLimit.size(), 'N');
+    enum class Expect { SameTable, Sky, BadRule };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"explicit default", Parameters() + "RULE=ASCENDANT\r\n", Expect::SameTable},
+        {"any case, no line end", Parameters() + "rule=x\r\nRULE=Ascendant", Expect::SameTable},
+        {"another text", Parameters() + "SKY\r\n", Expect::SameTable},
+        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::SameTable},
+        {"Ctrl-Z before it", Parameters() + "\x1aRULE=SKY\r\n", Expect::SameTable},
+        {"as line 12", Parameters() + "anything\r\nRULE=SKY\r\n", Expect::SameTable},
+        {"megabytes without a line end", Parameters() + std::string(2 * Limit, 'R'),
+         Expect::SameTable},
+        {"the sky", Parameters() + "RULE=SKY\r\n", Expect::Sky},
+        {"the sky in small letters", Parameters() + "RULE=sky", Expect::Sky},
+        {"an unknown rule", Parameters() + "RULE=MOONRISE\r\n", Expect::BadRule},
+        {"a rule then megabytes", Parameters() + "RULE=" + std::string(2 * Limit, 'S'),
+         Expect::BadRule},
+        {"a rule right after a megabyte of ten lines", atLimit + "RULE=MOON", Expect::BadRule},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder_ / "p.in", c.bytes);
         const Outcome outcome = Run({"p.in"});
-        EXPECT_EQ(outcome.status, 0) << tail;
-        EXPECT_EQ(ReadFile(folder_ / "result.out"), ten) << tail;
-        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(ten), true)) << tail;
+        if (c.expect == Expect::BadRule) {
+            EXPECT_EQ(outcome.status, 100) << c.what;
+            EXPECT_EQ(outcome.out, "Error in file p.in: bad RULE defined in line 11\r\n") << c.what;
+            EXPECT_FALSE(fs::exists(folder_ / "result.out")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 0) << c.what;
+        const std::string result = ReadFile(folder_ / "result.out");
+        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(result), true)) << c.what;
+        if (c.expect == Expect::SameTable) {
+            EXPECT_EQ(result, ascendant) << c.what;
+        } else {
+            EXPECT_NE(result.find(", Rule = SKY\r\n"), std::string::npos) << c.what;
+            EXPECT_NE(result, ascendant) << c.what;
+        }
+        fs::remove(folder_ / "result.out");
     }
-    WriteFile(folder_ / "p.in", Parameters() + "RULE=SKY");  // no line end at the end
-    const Outcome outcome = Run({"p.in"});
-    EXPECT_EQ(outcome.status, 0);
-    const std::string sky = ReadFile(folder_ / "result.out");
-    EXPECT_NE(sky.find(", Rule = SKY\r\n"), std::string::npos);
-    EXPECT_NE(sky, ten);
-    EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(sky), true));
 }
 
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
@@ -527,6 +559,36 @@ std::vector<TableLine> ReadTable(const std::string& result) {
                          lunarDay + " " + moon, DayCount(progression)});
     }
     return table;
+}
+
+// Whole hours past 12 are those hours with zero minutes: the table is the one
+// of the hours-and-minutes form, byte for byte. Local mean times of the
+// zone database as far as -16:00 and +16:00 run like any other zone.
+TEST_F(MirzelTest, ZonesReachSixteenHoursEitherWay) {
+    const struct {
+        const char* zone;
+        const char* sameAs;  // nullptr: no other form
+        const char* heading;
+    } cases[] = {
+        {"13", "13:00", "(13:00)"},    {"14", "+14:00", "(14:00)"},
+        {"-13", "-13:00", "(-13:00)"}, {"16", "16:00", "(16:00)"},
+        {"-16", "-16:00", "(-16:00)"}, {"-15:56", nullptr, "(-15:56)"},
+        {"15:02", nullptr, "(15:02)"}, {"12", "12:00", "(12)"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(folder_ / "z.in", Parameters({{4, c.zone}, {9, "p"}}));
+        ASSERT_EQ(Run({"z.in"}).status, 0) << c.zone;
+        const std::string table = ReadFile(folder_ / "result.out");
+        const std::string heading = table.substr(0, table.find("\r\n"));
+        EXPECT_EQ(heading.substr(heading.size() - std::string(c.heading).size()), c.heading)
+            << c.zone;
+        EXPECT_GT(TableLines(table), 25) << c.zone;
+        if (c.sameAs != nullptr) {
+            WriteFile(folder_ / "z.in", Parameters({{4, c.sameAs}, {9, "p"}}));
+            ASSERT_EQ(Run({"z.in"}).status, 0) << c.sameAs;
+            EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << c.zone << " / " << c.sameAs;
+        }
+    }
 }
 
 // Kolkata, 10 January 1990: 10:00 at +5:30 is 9:30 at +5, the same instant.

@@ -27,49 +27,35 @@ std::string Cut(const std::string& text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
-// Suffixes of "Error in file NAME", by line number 1..10.
-constexpr std::array<const char*, ParameterLineCount> LineSuffixes{
-    ": NAME must be defined in line 1",
-    ": bad DATE defined in line 2",
-    ": bad TIME defined in line 3",
-    ": bad TIME_ZONE defined in line 4",
-    "",  // the city takes any text
-    ": bad LATITUDE defined in line 6",
-    ": bad LONGITUDE defined in line 7",
-    ": bad NUMBER_OF_MONTH defined in line 8",
-    ": bad PROGR_FLAG defined in line 9",
-    ": OUT_FILE_NAME must be defined in line 10",
-};
-
-// Whether line index (0-based) passes; stores what it holds.
-bool CheckLine(std::size_t index, const std::string& line, RunParameters& parameters) {
+// Whether the line passes; stores what it holds.
+bool CheckLine(ParameterLine id, const std::string& line, RunParameters& parameters) {
     Subject& subject = parameters.subject;
     Moment& birth = subject.birth;
-    switch (index) {
-    case 0:
+    switch (id) {
+    case ParameterLine::Name:
         subject.name = Cut(line, MaxNameBytes);
         return !line.empty();
-    case 1:
+    case ParameterLine::Date:
         return ParseDate(line, birth) == ParseCode::Accepted;
-    case 2:
+    case ParameterLine::Time:
         // Without a time of day a dated birth never converges in the new-moon
         // search (whole-day moves only), so such a line is refused here.
         return ParseTime(line, birth) == ParseCode::Accepted &&
                !(birth.hasDate && birth.timePrecision == 0);
-    case 3:
+    case ParameterLine::TimeZone:
         return ParseTimeZone(line, birth) == ParseCode::Accepted;
-    case 4:
+    case ParameterLine::City:
         subject.city = Cut(line, MaxCityBytes);
         return true;
-    case 5:
+    case ParameterLine::Latitude:
         // Without both axes the Ascendant is never valid and no moonrise is
         // ever seen.
         return ParseAngle(line, true, birth.place) == ParseCode::Accepted &&
                !(birth.hasDate && birth.place.latitudePrecision == 0);
-    case 6:
+    case ParameterLine::Longitude:
         return ParseAngle(line, false, birth.place) == ParseCode::Accepted &&
                !(birth.hasDate && birth.place.longitudePrecision == 0);
-    case 7: {
+    case ParameterLine::MonthCount: {
         const std::optional<std::int32_t> months = ParseWholeNumber(line);
         if (!months || *months < 1 || *months > 120) {
             return false;
@@ -77,7 +63,7 @@ bool CheckLine(std::size_t index, const std::string& line, RunParameters& parame
         parameters.monthCount = static_cast<std::uint16_t>(*months);
         return true;
     }
-    case 8:
+    case ParameterLine::Progressions:
         if (line.empty()) {
             return false;
         }
@@ -90,10 +76,37 @@ bool CheckLine(std::size_t index, const std::string& line, RunParameters& parame
             return true;
         }
         return false;
-    default:
+    case ParameterLine::ResultFile:
         parameters.resultFileName = Cut(line, MaxLineBytes);
         return !line.empty();
+    case ParameterLine::Rule:
+        break;  // CheckRuleLine: the line has a form of its own
     }
+    return false;
+}
+
+bool EqualIgnoringCase(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c =
+            text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+        if (c != upper[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the start of line 11 read so far may still be a choice.
+bool MayBeRuleChoice(std::string_view start) {
+    const std::size_t common = std::min(start.size(), RuleLinePrefix.size());
+    return start.substr(0, common) == RuleLinePrefix.substr(0, common);
+}
+
+std::string LineMessage(const std::string& fileName, ParameterLine id) {
+    return "Error in file " + fileName + std::string(RowOf(id).suffix);
 }
 
 std::string ErrorCodeMessage(const char* what, const std::string& name, int errorNumber) {
@@ -104,22 +117,8 @@ std::string ErrorCodeMessage(const char* what, const std::string& name, int erro
 
 void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
     for (const char byte : bytes) {
-        if (split.ruleEnded) {
-            return;
-        }
         if (split.finished) {
-            // Past line 10 (a Ctrl-Z sets ruleEnded with finished).
-            const bool swallow = split.skipLineFeed && byte == LineFeed;
-            split.skipLineFeed = false;
-            if (swallow) {
-                continue;
-            }
-            if (byte == EndOfText || byte == CarriageReturn) {
-                split.ruleEnded = true;
-            } else if (split.ruleLine.size() < MaxLineBytes) {
-                split.ruleLine.push_back(byte);
-            }
-            continue;
+            return;
         }
         const bool swallow = split.skipLineFeed && byte == LineFeed;
         split.skipLineFeed = false;
@@ -128,13 +127,19 @@ void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
         }
         if (byte == EndOfText) {
             split.finished = true;
-            split.ruleEnded = true;
         } else if (byte == CarriageReturn) {
             ++split.ended;
             split.skipLineFeed = true;
-            split.finished = split.ended == ParameterLineCount;
-        } else if (split.lines[split.ended].size() < MaxLineBytes) {
-            split.lines[split.ended].push_back(byte);
+            split.finished = split.ended > ParameterLineCount;
+        } else if (split.ended < ParameterLineCount) {
+            if (split.lines[split.ended].size() < MaxLineBytes) {
+                split.lines[split.ended].push_back(byte);
+            }
+        } else {
+            // Line 11 is read only as far as it may still be a choice.
+            split.ruleLine.push_back(byte);
+            split.finished =
+                split.ruleLine.size() > MaxRuleLineBytes || !MayBeRuleChoice(split.ruleLine);
         }
     }
 }
@@ -148,9 +153,25 @@ ParameterLines SplitParameterLines(std::string_view bytes) {
 std::string CheckParameterLines(const std::array<std::string, ParameterLineCount>& lines,
                                 RunParameters& parameters, std::size_t lineCount) {
     for (std::size_t index = 0; index < lineCount && index < ParameterLineCount; ++index) {
-        if (!CheckLine(index, lines[index], parameters)) {
-            return "Error in file " + parameters.parameterFileName + LineSuffixes[index];
+        const ParameterLine id = ParameterLineRows[index].id;
+        if (!CheckLine(id, lines[index], parameters)) {
+            return LineMessage(parameters.parameterFileName, id);
         }
+    }
+    return {};
+}
+
+std::string CheckRuleLine(const ParameterLines& split, RunParameters& parameters) {
+    parameters.rule = DayRule::Ascendant;
+    const std::string_view line = split.ruleLine;
+    if (!line.starts_with(RuleLinePrefix)) {
+        return {};
+    }
+    const std::string_view value = line.substr(RuleLinePrefix.size());
+    if (EqualIgnoringCase(value, SkyRuleName)) {
+        parameters.rule = DayRule::Sky;
+    } else if (!EqualIgnoringCase(value, AscendantRuleName)) {
+        return LineMessage(parameters.parameterFileName, ParameterLine::Rule);
     }
     return {};
 }
@@ -182,39 +203,46 @@ RunParameters LoadParameters(std::string_view argument) {
     ParameterLines split;
     int readError = 0;
     char chunk[ReadChunkBytes];
-    // One byte past the limit is asked for: a file of exactly the limit ends
-    // there like any other.
+    // The limit is for the ten lines. One byte past it is asked for: a file
+    // of exactly the limit ends there like any other. After the ten lines
+    // only line 11's few bytes are asked for.
     std::size_t total = 0;
-    while (!split.ruleEnded) {
-        const std::size_t wanted = std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
+    while (!split.finished) {
+        const bool tenEnded = split.ended >= ParameterLineCount;
+        const std::size_t wanted = tenEnded
+                                       ? MaxRuleLineBytes + 1 - split.ruleLine.size()
+                                       : std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
         errno = 0;
         std::size_t got = std::fread(chunk, 1, wanted, file.stream);
-        if (got < wanted && std::ferror(file.stream) != 0) {
-            readError = errno != 0 ? errno : EIO;
-        }
+        const int failedWith =
+            got < wanted && std::ferror(file.stream) != 0 ? (errno != 0 ? errno : EIO) : 0;
         total += got;
-        const bool tooBig = total > MaxParameterFileBytes;
-        if (tooBig) {
-            --got;
-        }
-        const bool tenLinesRead = split.finished;
-        FeedParameterBytes(split, std::string_view(chunk, got));
-        if (tooBig && !split.finished) {
+        const bool tooBig = !tenEnded && total > MaxParameterFileBytes;
+        FeedParameterBytes(split, std::string_view(chunk, tooBig ? got - 1 : got));
+        if (tooBig && split.ended < ParameterLineCount && !split.finished) {
             readError = EFBIG;
+        } else if (tooBig) {
+            // The ten lines ended within the limit: the byte past it is line 11's.
+            FeedParameterBytes(split, std::string_view(chunk + got - 1, 1));
         }
-        if (tenLinesRead) {
-            readError = 0;  // past line 10 a fault only ends line 11
+        // A read past the ten lines, which older versions never made, fails
+        // the run only when it broke off what may be a rule choice.
+        if (failedWith != 0 &&
+            (!tenEnded || (!split.ruleLine.empty() && MayBeRuleChoice(split.ruleLine)))) {
+            readError = failedWith;
         }
-        if (tooBig || got < wanted) {
+        if (readError != 0 || got < wanted) {
             break;
         }
     }
-    parameters.rule = split.ruleLine == SkyRuleLine ? DayRule::Sky : DayRule::Ascendant;
 
     // Lines are checked as they are read: a line completed before a read
     // failure is checked before that failure is reported.
     const std::size_t checkedLines = readError != 0 ? split.ended : ParameterLineCount;
-    const std::string failure = CheckParameterLines(split.lines, parameters, checkedLines);
+    std::string failure = CheckParameterLines(split.lines, parameters, checkedLines);
+    if (failure.empty() && readError == 0) {
+        failure = CheckRuleLine(split, parameters);
+    }
     if (!failure.empty()) {
         std::fclose(file.stream);
         FailRun(failure);

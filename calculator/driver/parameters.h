@@ -1,6 +1,7 @@
 // The parameter file: ten lines NAME, DATE, TIME, TIME_ZONE, city, LATITUDE,
-// LONGITUDE, NUMBER_OF_MONTH, PROGR_FLAG, OUT_FILE_NAME, checked in line
-// order into the one RunParameters of a run.
+// LONGITUDE, NUMBER_OF_MONTH, PROGR_FLAG, OUT_FILE_NAME and an optional line
+// 11 RULE=..., checked in line order into the one RunParameters of a run
+// (the lines are described in textfields/parameter_lines.h).
 // The pure part (line splitting and checks) takes bytes and gives values or
 // the first failure's message; LoadParameters adds the file and the exit.
 #pragma once
@@ -13,10 +14,11 @@
 
 #include "calendar/moment.h"
 #include "textfields/field_parse.h"  // MaxLineBytes
+#include "textfields/parameter_lines.h"
 
 namespace mirzel {
 
-inline constexpr std::size_t ParameterLineCount = 10;
+inline constexpr std::size_t ParameterLineCount = RequiredLineCount();
 inline constexpr std::size_t MaxShownFileNameBytes = 80;
 inline constexpr std::size_t MaxNameBytes = 37;
 inline constexpr std::size_t MaxCityBytes = 36;
@@ -29,8 +31,8 @@ struct Subject {
 };
 
 // How a lunar day starts. Ascendant: the Ascendant reaching the Moon's
-// longitude (the default, the table of every ten-line file). Sky: the true
-// new moon and the visible moonrise (events/).
+// longitude (the default, the table of every file without a choice). Sky:
+// the true new moon and the visible moonrise (events/).
 enum class DayRule : std::uint8_t { Ascendant, Sky };
 
 struct RunParameters {
@@ -42,23 +44,20 @@ struct RunParameters {
     DayRule rule = DayRule::Ascendant;
 };
 
-// The optional line 11 that asks for the sky rule; any other line 11, or
-// none, keeps the default.
-inline constexpr const char* SkyRuleLine = "RULE=SKY";
-
 // The ten lines as the line rules give them: a CR ends a line and swallows
 // an LF right after it, a lone LF is an ordinary byte, Ctrl-Z ends the text,
 // bytes past 255 of a line are dropped. Fed in pieces so that a reader never
-// holds more than the ten kept lines.
+// holds more than the ten kept lines and the start of line 11.
 struct ParameterLines {
     std::array<std::string, ParameterLineCount> lines;
-    std::size_t ended = 0;      // lines whose end has been read
-    bool skipLineFeed = false;  // the last byte was a CR
-    bool finished = false;      // line 10 ended or Ctrl-Z seen: read no more
-    // Line 11, after the ten: read by the same rules until its end, a Ctrl-Z
-    // or the end of the file. No fault of the file past line 10 counts.
+    // Line 11's first bytes, at most MaxRuleLineBytes + 1: no more than
+    // tells a rule choice from any other text.
     std::string ruleLine;
-    bool ruleEnded = false;
+    std::size_t ended = 0;      // lines whose end has been read, line 11 included
+    bool skipLineFeed = false;  // the last byte was a CR
+    // Line 11 ended, Ctrl-Z seen or line 11 read as far as it matters: read
+    // no more.
+    bool finished = false;
 };
 
 void FeedParameterBytes(ParameterLines& split, std::string_view bytes);
@@ -70,6 +69,10 @@ ParameterLines SplitParameterLines(std::string_view bytes);
 std::string CheckParameterLines(const std::array<std::string, ParameterLineCount>& lines,
                                 RunParameters& parameters,
                                 std::size_t lineCount = ParameterLineCount);
+
+// Line 11 read into parameters.rule: the empty text when it is no choice
+// (whatever else it holds) or a good one, else its message.
+std::string CheckRuleLine(const ParameterLines& split, RunParameters& parameters);
 
 // The name that messages show: the argument cut to 80 bytes, "LD.IN" when
 // it is empty.

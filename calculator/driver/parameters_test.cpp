@@ -67,13 +67,69 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
     }
 }
 
-TEST(SplitParameterLinesTest, FinishesAfterLineTenOrCtrlZOnly) {
+TEST(SplitParameterLinesTest, FinishesOnceLineElevenIsKnownOrAtCtrlZ) {
+    const std::string ten = ParameterFileText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     EXPECT_FALSE(SplitParameterLines(ParameterFileText({"1", "2", "3"})).finished);
     EXPECT_TRUE(SplitParameterLines("1\x1a").finished);
-    const ParameterLines ten =
-        SplitParameterLines(ParameterFileText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_TRUE(ten.finished);
-    EXPECT_EQ(ten.ended, 10u);
+    // After line 10 the reader waits for line 11 only while it may be a choice.
+    EXPECT_FALSE(SplitParameterLines(ten).finished);
+    EXPECT_EQ(SplitParameterLines(ten).ended, 10u);
+    EXPECT_FALSE(SplitParameterLines(ten + "RULE").finished);
+    EXPECT_TRUE(SplitParameterLines(ten + "RULE=SKY\r").finished);
+    EXPECT_TRUE(SplitParameterLines(ten + "RULE=SKY\x1a").finished);
+    EXPECT_TRUE(SplitParameterLines(ten + "RULX").finished);
+    EXPECT_TRUE(SplitParameterLines(ten + "x").finished);
+    EXPECT_TRUE(SplitParameterLines(ten + "\r").finished);
+}
+
+// Line 11 after the sample's ten lines: only the exact bytes "RULE=" make it
+// a choice, so every older file, whatever follows its line 10, keeps its rule.
+TEST(CheckRuleLineTest, OnlyARuleLineChooses) {
+    struct Case {
+        std::string after;  // the bytes after line 10's CR LF
+        DayRule rule;
+        bool refused;
+    };
+    const std::string megabyte(1024 * 1024, 'S');
+    const Case cases[] = {
+        {"", DayRule::Ascendant, false},
+        {"RULE=SKY", DayRule::Sky, false},
+        {"RULE=SKY\r\n", DayRule::Sky, false},
+        {"RULE=sky\rmore lines\r\n", DayRule::Sky, false},
+        {"RULE=sKy\x1a", DayRule::Sky, false},
+        {"RULE=ASCENDANT\r\n", DayRule::Ascendant, false},
+        {"RULE=ascendant", DayRule::Ascendant, false},
+        {"RULE=MOON\r\n", DayRule::Ascendant, true},
+        {"RULE=\r\n", DayRule::Ascendant, true},
+        {"RULE= SKY\r\n", DayRule::Ascendant, true},
+        {"RULE=SKY \r\n", DayRule::Ascendant, true},
+        {"RULE=SKY\n", DayRule::Ascendant, true},  // a lone LF is part of the line
+        {"RULE=SKYSKY", DayRule::Ascendant, true},
+        {"RULE=" + megabyte, DayRule::Ascendant, true},
+        // Not a choice: ignored as by every version before it.
+        {"rule=SKY\r\n", DayRule::Ascendant, false},
+        {" RULE=SKY\r\n", DayRule::Ascendant, false},
+        {"RULE:SKY\r\n", DayRule::Ascendant, false},
+        {"RUL\r\n", DayRule::Ascendant, false},
+        {"\r\nRULE=SKY\r\n", DayRule::Ascendant, false},  // that is line 12
+        {"\nRULE=SKY\r\n", DayRule::Ascendant, false},
+        {"11\r\n12\r\n", DayRule::Ascendant, false},
+        {megabyte, DayRule::Ascendant, false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.after.substr(0, 20);
+        const ParameterLines split = SplitParameterLines(SampleParameterFile() + c.after);
+        EXPECT_LE(split.ruleLine.size(), MaxRuleLineBytes + 1) << shown;
+        RunParameters parameters;
+        parameters.parameterFileName = "in/p.in";
+        parameters.subject.birth.Init();
+        ASSERT_EQ(CheckParameterLines(split.lines, parameters), "") << shown;
+        parameters.rule = DayRule::Sky;  // a check sets it either way
+        EXPECT_EQ(CheckRuleLine(split, parameters),
+                  c.refused ? "Error in file in/p.in: bad RULE defined in line 11" : "")
+            << shown;
+        EXPECT_EQ(parameters.rule, c.rule) << shown;
+    }
 }
 
 TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
@@ -101,7 +157,10 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
         // Without a date these lines may stay empty.
         {{{2, ""}, {3, ""}, {4, ""}, {6, ""}, {7, ""}}, nullptr},
         {{{2, ""}, {3, "25"}, {7, "1000"}}, nullptr},  // the "no value" markers
-        {{{4, "13"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "17"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "-16:01"}}, ": bad TIME_ZONE defined in line 4"},
+        {{{4, "13"}}, nullptr},
+        {{{4, "-15:56"}}, nullptr},
         {{{4, "3h"}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "3 "}}, ": bad TIME_ZONE defined in line 4"},
         {{{4, "abc"}}, ": bad TIME_ZONE defined in line 4"},
@@ -135,6 +194,31 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
         const std::string expected =
             c.suffix == nullptr ? std::string() : std::string("Error in file in/p.in") + c.suffix;
         EXPECT_EQ(CheckParameterLines(lines, parameters), expected) << described;
+    }
+}
+
+// The loader against the table of lines: a bad value in each refusable line
+// gives that row's message, the city's line takes anything.
+TEST(CheckParameterLinesTest, EveryRowsRefusalIsTheLoaders) {
+    for (const ParameterLineRow& row : ParameterLineRows) {
+        const std::string bad =
+            row.id == ParameterLine::Name || row.id == ParameterLine::ResultFile ? "" : "x";
+        std::string file = SampleParameterFile();
+        if (row.optional) {
+            file += std::string(RuleLinePrefix) + bad + "\r\n";
+        } else {
+            file = SampleParameterFile({{row.number, bad}});
+        }
+        const ParameterLines split = SplitParameterLines(file);
+        RunParameters parameters;
+        parameters.parameterFileName = "p";
+        parameters.subject.birth.Init();
+        std::string message = CheckParameterLines(split.lines, parameters);
+        if (message.empty()) {
+            message = CheckRuleLine(split, parameters);
+        }
+        EXPECT_EQ(message, row.suffix.empty() ? "" : "Error in file p" + std::string(row.suffix))
+            << row.keyword;
     }
 }
 

@@ -240,13 +240,14 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
         const char* what;
         std::string after;  // bytes after line 10
         const char* ruleLine;
-        bool ended;
+        bool finished;  // nothing more to read
     };
+    // Line 11 is read only as far as it may be a choice.
     const Case cases[] = {
         {"RULE=SKY", "RULE=SKY\r\n", "RULE=SKY", true},
         {"no line end at the end", "RULE=SKY", "RULE=SKY", false},
         {"a lone CR ends it", "RULE=SKY\r", "RULE=SKY", true},
-        {"a lone LF is a byte of the line", "\nRULE=SKY\r\n", "\nRULE=SKY", true},
+        {"a lone LF is a byte of the line", "\nRULE=SKY\r\n", "\n", true},
         {"Ctrl-Z ends it", "RULE=S\x1aKY\r\n", "RULE=S", true},
         {"only line 11", "x\r\nRULE=SKY\r\n", "x", true},
         {"nothing", "", "", false},
@@ -254,9 +255,8 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     for (const Case& c : cases) {
         const std::string bytes = ParameterFileText(ten) + c.after;
         ParameterLines split = SplitParameterLines(bytes);
-        EXPECT_TRUE(split.finished) << c.what;
         EXPECT_EQ(split.ruleLine, c.ruleLine) << c.what;
-        EXPECT_EQ(split.ruleEnded, c.ended) << c.what;
+        EXPECT_EQ(split.finished, c.finished) << c.what;
         ParameterLines pieces;
         for (const char byte : bytes) {
             FeedParameterBytes(pieces, std::string_view(&byte, 1));
@@ -265,7 +265,7 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     }
     // Ctrl-Z within the ten lines ends line 11 too: nothing more is read.
     const ParameterLines early = SplitParameterLines("1\x1aRULE=SKY\r\n");
-    EXPECT_TRUE(early.ruleEnded);
+    EXPECT_TRUE(early.finished);
     EXPECT_EQ(early.ruleLine, "");
 }
 

@@ -11,7 +11,9 @@ namespace {
 MoonPlace PreciseAt(double julianDayUt, double& equationOfEquinoxes) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
-    const sky::EclipticPosition ecliptic = sky::ApparentMoon(tt);
+    // The node needs the nutation for the equator and the sidereal time too:
+    // computed once and handed to the Moon.
+    const sky::EclipticPosition ecliptic = sky::ApparentMoonWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
     equationOfEquinoxes = nutation.longitude * std::cos(nutation.obliquity);
     return {moon.rightAscension, moon.declination, moon.distanceKm,

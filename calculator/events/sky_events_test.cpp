@@ -24,6 +24,7 @@ namespace {
 constexpr double DegreesToRadians = sky::Pi / 180.0;
 constexpr double RadiansToArcSeconds = 648000.0 / sky::Pi;
 constexpr double JulianDay1900 = 2415020.5;
+constexpr double JulianDay2019 = 2458484.5;
 constexpr double JulianDay2026 = 2461041.5;
 
 struct Era {
@@ -33,6 +34,10 @@ struct Era {
 };
 
 constexpr Era Observed{"1900-2025", JulianDay1900, JulianDay2026};
+// Where both programs' Delta-T is observed, and where ephem's is its own
+// extrapolation while ours is still measured (to late 2022) and then held.
+constexpr Era BothObserved{"1900-2018", JulianDay1900, JulianDay2019};
+constexpr Era OursObserved{"2019-2025", JulianDay2019, JulianDay2026};
 constexpr Era Later{"2026-2150", JulianDay2026, 2506696.5};
 constexpr Era Antiquity{"600 BC-1600", 1502016.5, 2305447.5};
 
@@ -132,8 +137,12 @@ TEST(NewMoonTest, MeetsTheOracleFromAnyGuess) {
     const NewMoonCase cases[] = {
         // Both sides use observed Delta-T; the longitudes agree to about an
         // arc second, two seconds of time at the Moon's relative motion.
-        // Measured: median 0.7 s, worst 3.2 s.
-        {Observed, 20.0, "observed Delta-T"},
+        // Measured: median 0.6 s, worst 2.6 s.
+        {BothObserved, 5.0, "observed Delta-T"},
+        // ephem's Delta-T is its extrapolation there, 1.6 s above the
+        // measurements by 2022 and 3.8 s above our held value in 2025; that
+        // moves the new moon by as much. Measured: median 1.8 s, worst 3.2 s.
+        {OursObserved, 8.0, "ephem's Delta-T extrapolated"},
         // ephem extrapolates Delta-T its own way. Measured: 11 s, 20 s.
         {Later, 60.0, "Delta-T modelled"},
         // Delta-T's uncertainty itself: minutes to an hour. Measured: 6 min,
@@ -164,7 +173,7 @@ TEST(NewMoonTest, MeetsTheOracleFromAnyGuess) {
         const Figures f = Summary(errors);
         std::printf("new moon %s: %zu, median %.2f s, worst %.2f s\n", c.era.what, f.count,
                     f.median, f.worst);
-        EXPECT_GE(f.count, 10U) << c.why;
+        EXPECT_GE(f.count, 8U) << c.why;
         EXPECT_LE(f.worst, c.worst) << c.why;
     }
 }

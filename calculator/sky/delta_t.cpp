@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "sky/coordinates.h"
+#include "sky/delta_t_measured.h"
 #include "sky/delta_t_table.h"
 
 namespace mirzel::sky {
@@ -94,13 +95,44 @@ double Observed(double y) {
            c * (p + 1.0) * p * (p - 2.0) / 2.0 + d * (p + 1.0) * p * (p - 1.0) / 6.0;
 }
 
+// Linear between the monthly rows.
+double Measured(double y) {
+    const auto& v = delta_t::Measured;
+    const double x = (y - delta_t::MeasuredFirstYear) * delta_t::MeasuredRowsPerYear;
+    std::size_t i = static_cast<std::size_t>(std::floor(x));
+    i = i > v.size() - 2 ? v.size() - 2 : i;
+    const double p = x - static_cast<double>(i);
+    return v[i] + (v[i + 1] - v[i]) * p;
+}
+
+// The polynomial from where the held value ends, its offset from that value
+// fading out by a smoothstep so that neither Delta-T nor its rate jumps at
+// the seam's start.
+double Blended(double y) {
+    const double held = delta_t::Measured.back();
+    const double s = (y - delta_t::HeldUntilYear) / delta_t::BlendYears;
+    const double fade = 1.0 - s * s * (3.0 - 2.0 * s);
+    return Polynomial(y) + (held - Polynomial(delta_t::HeldUntilYear)) * fade;
+}
+
 }  // namespace
 
 double DeltaTSeconds(double julianDayUt) {
     const double year = 2000.0 + (julianDayUt - JulianDayJ2000) / 365.25;
-    const double last = delta_t::FirstYear + delta_t::YearStep * (delta_t::Observed.size() - 1.0);
-    if (year >= delta_t::FirstYear && year <= last) {
+    const double measuredLast =
+        delta_t::MeasuredFirstYear +
+        static_cast<double>(delta_t::Measured.size() - 1) / delta_t::MeasuredRowsPerYear;
+    if (year >= delta_t::FirstYear && year < delta_t::MeasuredFirstYear) {
         return Observed(year);
+    }
+    if (year >= delta_t::MeasuredFirstYear && year <= measuredLast) {
+        return Measured(year);
+    }
+    if (year > measuredLast && year <= delta_t::HeldUntilYear) {
+        return delta_t::Measured.back();
+    }
+    if (year > delta_t::HeldUntilYear && year < delta_t::HeldUntilYear + delta_t::BlendYears) {
+        return Blended(year);
     }
     return Polynomial(year);
 }

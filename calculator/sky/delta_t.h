@@ -1,13 +1,21 @@
 // Delta-T = TT - UT, seconds.
 // In: Julian day (UT). Out: TT - UT in seconds.
-// Method: observed values every second year 1700-1992 (delta_t_table.h:
-// Meeus's table 9.A, from Debian's libnova source package - the only
-// Debian-packaged observed series found in text form), interpolated by cubic
-// Lagrange over four neighbours; elsewhere the polynomials of Espenak and
-// Meeus (NASA Five Millennium Canon of Solar Eclipses, 2006; fitted to the
-// observed values up to 2005, an extrapolation after it), and outside
-// -500..2150 their long-term parabola -20 + 32 u^2, u in centuries from 1820.
-// The year is taken as 2000 + (JD - J2000) / 365.25.
+// Method, by the year 2000 + (JD - J2000) / 365.25:
+//  - 1700-1972: observed values every second year (delta_t_table.h: Meeus's
+//    table 9.A, from Debian's libnova source package), interpolated by cubic
+//    Lagrange over four neighbours;
+//  - 1972 to the end of the measurements (late 2022): monthly values from
+//    the IERS's daily UT1 - UTC and the leap seconds (delta_t_measured.h,
+//    from Debian's python3-astropy and tzdata), linearly;
+//  - from there to the leap-second list's expiry: the last value, held (no
+//    leap second announced keeps UT1 - UTC within 0.9 s);
+//  - then the polynomials of Espenak and Meeus (NASA Five Millennium Canon
+//    of Solar Eclipses, 2006; fitted to the observed values up to 2005, an
+//    extrapolation after it), reached by fading the held value's offset
+//    from them out over BlendYears (10), so that the rate of change stays
+//    within the 1.5 s a year the observed record shows;
+//  - before 1700 the polynomials too, and outside -500..2150 their
+//    long-term parabola -20 + 32 u^2, u in centuries from 1820.
 #pragma once
 
 namespace mirzel::sky {

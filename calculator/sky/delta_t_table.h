@@ -3,10 +3,10 @@
 // script again. Laid out by the script, so clang-format leaves it alone.
 // clang-format off
 // Delta-T = TT - UT in seconds from observations, every second year from
-// 1700 to 1992 (Meeus, Astronomical Algorithms, 1st ed., table 9.A,
+// 1700 to 1972 (Meeus, Astronomical Algorithms, 1st ed., table 9.A,
 // compiled from the Astronomical Almanac and the historical series of
 // Stephenson & Morrison); the source's earlier years, of an older analysis,
-// are left out.
+// are left out, and its later ones give way to delta_t_measured.h.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@ namespace mirzel::sky::delta_t {
 
 inline constexpr int FirstYear = 1700;
 inline constexpr int YearStep = 2;
-inline constexpr std::array<double, 147> Observed{{
+inline constexpr std::array<double, 137> Observed{{
     9.0, 9.0, 9.0, 9.0, 10.0, 10.0, 10.0, 10.0, 10.0, 11.0,
     11.0, 11.0, 11.0, 11.0, 11.0, 11.0, 12.0, 12.0, 12.0, 12.0,
     12.0, 12.0, 13.0, 13.0, 13.0, 13.0, 14.0, 14.0, 14.0, 15.0,
@@ -29,8 +29,7 @@ inline constexpr std::array<double, 147> Observed{{
     -2.7, 0.0, 2.6, 5.4, 7.7, 10.5, 13.4, 16.0, 18.2, 20.2,
     21.2, 22.4, 23.5, 23.9, 24.3, 24.0, 23.9, 23.9, 23.7, 24.0,
     24.3, 25.3, 26.2, 27.3, 28.2, 29.1, 30.0, 30.7, 31.4, 32.2,
-    33.1, 34.0, 35.0, 36.5, 38.3, 40.2, 42.2, 44.5, 46.5, 48.5,
-    50.5, 52.2, 53.8, 54.9, 55.8, 56.9, 58.3,
+    33.1, 34.0, 35.0, 36.5, 38.3, 40.2, 42.2,
 }};
 
 // clang-format on

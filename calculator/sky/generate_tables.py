@@ -12,11 +12,19 @@ used):
     cd /tmp && apt-get source libnova
     /usr/bin/python3 calculator/sky/generate_tables.py /tmp/libnova-0.16
 
+The measured Delta-T since 1972 (delta_t_measured.h) comes from the IERS's
+EOP C04 file that Debian's python3-astropy ships and tzdata's leap-second
+list; the generator needs nothing beyond Python's standard library:
+
+    apt-get install -y --no-install-recommends python3-astropy
+    /usr/bin/python3 calculator/sky/generate_tables.py \\
+        --eop /usr/lib/python3/dist-packages/astropy/utils/iers/data/eopc04_IAU2000.62-now
+
 The terms are kept by amplitude (the thresholds below, with what they leave
 out written into each header), sorted largest first so that a cheap sum can
 stop after a prefix. The numbers are written as the source writes them, with
 trailing zeros taken off. Given the same source folder the script writes the
-same bytes; sky_tables_test runs it again when the folder is there.
+same bytes; sky_tables_test runs it again when the sources are there.
 """
 import argparse
 import math
@@ -357,6 +365,9 @@ inline constexpr std::array<Term, {len(rows)}> Terms{{{{
 
 # --- Delta-T ----------------------------------------------------------------------
 
+# Meeus's table serves up to the year the measured series takes over.
+MEASURED_FROM = 1972
+
 
 def write_delta_t(folder, output):
     path = os.path.join(folder, 'src', 'dynamical_time.c')
@@ -364,15 +375,16 @@ def write_delta_t(folder, output):
     values = flat_numbers(text, 'delta_t', path)
     # The table starts at 1620; its values before 1700 are an older analysis
     # (124 s at 1620 where the later series have 95-98 s), so those are left
-    # to the polynomials, which meet the table at 1700 within 0.01 s.
+    # to the polynomials, which meet the table at 1700 within 0.01 s. From
+    # 1972 on the measured series (delta_t_measured.h) takes over.
     first, step, used = 1620, 2, 1700
-    values = values[(used - first) // step:]
+    values = values[(used - first) // step:(MEASURED_FROM - first) // step + 1]
     lines = [HEADER_TOP.format(source='src/dynamical_time.c'), f"""\
 // Delta-T = TT - UT in seconds from observations, every second year from
 // {used} to {used + step * (len(values) - 1)} (Meeus, Astronomical Algorithms, 1st ed., table 9.A,
 // compiled from the Astronomical Almanac and the historical series of
 // Stephenson & Morrison); the source's earlier years, of an older analysis,
-// are left out.
+// are left out, and its later ones give way to delta_t_measured.h.
 #pragma once
 
 #include <array>
@@ -389,6 +401,151 @@ inline constexpr std::array<double, {len(values)}> Observed{{{{
     write(output, 'delta_t_table.h', ''.join(lines))
 
 
+# --- Delta-T measured -----------------------------------------------------------
+
+# The files as Debian installs them (python3-astropy, tzdata).
+EOP_FILE = '/usr/lib/python3/dist-packages/astropy/utils/iers/data/eopc04_IAU2000.62-now'
+LEAP_SECONDS_FILE = '/usr/share/zoneinfo/leap-seconds.list'
+MJD_NTP_EPOCH = 15020  # 1900-01-01, where the leap-second list counts from
+MJD_J2000 = 51544.5
+ROWS_PER_YEAR = 12
+# Linear interpolation between the rows must stay this close to the days.
+MAX_INTERPOLATION_ERROR = 0.05
+# Years over which the held value gives way to the polynomial.
+BLEND_YEARS = 10
+
+
+def civil(mjd):
+    """The Gregorian date of a Modified Julian Day, as text."""
+    z = int(mjd) + 2400001
+    a = z + 32044
+    b = (4 * a + 3) // 146097
+    c = a - 146097 * b // 4
+    d = (4 * c + 3) // 1461
+    e = c - 1461 * d // 4
+    m = (5 * e + 2) // 153
+    day = e - (153 * m + 2) // 5 + 1
+    month = m + 3 - 12 * (m // 10)
+    year = 100 * b + d - 4800 + m // 10
+    return f'{year:04d}-{month:02d}-{day:02d}'
+
+
+def leap_seconds(path):
+    """[(first MJD, TAI - UTC)], the MJD of the last update, of expiry."""
+    steps, updated, expires = [], None, None
+    for line in read(path).splitlines():
+        fields = line.split()
+        if line.startswith('#$') and len(fields) > 1:
+            updated = int(fields[1]) // 86400 + MJD_NTP_EPOCH
+        elif line.startswith('#@') and len(fields) > 1:
+            expires = int(fields[1]) // 86400 + MJD_NTP_EPOCH
+        elif fields and not line.startswith('#'):
+            steps.append((int(fields[0]) // 86400 + MJD_NTP_EPOCH, int(fields[1])))
+    if not steps or updated is None or expires is None:
+        fail(f'{path}: no leap seconds, or no update or expiry line')
+    return steps, updated, expires
+
+
+def eop_days(path, steps):
+    """[(MJD, Delta-T)] for each day of the EOP file from the first leap-second step on."""
+    days = []
+    for line in read(path).splitlines():
+        fields = line.split()
+        if len(fields) < 7 or not fields[0].isdigit():
+            continue
+        mjd = int(fields[3])
+        if mjd < steps[0][0]:
+            continue
+        tai_utc = [offset for start, offset in steps if start <= mjd][-1]
+        days.append((mjd, 32.184 + tai_utc - float(fields[6])))
+    if len(days) < 365:
+        fail(f'{path}: {len(days)} days after {civil(steps[0][0])}, not a year')
+    for (a, _), (b, _) in zip(days, days[1:]):
+        if b != a + 1:
+            fail(f'{path}: a gap between MJD {a} and {b}')
+    return days
+
+
+def at(days, mjd):
+    """Delta-T between the days, linearly."""
+    i = min(int(mjd) - days[0][0], len(days) - 2)
+    (m0, v0), (_, v1) = days[i], days[i + 1]
+    return v0 + (v1 - v0) * (mjd - m0)
+
+
+def write_delta_t_measured(eop, leap, output):
+    steps, updated, expires = leap_seconds(leap)
+    days = eop_days(eop, steps)
+    first_mjd, last_mjd = days[0][0], days[-1][0]
+    # The rows sit where the calculator's year, 2000 + (JD - J2000) / 365.25,
+    # is a whole month; the first is the first whole month of the days.
+    start = math.ceil(((first_mjd - MJD_J2000) / 365.25 + 2000) * ROWS_PER_YEAR)
+    rows = []
+    while True:
+        mjd = MJD_J2000 + ((start + len(rows)) / ROWS_PER_YEAR - 2000) * 365.25
+        if mjd > last_mjd:
+            break
+        rows.append(at(days, mjd))
+    first_year = start / ROWS_PER_YEAR
+    last_year = first_year + (len(rows) - 1) / ROWS_PER_YEAR
+    step = 365.25 / ROWS_PER_YEAR
+    worst = 0.0
+    for mjd, value in days:
+        x = (mjd - MJD_J2000) / step + 2000 * ROWS_PER_YEAR - start
+        i = min(max(int(math.floor(x)), 0), len(rows) - 2)
+        if 0 <= x <= len(rows) - 1:
+            worst = max(worst, abs(rows[i] + (rows[i + 1] - rows[i]) * (x - i) - value))
+    if worst >= MAX_INTERPOLATION_ERROR:
+        fail(f'monthly rows interpolate to {worst:.3f} s of the days')
+    held_until = (expires - MJD_J2000) / 365.25 + 2000
+    if held_until <= last_year:
+        fail(f'{leap}: expires {civil(expires)}, before the EOP days end')
+    # The first two lines name the sources' versions: sky_tables_test
+    # compares the rest only where the machine holds the same ones.
+    header = (f'// Generated by calculator/sky/generate_tables.py from {os.path.basename(eop)}\n'
+              f'// ({civil(first_mjd)} to {civil(last_mjd)}) and {os.path.basename(leap)} (updated '
+              f'{civil(updated)}, expires {civil(expires)})\n')
+    lines = [header, f"""\
+// from Debian's python3-astropy and tzdata (data only); do not edit, run the
+// script again. Laid out by the script, so clang-format leaves it alone.
+// clang-format off
+// Delta-T = TT - UT = 32.184 s + (TAI - UTC) - (UT1 - UTC), measured: UT1 -
+// UTC from the IERS EOP C04 series (the IERS's final daily values of the
+// Earth's rotation from VLBI and the other techniques combined; astropy
+// ships it as its IERS-B table), TAI - UTC from the leap seconds the IERS
+// announced (tzdata's copy of its list). These are the observations
+// themselves, every day, where the other tables on the machine are older
+// compilations, a spline fit that smooths over years (skyfield's S15 table,
+// to 2019) or the rapid series with a year of prediction at its end
+// (skyfield's iers.npz). C04 starts in 1962, but TAI - UTC before 1972 (the
+// era of UTC's varying second) is not in the leap-second list, so the rows
+// start in {first_year:g}; Meeus's table serves before.
+//
+// A row every 1/{ROWS_PER_YEAR} of the calculator's year (2000 + (JD - J2000) / 365.25),
+// {first_year:g} to {last_year:.4f}, the days interpolated linearly at each; between the
+// rows linear interpolation stays within {worst:.3f} s of the days. After the last
+// row the leap-second list says no leap second comes before it expires
+// ({civil(expires)}), so |UT1 - UTC| < 0.9 s until then while TAI - UTC stays: the
+// last value is held to that day (within 0.9 s by that rule), and then
+// gives way to the polynomial over BlendYears.
+#pragma once
+
+#include <array>
+
+namespace mirzel::sky::delta_t {{
+
+inline constexpr double MeasuredFirstYear = {first_year:.1f};
+inline constexpr double MeasuredRowsPerYear = {ROWS_PER_YEAR}.0;
+inline constexpr double HeldUntilYear = {held_until:.4f};
+inline constexpr double BlendYears = {BLEND_YEARS}.0;
+inline constexpr std::array<double, {len(rows)}> Measured{{{{
+"""]
+    for i in range(0, len(rows), 8):
+        lines.append('    ' + ', '.join(f'{v:.4f}' for v in rows[i:i + 8]) + ',\n')
+    lines.append('}};\n\n}  // namespace mirzel::sky::delta_t\n')
+    write(output, 'delta_t_measured.h', ''.join(lines))
+
+
 def comment(text):
     """A comment line wrapped to the house's 100 columns."""
     return '\n'.join(textwrap.wrap(text, 97, initial_indent='// ', subsequent_indent='// ',
@@ -403,13 +560,22 @@ def write(folder, name, text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    parser.add_argument('source', help="libnova's source folder (holding src/lunar.c)")
+    parser.add_argument('source', nargs='?',
+                        help="libnova's source folder (holding src/lunar.c)")
+    parser.add_argument('--eop', help=f'the IERS EOP C04 file (Debian: {EOP_FILE})')
+    parser.add_argument('--leap-seconds', default=LEAP_SECONDS_FILE,
+                        help='the IERS leap-second list (default: %(default)s)')
     parser.add_argument('--output', default=HERE, help='folder to write the headers into')
     args = parser.parse_args()
-    write_elp(args.source, args.output)
-    write_vsop(args.source, args.output)
-    write_nutation(args.source, args.output)
-    write_delta_t(args.source, args.output)
+    if args.source is None and args.eop is None:
+        parser.error('give libnova\'s source folder, --eop, or both')
+    if args.source is not None:
+        write_elp(args.source, args.output)
+        write_vsop(args.source, args.output)
+        write_nutation(args.source, args.output)
+        write_delta_t(args.source, args.output)
+    if args.eop is not None:
+        write_delta_t_measured(args.eop, args.leap_seconds, args.output)
 
 
 if __name__ == '__main__':

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/delta_t_measured.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::sky {
@@ -224,40 +225,66 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
                 lat.Text("Sun latitude 1800-2100", "\"").c_str());
 }
 
-// Delta-T: both programs rest on observed values to the 1990s, so they agree
-// to a second there; after the observations both extrapolate (here the
-// Espenak-Meeus polynomial, ephem its own), and by 2100 they part by tens of
-// seconds, which moves a new moon by as much and a moonrise by 1/27 of it.
+// Delta-T: both programs rest on observed values to 2018: ours is the IERS's
+// own measurement from 1972, monthly, ephem's a table of whole years to
+// 0.01 s, so there they agree to hundredths, apart from the Earth's seasonal
+// swing of some 0.03 s that only monthly values hold; a mistyped row or a
+// wrong interpolation shows. From 2019
+// ephem extrapolates while ours is measured to late 2022 and held to the
+// leap-second list's expiry (mid 2026): ephem runs 1.6 s above the
+// measurements by 2022 and 3.8 s above the held value in 2025. After that
+// both extrapolate (here the Espenak-Meeus polynomial, ephem its own), and by
+// 2100 they part by tens of seconds, which moves a new moon by as much and a
+// moonrise by 1/27 of it.
 TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
-    Spread observed, recent, future;
+    Spread observed, measured, recent, future;
     for (const Row& row : ReadRows()) {
         const double year = Year(row.jdUt);
         const double d = DeltaTSeconds(row.jdUt) - row.deltaT;
-        if (year >= 1900.0 && year < 2025.0) {
-            (year < 1992.0 ? observed : recent).Add(d);
+        if (year >= 1900.0 && year < 2019.0) {
+            observed.Add(d);
+        } else if (year >= 2019.0 && year < 2025.0) {
+            recent.Add(d);
         } else if (year >= 2025.0 && year < 2100.0) {
             future.Add(d);
         }
-        if (year >= 1700.0 && year < 1992.0) {
+        if (year >= 1972.0 && year < 2019.0) {
+            measured.Add(d);
+            EXPECT_LT(std::fabs(d), 0.1) << "year " << year;
+        } else if (year >= 1700.0 && year < 1972.0) {
             EXPECT_LT(std::fabs(d), 1.0) << "year " << year;
-        } else if (year >= 1992.0 && year < 2025.0) {
+        } else if (year >= 2019.0 && year < 2025.0) {
             EXPECT_LT(std::fabs(d), 5.0) << "year " << year;
         } else if (year >= 2025.0 && year < 2100.0) {
             EXPECT_LT(std::fabs(d), 60.0) << "year " << year;
         }
     }
-    std::printf("%s\n%s\n%s\n", observed.Text("Delta-T 1900-1992", "s").c_str(),
-                recent.Text("Delta-T 1992-2025", "s").c_str(),
+    EXPECT_GE(measured.values.size(), 10U);
+    std::printf("%s\n%s\n%s\n%s\n", observed.Text("Delta-T 1900-2018", "s").c_str(),
+                measured.Text("Delta-T 1972-2018", "s").c_str(),
+                recent.Text("Delta-T 2019-2024", "s").c_str(),
                 future.Text("Delta-T 2025-2100", "s").c_str());
 }
 
 // Where one source of Delta-T hands over to the next (the polynomials'
-// ranges, the observed table's ends) the value jumps by less than 0.3 s, so
-// that a search across the seam sees no step in time.
+// ranges, the tables' ends, the held value's ends) the value jumps by less
+// than 0.3 s, so that a search across the seam sees no step in time; and
+// from the measurements on to the polynomial's last range it changes by no
+// more than the observed record's 1.5 s a year, with a margin.
 TEST(SkyPositionsTest, DeltaTIsContinuousAtItsSeams) {
-    for (const double year : {-500.0, 500.0, 1600.0, 1700.0, 1992.0, 2005.0, 2050.0, 2150.0}) {
+    const double measuredLast =
+        delta_t::MeasuredFirstYear +
+        static_cast<double>(delta_t::Measured.size() - 1) / delta_t::MeasuredRowsPerYear;
+    for (const double year :
+         {-500.0, 500.0, 1600.0, 1700.0, delta_t::MeasuredFirstYear, measuredLast,
+          delta_t::HeldUntilYear, delta_t::HeldUntilYear + delta_t::BlendYears, 2050.0, 2150.0}) {
         const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
         EXPECT_NEAR(DeltaTSeconds(jd - 1e-6), DeltaTSeconds(jd + 1e-6), 0.3) << "year " << year;
+    }
+    for (double year = measuredLast; year < 2050.0; year += 0.1) {
+        const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
+        EXPECT_LT(std::fabs(DeltaTSeconds(jd + 36.525) - DeltaTSeconds(jd)) * 10.0, 1.7)
+            << "year " << year;
     }
     // TT is UT + Delta-T.
     EXPECT_DOUBLE_EQ(TerrestrialTime(JulianDayJ2000),

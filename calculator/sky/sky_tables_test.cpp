@@ -1,5 +1,6 @@
 // The committed data files are what their scripts write: the coefficient
-// headers from libnova's source tables (generate_tables.py), and the oracle's
+// headers from libnova's source tables and the measured Delta-T from the
+// IERS's files (generate_tables.py), and the oracle's
 // reference file from python3-ephem (reference_sky.py). A hand edit, or a
 // script changed without its output written again, shows here. Each test
 // skips, saying why, where its input is not on the machine.
@@ -28,6 +29,15 @@ int RunCommand(const std::string& command) {
     return std::system(command.c_str());
 }
 
+// The first `count` lines of a text.
+std::string FirstLines(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (int i = 0; i < count && end != std::string::npos; ++i) {
+        end = text.find('\n', end == 0 ? 0 : end + 1);
+    }
+    return text.substr(0, end);
+}
+
 TEST(SkyTablesTest, HeadersAreWhatTheGeneratorWrites) {
     const std::filesystem::path source = LibnovaSource();
     if (!std::filesystem::exists(source / "src" / "lunar.c")) {
@@ -48,6 +58,39 @@ TEST(SkyTablesTest, HeadersAreWhatTheGeneratorWrites) {
         EXPECT_FALSE(fresh.empty()) << name;
         EXPECT_EQ(fresh, ReadFile(std::filesystem::path(SKY_FOLDER) / name)) << name;
     }
+}
+
+// The measured Delta-T from the IERS's EOP C04 file (Debian's python3-astropy,
+// which CI does not install: the committed header serves the build) and
+// tzdata's leap-second list.
+TEST(SkyTablesTest, MeasuredDeltaTIsWhatTheGeneratorWrites) {
+    const std::filesystem::path eop =
+        "/usr/lib/python3/dist-packages/astropy/utils/iers/data/eopc04_IAU2000.62-now";
+    const std::filesystem::path leap = "/usr/share/zoneinfo/leap-seconds.list";
+    for (const std::filesystem::path& source : {eop, leap}) {
+        if (!std::filesystem::exists(source)) {
+            GTEST_SKIP() << source << " is not here (Debian: python3-astropy, tzdata)";
+        }
+    }
+    if (RunCommand(std::string(Python) + " -c \"\" >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << Python << " does not run here";
+    }
+    const Folder out;
+    const std::string command =
+        std::string(Python) + " \"" + SKY_FOLDER + "/generate_tables.py\" --eop \"" + eop.string() +
+        "\" --leap-seconds \"" + leap.string() + "\" --output \"" + out.Path().string() + "\"";
+    ASSERT_EQ(RunCommand(command), 0) << command;
+    const std::string fresh = ReadFile(out.Path() / "delta_t_measured.h");
+    const std::string kept = ReadFile(std::filesystem::path(SKY_FOLDER) / "delta_t_measured.h");
+    ASSERT_FALSE(fresh.empty());
+    // The first two lines name the files' versions: a later tzdata's list
+    // expires later, and so holds the last value longer, without either
+    // header being wrong.
+    if (FirstLines(fresh, 2) != FirstLines(kept, 2)) {
+        GTEST_SKIP() << "other source files than the ones that wrote the header: "
+                     << FirstLines(fresh, 2);
+    }
+    EXPECT_EQ(fresh, kept);
 }
 
 TEST(SkyTablesTest, ReferenceFileIsWhatTheOracleWrites) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "textfields/parameter_lines.h"
+
 namespace mirzel {
 
 namespace {
@@ -83,8 +85,8 @@ FormattedField FormatAngle(const Place& place, bool isLatitude) {
 }
 
 std::string FormatZone(const Moment& m) {
-    // Whole hours beyond 12 can only be written with their minutes.
-    if (m.zoneMinutes == 0 && m.zone >= -12 && m.zone <= 12) {
+    // Whole hours beyond 12 are written with their minutes.
+    if (m.zoneMinutes == 0 && m.zone >= -PlainZoneHoursLimit && m.zone <= PlainZoneHoursLimit) {
         return std::to_string(m.zone);
     }
     const bool west = m.zone < 0 || m.zoneMinutes < 0;

@@ -7,18 +7,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "textfields/parameter_lines.h"
+
 namespace mirzel {
 
 namespace {
-
-constexpr std::int32_t MaxZone = 12;
-// Hours and minutes reach from the date line's west side to its east side.
-constexpr std::int32_t MinZoneMinutes = -12 * 60;
-constexpr std::int32_t MaxZoneMinutes = 14 * 60;
-// Hour 25 is the "no time of day" marker of Moment::SetTime; a line that
-// spells it out (or degrees 1000 for an angle) means the value is absent.
-// The loader refuses such a birth when it has a date.
-constexpr std::uint8_t NoTimeHour = 25;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -189,6 +182,9 @@ ParseCode ParseDate(std::string_view text, Moment& m) {
 ParseCode ParseTime(std::string_view text, Moment& m) {
     text = CutLine(text);
     if (text.empty()) {
+        // The "no time of day" marker; a line that spells it out ("25", or
+        // degrees 1000 for an angle) means the value is absent too. The
+        // loader refuses such a birth when it has a date.
         return static_cast<ParseCode>(m.SetTime(NoTimeHour, NotGiven, NotGiven));
     }
     TextScanner scanner;
@@ -217,16 +213,15 @@ ParseCode ParseTimeZone(std::string_view text, Moment& m) {
     }
     // Anything but a whole number or hours and minutes is refused: taking it
     // as zone 0 would move every time of the table by hours without a word.
-    if (const std::optional<std::int32_t> zone = ParseWholeNumber(text)) {
-        if (*zone < -MaxZone || *zone > MaxZone) {
-            return ParseCode::FirstNumber;
+    std::optional<std::int32_t> minutes;
+    if (const std::optional<std::int32_t> hours = ParseWholeNumber(text)) {
+        if (*hours >= -ZoneMinutesLimit / 60 && *hours <= ZoneMinutesLimit / 60) {
+            minutes = *hours * 60;
         }
-        m.zone = static_cast<std::int16_t>(*zone);
-        m.zoneMinutes = 0;
-        return ParseCode::Accepted;
+    } else {
+        minutes = ParseHoursMinutes(text);
     }
-    const std::optional<std::int32_t> minutes = ParseHoursMinutes(text);
-    if (!minutes || *minutes < MinZoneMinutes || *minutes > MaxZoneMinutes) {
+    if (!minutes || *minutes < -ZoneMinutesLimit || *minutes > ZoneMinutesLimit) {
         return ParseCode::FirstNumber;
     }
     // Truncation toward zero gives both parts the sign of the zone.

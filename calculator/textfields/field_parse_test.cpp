@@ -195,8 +195,9 @@ TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
         std::int16_t zone;
         std::int16_t minutes;
     };
-    // Failures leave the filled zone (5) alone; whole numbers keep their
-    // range of -12..12, while hours and minutes reach +14:00.
+    // Failures leave the filled zone (5) alone. Both forms reach 16 hours
+    // either way, the database's local mean times (Manila -15:56,
+    // Metlakatla +15:14) included; whole hours beyond 12 are those hours.
     const Case cases[] = {
         {"3", ParseCode::Accepted, 3, 0},
         {" +3", ParseCode::Accepted, 3, 0},
@@ -214,9 +215,23 @@ TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
         {" 14:00", ParseCode::Accepted, 14, 0},
         {"-12:00", ParseCode::Accepted, -12, 0},
         {"13:45", ParseCode::Accepted, 13, 45},
-        {"13", ParseCode::FirstNumber, 5, 0},
-        {"-13", ParseCode::FirstNumber, 5, 0},
-        {"+15", ParseCode::FirstNumber, 5, 0},
+        {"13", ParseCode::Accepted, 13, 0},
+        {"-13", ParseCode::Accepted, -13, 0},
+        {"+14", ParseCode::Accepted, 14, 0},
+        {"+15", ParseCode::Accepted, 15, 0},
+        {"16", ParseCode::Accepted, 16, 0},
+        {"-16", ParseCode::Accepted, -16, 0},
+        {"$10", ParseCode::Accepted, 16, 0},
+        {"-15:56", ParseCode::Accepted, -15, -56},
+        {"15:14", ParseCode::Accepted, 15, 14},
+        {"-14:21", ParseCode::Accepted, -14, -21},
+        {"16:00", ParseCode::Accepted, 16, 0},
+        {"-16:00", ParseCode::Accepted, -16, 0},
+        {"-12:01", ParseCode::Accepted, -12, -1},
+        {"14:01", ParseCode::Accepted, 14, 1},
+        {"17", ParseCode::FirstNumber, 5, 0},
+        {"-17", ParseCode::FirstNumber, 5, 0},
+        {"$11", ParseCode::FirstNumber, 5, 0},
         {"3h", ParseCode::FirstNumber, 5, 0},
         {"abc", ParseCode::FirstNumber, 5, 0},
         {"3 ", ParseCode::FirstNumber, 5, 0},
@@ -227,9 +242,9 @@ TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
         {"5:60", ParseCode::FirstNumber, 5, 0},
         {"5:3", ParseCode::FirstNumber, 5, 0},
         {"5:300", ParseCode::FirstNumber, 5, 0},
-        {"14:01", ParseCode::FirstNumber, 5, 0},
-        {"-12:01", ParseCode::FirstNumber, 5, 0},
-        {"+15:00", ParseCode::FirstNumber, 5, 0},
+        {"16:01", ParseCode::FirstNumber, 5, 0},
+        {"-16:01", ParseCode::FirstNumber, 5, 0},
+        {"+17:00", ParseCode::FirstNumber, 5, 0},
         {"105:00", ParseCode::FirstNumber, 5, 0},
         {":30", ParseCode::FirstNumber, 5, 0},
         {"5:30 ", ParseCode::FirstNumber, 5, 0},

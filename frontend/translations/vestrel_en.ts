@@ -162,10 +162,6 @@
         <translation>wrong time zone &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Ожидается целое число часов от -12 до 12; к западу от Гринвича — со знаком минус.</source>
-        <translation>A whole number of hours from -12 to 12 is expected; west of Greenwich with a minus sign.</translation>
-    </message>
-    <message>
         <source>Широта (гр мин сек)</source>
         <translation>Latitude d m s</translation>
     </message>
@@ -256,6 +252,26 @@
     <message>
         <source>Ожидаются градусы от -180 до 180, минуты и секунды, например 37&#xa0;37&#xa0;00; западная долгота — со знаком минус.</source>
         <translation>Degrees from -180 to 180, minutes and seconds are expected, for instance 37&#xa0;37&#xa0;00; west longitude with a minus sign.</translation>
+    </message>
+    <message>
+        <source>Ожидаются целые часы от -%2 до %2 или часы с минутами от -%2:00 до +%2:00, например 3, -5, 5:30 или -3:30; к западу от Гринвича — со знаком минус.</source>
+        <translation>Whole hours from -%2 to %2 or hours and minutes from -%2:00 to +%2:00 are expected, for example 3, -5, 5:30 or -3:30; west of Greenwich with a minus sign.</translation>
+    </message>
+    <message>
+        <source>Правило лунных дней</source>
+        <translation>Lunar day rule</translation>
+    </message>
+    <message>
+        <source>правило не задано</source>
+        <translation>no rule given</translation>
+    </message>
+    <message>
+        <source>неверное правило «%1»</source>
+        <translation>wrong rule “%1”</translation>
+    </message>
+    <message>
+        <source>Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по Асценденту) в строке 11 файла параметров.</source>
+        <translation>RULE=SKY (visible moonrise) or RULE=ASCENDANT (by the Ascendant) is expected in line 11 of the parameter file.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +496,14 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     <message>
         <source>Сделано!</source>
         <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Правило лунных дней «%1» в файле неизвестно; взято правило по Асценденту.</source>
+        <translation>The lunar day rule “%1” in the file is unknown; the Ascendant rule is used.</translation>
+    </message>
+    <message>
+        <source>Файл был в кодировке UTF-8; теперь он записан в кодировке проектов (Windows-1251).</source>
+        <translation>The file was in UTF-8; it is now written in the project encoding (Windows-1251).</translation>
     </message>
 </context>
 <context>
@@ -921,6 +945,14 @@ Russian names of the time zones' cities: Unicode CLDR, Unicode licence.</transla
         <source>О программе</source>
         <translation>About the program</translation>
     </message>
+    <message>
+        <source>Видимый восход Луны (точный расчёт)</source>
+        <translation>Visible moonrise (precise)</translation>
+    </message>
+    <message>
+        <source>Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода Луны над горизонтом. Без отметки — по Асценденту, как прежде.</source>
+        <translation>Lunar day 1 from the true new moon, days 2–30 from the visible moonrise above the horizon. Unticked: by the Ascendant, as before.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::TForm2</name>
@@ -1019,6 +1051,10 @@ Russian names of the time zones' cities: Unicode CLDR, Unicode licence.</transla
     <message>
         <source>Закрыть окно (Esc)</source>
         <translation>Close the window (Esc)</translation>
+    </message>
+    <message>
+        <source>Результат расчёта лунных дней — видимый восход Луны (точный расчёт)</source>
+        <translation>Lunar days calculated — visible moonrise (precise)</translation>
     </message>
 </context>
 <context>

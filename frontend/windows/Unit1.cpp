@@ -217,6 +217,11 @@ void TForm1::LayOutFields() {
     EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
     CheckBoxProgressii = Place(new QCheckBox(tr("Также вычислить прогрессии"), this),
                                "CheckBoxProgressii", 16, 304, 313, 17);
+    CheckBoxSkyRule = Place(new QCheckBox(tr("Видимый восход Луны (точный расчёт)"), this),
+                            "CheckBoxSkyRule", 344, 274, 225, 17);
+    CheckBoxSkyRule->setToolTip(
+        tr("Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода "
+           "Луны над горизонтом. Без отметки — по Асценденту, как прежде."));
 
     // The eight values; the file name may hold anything the system allows.
     for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
@@ -273,6 +278,10 @@ void TForm1::WireKeysAndFocus() {
                                       CheckBoxProgressii, ButtonCalc,  EditFilename, ButtonAbout};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The rule's box between the other choice and the run.
+    CheckBoxSkyRule->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(CheckBoxProgressii, CheckBoxSkyRule);
+    setTabOrder(CheckBoxSkyRule, ButtonCalc);
 }
 
 // What a screen reader says for each control: a field's label is its buddy
@@ -333,7 +342,8 @@ Project TForm1::CurrentProject() const {
     project.dolgota = EditDolgota->text();
     project.months = EditMonths->text();
     project.progressii = CheckBoxProgressii->isChecked();
-    project.poyas = places_->ZoneId();
+    project.zoneId = places_->ZoneId();
+    project.rule = CheckBoxSkyRule->isChecked() ? DayRule::Sky : DayRule::Ascendant;
     return project;
 }
 
@@ -347,7 +357,8 @@ void TForm1::ShowProject(const Project& project) {
     EditDolgota->setText(project.dolgota);
     EditMonths->setText(project.months);
     CheckBoxProgressii->setChecked(project.progressii);
-    places_->ShowZoneId(project.poyas);
+    places_->ShowZoneId(project.zoneId);
+    CheckBoxSkyRule->setChecked(project.rule == DayRule::Sky);
 }
 
 void TForm1::OpenProjectFile(const QString& fileName) {

@@ -88,6 +88,8 @@ public:
     QLabel* Label8;
     QLineEdit* EditMonths;
     QCheckBox* CheckBoxProgressii;
+    // In the free space right of the months: the sky's rule when ticked.
+    QCheckBox* CheckBoxSkyRule;
     QGroupBox* GroupBox2;
     QPushButton* ButtonCalc;
     QPushButton* ButtonAbout;

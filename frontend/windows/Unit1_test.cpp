@@ -226,6 +226,11 @@ private slots:
         QTest::newRow("CheckBoxProgressii")
             << "CheckBoxProgressii"
             << "Form1" << QRect(16, 304, 313, 17) << "Также вычислить прогрессии" << none;
+        QTest::newRow("CheckBoxSkyRule")
+            << "CheckBoxSkyRule"
+            << "Form1" << QRect(344, 274, 225, 17) << "Видимый восход Луны (точный расчёт)"
+            << "Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода Луны над "
+               "горизонтом. Без отметки — по Асценденту, как прежде.";
         QTest::newRow("GroupBox2") << "GroupBox2"
                                    << "Form1" << QRect(216, 336, 185, 49) << "Результат" << none;
         QTest::newRow("ButtonCalc") << "ButtonCalc"
@@ -320,14 +325,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->EditNick->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 13; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited,
-                 QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone", "EditCity",
-                              "EditShirota", "EditDolgota", "EditMonths", "CheckBoxProgressii",
-                              "ButtonCalc", "EditFilename", "ButtonAbout", "EditNick"}));
+        QCOMPARE(visited, QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone",
+                                       "EditCity", "EditShirota", "EditDolgota", "EditMonths",
+                                       "CheckBoxProgressii", "CheckBoxSkyRule", "ButtonCalc",
+                                       "EditFilename", "ButtonAbout", "EditNick"}));
     }
 
     void saveAsWritesTheTypedProject() {
@@ -583,6 +588,92 @@ private slots:
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
     }
 
+    // The rule's box came into free space: it covers no other control, its
+    // caption shows whole, and it starts unticked (the rule of old).
+    void skyRuleBoxSitsInFreeSpace() {
+        QCOMPARE(form->size(), QSize(590, 404));
+        QVERIFY(!form->CheckBoxSkyRule->isChecked());
+        QVERIFY(form->CheckBoxSkyRule->sizeHint().width() <= form->CheckBoxSkyRule->width());
+        const QRect place = form->CheckBoxSkyRule->geometry();
+        QVERIFY(form->rect().contains(place));
+        for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != form->CheckBoxSkyRule && !other->isWindow() &&
+                (other->isVisible() || other == form->LabelProgress || other == form->ButtonAbort))
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        }
+    }
+
+    // Ticked: the run writes line 11 for the sky's rule and the result window
+    // names it; a save keeps it under its key, New and an older project clear it.
+    void skyRuleGoesIntoTheRunTheResultAndTheProject() {
+        SKIP_WITHOUT_POSIX_SHELL();
+        // A stand-in calculator: the sky rule's table (its heading names the
+        // rule) when line 11 asks for it, a plain text otherwise.
+        const QByteArray skyTable = QFile::encodeName(
+            QStringLiteral(QT_TESTCASE_SOURCEDIR
+                           "/../../calculator/driver/fixtures/sky_rule_moscow/expected.out"));
+        WriteFile(Path("mirzel"),
+                  "#!/bin/sh\n"
+                  "cp temp.in ../temp.in\n"
+                  "if grep -q RULE=SKY temp.in; then cp '" +
+                      skyTable +
+                      "' temp.out; else\n"
+                      "printf 'Name\\r\\n City\\r\\n Date\\r\\n' > temp.out; fi\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const Typed typed;
+        TypeProject(typed, false);
+        QTest::mouseClick(form->CheckBoxSkyRule, Qt::LeftButton, {},
+                          QPoint(6, form->CheckBoxSkyRule->height() / 2));
+        QVERIFY(form->CheckBoxSkyRule->isChecked());
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QStringList titles;
+        const auto run = [&] {
+            const auto answering = test::WhenModal([&](QWidget* modal) {
+                if (modal == form2.get())
+                    titles.append(form2->windowTitle());
+                modal->close();
+            });
+            QTest::mouseClick(form->ButtonCalc, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(form->ButtonCalc->isEnabled(), 10000);
+        };
+        run();
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(ReadAll(Path("temp.in")).endsWith("\r\na\r\ntemp.out\r\nRULE=SKY\r\n"));
+        QCOMPARE(
+            titles[0],
+            QStringLiteral("Результат расчёта лунных дней — видимый восход Луны (точный расчёт)"));
+
+        // The rule of old again: ten lines, the title as it always was.
+        form->CheckBoxSkyRule->click();
+        run();
+        QCOMPARE(titles.size(), 2);
+        QVERIFY(ReadAll(Path("temp.in")).endsWith("\r\na\r\ntemp.out\r\n"));
+        QCOMPARE(titles[1], QStringLiteral("Результат расчёта лунных дней"));
+
+        form->CheckBoxSkyRule->click();
+        const QString path = Path("небо.lun");
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        QVERIFY(ReadAll(path).endsWith("\r\nprogressii=0\r\npravilo=SKY\r\n"));
+        MessageBoxes::TakeRecorded();
+
+        MessageBoxes::PrimeAnswer(MessageAnswer::No);
+        QTest::mouseClick(form->SpeedButtonNew, Qt::LeftButton);
+        QVERIFY(!form->CheckBoxSkyRule->isChecked());
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QVERIFY(form->CheckBoxSkyRule->isChecked());
+        const QString old = Path("старый.lun");
+        WriteFile(old, "[data]\r\nnick=A\r\n");
+        FileDialog::PrimeNext(old);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QVERIFY(!form->CheckBoxSkyRule->isChecked());
+    }
+
     void refusedValueTakesTheFocus_data() {
         QTest::addColumn<QByteArray>("said");
         QTest::addColumn<QString>("focused");
@@ -825,7 +916,7 @@ private slots:
             project.date = QStringLiteral("15 07 1985");
             project.time = QStringLiteral("10 00");
             project.timezone = QStringLiteral("5");
-            project.poyas = id;
+            project.zoneId = id;
             form->ShowProject(project);
             TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
             QCOMPARE(form->EditTimezone->text(), zone);
@@ -904,7 +995,7 @@ private slots:
         project.time = QStringLiteral("10 00");
         project.timezone = QStringLiteral("5");
         project.city = QStringLiteral("Москва");
-        project.poyas = QStringLiteral("Europe/Moscow");
+        project.zoneId = QStringLiteral("Europe/Moscow");
         form->ShowProject(project);
         QCOMPARE(form->CurrentProject(), project);
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("5"));

@@ -193,6 +193,10 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
+    // The sky's rule, as the table's heading says, is named in the title.
+    setWindowTitle(result_->table && result_->table->skyRule
+                       ? tr("Результат расчёта лунных дней — видимый восход Луны (точный расчёт)")
+                       : tr("Результат расчёта лунных дней"));
     Memo1->setPlainText(DecodeResultText(result_->text));
     // The file's own bytes, CR and LF included: what a save writes.
     EditSize->setText(QString::number(result_->text.size()));

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(form.LabelZoneNote->text(),
                  QStringLiteral("UTC+7, летнее время (Asia/Novosibirsk)"));
         QCOMPARE(form.EditTimezone->toolTip(), form.LabelZoneNote->text());
-        QCOMPARE(form.CurrentProject().poyas, QStringLiteral("Asia/Novosibirsk"));
+        QCOMPARE(form.CurrentProject().zoneId, QStringLiteral("Asia/Novosibirsk"));
 
         // A zone typed by hand wins until the birth changes again.
         form.EditTimezone->clear();
@@ -227,7 +227,7 @@ private slots:
 
         // A city typed by hand has no zone id.
         test::TypeText(form.EditCity, QStringLiteral("x"));
-        QCOMPARE(form.CurrentProject().poyas, QString());
+        QCOMPARE(form.CurrentProject().zoneId, QString());
         QCOMPARE(form.LabelZoneNote->text(), QString());
     }
 

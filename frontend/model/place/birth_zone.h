@@ -51,8 +51,9 @@ BirthZone FindBirthZone(const QByteArray& zoneId, const LocalBirth& birth);
 BirthZone FindBirthZone(const ZoneRules& zone, const LocalBirth& birth);
 
 // The TIME_ZONE field: whole hours "4", "-5" within -12..12; otherwise
-// hours and minutes "5:30", "-3:30", "13:00". Seconds are rounded to the
-// nearest minute.
+// hours and minutes "5:30", "-3:30", "13:00", as the calculator writes its
+// heading. Seconds are rounded to the nearest minute; every offset of the
+// database (within -16:00..+16:00) is one the calculator takes.
 QString ZoneFieldText(int offsetSeconds);
 
 // "UTC+4, летнее время (Europe/Moscow)", "UTC+5:30 (Asia/Kolkata)",

@@ -37,6 +37,15 @@ TEST(BirthZoneTest, PlacesAndBirthsGiveTheirDatabaseOffsets) {
         {"America/St_Johns", "15 01 1990", "10 00", "-3:30", false, false},
         {"Pacific/Kiritimati", "15 01 2000", "10 00", "14:00", false, false},
         {"America/New_York", "15 01 1850", "10 00", "-4:56", false, true},
+        // The local mean times farthest from Greenwich: the Philippines and
+        // the islands counted their days from Asia until 1844/45, Alaska
+        // until 1867; the calculator takes all of them.
+        {"Asia/Manila", "15 07 1800", "10 00", "-15:56", false, true},
+        {"Pacific/Guam", "15 07 1800", "10 00", "-14:21", false, false},  // whole minutes
+        {"Pacific/Palau", "15 07 1800", "10 00", "-15:02", false, true},
+        {"Pacific/Pohnpei", "15 07 1800", "10 00", "-13:27", false, true},
+        {"America/Juneau", "15 07 1850", "10 00", "15:02", false, true},
+        {"America/Metlakatla", "15 07 1850", "10 00", "15:14", false, true},
         // Older ids that the database keeps as links, as GeoNames gives them.
         {"Europe/Kiev", "15 07 2010", "10 00", "3", true, false},
         {"Asia/Rangoon", "15 07 1990", "10 00", "6:30", false, false},
@@ -71,9 +80,11 @@ TEST(BirthZoneTest, FieldTextIsWhatTheCalculatorReads) {
         int seconds;
         const char* text;
     } cases[] = {
-        {0, "0"},        {10800, "3"},     {-18000, "-5"},    {43200, "12"},
-        {-43200, "-12"}, {46800, "13:00"}, {19800, "5:30"},   {-12600, "-3:30"},
-        {9017, "2:30"},  {9030, "2:31"},   {-17762, "-4:56"}, {-1800, "-0:30"},
+        {0, "0"},         {10800, "3"},       {-18000, "-5"},     {43200, "12"},
+        {-43200, "-12"},  {46800, "13:00"},   {19800, "5:30"},    {-12600, "-3:30"},
+        {9017, "2:30"},   {9030, "2:31"},     {-17762, "-4:56"},  {-1800, "-0:30"},
+        {50400, "14:00"}, {-46800, "-13:00"}, {-57368, "-15:56"}, {54139, "15:02"},
+        {57600, "16:00"}, {-57600, "-16:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoneFieldText(c.seconds).toStdString(), c.text) << c.seconds;

@@ -1,9 +1,12 @@
 // Project files: the nine values in the section "data" of an INI file in
 // code page 1251, read and written through the INI layer on the file's bytes.
+// The keys and their order are the parameter lines' (parameter_lines.h).
 #include "model/project/project.h"
 
+#include <string_view>
+#include <utility>
+
 #include <QCoreApplication>
-#include <array>
 
 #include <QDir>
 #include <QFile>
@@ -22,23 +25,20 @@ namespace {
 
 const QByteArray SectionData = "data";
 
-// The eight texts in file order; progressii comes last.
-struct TextKey {
-    const char* name;
-    QString Project::*field;
-};
-constexpr std::array<TextKey, 8> TextKeys = {{
-    {"nick", &Project::nick},
-    {"date", &Project::date},
-    {"time", &Project::time},
-    {"timezone", &Project::timezone},
-    {"city", &Project::city},
-    {"shirota", &Project::shirota},
-    {"dolgota", &Project::dolgota},
-    {"months", &Project::months},
-}};
-const QByteArray KeyProgressii = "progressii";
-const QByteArray KeyPoyas = "poyas";
+QByteArray Latin1(std::string_view text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+QByteArray KeyOf(mirzel::ParameterLine line) {
+    return Latin1(mirzel::RowOf(line).projectKey);
+}
+
+// The birth's zone id fills no parameter line.
+const QByteArray KeyZoneId = "poyas";
+
+// The parameter lines' own words for the rules.
+const QByteArray SkyRuleName = Latin1(mirzel::SkyRuleName);
+const QByteArray AscendantRuleName = Latin1(mirzel::AscendantRuleName);
 
 void ReportLoadFailure(MessageReporter& reporter) {
     reporter.ShowMessageBox(
@@ -69,12 +69,13 @@ std::optional<QByteArray> ReadExistingFile(const QString& path) {
     return bytes;
 }
 
-// A file written by an editor that marks UTF-8 may start with the mark; the
-// INI text is what follows it, and a save keeps the mark in front.
+// An editor that marks UTF-8 starts the file with the mark. No project in
+// code page 1251 starts so ("п»ї" before the section), so the mark says how
+// to read the file; a save writes it in the project format.
 const QByteArray Utf8Mark = "\xEF\xBB\xBF";
 
-QByteArray ByteOrderMark(const QByteArray& bytes) {
-    return bytes.startsWith(Utf8Mark) ? Utf8Mark : QByteArray();
+bool MarkedAsUtf8(const QByteArray& bytes) {
+    return bytes.startsWith(Utf8Mark);
 }
 
 }  // namespace
@@ -108,23 +109,34 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
         ReportLoadFailure(reporter);
         return false;
     }
+    const bool utf8 = MarkedAsUtf8(*bytes);
     const std::vector<IniSection> sections =
-        ParseIniText(bytes->sliced(ByteOrderMark(*bytes).size()));
+        ParseIniText(bytes->sliced(utf8 ? Utf8Mark.size() : 0));
+    const auto valueOf = [&](const QByteArray& key) {
+        const QByteArray value = FindIniValue(sections, SectionData, key).value_or(QByteArray());
+        return utf8 ? QString::fromUtf8(value) : DecodeCp1251(value);
+    };
     QStringList cleaned;
-    for (const TextKey& key : TextKeys) {
-        QString value =
-            DecodeCp1251(FindIniValue(sections, SectionData, key.name).value_or(QByteArray()));
+    for (const mirzel::ParameterLineRow& row : mirzel::ParameterLineRows) {
+        QString* text = ProjectText(project, row.id);
+        if (text == nullptr)
+            continue;
+        QString value = valueOf(KeyOf(row.id));
         if (HoldsForbiddenFieldChar(value)) {
             value = CleanFieldText(value);
-            cleaned.append(QLatin1String(key.name));
+            cleaned.append(QString::fromLatin1(KeyOf(row.id)));
         }
-        project.*key.field = value;
+        *text = value;
     }
     const QByteArray progressii =
-        FindIniValue(sections, SectionData, KeyProgressii).value_or(QByteArray());
+        FindIniValue(sections, SectionData, KeyOf(mirzel::ParameterLine::Progressions))
+            .value_or(QByteArray());
     project.progressii = ParseIniInteger(progressii).value_or(0) != 0;
-    project.poyas =
-        DecodeCp1251(FindIniValue(sections, SectionData, KeyPoyas).value_or(QByteArray()));
+    project.zoneId = valueOf(KeyZoneId);
+    const QString rule = valueOf(KeyOf(mirzel::ParameterLine::Rule));
+    project.rule = DayRule::Ascendant;
+    if (rule.compare(QLatin1String(SkyRuleName), Qt::CaseInsensitive) == 0)
+        project.rule = DayRule::Sky;
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
@@ -133,6 +145,15 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
                                         "В значениях %1 файла были управляющие символы "
                                         "(NUL, Ctrl+Z); они удалены.")
                 .arg(cleaned.join(QStringLiteral(", "))),
+            QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
+    // A rule of some later version: the table is not what its author saw.
+    if (!rule.isEmpty() && project.rule == DayRule::Ascendant &&
+        rule.compare(QLatin1String(AscendantRuleName), Qt::CaseInsensitive) != 0)
+        reporter.ShowMessageBox(
+            QCoreApplication::translate("vestrel::Project",
+                                        "Правило лунных дней «%1» в файле неизвестно; "
+                                        "взято правило по Асценденту.")
+                .arg(rule.left(40)),
             QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
 
     reporter.ShowMessageBox(
@@ -148,17 +169,30 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     const std::optional<QByteArray> old = ReadExistingFile(path);
     if (!old)
         return ReportSaveFailure(reporter);
-    const QByteArray mark = ByteOrderMark(*old);
-    QByteArray text = old->sliced(mark.size());
-    for (const TextKey& key : TextKeys)
-        text = WriteIniValue(text, SectionData, key.name,
-                             EncodeCp1251(CleanFieldText(project.*key.field)));
-    text = WriteIniValue(text, SectionData, KeyProgressii, project.progressii ? "1" : "0");
+    // A file an editor saved as UTF-8 becomes a project file again, its
+    // other lines included.
+    const bool recoded = MarkedAsUtf8(*old);
+    QByteArray text =
+        recoded ? EncodeCp1251(QString::fromUtf8(old->sliced(Utf8Mark.size()))) : *old;
+    for (const mirzel::ParameterLineRow& row : mirzel::ParameterLineRows) {
+        if (const QString* value = ProjectText(project, row.id))
+            text = WriteIniValue(text, SectionData, KeyOf(row.id),
+                                 EncodeCp1251(CleanFieldText(*value)));
+    }
+    text = WriteIniValue(text, SectionData, KeyOf(mirzel::ParameterLine::Progressions),
+                         project.progressii ? "1" : "0");
     // Without a zone id the file keeps the nine keys of old; a stale id of an
-    // earlier save is emptied.
-    if (!project.poyas.isEmpty() || FindIniValue(ParseIniText(text), SectionData, KeyPoyas))
-        text = WriteIniValue(text, SectionData, KeyPoyas, EncodeCp1251(project.poyas));
-    text.prepend(mark);
+    // earlier save is emptied. So for the rule: the default writes no key
+    // (older programs read the file as before), a stale choice is undone.
+    const auto hasKey = [&](const QByteArray& key) {
+        return FindIniValue(ParseIniText(text), SectionData, key).has_value();
+    };
+    if (!project.zoneId.isEmpty() || hasKey(KeyZoneId))
+        text = WriteIniValue(text, SectionData, KeyZoneId, EncodeCp1251(project.zoneId));
+    const QByteArray ruleKey = KeyOf(mirzel::ParameterLine::Rule);
+    if (project.rule == DayRule::Sky || hasKey(ruleKey))
+        text = WriteIniValue(text, SectionData, ruleKey,
+                             project.rule == DayRule::Sky ? SkyRuleName : AscendantRuleName);
     if (text.size() > MaxProjectFileBytes)
         return ReportSaveFailure(reporter);
 
@@ -183,11 +217,46 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     if (!file.commit())
         return ReportSaveFailure(reporter);
 
-    reporter.ShowMessageBox(
-        QCoreApplication::translate("vestrel::Project", "Проект успешно записан в файл."),
-        QCoreApplication::translate("vestrel::Project", "Сделано!"), MessageIcon::None,
-        MessageButtons::Ok);
+    QString done =
+        QCoreApplication::translate("vestrel::Project", "Проект успешно записан в файл.");
+    if (recoded)
+        done += u'\n' + QCoreApplication::translate("vestrel::Project",
+                                                    "Файл был в кодировке UTF-8; теперь он записан "
+                                                    "в кодировке проектов (Windows-1251).");
+    reporter.ShowMessageBox(done, QCoreApplication::translate("vestrel::Project", "Сделано!"),
+                            MessageIcon::None, MessageButtons::Ok);
     return true;
+}
+
+const QString* ProjectText(const Project& project, mirzel::ParameterLine line) {
+    using mirzel::ParameterLine;
+    switch (line) {
+    case ParameterLine::Name:
+        return &project.nick;
+    case ParameterLine::Date:
+        return &project.date;
+    case ParameterLine::Time:
+        return &project.time;
+    case ParameterLine::TimeZone:
+        return &project.timezone;
+    case ParameterLine::City:
+        return &project.city;
+    case ParameterLine::Latitude:
+        return &project.shirota;
+    case ParameterLine::Longitude:
+        return &project.dolgota;
+    case ParameterLine::MonthCount:
+        return &project.months;
+    case ParameterLine::Progressions:
+    case ParameterLine::ResultFile:
+    case ParameterLine::Rule:
+        break;
+    }
+    return nullptr;
+}
+
+QString* ProjectText(Project& project, mirzel::ParameterLine line) {
+    return const_cast<QString*>(ProjectText(std::as_const(project), line));
 }
 
 }  // namespace vestrel

@@ -1,13 +1,21 @@
 // The project: the nine input values kept for one person and one place (and
-// the zone id of the place when the city search chose it), and
-// its .lun file (INI layout, section "data", code page 1251).
+// the zone id of the place when the city search chose it, and the rule of
+// the lunar days), and its .lun file (INI layout, section "data", code page
+// 1251). The keys are those of the parameter lines they fill
+// (textfields/parameter_lines.h).
 #pragma once
 
 #include <QString>
 
 #include "model/text/message_box.h"
+#include "textfields/parameter_lines.h"
 
 namespace vestrel {
+
+// What starts a lunar day: the Ascendant reaching the Moon (the default, and
+// the rule of every project older than the choice) or the sky's own new moon
+// and visible moonrise.
+enum class DayRule { Ascendant, Sky };
 
 struct Project {
     QString nick;
@@ -21,10 +29,18 @@ struct Project {
     bool progressii = false;  // progressions
     // The place's IANA zone id ("Europe/Moscow") from the city search;
     // kept under the optional key poyas after the nine others.
-    QString poyas;
+    QString zoneId;
+    // Kept under the optional key pravilo after poyas, and only when it was
+    // ever anything but the default.
+    DayRule rule = DayRule::Ascendant;
 
     friend bool operator==(const Project&, const Project&) = default;
 };
+
+// The project's text that fills a parameter line; nothing for the lines
+// that hold no text of it (progressions, the result file, the rule).
+const QString* ProjectText(const Project& project, mirzel::ParameterLine line);
+QString* ProjectText(Project& project, mirzel::ParameterLine line);
 
 Project StartProject();  // a fresh main window: timezone "3", months "3"
 Project NewProject();    // after New: timezone "3", months empty
@@ -41,11 +57,15 @@ constexpr qsizetype MaxProjectFileBytes = 1024 * 1024;
 
 // Reads the keys in order into project, each as soon as it is read (a failure
 // leaves the earlier ones set); reports success or failure through reporter.
-// A leading UTF-8 byte-order mark is skipped. A value holding NUL or Ctrl+Z
-// loses those characters, with a warning that names its key.
+// A file that starts with the UTF-8 byte-order mark was saved by an editor
+// and is read as UTF-8 (no project in code page 1251 starts so). A value
+// holding NUL or Ctrl+Z loses those characters, with a warning that names
+// its key; an unknown rule is taken as the default, with a warning.
 bool LoadProject(const QString& path, Project& project, MessageReporter& reporter);
 
-// Writes the keys in order and through to the disk; reports the outcome.
+// Writes the keys in order and through to the disk; reports the outcome. A
+// file marked as UTF-8 is written in the project format (code page 1251, no
+// mark), and the report says so.
 bool SaveProject(const QString& path, const Project& project, MessageReporter& reporter);
 
 }  // namespace vestrel

@@ -95,7 +95,7 @@ TEST_F(ProjectFile, ValuesLoseTheirOuterBlanksOnTheWayBack) {
 
 TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne) {
     Project project = Filled();
-    project.poyas = QStringLiteral("Asia/Novosibirsk");
+    project.zoneId = QStringLiteral("Asia/Novosibirsk");
     const QString path = Path(QStringLiteral("zone.lun"));
     ASSERT_TRUE(SaveProject(path, project, reporter));
     EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=Asia/Novosibirsk\r\n"));
@@ -104,7 +104,7 @@ TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne) {
     EXPECT_EQ(loaded, project);
 
     // Saved again without an id: the old one does not come back.
-    project.poyas.clear();
+    project.zoneId.clear();
     ASSERT_TRUE(SaveProject(path, project, reporter));
     EXPECT_TRUE(FileBytes(path).endsWith("\r\nprogressii=1\r\npoyas=\r\n"));
     ASSERT_TRUE(LoadProject(path, loaded, reporter));
@@ -114,9 +114,9 @@ TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne) {
     const QString old = Path(QStringLiteral("old.lun"));
     ASSERT_TRUE(WriteFileBytes(old, "[data]\r\nnick=A\r\ntimezone=4\r\ncity=X\r\n"));
     loaded = Filled();
-    loaded.poyas = QStringLiteral("Europe/Moscow");
+    loaded.zoneId = QStringLiteral("Europe/Moscow");
     ASSERT_TRUE(LoadProject(old, loaded, reporter));
-    EXPECT_EQ(loaded.poyas, QString());
+    EXPECT_EQ(loaded.zoneId, QString());
     EXPECT_EQ(loaded.timezone, QStringLiteral("4"));
     ASSERT_TRUE(SaveProject(old, loaded, reporter));
     EXPECT_FALSE(FileBytes(old).contains("poyas"));
@@ -188,22 +188,94 @@ TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-// A mark that some editors put before UTF-8 text is no part of the first line.
-TEST_F(ProjectFile, AByteOrderMarkIsSkippedAndKept) {
+// An editor that saves as UTF-8 puts the mark in front: the file is read as
+// UTF-8 and saved as a project file again (code page 1251, no mark, its
+// other lines too), which the first save says, once.
+TEST_F(ProjectFile, AFileMarkedAsUtf8IsReadSoAndSavedInCodePage1251) {
     const QString path = Path(QStringLiteral("marked.lun"));
-    ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBF[data]\r\nnick=Bob\r\nmonths=7\r\n"));
+    ASSERT_TRUE(WriteFileBytes(
+        path, "\xEF\xBB\xBF[data]\r\nnick=" + QStringLiteral("Иван").toUtf8() +
+                  "\r\nmonths=7\r\n[notes]\r\nseen=" + QStringLiteral("Пётр").toUtf8() + "\r\n"));
     Project project;
     ASSERT_TRUE(LoadProject(path, project, reporter));
     ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
-    EXPECT_EQ(project.nick, QStringLiteral("Bob"));
+    EXPECT_EQ(project.nick, QStringLiteral("Иван"));
     EXPECT_EQ(project.months, QStringLiteral("7"));
 
-    project.nick = QStringLiteral("Ann");
+    project.city = QStringLiteral("Москва");
     ASSERT_TRUE(SaveProject(path, project, reporter));
-    ExpectSaved();
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    EXPECT_EQ(reporter.shown[0].text, QStringLiteral("Проект успешно записан в файл.\nФайл был в "
+                                                     "кодировке UTF-8; теперь он записан в "
+                                                     "кодировке проектов (Windows-1251)."));
+    reporter.shown.clear();
     const QByteArray bytes = FileBytes(path);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[data]\r\nnick=Ann\r\nmonths=7\r\n"));
-    EXPECT_EQ(bytes.count("[data]"), 1);
+    EXPECT_TRUE(bytes.startsWith("[data]\r\nnick=\xC8\xE2\xE0\xED\r\nmonths=7\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\ncity=\xCC\xEE\xF1\xEA\xE2\xE0\r\n"));
+    EXPECT_TRUE(bytes.contains("[notes]\r\nseen=\xCF\xB8\xF2\xF0\r\n"));
+
+    // Now a project file like any other: it loads the same, saves quietly.
+    Project again;
+    ASSERT_TRUE(LoadProject(path, again, reporter));
+    EXPECT_EQ(again, project);
+    reporter.shown.clear();
+    ASSERT_TRUE(SaveProject(path, again, reporter));
+    ExpectSaved();
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+// The rule is saved after the zone id under its own key, only once it was
+// chosen: a default project keeps the bytes that older programs wrote and
+// read. Its value in any letter case; a value of some later version is
+// taken as the default, with a warning.
+TEST_F(ProjectFile, RuleIsKeptAfterTheZoneIdOnlyOnceChosen) {
+    Project project = Filled();
+    project.zoneId = QStringLiteral("Asia/Novosibirsk");
+    const QString path = Path(QStringLiteral("rule.lun"));
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    const QByteArray plain = FileBytes(path);
+    EXPECT_FALSE(plain.contains("pravilo"));
+
+    project.rule = DayRule::Sky;
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_EQ(FileBytes(path), plain + "pravilo=SKY\r\n");
+    Project loaded = StartProject();
+    ASSERT_TRUE(LoadProject(path, loaded, reporter));
+    EXPECT_EQ(loaded, project);
+
+    // Back to the default: the choice does not come back.
+    project.rule = DayRule::Ascendant;
+    ASSERT_TRUE(SaveProject(path, project, reporter));
+    EXPECT_EQ(FileBytes(path), plain + "pravilo=ASCENDANT\r\n");
+
+    const struct {
+        const char* value;
+        DayRule rule;
+        bool warned;
+    } cases[] = {
+        {"SKY", DayRule::Sky, false},
+        {"sky", DayRule::Sky, false},
+        {" Sky ", DayRule::Sky, false},
+        {"ASCENDANT", DayRule::Ascendant, false},
+        {"ascendant", DayRule::Ascendant, false},
+        {"", DayRule::Ascendant, false},
+        {"MOONRISE", DayRule::Ascendant, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            WriteFileBytes(path, QByteArray("[data]\r\nnick=A\r\npravilo=") + c.value + "\r\n"));
+        loaded = Filled();
+        loaded.rule = DayRule::Sky;
+        reporter.shown.clear();
+        ASSERT_TRUE(LoadProject(path, loaded, reporter));
+        EXPECT_EQ(loaded.rule, c.rule) << c.value;
+        ASSERT_EQ(reporter.shown.size(), c.warned ? 2u : 1u) << c.value;
+        if (c.warned) {
+            EXPECT_EQ(reporter.shown[0].text,
+                      QStringLiteral("Правило лунных дней «MOONRISE» в файле неизвестно; взято "
+                                     "правило по Асценденту."));
+        }
+    }
 }
 
 // Far beyond any project: refused whole, and read no further than the limit.

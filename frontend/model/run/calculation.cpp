@@ -52,16 +52,23 @@ QString ResultFileName() {
 }
 
 QByteArray BuildParameterText(const Project& project) {
+    using mirzel::ParameterLine;
     QByteArray text;
-    for (const QString* value :
-         {&project.nick, &project.date, &project.time, &project.timezone, &project.city,
-          &project.shirota, &project.dolgota, &project.months}) {
-        text += EncodeCp1251(CleanFieldText(*value));
+    for (const mirzel::ParameterLineRow& row : mirzel::ParameterLineRows) {
+        if (const QString* value = ProjectText(project, row.id)) {
+            text += EncodeCp1251(CleanFieldText(*value));
+        } else if (row.id == ParameterLine::Progressions) {
+            text += project.progressii ? "p" : "a";
+        } else if (row.id == ParameterLine::ResultFile) {
+            text += EncodeCp1251(ResultFileName());
+        } else if (row.id == ParameterLine::Rule && project.rule == DayRule::Sky) {
+            text += QByteArray(mirzel::RuleLinePrefix.data(), mirzel::RuleLinePrefix.size()) +
+                    QByteArray(mirzel::SkyRuleName.data(), mirzel::SkyRuleName.size());
+        } else {
+            continue;  // the default rule: the ten lines of old
+        }
         text += "\r\n";
     }
-    text += project.progressii ? "p\r\n" : "a\r\n";
-    text += EncodeCp1251(ResultFileName());
-    text += "\r\n";
     return text;
 }
 

@@ -38,8 +38,9 @@ QString CalculatorPath(const RunSetup& setup);
 QString ParameterFileName();
 QString ResultFileName();
 
-// The ten lines of "temp.in". A value never brings a line break, NUL or
-// Ctrl+Z (see field_text.h), so the file always has its ten lines.
+// The lines of "temp.in": the ten of old, then line 11 "RULE=SKY" for the
+// sky's rule only. A value never brings a line break, NUL or Ctrl+Z (see
+// field_text.h), so the file always has its ten lines.
 QByteArray BuildParameterText(const Project& project);
 bool WriteParameterFile(const QString& path, const QByteArray& text);
 

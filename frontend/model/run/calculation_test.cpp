@@ -40,7 +40,7 @@ QByteArray Line(const QByteArray& text, int index) {
     return text.split('\n').value(index);
 }
 
-TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem) {
+TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheRule) {
     struct Case {
         const char* what;
         Project project;
@@ -55,7 +55,11 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThem) {
     Project controls = StartProject();
     controls.nick = QStringLiteral("Bo") + QChar(u'\0') + QStringLiteral("b\r\ndate=1");
     controls.date = QStringLiteral("1\x1A");
+    Project sky = StartProject();
+    sky.rule = DayRule::Sky;
     const Case cases[] = {
+        {"the sky's rule: line 11", sky,
+         "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\nRULE=SKY\r\n"},
         {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n"},
         {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
         {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n"},

@@ -22,7 +22,7 @@ Project Typed() {
     project.nick = QStringLiteral("Лунатик");
     project.date = QStringLiteral("32 13 1975");
     project.time = QStringLiteral("25 00");
-    project.timezone = QStringLiteral("13");
+    project.timezone = QStringLiteral("17");
     project.city = QStringLiteral("Москва");
     project.shirota = QStringLiteral("91");
     project.dolgota = QStringLiteral("181 00");
@@ -53,7 +53,9 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField) {
         {": bad TIME defined in line 3", &Project::time, ProjectField::Time,
          "Время (чч мм сс): время не задано.", "при заданной дате время нужно"},
         {": bad TIME_ZONE defined in line 4", nullptr, ProjectField::Timezone,
-         "Часовой пояс: неверный часовой пояс «13».", "от -12 до 12"},
+         "Часовой пояс: неверный часовой пояс «17».",
+         "Ожидаются целые часы от -16 до 16 или часы с минутами от -16:00 до +16:00, например "
+         "3, -5, 5:30 или -3:30"},
         {": bad LATITUDE defined in line 6", nullptr, ProjectField::Shirota,
          "Широта (гр мин сек): неверная широта «91».", "от -90 до 90"},
         {": bad LATITUDE defined in line 6", &Project::shirota, ProjectField::Shirota,
@@ -71,9 +73,12 @@ TEST(CalculatorRefusal, EveryLineMessageNamesItsField) {
          "Также вычислить прогрессии: неверный признак прогрессий.", "«p»"},
         {": OUT_FILE_NAME must be defined in line 10", nullptr, std::nullopt,
          "Файл результата: имя файла не задано.", "строке 10"},
+        {": bad RULE defined in line 11", nullptr, std::nullopt,
+         "Правило лунных дней: неверное правило «RULE=SKY».", "RULE=ASCENDANT"},
     };
     for (const Row& row : rows) {
         Project project = Typed();
+        project.rule = DayRule::Sky;
         if (row.emptied)
             (project.*row.emptied).clear();
         const QString message =
@@ -127,13 +132,16 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
     struct Row {
         QString Project::*value;
         const char* typed;
-        ProjectField field;
+        std::optional<ProjectField> field;  // none: the calculator takes it
     };
     const Row rows[] = {
         {&Project::nick, "", ProjectField::Nick},
         {&Project::date, "32 13 1975", ProjectField::Date},
         {&Project::time, "", ProjectField::Time},
-        {&Project::timezone, "13", ProjectField::Timezone},
+        {&Project::timezone, "13", std::nullopt},  // 13:00
+        {&Project::timezone, "-15:56", std::nullopt},
+        {&Project::timezone, "17", ProjectField::Timezone},
+        {&Project::timezone, "-16:01", ProjectField::Timezone},
         {&Project::shirota, "", ProjectField::Shirota},
         {&Project::dolgota, "-1800", ProjectField::Dolgota},
         {&Project::months, "0", ProjectField::Months},
@@ -157,7 +165,9 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
         calculator.setStandardInputFile(QProcess::nullDevice());
         calculator.start(QStringLiteral(MIRZEL_PATH), {QStringLiteral("temp.in")});
         ASSERT_TRUE(calculator.waitForFinished(30000));
-        EXPECT_EQ(calculator.exitCode(), 100);
+        EXPECT_EQ(calculator.exitCode(), row.field ? 100 : 0) << row.typed;
+        if (!row.field)
+            continue;
         const QString line = QString::fromLatin1(calculator.readAllStandardOutput()).trimmed();
         const std::optional<CalculatorRefusal> refusal = ExplainCalculatorMessage(line, project);
         ASSERT_TRUE(refusal) << line.toStdString();

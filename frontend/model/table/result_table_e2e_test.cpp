@@ -70,6 +70,29 @@ TEST(ResultTableOfTheCalculator, EveryZoneGivesTheSameUniversalTimes) {
     }
 }
 
+// Zones far from Greenwich move the birth into another lunar month, so only
+// their headings are looked at: the calculator writes whole hours past 12 as
+// "13:00" and the table must read back and write out the same bytes.
+TEST(ResultTableOfTheCalculator, FarZonesReadBackByteForByte) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* zone;
+        int minutes;
+    } zones[] = {{"13:00", 780},   {"14", 840},    {"-13", -780},
+                 {"-15:56", -956}, {"15:02", 902}, {"16:00", 960}};
+    for (const auto& z : zones) {
+        for (bool progressions : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << z.zone << (progressions ? " with" : " without") << " progressions");
+            const std::optional<ResultTable> table = Compute(folder, z.zone, progressions);
+            ASSERT_TRUE(table);
+            EXPECT_EQ(table->zoneMinutes, z.minutes);
+            EXPECT_GE(table->rows.size(), 29u);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace vestrel

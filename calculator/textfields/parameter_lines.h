@@ -1,0 +1,111 @@
+// The parameter file's lines, written down once: their order, the name the
+// calculator's messages give each, the message that refuses it and the
+// project (.lun) key that fills it in the front end. The calculator's loader,
+// the front end's project keys, its parameter file and its refusal texts all
+// read this table, so a new line is one row here. Standard library only and
+// constexpr: both programs include it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace mirzel {
+
+// Which line a row describes, in file order. The front end keys its hints
+// (the Russian words for a refused line) by it.
+enum class ParameterLine : std::uint8_t {
+    Name,
+    Date,
+    Time,
+    TimeZone,
+    City,
+    Latitude,
+    Longitude,
+    MonthCount,
+    Progressions,
+    ResultFile,
+    Rule,
+};
+
+struct ParameterLineRow {
+    ParameterLine id;
+    std::uint8_t number;       // from 1
+    std::string_view keyword;  // the line's name in messages
+    // What follows "Error in file NAME" when the line is refused; empty for
+    // a line that takes any text.
+    std::string_view suffix;
+    // The project key whose value fills the line; empty when no key does
+    // (the result file's name is the run's own).
+    std::string_view projectKey;
+    // A file may end before an optional line; it is taken only in its own
+    // form (see RuleLinePrefix) and anything else there is ignored.
+    bool optional;
+};
+
+inline constexpr std::array<ParameterLineRow, 11> ParameterLineRows{{
+    {ParameterLine::Name, 1, "NAME", ": NAME must be defined in line 1", "nick", false},
+    {ParameterLine::Date, 2, "DATE", ": bad DATE defined in line 2", "date", false},
+    {ParameterLine::Time, 3, "TIME", ": bad TIME defined in line 3", "time", false},
+    {ParameterLine::TimeZone, 4, "TIME_ZONE", ": bad TIME_ZONE defined in line 4", "timezone",
+     false},
+    {ParameterLine::City, 5, "CITY", "", "city", false},
+    {ParameterLine::Latitude, 6, "LATITUDE", ": bad LATITUDE defined in line 6", "shirota", false},
+    {ParameterLine::Longitude, 7, "LONGITUDE", ": bad LONGITUDE defined in line 7", "dolgota",
+     false},
+    {ParameterLine::MonthCount, 8, "NUMBER_OF_MONTH", ": bad NUMBER_OF_MONTH defined in line 8",
+     "months", false},
+    {ParameterLine::Progressions, 9, "PROGR_FLAG", ": bad PROGR_FLAG defined in line 9",
+     "progressii", false},
+    {ParameterLine::ResultFile, 10, "OUT_FILE_NAME", ": OUT_FILE_NAME must be defined in line 10",
+     "", false},
+    {ParameterLine::Rule, 11, "RULE", ": bad RULE defined in line 11", "pravilo", true},
+}};
+
+constexpr const ParameterLineRow& RowOf(ParameterLine id) {
+    return ParameterLineRows[static_cast<std::size_t>(id)];
+}
+
+// The lines every file has; the optional ones follow them.
+constexpr std::size_t RequiredLineCount() {
+    std::size_t count = 0;
+    for (const ParameterLineRow& row : ParameterLineRows) {
+        count += row.optional ? 0 : 1;
+    }
+    return count;
+}
+
+constexpr bool RowsInFileOrder() {
+    bool optionalSeen = false;
+    for (std::size_t i = 0; i < ParameterLineRows.size(); ++i) {
+        const ParameterLineRow& row = ParameterLineRows[i];
+        if (static_cast<std::size_t>(row.id) != i || row.number != i + 1 ||
+            (optionalSeen && !row.optional)) {
+            return false;
+        }
+        optionalSeen = optionalSeen || row.optional;
+    }
+    return true;
+}
+static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in file order");
+
+// Line 4, TIME_ZONE: every offset the time-zone database holds, local mean
+// times included (Manila -15:56, Metlakatla +15:14), as whole hours
+// -16..16 or hours and minutes -16:00..+16:00. Whole hours beyond 12 mean
+// those hours and zero minutes and are written with them ("13:00"), as
+// they always were.
+inline constexpr int ZoneMinutesLimit = 16 * 60;
+inline constexpr int PlainZoneHoursLimit = 12;
+
+// Line 11, the rule that starts the lunar days: "RULE=SKY" or
+// "RULE=ASCENDANT" (the value in any letter case). Only a line that begins
+// with these five bytes is a choice; any other line 11, or none, is the
+// Ascendant rule as in every file older than the choice.
+inline constexpr std::string_view RuleLinePrefix = "RULE=";
+inline constexpr std::string_view AscendantRuleName = "ASCENDANT";
+inline constexpr std::string_view SkyRuleName = "SKY";
+// No choice is longer: the loader reads no further into line 11.
+inline constexpr std::size_t MaxRuleLineBytes = 32;
+
+}  // namespace mirzel
