@@ -20,7 +20,7 @@ struct AboutSettings {
     const char* label12Hint;        // the host name of Label12's address
     AboutLink links[7];             // Label6 .. Label12
     const char* placesCredit;       // LabelPlaces: the city search's data and their licences
-    const char* placesDetails;      // LabelPlaces' tooltip: the same in full
+    const char* placesDetails;      // LabelPlaces' tooltip: the same in full, and the sky rule's data
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {
@@ -43,7 +43,10 @@ inline constexpr AboutSettings AboutSettingsTable = {
                       "Места, их координаты и названия: GeoNames (geonames.org), CC BY 4.0.\n"
                       "Страны и регионы и их русские названия: iso-codes (ISO 3166), LGPL-2.1 "
                       "или новее.\nРусские названия городов часовых поясов: Unicode CLDR, "
-                      "лицензия Unicode."),
+                      "лицензия Unicode.\nВидимый восход Луны: ряды ELP 2000-82B и VSOP87, "
+                      "нутация МАС 1980 и ΔT до 1972 года из исходных текстов libnova, "
+                      "LGPL-2 или новее; ΔT с 1972 года по ряду EOP C04 Службы вращения Земли "
+                      "(IERS)."),
 };
 
 }  // namespace vestrel
