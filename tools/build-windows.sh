@@ -72,33 +72,22 @@ fetch_qt_source() {
     fi
     echo "fetching the qt6-base $version source..."
     status=0
-    (cd "$src" && apt-get source -q "qt6-base=$version" >/dev/null) || status=$?
+    (cd "$src" && apt-get source -q "qt6-base=$version" >"$build/qt-source.log" 2>&1) || status=$?
     if [ -n "$added" ]; then
         $SUDO rm -f "$added"
         $SUDO apt-get update -q >/dev/null
     fi
-    [ "$status" -eq 0 ] || { echo "apt-get source qt6-base=$version failed" >&2; exit "$status"; }
+    [ "$status" -eq 0 ] || {
+        tail -n 20 "$build/qt-source.log" >&2
+        echo "apt-get source qt6-base=$version failed: $build/qt-source.log" >&2
+        exit "$status"
+    }
     touch "$src/.unpacked-$version"
 }
 
-# --- Qt Core, Gui, Widgets, PrintSupport and Test for Windows, with Qt's bundled libraries ---
-qt_options="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
-    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF
-    -DFEATURE_tabletevent=OFF
-    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF
-    -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
-    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF
-    -DFEATURE_androiddeployqt=OFF -DFEATURE_printsupport=ON"
-# Files a usable Qt has; PrintSupport's config is the last module installed.
-qt_files="lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake lib/cmake/Qt6Test/Qt6TestConfig.cmake
-    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll bin/Qt6Test.dll
-    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll translations/qtbase_ru.qm"
-
-# What the built Qt depends on, written into its stamp; its hash names the folder.
+# --- the Qt for Windows kept outside the clone ---
+# What the built Qt depends on, written into its stamp; its hash names the
+# folder. The recipe section below is part of it: a change there builds anew.
 qt_key_text() {
     echo "qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)"
     echo "g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
@@ -106,6 +95,11 @@ qt_key_text() {
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     sed -n '/^# --- Qt Core/,/^# --- GoogleTest/p' "$root/tools/build-windows.sh"
 }
+
+# Files a usable Qt has; PrintSupport's config is the last module installed.
+qt_files="lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake lib/cmake/Qt6Test/Qt6TestConfig.cmake
+    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll bin/Qt6Test.dll
+    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll translations/qtbase_ru.qm"
 
 # A kept Qt is used only when its stamp (written last) matches and its files are there.
 qt_usable() {
@@ -115,63 +109,86 @@ qt_usable() {
     done
 }
 
-# Prints the build's elapsed time and its last "[n/m]" line once a minute.
-qt_progress() {
-    started=$(date +%s)
-    while sleep 60 >/dev/null 2>&1 && kill -0 $$ 2>/dev/null; do
-        last=$(grep -o '^\[[0-9]*/[0-9]*\]' "$build/qt-build.log" 2>/dev/null | tail -n 1)
-        echo "  Qt build: $(minutes $(($(date +%s) - started))), ${last:-starting}"
-    done
+# with_progress LABEL LOG COMMAND...: COMMAND's output into LOG, and once a
+# minute a line with the time so far and the last "[n/m]" of the log.
+with_progress() {
+    label=$1 log=$2
+    shift 2
+    (
+        started=$(date +%s)
+        while sleep 60 >/dev/null 2>&1 && kill -0 $$ 2>/dev/null; do
+            last=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" 2>/dev/null | tail -n 1)
+            echo "  $label: $(minutes $(($(date +%s) - started)))${last:+, $last}"
+        done
+    ) &
+    progress=$!
+    status=0
+    "$@" >"$log" 2>&1 || status=$?
+    kill "$progress" 2>/dev/null || true
+    wait "$progress" 2>/dev/null || true
+    return "$status"
 }
 
-build_qt() {
+# Sets qt to the kept Qt for this key, building it first when there is none.
+use_or_build_qt() {
     key_text=$(qt_key_text)
     cache=${LUNAR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vestrel}
     qt=$cache/qt-windows-$(printf '%s\n' "$key_text" | sha256sum | cut -c 1-16)
     if qt_usable "$qt"; then
-        echo "Qt for Windows: kept in $qt (skipping its build)"
+        echo "Qt for Windows: kept in $qt, its build skipped"
         return 0
     fi
-    # Anything else under that name is a leftover: built again.
-    rm -rf "$qt"
+    rm -rf "$qt" # a leftover under that name: built again
     mkdir -p "$cache"
     fetch_qt_source
-    source_dir=$(find "$build/qt-source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     echo "Qt for Windows: building into $qt, $qt_jobs jobs (log: $build/qt-build.log)"
     # Configured for its final folder, installed beside it and renamed into
-    # place whole, so that an interrupted build never leaves a usable-looking Qt.
-    # shellcheck disable=SC2086
-    cmake -S "$source_dir" -B "$build/qt-build" -G Ninja $launcher \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" $qt_options \
-        >"$build/qt-configure.log" 2>&1 \
-        || { tail -n 40 "$build/qt-configure.log" >&2; exit 1; }
-    qt_progress &
-    progress=$!
-    status=0
-    cmake --build "$build/qt-build" -j "$qt_jobs" >"$build/qt-build.log" 2>&1 || status=$?
-    kill "$progress" 2>/dev/null || true
-    wait "$progress" 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        grep -m 20 -B 2 -A 10 'error' "$build/qt-build.log" >&2
-        echo "Qt build failed: $build/qt-build.log" >&2
-        exit 1
-    fi
+    # place whole, so that a stopped build never leaves a usable-looking Qt.
     staging=$cache/.staging-$$
     rm -rf "$staging"
-    DESTDIR=$staging cmake --install "$build/qt-build" >"$build/qt-install.log" 2>&1 \
-        || { tail -n 40 "$build/qt-install.log" >&2; exit 1; }
-    # Qt's own Russian texts: the .qm files are the same on every system.
-    mkdir -p "$staging$qt/translations"
-    cp /usr/share/qt6/translations/qtbase_ru.qm "$staging$qt/translations/"
+    build_qt "$staging"
     for f in $qt_files; do
-        [ -s "$staging$qt/$f" ] || { echo "the Qt build lacks $f" >&2; exit 1; }
+        [ -s "$staging$qt/$f" ] || { echo "the Qt build lacks $f" >&2; rm -rf "$staging"; exit 1; }
     done
     printf '%s\n' "$key_text" >"$staging$qt/.lunar-qt-stamp"
     # A run beside this one may have put the same Qt in place first.
     mv -T "$staging$qt" "$qt" 2>/dev/null || qt_usable "$qt" \
-        || { echo "cannot put the built Qt into $qt" >&2; exit 1; }
+        || { echo "cannot put the built Qt into $qt" >&2; rm -rf "$staging"; exit 1; }
     rm -rf "$staging"
-    echo "Qt for Windows: kept in $qt"
+    echo "Qt for Windows: built and kept in $qt"
+}
+
+# --- Qt Core, Gui, Widgets, PrintSupport and Test for Windows, with Qt's bundled libraries ---
+# build_qt DESTDIR: configured for $qt, installed under DESTDIR.
+build_qt() {
+    source_dir=$(find "$build/qt-source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    # shellcheck disable=SC2086
+    with_progress "Qt configure" "$build/qt-configure.log" \
+        cmake -S "$source_dir" -B "$build/qt-build" -G Ninja $launcher \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$qt" -DBUILD_SHARED_LIBS=ON \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF \
+        -DFEATURE_tabletevent=OFF \
+        -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+        -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF \
+        -DFEATURE_androiddeployqt=OFF -DFEATURE_printsupport=ON \
+        || { tail -n 40 "$build/qt-configure.log" >&2; exit 1; }
+    with_progress "Qt build" "$build/qt-build.log" cmake --build "$build/qt-build" -j "$qt_jobs" \
+        || {
+            grep -m 20 -B 2 -A 10 'error' "$build/qt-build.log" >&2
+            echo "Qt build failed: $build/qt-build.log" >&2
+            exit 1
+        }
+    DESTDIR=$1 cmake --install "$build/qt-build" >"$build/qt-install.log" 2>&1 \
+        || { tail -n 40 "$build/qt-install.log" >&2; exit 1; }
+    # Qt's own Russian texts: the .qm files are the same on every system.
+    mkdir -p "$1$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_ru.qm "$1$qt/translations/"
 }
 
 # --- GoogleTest from Debian's source package ---
@@ -185,7 +202,7 @@ build_gtest() {
 }
 
 step "Qt for Windows"
-build_qt
+use_or_build_qt
 # The windows preset and earlier runs look for it here.
 [ -L "$build/qt" ] || rm -rf "$build/qt"
 ln -sfn "$qt" "$build/qt"
