@@ -15,8 +15,8 @@
 #include <QList>
 
 #include "fuzz_check.h"
-#include "model/ini_file.h"
-#include "model/text_codec.h"
+#include "model/project/ini_file.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 

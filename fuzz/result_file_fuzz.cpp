@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "fuzz_check.h"
-#include "model/calculation.h"
-#include "model/text_codec.h"
+#include "model/run/calculation.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 

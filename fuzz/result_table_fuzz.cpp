@@ -10,8 +10,8 @@
 #include <QDateTime>
 
 #include "fuzz_check.h"
-#include "model/result_table.h"
-#include "model/table_export.h"
+#include "model/table/result_table.h"
+#include "model/table/table_export.h"
 
 namespace vestrel {
 
@@ -63,9 +63,13 @@ QByteArray AngleText(Steering& s, int limit, bool padded) {
 
 CivilDate SomeDate(Steering& s) {
     CivilDate date;
-    date.year = s.Pick(4) == 0 ? s.Between(-7500, 99999) : s.Between(1580, 2100);
+    // The years that the calculator's 16-bit year field writes.
+    date.year = s.Pick(4) == 0 ? s.Between(-7500, 32767) : s.Between(1580, 2100);
     date.month = s.Between(1, 12);
-    date.day = s.Between(1, MonthLength(date.month, date.year));
+    int length = 31;
+    while (!CivilDayNumber(length, date.month, date.year))
+        --length;
+    date.day = s.Between(1, length);
     date.weekDay = s.Between(1, 7);
     return date;
 }

@@ -19,10 +19,10 @@
 #include <QTemporaryDir>
 
 #include "fuzz_check.h"
-#include "model/calculation.h"
-#include "model/field_text.h"
-#include "model/project.h"
-#include "model/text_codec.h"
+#include "model/project/project.h"
+#include "model/run/calculation.h"
+#include "model/text/field_text.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 

@@ -9,7 +9,7 @@
 #include <QByteArrayView>
 
 #include "fuzz_check.h"
-#include "model/tz_file.h"
+#include "model/place/tz_file.h"
 
 namespace vestrel {
 

@@ -20,9 +20,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/calculation.h"
-#include "model/calculation_run.h"
-#include "model/run_setup.h"
+#include "model/run/calculation.h"
+#include "model/run/calculation_run.h"
+#include "model/run/run_setup.h"
 #include "testing/model_support.h"
 
 namespace vestrel {

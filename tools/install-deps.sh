@@ -6,22 +6,29 @@
 #   tools/install-deps.sh windows   also the Windows cross-build: mingw-w64,
 #                                   Wine, NSIS (tools/build-windows.sh), and
 #                                   what runs its installer under Wine
+#   tools/install-deps.sh accessibility  also what tools/accessibility-tree.sh
+#                                   reads the AT-SPI tree with
 set -eu
 
 PACKAGES="
 g++ clang libclang-rt-14-dev make cmake ninja-build ccache
 libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev libxkbcommon-dev qt6-translations-l10n
+qt6-base-dev libxkbcommon-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
 libtimezonemap-data tzdata
 pkgconf libical-dev poppler-utils
 fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info appstream
-python3-mpmath
+python3-mpmath python3-ephem
 "
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine qt6-base-dev-tools googletest
 nsis zip unzip xvfb x11-apps imagemagick xdotool wine32:i386
+"
+fi
+if [ "${1:-}" = accessibility ]; then
+    PACKAGES="$PACKAGES
+xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 "
 fi
 

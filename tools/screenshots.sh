@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the README screenshots docs/main-window.png, docs/result-window.png
-# and docs/month-view.png from the real windows: builds mirzel and the small
+# and docs/month-view.png from the real windows, and docs/main-window-en.png
+# of the English interface: builds mirzel and the small
 # vestrel_screenshots program, which fills a sample project, grabs the main
 # window, runs the calculation and grabs the result window and its month view. Runs headless (Qt's offscreen
 # platform), so the pictures show the window contents without title bars,
@@ -36,5 +37,12 @@ runtime=$(mktemp -d)
 rmdir "$runtime"  # Qt creates it with the mode it wants
 trap 'rm -rf "$runtime"' EXIT
 mkdir -p docs
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+# The Russian windows whatever this system's language, then the main window
+# once more under English: docs/main-window-en.png.
+LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
     "$build/frontend/windows/vestrel_screenshots" docs "$build/calculator/mirzel"
+english=$(mktemp -d)
+trap 'rm -rf "$runtime" "$english"' EXIT
+LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    "$build/frontend/windows/vestrel_screenshots" "$english" "$build/calculator/mirzel"
+cp "$english/main-window.png" docs/main-window-en.png

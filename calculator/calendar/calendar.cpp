@@ -7,7 +7,7 @@
 // correction applied from 15 October 1582.
 #include "calendar/calendar.h"
 
-#include "platform.h"
+#include "process_io.h"
 
 namespace mirzel {
 
@@ -130,9 +130,12 @@ CivilDate DayToDate(std::int32_t dayNumber) {
     date.month = static_cast<std::uint8_t>(m);
     // Outside HasShownYear the year keeps its low 16 bits.
     date.year = static_cast<std::int16_t>(ShownYear(a));
-    date.weekDay =
-        static_cast<std::uint8_t>(FloorMod(static_cast<std::int64_t>(dayNumber) + 1, 7) + 1);
+    date.weekDay = WeekDayOfDay(dayNumber);
     return date;
+}
+
+std::uint8_t WeekDayOfDay(std::int32_t dayNumber) {
+    return static_cast<std::uint8_t>(FloorMod(static_cast<std::int64_t>(dayNumber) + 1, 7) + 1);
 }
 
 double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSeconds,

@@ -53,6 +53,11 @@ DateCode DateToDay(std::uint8_t day, std::uint8_t month, std::int16_t year,
 // Any 32-bit day number; the year is right only where HasShownYear holds.
 CivilDate DayToDate(std::int32_t dayNumber);
 
+// The weekday of any 32-bit day number: 1 Sunday .. 7 Saturday. The one
+// weekday rule of both programs (the front end's month view and exports
+// take it from here).
+std::uint8_t WeekDayOfDay(std::int32_t dayNumber);
+
 // Whether the day's year, as DayToDate shows it, fits the 16-bit year field:
 // 32768 BC to 32767 AD.
 bool HasShownYear(std::int32_t dayNumber);

@@ -9,6 +9,9 @@
 
 #include "driver/result_file.h"
 #include "ephemeris/time_arguments.h"
+#include "events/moonrise.h"
+#include "events/new_moon.h"
+#include "sky/sky_positions.h"
 
 namespace mirzel {
 
@@ -63,6 +66,97 @@ bool SideSettled(const ArcPosition& distance, std::int32_t bound) {
 
 bool SameClockTime(const Moment& a, const Moment& b) {
     return a.dayNumber == b.dayNumber && a.seconds == b.seconds;
+}
+
+// EpochDays counts from 0h UT of 31 December 1899, day number 2415020.
+constexpr double EpochJulianDay = 2415019.5;
+constexpr std::int32_t EpochDayNumber = 2415020;
+constexpr std::int64_t DaySeconds = 86400;
+
+// A line of the table, as the Ascendant rule writes it: the progression
+// from the line's start, the run ending where it has no shown date.
+void WriteDay(const RunParameters& parameters, LunarDaySearch& search, std::uint16_t lunarDay,
+              const std::function<void(const LunarDayStart&)>& onDay) {
+    const Moment progression = ProgressedMoment(search.birth, search.current);
+    // Near the poles a lunar day can last a month, so the progression
+    // date runs on by decades a line: past the years the date field
+    // holds it has no date to show, and the run ends there as for a day
+    // outside the calendar's window.
+    if (parameters.progressions && progression.hasDate && !HasShownYear(progression.dayNumber)) {
+        FatalError("Bad JDay");
+    }
+    ++search.dayCount;
+    onDay(LunarDayStart{search.current, progression, search.moon, lunarDay, search.dayCount});
+}
+
+// The Moon's apparent longitude (radians) in whole arc seconds, with the
+// daily motion the Ascendant rule's Moon carries.
+ArcPosition MoonArc(double longitude) {
+    auto seconds = static_cast<std::int32_t>(std::floor(longitude / sky::Pi * HalfCircle));
+    seconds = std::clamp(seconds, 0, FullCircle - 1);
+    ArcPosition arc;
+    arc.Set(seconds, static_cast<std::int32_t>(MoonDailyMotion * 3600.0));
+    return arc;
+}
+
+// A line of the sky rule at a Julian day UT; the calendar's window of dates
+// ends the run as it does the Ascendant rule's.
+void WriteSkyDay(const RunParameters& parameters, LunarDaySearch& search, double julianDayUt,
+                 double moonLongitude, std::uint16_t lunarDay,
+                 const std::function<void(const LunarDayStart&)>& onDay) {
+    search.current = LocalMoment(search.birth, julianDayUt);
+    static_cast<void>(search.current.EpochDays());
+    search.moon = MoonArc(moonLongitude);
+    WriteDay(parameters, search, lunarDay, onDay);
+}
+
+double PlaceRadians(std::int32_t arcSeconds) {
+    return static_cast<double>(arcSeconds) / HalfCircle * sky::Pi;
+}
+
+// The sky rule's months: see lunar_days.h.
+bool FindSkyLunarDays(const RunParameters& parameters, LunarDaySearch& search,
+                      const std::function<void(const LunarDayStart&)>& onDay) {
+    if (search.birth.Level() < 4) {
+        return false;  // as the Ascendant rule, which measures nothing without them
+    }
+    const events::Observer observer = events::ObserverAt(
+        PlaceRadians(search.birth.place.latitude), PlaceRadians(search.birth.place.longitude));
+    const auto stop = [&](double julianDayUt) {
+        search.current = LocalMoment(search.birth, julianDayUt);
+        search.capReached = true;
+        return false;
+    };
+    const double birthUt = JulianDayUt(search.birth);
+    events::NewMoon newMoon = events::NewMoonAtOrBefore(birthUt);
+    for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
+        if (!newMoon.found) {
+            return stop(newMoon.julianDayUt);
+        }
+        const events::NewMoon next = events::NextNewMoon(newMoon.julianDayUt);
+        if (!next.found) {
+            return stop(next.julianDayUt);
+        }
+        const double newMoonTt = sky::TerrestrialTime(newMoon.julianDayUt);
+        ++search.evaluations.preciseMoons;
+        WriteSkyDay(parameters, search, newMoon.julianDayUt, sky::ApparentMoon(newMoonTt).longitude,
+                    1, onDay);
+        double from = newMoon.julianDayUt;
+        for (std::uint16_t lunarDay = 2; lunarDay <= LastLunarDay; ++lunarDay) {
+            const events::Moonrise rise =
+                events::NextMoonrise(search.moonTrack, observer, from, next.julianDayUt);
+            if (rise.outcome == events::RiseOutcome::NotBefore) {
+                break;
+            }
+            if (rise.outcome == events::RiseOutcome::CapReached) {
+                return stop(rise.julianDayUt);
+            }
+            WriteSkyDay(parameters, search, rise.julianDayUt, rise.longitude, lunarDay, onDay);
+            from = rise.afterUt;
+        }
+        newMoon = next;
+    }
+    return true;
 }
 
 std::string TwoDigits(int value) {
@@ -224,6 +318,29 @@ bool BisectMoonrise(LunarDaySearch& search) {
     }
 }
 
+Moment LocalMoment(const Moment& clock, double julianDayUt) {
+    Moment m = clock;
+    const auto universal =
+        static_cast<std::int64_t>(std::llround((julianDayUt - EpochJulianDay) * 86400.0));
+    const std::int64_t local = universal + 3600 * clock.zone + 60 * clock.zoneMinutes;
+    std::int64_t days = local / DaySeconds;
+    std::int64_t rest = local % DaySeconds;
+    if (rest < 0) {
+        rest += DaySeconds;
+        --days;
+    }
+    m.hasDate = true;
+    m.dayNumber = static_cast<std::int32_t>(EpochDayNumber + days);
+    m.seconds = static_cast<std::int32_t>(rest);
+    m.timePrecision = 2;
+    m.CopySeconds();
+    return m;
+}
+
+double JulianDayUt(const Moment& moment) {
+    return moment.EpochDays() + EpochJulianDay;
+}
+
 bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
                    const std::function<void(const LunarDayStart&)>& onDay) {
     search.birth = parameters.subject.birth;
@@ -231,19 +348,17 @@ bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
     search.chart.Init();
     search.dayCount = 0;
     search.capReached = false;
+    if (parameters.rule == DayRule::Sky) {
+        const bool finished = FindSkyLunarDays(parameters, search, onDay);
+        search.evaluations.preciseMoons += search.moonTrack.preciseMoons;
+        search.evaluations.interpolatedMoons += search.moonTrack.interpolations;
+        search.moonTrack.preciseMoons = 0;
+        search.moonTrack.interpolations = 0;
+        return finished;
+    }
 
     const auto writeDay = [&](std::uint16_t lunarDay) {
-        const Moment progression = ProgressedMoment(search.birth, search.current);
-        // Near the poles a lunar day can last a month, so the progression
-        // date runs on by decades a line: past the years the date field
-        // holds it has no date to show, and the run ends there as for a day
-        // outside the calendar's window.
-        if (parameters.progressions && progression.hasDate &&
-            !HasShownYear(progression.dayNumber)) {
-            FatalError("Bad JDay");
-        }
-        ++search.dayCount;
-        onDay(LunarDayStart{search.current, progression, search.moon, lunarDay, search.dayCount});
+        WriteDay(parameters, search, lunarDay, onDay);
     };
 
     for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {

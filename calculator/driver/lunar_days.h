@@ -5,6 +5,11 @@
 // Angles in whole arc seconds, times as local clock Moments.
 // New moons: Newton-like steps on the mean synodic rate; moonrises: 2-hour
 // steps over the rise, then bisection.
+// Under DayRule::Sky day 1 starts at the true new moon and every further day
+// at the visible moonrise (events/), rounded to the second; a month ends at
+// the next true new moon or after day 30, whichever comes first, so where
+// the Moon does not rise a lunar day lasts until it does, or until the month
+// ends.
 #pragma once
 
 #include <array>
@@ -20,7 +25,8 @@
 #include "ephemeris/chart.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/moon_terms.h"
-#include "platform.h"
+#include "events/moon_track.h"
+#include "process_io.h"
 
 namespace mirzel {
 
@@ -80,7 +86,9 @@ struct ChartEvaluations {
     std::uint64_t moonTerms = 0;  // sines of the Moon's series, at any stage
     // Rising distances settled by each stage (the last: the whole series).
     std::array<std::uint64_t, MoonStageCount> settledBy{};
-    std::uint64_t lines = 0;  // table lines, to put the counts per line
+    std::uint64_t lines = 0;              // table lines, to put the counts per line
+    std::uint64_t preciseMoons = 0;       // the sky rule's precise Moon positions
+    std::uint64_t interpolatedMoons = 0;  // and the places between them
 };
 
 // The driver's state for one run.
@@ -100,7 +108,8 @@ struct LunarDaySearch {
     std::uint16_t dayCount = 0;
     ChartEvaluations evaluations;
     SearchCaps caps;
-    bool capReached = false;  // a loop stopped at its cap; current is where it got
+    bool capReached = false;      // a loop stopped at its cap; current is where it got
+    events::MoonTrack moonTrack;  // the sky rule's Moon
 };
 
 // One table line: the start of a lunar day.
@@ -146,8 +155,14 @@ bool BracketMoonrise(LunarDaySearch& search);
 // used up (capReached set).
 bool BisectMoonrise(LunarDaySearch& search);
 
-// The whole search; onDay gets every table line in order. False when it
-// stopped early: a Measure failed (no birth date) or a cap was reached.
+// The instant of a Julian day UT on the local clock of `clock` (its zone and
+// place), to the nearest second.
+Moment LocalMoment(const Moment& clock, double julianDayUt);
+double JulianDayUt(const Moment& moment);
+
+// The whole search under parameters.rule; onDay gets every table line in
+// order. False when it stopped early: a Measure failed (no birth date) or a
+// cap was reached.
 bool FindLunarDays(const RunParameters& parameters, LunarDaySearch& search,
                    const std::function<void(const LunarDayStart&)>& onDay);
 

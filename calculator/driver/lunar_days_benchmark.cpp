@@ -1,6 +1,8 @@
 // The heaviest job: a 120-month run (about 3,500 table lines) with its result
 // file in a temporary folder, with and without progressions, the Moon's
 // series summed whole at every step and staged, side by side (same table).
+// Beside it the same run under the sky rule (true new moon, visible
+// moonrise), in the same process so that the two times compare.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -67,6 +69,20 @@ BENCHMARK(WholeRun)
     ->ArgNames({"progressions", "staged"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+void SkyRun(benchmark::State& state) {
+    RunParameters parameters = HeavyRun(state.range(0) != 0, ResultPath());
+    parameters.rule = DayRule::Sky;
+    ChartEvaluations evaluations;
+    for (auto _ : state) {
+        evaluations = RunLunarDays(parameters, Discard);
+    }
+    state.counters["preciseMoons"] = static_cast<double>(evaluations.preciseMoons);
+    state.counters["interpolated"] = static_cast<double>(evaluations.interpolatedMoons);
+    state.counters["lines"] = static_cast<double>(evaluations.lines);
+    std::filesystem::remove(ResultPath());
+}
+BENCHMARK(SkyRun)->ArgNames({"progressions"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

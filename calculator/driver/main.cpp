@@ -4,7 +4,7 @@
 // 255 after the fatal stop or Ctrl+C.
 #include "driver/lunar_days.h"
 #include "driver/parameters.h"
-#include "platform.h"
+#include "process_io.h"
 
 int main(int argc, char** argv) {
     mirzel::ConsoleInit();

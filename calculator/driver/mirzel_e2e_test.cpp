@@ -228,6 +228,30 @@ TEST_F(MirzelTest, ParameterFilesThatNeverEndAreRefused) {
     }
 }
 
+// Line 11 RULE=SKY asks for the sky rule; any other line 11 leaves the
+// ten-line file's table and console byte for byte.
+TEST_F(MirzelTest, LineElevenChoosesTheRuleAndNothingElseDoes) {
+    WriteFile(folder_ / "ten.in", Parameters());
+    ASSERT_EQ(Run({"ten.in"}).status, 0);
+    const std::string ten = ReadFile(folder_ / "result.out");
+    const std::string tails[] = {"RULE=sky\r\n", "RULE=SKY \r\n", "RULE=ASCENDANT\r\n",
+                                 "\x1aRULE=SKY\r\n", "anything\r\nRULE=SKY\r\n"};
+    for (const std::string& tail : tails) {
+        WriteFile(folder_ / "p.in", Parameters() + tail);
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0) << tail;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), ten) << tail;
+        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(ten), true)) << tail;
+    }
+    WriteFile(folder_ / "p.in", Parameters() + "RULE=SKY");  // no line end at the end
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 0);
+    const std::string sky = ReadFile(folder_ / "result.out");
+    EXPECT_NE(sky.find(", Rule = SKY\r\n"), std::string::npos);
+    EXPECT_NE(sky, ten);
+    EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(sky), true));
+}
+
 TEST_F(MirzelTest, DefaultFileAndExtraArguments) {
     WriteFile(folder_ / "LD.IN", Parameters({{10, "ld.out"}}));
     WriteFile(folder_ / "p.in", Parameters({{10, "p.out"}}));

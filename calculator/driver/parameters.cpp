@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform.h"
+#include "process_io.h"
 #include "textfields/field_parse.h"
 
 namespace mirzel {
@@ -104,8 +104,22 @@ std::string ErrorCodeMessage(const char* what, const std::string& name, int erro
 
 void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
     for (const char byte : bytes) {
-        if (split.finished) {
+        if (split.ruleEnded) {
             return;
+        }
+        if (split.finished) {
+            // Past line 10 (a Ctrl-Z sets ruleEnded with finished).
+            const bool swallow = split.skipLineFeed && byte == LineFeed;
+            split.skipLineFeed = false;
+            if (swallow) {
+                continue;
+            }
+            if (byte == EndOfText || byte == CarriageReturn) {
+                split.ruleEnded = true;
+            } else if (split.ruleLine.size() < MaxLineBytes) {
+                split.ruleLine.push_back(byte);
+            }
+            continue;
         }
         const bool swallow = split.skipLineFeed && byte == LineFeed;
         split.skipLineFeed = false;
@@ -114,6 +128,7 @@ void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
         }
         if (byte == EndOfText) {
             split.finished = true;
+            split.ruleEnded = true;
         } else if (byte == CarriageReturn) {
             ++split.ended;
             split.skipLineFeed = true;
@@ -170,7 +185,7 @@ RunParameters LoadParameters(std::string_view argument) {
     // One byte past the limit is asked for: a file of exactly the limit ends
     // there like any other.
     std::size_t total = 0;
-    while (!split.finished) {
+    while (!split.ruleEnded) {
         const std::size_t wanted = std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
         errno = 0;
         std::size_t got = std::fread(chunk, 1, wanted, file.stream);
@@ -182,14 +197,19 @@ RunParameters LoadParameters(std::string_view argument) {
         if (tooBig) {
             --got;
         }
+        const bool tenLinesRead = split.finished;
         FeedParameterBytes(split, std::string_view(chunk, got));
         if (tooBig && !split.finished) {
             readError = EFBIG;
+        }
+        if (tenLinesRead) {
+            readError = 0;  // past line 10 a fault only ends line 11
         }
         if (tooBig || got < wanted) {
             break;
         }
     }
+    parameters.rule = split.ruleLine == SkyRuleLine ? DayRule::Sky : DayRule::Ascendant;
 
     // Lines are checked as they are read: a line completed before a read
     // failure is checked before that failure is reported.

@@ -28,13 +28,23 @@ struct Subject {
     std::string city;  // at most MaxCityBytes
 };
 
+// How a lunar day starts. Ascendant: the Ascendant reaching the Moon's
+// longitude (the default, the table of every ten-line file). Sky: the true
+// new moon and the visible moonrise (events/).
+enum class DayRule : std::uint8_t { Ascendant, Sky };
+
 struct RunParameters {
     std::string parameterFileName;  // as shown in messages, at most 80 bytes
     Subject subject;
     std::uint16_t monthCount = 0;  // 1..120
     bool progressions = false;
     std::string resultFileName;  // at most 255 bytes
+    DayRule rule = DayRule::Ascendant;
 };
+
+// The optional line 11 that asks for the sky rule; any other line 11, or
+// none, keeps the default.
+inline constexpr const char* SkyRuleLine = "RULE=SKY";
 
 // The ten lines as the line rules give them: a CR ends a line and swallows
 // an LF right after it, a lone LF is an ordinary byte, Ctrl-Z ends the text,
@@ -45,6 +55,10 @@ struct ParameterLines {
     std::size_t ended = 0;      // lines whose end has been read
     bool skipLineFeed = false;  // the last byte was a CR
     bool finished = false;      // line 10 ended or Ctrl-Z seen: read no more
+    // Line 11, after the ten: read by the same rules until its end, a Ctrl-Z
+    // or the end of the file. No fault of the file past line 10 counts.
+    std::string ruleLine;
+    bool ruleEnded = false;
 };
 
 void FeedParameterBytes(ParameterLines& split, std::string_view bytes);

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "platform.h"
+#include "process_io.h"
 #include "textfields/field_format.h"
 
 namespace mirzel {
@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ColumnTitles = "    Date            Time         Moon day        Moon";
 constexpr std::string_view ProgressionTitle = "         Progr date";
+constexpr std::string_view SkyRuleMark = ", Rule = SKY";
 
 constexpr std::array<std::string_view, 12> SignAbbreviations{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
                                                              "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
@@ -68,6 +69,9 @@ std::string ResultHeading(const RunParameters& parameters) {
         heading += std::string(LineEnd) + Blanks(11) + place;
     } else {
         heading += std::string(LineEnd) + Blanks(11) + place + ", Time_zone = " + zone;
+    }
+    if (parameters.rule == DayRule::Sky) {
+        heading += SkyRuleMark;
     }
     heading += LineEnd;
     heading += ColumnTitles;

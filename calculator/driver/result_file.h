@@ -15,7 +15,8 @@
 
 namespace mirzel {
 
-// The two heading lines and the column titles, each ended by CR LF.
+// The two heading lines and the column titles, each ended by CR LF. Under
+// the sky rule the second line ends in ", Rule = SKY".
 std::string ResultHeading(const RunParameters& parameters);
 
 // The Moon's place as degrees within the sign, sign and minutes: "12Ar34";

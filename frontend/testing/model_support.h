@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QString>
 
-#include "model/calculation.h"
-#include "model/message_box.h"
-#include "model/project.h"
+#include "model/project/project.h"
+#include "model/run/calculation.h"
+#include "model/text/message_box.h"
 
 namespace vestrel {
 

@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "application.h"
-#include "model/recent_projects.h"
+#include "model/project/recent_projects.h"
 
 namespace vestrel {
 

@@ -1,11 +1,8 @@
 #include "Unit1.h"
 
-#include <functional>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,20 +10,17 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QToolButton>
 #include <QValidator>
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/birth_zone.h"
-#include "model/calculation.h"
-#include "model/calculation_run.h"
-#include "model/field_text.h"
-#include "model/recent_projects.h"
+#include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
+#include "project_files.h"
+#include "run_display.h"
 
 namespace vestrel {
 
@@ -46,24 +40,6 @@ protected:
         painter.setBrush(Qt::white);
         painter.drawRect(QRectF(2, 2, width() - 4, height() - 4));
     }
-};
-
-// Runs a step before each box the model shows: the fields take the values
-// read so far, the wait cursor gives way to the arrow.
-class BeforeBoxReporter final : public MessageReporter {
-public:
-    BeforeBoxReporter(MessageReporter& inner, std::function<void()> before)
-        : inner_(inner), before_(std::move(before)) {}
-
-    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
-                                 MessageButtons buttons) override {
-        before_();
-        return inner_.ShowMessageBox(text, caption, icon, buttons);
-    }
-
-private:
-    MessageReporter& inner_;
-    std::function<void()> before_;
 };
 
 // Keeps line breaks, NUL and Ctrl+Z out of a field however they come (a
@@ -122,17 +98,15 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      OpenDialog1(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open,
-                  QStringLiteral("Открыть проект"),
-                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
-                   {QStringLiteral("Всё"), QStringLiteral("*.*")}},
+      OpenDialog1(QStringLiteral("OpenDialog1"), FileDialog::Mode::Open, tr("Открыть проект"),
+                  {{tr("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {tr("Всё"), QStringLiteral("*.*")}},
                   QStringLiteral("lun")),
-      SaveDialog1(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save,
-                  QStringLiteral("Запись проекта"),
-                  {{QStringLiteral("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
-                   {QStringLiteral("INI-файл (*.ini)"), QStringLiteral("*.ini")},
-                   {QStringLiteral("Простой текст (*.txt)"), QStringLiteral("*.txt")},
-                   {QStringLiteral("Всё подряд"), QStringLiteral("*.*")}},
+      SaveDialog1(QStringLiteral("SaveDialog1"), FileDialog::Mode::Save, tr("Запись проекта"),
+                  {{tr("Проект Vestrel (*.lun)"), QStringLiteral("*.lun")},
+                   {tr("INI-файл (*.ini)"), QStringLiteral("*.ini")},
+                   {tr("Простой текст (*.txt)"), QStringLiteral("*.txt")},
+                   {tr("Всё подряд"), QStringLiteral("*.*")}},
                   QStringLiteral("lun")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestrel"));
@@ -143,6 +117,45 @@ TForm1::TForm1(QWidget* parent)
     setFixedSize(590, 404);
     move(239, 142);
 
+    LayOutFileRow();
+    LayOutFields();
+    LayOutRunRow();
+
+    places_ = new PlaceAssistant(
+        {EditCity, EditShirota, EditDolgota, EditDate, EditTime, EditTimezone, LabelZoneNote},
+        messages_, this);
+    files_ = std::make_unique<ProjectFiles>(
+        ProjectFileControls{EditFilename, RecentMenu, &OpenDialog1, &SaveDialog1}, messages_, this,
+        [this] { return CurrentProject(); },
+        [this](const Project& project) { ShowProject(project); });
+    runDisplay_ = std::make_unique<RunDisplay>(
+        RunControls{ButtonCalc, LabelProgress, ButtonAbort}, messages_, this,
+        [this](ProjectField field) { return FieldWidget(field); },
+        [this](const RunResult& result) {
+            if (form2_) {
+                form2_->SetResult(result);
+                form2_->exec();
+            }
+        });
+
+    WireKeysAndFocus();
+    NameControls();
+    connect(SpeedButtonNew, &QToolButton::clicked, this, &TForm1::SpeedButtonNewClick);
+    connect(SpeedButtonOpen, &QToolButton::clicked, this, &TForm1::SpeedButtonOpenClick);
+    connect(SpeedButtonSave, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveClick);
+    connect(SpeedButtonSaveAs, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveAsClick);
+    connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
+    connect(ButtonAbort, &QPushButton::clicked, this, &TForm1::ButtonAbortClick);
+    connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
+
+    ShowProject(StartProject());
+    EditNick->setFocus();
+    // Whether this succeeds is not looked at: a run then reports its own failure.
+    QDir::setCurrent(ProgramFolder());
+}
+
+// The file name, the four picture buttons and the bar between Open and Save.
+void TForm1::LayOutFileRow() {
     EditFilename = MakeEdit(this, "EditFilename", 128, 8, 441);
     EditFilename->setReadOnly(true);
     QPalette caption = EditFilename->palette();
@@ -150,10 +163,10 @@ TForm1::TForm1(QWidget* parent)
     caption.setColor(QPalette::Text, caption.color(QPalette::Active, QPalette::HighlightedText));
     EditFilename->setPalette(caption);
 
-    SpeedButtonNew = MakeSpeedButton(this, "SpeedButtonNew", "document-new",
-                                     QStringLiteral("Новый проект (Ctrl+N)"), 32);
+    SpeedButtonNew =
+        MakeSpeedButton(this, "SpeedButtonNew", "document-new", tr("Новый проект (Ctrl+N)"), 32);
     SpeedButtonOpen = MakeSpeedButton(this, "SpeedButtonOpen", "document-open",
-                                      QStringLiteral("Открыть проект с диска (Ctrl+O)"), 80);
+                                      tr("Открыть проект с диска (Ctrl+O)"), 80);
     RecentMenu = new QMenu(SpeedButtonOpen);
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     SpeedButtonOpen->setMenu(RecentMenu);
@@ -161,44 +174,51 @@ TForm1::TForm1(QWidget* parent)
     SpeedButtonOpen->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SpeedButtonOpen, &QWidget::customContextMenuRequested, SpeedButtonOpen,
             &QToolButton::showMenu);
-    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
     Shape1 = Place(new ShapeBar(this), "Shape1", 120, 8, 9, 65);
     SpeedButtonSave = MakeSpeedButton(this, "SpeedButtonSave", "document-save",
-                                      QStringLiteral("Записать текущий проект (Ctrl+S)"), 144);
-    SpeedButtonSaveAs =
-        MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
-                        QStringLiteral("Сохранить проект как... (Ctrl+Shift+S)"), 192);
+                                      tr("Записать текущий проект (Ctrl+S)"), 144);
+    SpeedButtonSaveAs = MakeSpeedButton(this, "SpeedButtonSaveAs", "document-save-as",
+                                        tr("Сохранить проект как... (Ctrl+Shift+S)"), 192);
+}
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Ваш псевдоним:"), 24, 88);
+// The birth, the place box and the months, each value behind its label.
+void TForm1::LayOutFields() {
+    Label1 = MakeLabel(this, "Label1", tr("Ваш псевдоним:"), 24, 88);
     EditNick = MakeEdit(this, "EditNick", 112, 88, 217);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Дата (дд мм гггг):"), 16, 120);
+    Label2 = MakeLabel(this, "Label2", tr("Дата (дд мм гггг):"), 16, 120);
     EditDate = MakeEdit(this, "EditDate", 112, 120, 97);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Время (чч мм сс):"), 232, 120);
+    Label3 = MakeLabel(this, "Label3", tr("Время (чч мм сс):"), 232, 120);
     EditTime = MakeEdit(this, "EditTime", 328, 120, 65);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Часовой пояс:"), 416, 120);
+    Label4 = MakeLabel(this, "Label4", tr("Часовой пояс:"), 416, 120);
     EditTimezone = MakeEdit(this, "EditTimezone", 496, 120, 33);
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Географическое место"), this), "GroupBox1", 16,
-                      152, 553, 105);
-    Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("Город:"), 8, 24);
+    GroupBox1 =
+        Place(new QGroupBox(tr("Географическое место"), this), "GroupBox1", 16, 152, 553, 105);
+    Label5 = MakeLabel(GroupBox1, "Label5", tr("Город:"), 8, 24);
     EditCity = MakeEdit(GroupBox1, "EditCity", 56, 20, 121);
-    Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Широта (гр мин сек):"), 256, 20);
+    Label6 = MakeLabel(GroupBox1, "Label6", tr("Широта (гр мин сек):"), 256, 20);
     EditShirota = MakeEdit(GroupBox1, "EditShirota", 368, 20, 113);
-    Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Долгота (гр мин сек):"), 248, 60);
+    Label7 = MakeLabel(GroupBox1, "Label7", tr("Долгота (гр мин сек):"), 248, 60);
     EditDolgota = MakeEdit(GroupBox1, "EditDolgota", 368, 60, 113);
     // In the free row under the place's fields.
     LabelZoneNote = Place(new QLabel(GroupBox1), "LabelZoneNote", 8, 86, 537, 15);
 
-    Label8 = MakeLabel(this, "Label8",
-                       QStringLiteral("Число месяцев, на которые производить расчёт:"), 16, 272);
+    Label8 =
+        MakeLabel(this, "Label8", tr("Число месяцев, на которые производить расчёт:"), 16, 272);
     EditMonths = MakeEdit(this, "EditMonths", 280, 272, 49);
-    CheckBoxProgressii = Place(new QCheckBox(QStringLiteral("Также вычислить прогрессии"), this),
+    CheckBoxProgressii = Place(new QCheckBox(tr("Также вычислить прогрессии"), this),
                                "CheckBoxProgressii", 16, 304, 313, 17);
 
-    GroupBox2 =
-        Place(new QGroupBox(QStringLiteral("Результат"), this), "GroupBox2", 216, 336, 185, 49);
-    ButtonCalc = Place(new QPushButton(QStringLiteral("Вычислить"), GroupBox2), "ButtonCalc", 24,
-                       16, 137, 25);
+    // The eight values; the file name may hold anything the system allows.
+    for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
+                            EditDolgota, EditMonths})
+        edit->setValidator(new FieldValidator(edit));
+}
+
+// "Результат" with its button, "?", and the run's progress left of them.
+void TForm1::LayOutRunRow() {
+    GroupBox2 = Place(new QGroupBox(tr("Результат"), this), "GroupBox2", 216, 336, 185, 49);
+    ButtonCalc = Place(new QPushButton(tr("Вычислить"), GroupBox2), "ButtonCalc", 24, 16, 137, 25);
 
     // The caption sits on the frame's top line, which runs through the middle
     // of the caption's first text line, and the frame starts at the box's top:
@@ -216,9 +236,17 @@ TForm1::TForm1(QWidget* parent)
     big.setPixelSize(32);
     big.setBold(true);
     ButtonAbout->setFont(big);
-    ButtonAbout->setToolTip(QStringLiteral("О программе (F1)"));
-    ButtonCalc->setToolTip(QStringLiteral("Вычислить лунные дни (Ctrl+Enter, F9)"));
+    ButtonAbout->setToolTip(tr("О программе (F1)"));
+    ButtonCalc->setToolTip(tr("Вычислить лунные дни (Ctrl+Enter, F9)"));
 
+    LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
+    LabelProgress->hide();
+    ButtonAbort = Place(new QPushButton(tr("Прервать"), this), "ButtonAbort", 16, 356, 97, 25);
+    ButtonAbort->setFocusPolicy(Qt::StrongFocus);
+    ButtonAbort->hide();
+}
+
+void TForm1::WireKeysAndFocus() {
     AddShortcut(this, SpeedButtonNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddShortcut(this, SpeedButtonOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     AddShortcut(this, SpeedButtonSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -228,29 +256,6 @@ TForm1::TForm1(QWidget* parent)
                  QKeySequence(Qt::Key_F9)});
     AddShortcut(this, ButtonAbout, {QKeySequence(Qt::Key_F1)});
 
-    LabelProgress = Place(new QLabel(this), "LabelProgress", 16, 336, 185, 17);
-    LabelProgress->hide();
-    ButtonAbort =
-        Place(new QPushButton(QStringLiteral("Прервать"), this), "ButtonAbort", 16, 356, 97, 25);
-    ButtonAbort->setFocusPolicy(Qt::StrongFocus);
-    ButtonAbort->hide();
-    // Most runs end in a tenth of a second: the button would only flicker.
-    abortDelay_.setSingleShot(true);
-    abortDelay_.setInterval(1000);
-    connect(&abortDelay_, &QTimer::timeout, this, [this] {
-        if (waitCursor_)
-            QApplication::changeOverrideCursor(Qt::BusyCursor);  // the window still answers
-        ButtonAbort->show();
-    });
-    runReporter_ = std::make_unique<BeforeBoxReporter>(messages_, [this] { EndRunDisplay(); });
-    RunListener& listener = *this;
-    run_ = std::make_unique<CalculationRun>(*runReporter_, listener);
-
-    // The eight values; the file name may hold anything the system allows.
-    for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
-                            EditDolgota, EditMonths})
-        edit->setValidator(new FieldValidator(edit));
-
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})
         w->setFocusPolicy(Qt::StrongFocus);
@@ -259,33 +264,53 @@ TForm1::TForm1(QWidget* parent)
                                       CheckBoxProgressii, ButtonCalc,  EditFilename, ButtonAbout};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    connect(SpeedButtonNew, &QToolButton::clicked, this, &TForm1::SpeedButtonNewClick);
-    connect(SpeedButtonOpen, &QToolButton::clicked, this, &TForm1::SpeedButtonOpenClick);
-    connect(SpeedButtonSave, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveClick);
-    connect(SpeedButtonSaveAs, &QToolButton::clicked, this, &TForm1::SpeedButtonSaveAsClick);
-    connect(ButtonCalc, &QPushButton::clicked, this, &TForm1::ButtonCalcClick);
-    connect(ButtonAbort, &QPushButton::clicked, this, &TForm1::ButtonAbortClick);
-    connect(ButtonAbout, &QPushButton::clicked, this, &TForm1::ButtonAboutClick);
-
-    places_ = new PlaceAssistant(
-        {EditCity, EditShirota, EditDolgota, EditDate, EditTime, EditTimezone, LabelZoneNote},
-        messages_, this);
-
-    const QString lastFolder = LoadLastFolder(*OpenUserSettings(), QStringLiteral("projects"));
-    OpenDialog1.setStartFolder(lastFolder);
-    SaveDialog1.setStartFolder(lastFolder);
-
-    ShowProject(StartProject());
-    EditNick->setFocus();
-    // Whether this succeeds is not looked at: a run then reports its own failure.
-    QDir::setCurrent(ProgramFolder());
 }
 
-TForm1::~TForm1() {
-    run_.reset();  // kills a calculator still running, with no report
-    if (waitCursor_)
-        QApplication::restoreOverrideCursor();
+// What a screen reader says for each control: a field's label is its buddy
+// (the name when none is set), and the name and description say what the
+// label's short form and the picture buttons leave out.
+void TForm1::NameControls() {
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label1, EditNick}, {Label2, EditDate},    {Label3, EditTime},    {Label4, EditTimezone},
+        {Label5, EditCity}, {Label6, EditShirota}, {Label7, EditDolgota}, {Label8, EditMonths}};
+    for (const auto& [label, field] : buddies)
+        label->setBuddy(field);
+
+    EditFilename->setAccessibleName(tr("Файл проекта"));
+    EditFilename->setAccessibleDescription(tr("Имя файла открытого проекта, только для чтения"));
+    SpeedButtonNew->setAccessibleName(tr("Новый проект"));
+    SpeedButtonOpen->setAccessibleName(tr("Открыть проект"));
+    SpeedButtonOpen->setAccessibleDescription(
+        tr("Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты"));
+    SpeedButtonSave->setAccessibleName(tr("Записать проект"));
+    SpeedButtonSaveAs->setAccessibleName(tr("Сохранить проект как"));
+    EditNick->setAccessibleName(tr("Псевдоним"));
+    EditDate->setAccessibleName(tr("Дата рождения"));
+    EditDate->setAccessibleDescription(tr("День, месяц и год через пробел, например 12 03 1975"));
+    EditTime->setAccessibleName(tr("Время рождения"));
+    EditTime->setAccessibleDescription(
+        tr("Часы, минуты и секунды через пробел, например 14 30 00"));
+    EditTimezone->setAccessibleName(tr("Часовой пояс"));
+    EditTimezone->setAccessibleDescription(
+        tr("Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус"));
+    EditCity->setAccessibleName(tr("Город"));
+    EditCity->setAccessibleDescription(
+        tr("Начните вводить название: список предложит места с координатами и поясом"));
+    EditShirota->setAccessibleName(tr("Широта"));
+    EditShirota->setAccessibleDescription(
+        tr("Градусы, минуты и секунды через пробел; южная широта — со знаком минус"));
+    EditDolgota->setAccessibleName(tr("Долгота"));
+    EditDolgota->setAccessibleDescription(
+        tr("Градусы, минуты и секунды через пробел; западная долгота — со знаком минус"));
+    EditMonths->setAccessibleName(tr("Число месяцев расчёта"));
+    EditMonths->setAccessibleDescription(tr("Целое число от 1 до 120"));
+    ButtonAbout->setAccessibleName(tr("О программе"));
+}
+
+TForm1::~TForm1() = default;
+
+const QByteArray& TForm1::ResultText() const {
+    return runDisplay_->LastResult().text;
 }
 
 Project TForm1::CurrentProject() const {
@@ -316,184 +341,50 @@ void TForm1::ShowProject(const Project& project) {
     places_->ShowZoneId(project.poyas);
 }
 
-void TForm1::ResetFields() {
-    ShowProject(NewProject());
-    EditFilename->clear();
-}
-
-void TForm1::SpeedButtonNewClick() {
-    const MessageAnswer answer = messages_.ShowMessageBox(
-        QStringLiteral("Сохранить текущий проект?"), QStringLiteral("Запрос на запись"),
-        MessageIcon::Question, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Cancel)
-        return;
-    if (answer == MessageAnswer::Yes) {
-        if (EditFilename->text().isEmpty())
-            SpeedButtonSaveAsClick();
-        else
-            SpeedButtonSaveClick();
-    }
-    // Whatever the save did: a cancelled dialog or a failed write resets too.
-    ResetFields();
-}
-
-void TForm1::SpeedButtonOpenClick() {
-    if (const std::optional<QString> chosen = OpenDialog1.Execute(this)) {
-        RememberFolder(*chosen);
-        OpenProjectFile(*chosen);
-    }
-}
-
-void TForm1::FillRecentMenu() {
-    RecentMenu->clear();
-    const QStringList recent = LoadRecentProjects(*OpenUserSettings());
-    if (recent.isEmpty())
-        RecentMenu->addAction(QStringLiteral("Нет недавних проектов"))->setEnabled(false);
-    for (qsizetype i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
-        QString shown = QDir::toNativeSeparators(path);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        item->setObjectName(QStringLiteral("RecentProject%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, path] { OpenRecentProject(path); });
-    }
+void TForm1::OpenProjectFile(const QString& fileName) {
+    files_->OpenFile(fileName);
 }
 
 void TForm1::OpenRecentProject(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        const std::unique_ptr<QSettings> settings = OpenUserSettings();
-        StoreRecentProjects(*settings, WithoutRecentProject(LoadRecentProjects(*settings), path));
-        messages_.ShowMessageBox(QStringLiteral("Проект не найден и убран из списка недавних:\n") +
-                                     QDir::toNativeSeparators(path),
-                                 QStringLiteral("Vestrel"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
-        return;
-    }
-    OpenProjectFile(QDir::toNativeSeparators(path));
+    files_->OpenRecent(path);
 }
 
-void TForm1::RememberProject(const QString& path) {
-    const std::unique_ptr<QSettings> settings = OpenUserSettings();
-    StoreRecentProjects(*settings, WithRecentProject(LoadRecentProjects(*settings),
-                                                     QFileInfo(path).absoluteFilePath()));
+void TForm1::SpeedButtonNewClick() {
+    FinishEdit();
+    files_->New();
 }
 
-void TForm1::RememberFolder(const QString& chosenFile) {
-    const std::unique_ptr<QSettings> settings = OpenUserSettings();
-    StoreLastFolder(*settings, QStringLiteral("projects"), chosenFile);
-    const QString folder = LoadLastFolder(*settings, QStringLiteral("projects"));
-    OpenDialog1.setStartFolder(folder);
-    SaveDialog1.setStartFolder(folder);
-}
-
-void TForm1::OpenProjectFile(const QString& fileName) {
-    EditFilename->setText(fileName);
-    const QString path = ResolveProjectPath(fileName);
-    Project project = CurrentProject();
-    // The values read show in the fields before the report, as each is read.
-    BeforeBoxReporter reporter(messages_, [&] { ShowProject(project); });
-    const bool loaded = LoadProject(path, project, reporter);
-    ShowProject(project);
-    if (loaded) {
-        EditFilename->setText(path);
-        RememberProject(path);
-    }
+void TForm1::SpeedButtonOpenClick() {
+    files_->Open();
 }
 
 void TForm1::SpeedButtonSaveClick() {
-    if (EditFilename->text().isEmpty()) {
-        SpeedButtonSaveAsClick();
-        return;
-    }
-    const QString path = ResolveProjectPath(EditFilename->text());
-    if (SaveProject(path, CurrentProject(), messages_))
-        RememberProject(path);
+    FinishEdit();
+    files_->Save();
 }
 
 void TForm1::SpeedButtonSaveAsClick() {
-    const std::optional<QString> chosen = SaveDialog1.Execute(this);
-    if (!chosen)
-        return;
-    EditFilename->setText(*chosen);
-    if (!chosen->isEmpty())
-        RememberFolder(*chosen);
-    if (EditFilename->text().isEmpty()) {
-        messages_.ShowMessageBox(QStringLiteral("Вы не выбрали файл! Так зачем щёлкать OK?"),
-                                 QStringLiteral("Нравоучение"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
-        return;
-    }
-    SpeedButtonSaveClick();
+    FinishEdit();
+    files_->SaveAs();
 }
 
-// The run goes on in the event loop: the window repaints and answers, the
-// button stays off until the run has ended (and its result window closed),
-// and the calculator's progress shows in the free space.
 void TForm1::ButtonCalcClick() {
-    if (calculating_)
+    if (runDisplay_->Calculating())
         return;
+    FinishEdit();
     places_->WarnIfPolar();
-    calculating_ = true;
-    // Disabling the focused button hands the focus on; it comes back after.
-    calcHadFocus_ = focusWidget() == ButtonCalc;
-    ButtonCalc->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    waitCursor_ = true;
-    LabelProgress->setText(QStringLiteral("Идёт расчёт..."));
-    LabelProgress->show();
-    abortDelay_.start();
-    const Project project = CurrentProject();
-    runDate_ = project.date;
-    run_->Start(project, runSetup());
+    runDisplay_->Start(CurrentProject(), runSetup());
+}
+
+// A key (F9, Ctrl+S) leaves the focus in the field, and a picture button
+// takes none: neither ends the edit the way a click on "Вычислить" does.
+void TForm1::FinishEdit() {
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit && !edit->isReadOnly())
+        emit edit->editingFinished();
 }
 
 void TForm1::ButtonAbortClick() {
-    run_->Cancel();
-}
-
-void TForm1::RunProgress(int day) {
-    LabelProgress->setText(QStringLiteral("Идёт расчёт: день %1").arg(day));
-}
-
-void TForm1::EndRunDisplay() {
-    abortDelay_.stop();
-    ButtonAbort->hide();
-    LabelProgress->hide();
-    if (waitCursor_)
-        QApplication::restoreOverrideCursor();
-    waitCursor_ = false;
-}
-
-void TForm1::RunEnded(const std::optional<QByteArray>& result) {
-    EndRunDisplay();
-    ButtonCalc->setEnabled(true);
-    if (calcHadFocus_)
-        ButtonCalc->setFocus();
-    if (refusedField_) {
-        // Straight to the value to correct, selected so that typing replaces it.
-        QWidget* field = FieldWidget(*refusedField_);
-        refusedField_.reset();
-        field->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->selectAll();
-    }
-    // The guard holds through the result window, as the click's handling did.
-    const auto done = qScopeGuard([this] { calculating_ = false; });
-    if (result) {
-        resultText_ = *result;
-        if (form2_) {
-            const std::optional<DateNumbers> birth = ReadDateNumbers(runDate_);
-            form2_->Exports.birthDate =
-                birth
-                    ? std::optional<CivilDate>(CivilDate{birth->day, birth->month, birth->year, 0})
-                    : std::nullopt;
-            form2_->exec();
-        }
-    }
-}
-
-void TForm1::RunRefused(ProjectField field) {
-    refusedField_ = field;
+    runDisplay_->Cancel();
 }
 
 QWidget* TForm1::FieldWidget(ProjectField field) const {

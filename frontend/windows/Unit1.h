@@ -1,20 +1,20 @@
 // TForm1, the main window: the project's nine values in their fields, the
 // project file's name, the New/Open/Save/Save As actions and the button that
-// runs a calculation. Layout and wiring only; the work is in the model.
+// runs a calculation. Layout and wiring only: the project-file actions are in
+// ProjectFiles, the run's display in RunDisplay, the work in the model.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include <QByteArray>
-#include <QTimer>
 #include <QWidget>
 
 #include "file_dialog.h"
 #include "message_boxes.h"
-#include "model/calculation_run.h"
-#include "model/project.h"
-#include "model/run_setup.h"
+#include "model/project/project.h"
+#include "model/run/calculator_refusal.h"
+#include "model/run/run_setup.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -28,9 +28,11 @@ namespace vestrel {
 
 class TForm2;
 class PlaceAssistant;
+class ProjectFiles;
+class RunDisplay;
 class TAboutBox;
 
-class TForm1 : public QWidget, private RunListener {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -43,7 +45,8 @@ public:
     void SetResultWindow(TForm2* form2) { form2_ = form2; }
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
 
-    const QByteArray& ResultText() const { return resultText_; }
+    // The last run's result text, as the result window shows it.
+    const QByteArray& ResultText() const;
 
     Project CurrentProject() const;
     void ShowProject(const Project& project);
@@ -105,30 +108,23 @@ public slots:
     void OpenRecentProject(const QString& path);
 
 private:
-    void ResetFields();
-    void RunProgress(int day) override;
-    void RunEnded(const std::optional<QByteArray>& result) override;
-    void RunRefused(ProjectField field) override;
+    void LayOutFileRow();
+    void LayOutFields();
+    void LayOutRunRow();
+    void WireKeysAndFocus();
+    void NameControls();
     QWidget* FieldWidget(ProjectField field) const;
-    // Progress and "Прервать" hidden, the arrow back: before a report and at the end.
-    void EndRunDisplay();
-    void FillRecentMenu();
-    void RememberProject(const QString& path);
-    void RememberFolder(const QString& chosenFile);
+    // Before a run or a save: the field being edited is finished as leaving
+    // it would finish it, so that the zone fill it triggers comes first.
+    void FinishEdit();
 
     MessageBoxes messages_;
-    std::unique_ptr<MessageReporter> runReporter_;
-    std::unique_ptr<CalculationRun> run_;  // after the reporters it uses
-    QByteArray resultText_;
-    bool calculating_ = false;
-    bool waitCursor_ = false;
-    bool calcHadFocus_ = false;
-    QString runDate_;                           // the date field as the running calculator got it
-    std::optional<ProjectField> refusedField_;  // takes the focus when the run has ended
-    QTimer abortDelay_;                         // before "Прервать" is offered
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     PlaceAssistant* places_ = nullptr;
+    // Before the widgets go: a calculator still running is killed first.
+    std::unique_ptr<ProjectFiles> files_;
+    std::unique_ptr<RunDisplay> runDisplay_;
 };
 
 }  // namespace vestrel

@@ -24,8 +24,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "model/calculator_refusal.h"
-#include "model/text_codec.h"
+#include "model/run/calculator_refusal.h"
+#include "model/text/text_codec.h"
 #include "testing/process_support.h"
 #include "testing/window_support.h"
 
@@ -148,7 +148,7 @@ private slots:
     void init() {
         OpenUserSettings()->clear();
         form = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>(form->ResultText());
+        form2 = std::make_unique<TForm2>();
         about = std::make_unique<TAboutBox>();
         form->SetResultWindow(form2.get());
         form->SetAboutBox(about.get());
@@ -792,6 +792,46 @@ private slots:
         QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("Europe/Moscow")));
     }
 
+    // The fill reads the date as the calculator does: a BC year keeps its
+    // minus sign and gets the local mean time; a date it cannot read is told
+    // in the note, which no longer vouches for the zone left in the field.
+    void zoneFillReadsTheCalculatorsCalendar() {
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditTime, QStringLiteral("12 00"));
+        ChooseCity(QStringLiteral("Моск"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, QStringLiteral("13 03 -44"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
+        QVERIFY(form->LabelZoneNote->text().contains(QStringLiteral("местное среднее время")));
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        TypeAndFinish(form->EditDate, QStringLiteral("29 02 1500"));  // a Julian leap day
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
+        TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
+        TypeAndFinish(form->EditDate, QStringLiteral("29 02 1700"));
+        QCOMPARE(form->LabelZoneNote->text(),
+                 QStringLiteral("Дата «29 02 1700» не читается (день, месяц и год; до н. э. — с "
+                                "минусом): пояс не определён, проверьте его (Europe/Moscow)"));
+        QCOMPARE(form->EditTimezone->toolTip(), form->LabelZoneNote->text());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    }
+
+    // A project whose zone id is a fixed offset fills that offset.
+    void fixedOffsetZoneIdFillsItsOffset() {
+        for (const auto& [id, zone] :
+             {std::pair(QStringLiteral("UTC"), QStringLiteral("0")),
+              std::pair(QStringLiteral("UTC+03:00"), QStringLiteral("3"))}) {
+            Project project = StartProject();
+            project.date = QStringLiteral("15 07 1985");
+            project.time = QStringLiteral("10 00");
+            project.timezone = QStringLiteral("5");
+            project.poyas = id;
+            form->ShowProject(project);
+            TypeAndFinish(form->EditTime, QStringLiteral("11 00"));
+            QCOMPARE(form->EditTimezone->text(), zone);
+        }
+    }
+
     void placeLessThanADegreeWestIsToldItsSignIsLost() {
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         ChooseCity(QStringLiteral("London"));
@@ -906,6 +946,60 @@ private slots:
         QCOMPARE(seen.join(QStringLiteral(", ")), happened);
         QCOMPARE(form->EditDate->text(), happened.isEmpty() ? QStringLiteral("s") : QString());
         QCOMPARE(form->focusWidget(), form->EditDate);
+    }
+
+    // A key pressed while a birth field is being edited: the zone the field is
+    // filled with for the new date is the one the run or the save takes.
+    void keysUseTheZoneOfTheDateBeingTyped_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("writes");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "run";
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << "run";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "project";
+        QTest::newRow("Ctrl+Shift+S")
+            << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << "project";
+    }
+
+    void keysUseTheZoneOfTheDateBeingTyped() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, writes);
+        if (writes == QStringLiteral("run"))
+            SKIP_WITHOUT_POSIX_SHELL();
+        WriteFile(Path("mirzel"), "#!/bin/sh\ncp temp.in ../temp.in\nprintf 'A\\r\\n' > temp.out\n",
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ShowSpy results(form2.get());
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        TypeAndFinish(form->EditDate, QStringLiteral("12 03 1975"));
+        TypeAndFinish(form->EditTime, QStringLiteral("14 30"));
+        ChooseCity(QStringLiteral("Моск"));
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("3"));
+        form->EditDate->clear();
+        test::TypeText(form->EditDate, QStringLiteral("12 07 1981"));  // summer time: 4
+        const QString project = Path("zone.lun");
+        if (modifiers & Qt::ShiftModifier)
+            FileDialog::PrimeNext(project);
+        else
+            form->EditFilename->setText(project);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+
+        QTest::keyClick(form->EditDate, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (writes == QStringLiteral("run")) {
+            QTRY_COMPARE_WITH_TIMEOUT(results.shown, 1, 10000);
+            QTRY_VERIFY(form->ButtonCalc->isEnabled());
+            QCOMPARE(ReadAll(Path("temp.in")).split('\n').value(3), QByteArray("4\r"));
+        } else {
+            Project saved;
+            MessageBoxes quiet;
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            QVERIFY(LoadProject(project, saved, quiet));
+            QCOMPARE(saved.timezone, QStringLiteral("4"));
+            QCOMPARE(saved.date, QStringLiteral("12 07 1981"));
+        }
+        QCOMPARE(form->EditTimezone->text(), QStringLiteral("4"));
     }
 
     // A refusal names each field by the label the user reads beside it.

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QToolButton>
 
-#include "model/calculation.h"
-#include "model/recent_projects.h"
+#include "model/project/recent_projects.h"
+#include "model/run/calculation.h"
+#include "model/table/time_order.h"
 #include "pictures.h"
 
 namespace vestrel {
@@ -26,6 +26,7 @@ constexpr int DesignWidth = 772;
 constexpr int DesignHeight = 503;
 constexpr QRect MemoPlace(8, 56, 757, 409);
 constexpr QRect ClosePlace(684, 8, 75, 41);
+constexpr QRect TimeOrderPlace(337, 8, 339, 41);  // between BitBtnPrint and BitBtnClose
 
 QToolButton* MakeBitBtn(QWidget* parent, const char* name, const QString& caption,
                         const char* iconName, const QRect& place) {
@@ -61,28 +62,26 @@ QLabel* MakeSizeLabel(QWidget* parent, const char* name, const QString& text, in
 
 }  // namespace
 
-TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
+TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       SaveFileDialog(QStringLiteral("SaveFileDialog"), FileDialog::Mode::Save,
-                     QStringLiteral("Выберите файл для записи результатов"),
-                     {{QStringLiteral("Текстовый файл (txt)"), QStringLiteral("*.txt")},
-                      {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                     tr("Выберите файл для записи результатов"),
+                     {{tr("Текстовый файл (txt)"), QStringLiteral("*.txt")},
+                      {tr("Все типы"), QStringLiteral("*.*")}},
                      QStringLiteral("txt")),
-      Exports(resultText, this),
-      resultText_(resultText) {
+      Exports(this) {
+    SetResult(MakeRunResult({}, {}));
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Результат расчёта лунных дней"));
+    setWindowTitle(tr("Результат расчёта лунных дней"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
     resize(DesignWidth, DesignHeight);
     move(207, 111);
 
-    BitBtn1 = MakeBitBtn(this, "BitBtn1", QStringLiteral("Записать"), "document-save",
-                         QRect(8, 8, 75, 41));
-    BitBtnClose =
-        MakeBitBtn(this, "BitBtnClose", QStringLiteral("Закрыть"), "window-close", ClosePlace);
+    BitBtn1 = MakeBitBtn(this, "BitBtn1", tr("Записать"), "document-save", QRect(8, 8, 75, 41));
+    BitBtnClose = MakeBitBtn(this, "BitBtnClose", tr("Закрыть"), "window-close", ClosePlace);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -102,14 +101,20 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     EditSize->setObjectName(QStringLiteral("EditSize"));
     EditSize->setGeometry(56, 472, 89, 24);
     EditSize->setFont(CourierNew(13));
-    Label1 = MakeSizeLabel(this, "Label1", QStringLiteral("Размер:"), 8, EditSize);
-    Label2 = MakeSizeLabel(this, "Label2", QStringLiteral("байт"), 152, EditSize);
+    Label1 = MakeSizeLabel(this, "Label1", tr("Размер:"), 8, EditSize);
+    Label2 = MakeSizeLabel(this, "Label2", tr("байт"), 152, EditSize);
+    // What a screen reader names them by: the view has no label of its own.
+    Label1->setBuddy(EditSize);
+    Memo1->setAccessibleName(tr("Таблица лунных дней"));
+    Memo1->setAccessibleDescription(
+        tr("Результат расчёта, только для чтения; контекстное меню копирует и экспортирует его"));
+    EditSize->setAccessibleName(tr("Размер результата в байтах"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("Копировать выделенное"));
+    N1 = PopupMenu1->addAction(tr("Копировать выделенное"));
     N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("Копировать весь текст"));
+    N2 = PopupMenu1->addAction(tr("Копировать весь текст"));
     N2->setObjectName(QStringLiteral("N2"));
     PopupMenu1->addSeparator();
     const auto addExport = [this](const char* name, const QString& text,
@@ -122,22 +127,21 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
         connect(action, &QAction::triggered, this, [this, run] { (Exports.*run)(); });
         return action;
     };
-    N3 = addExport("N3", QStringLiteral("Экспорт в календарь…"), &ResultExports::ExportCalendar,
+    N3 = addExport("N3", tr("Экспорт в календарь…"), &ResultExports::ExportCalendar,
                    QKeySequence(Qt::CTRL | Qt::Key_E));
-    N4 = addExport("N4", QStringLiteral("Экспорт в CSV…"), &ResultExports::ExportCsv);
-    N5 =
-        addExport("N5", QStringLiteral("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
+    N4 = addExport("N4", tr("Экспорт в CSV…"), &ResultExports::ExportCsv);
+    N5 = addExport("N5", tr("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
     PopupMenu1->addSeparator();
-    N6 = addExport("N6", QStringLiteral("Печать…"), &ResultExports::Print, QKeySequence::Print);
-    N7 = addExport("N7", QStringLiteral("Сохранить PDF…"), &ResultExports::SavePdf);
+    N6 = addExport("N6", tr("Печать…"), &ResultExports::Print, QKeySequence::Print);
+    N7 = addExport("N7", tr("Сохранить PDF…"), &ResultExports::SavePdf);
     PopupMenu1->addSeparator();
-    N8 = addExport("N8", QStringLiteral("Календарь по месяцам…"), &ResultExports::ShowMonths);
-    BitBtnMonths = MakeBitBtn(this, "BitBtnMonths", QStringLiteral("Месяцы"), "view-calendar-month",
-                              QRect(90, 8, 75, 41));
-    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", QStringLiteral("Календарь"),
-                                "x-office-calendar", QRect(172, 8, 75, 41));
-    BitBtnPrint = MakeBitBtn(this, "BitBtnPrint", QStringLiteral("Печать"), "document-print",
-                             QRect(254, 8, 75, 41));
+    N8 = addExport("N8", tr("Календарь по месяцам…"), &ResultExports::ShowMonths);
+    BitBtnMonths =
+        MakeBitBtn(this, "BitBtnMonths", tr("Месяцы"), "view-calendar-month", QRect(90, 8, 75, 41));
+    BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", tr("Календарь"), "x-office-calendar",
+                                QRect(172, 8, 75, 41));
+    BitBtnPrint =
+        MakeBitBtn(this, "BitBtnPrint", tr("Печать"), "document-print", QRect(254, 8, 75, 41));
     for (auto [button, action] :
          {std::pair(BitBtnMonths, N8), std::pair(BitBtnCalendar, N3), std::pair(BitBtnPrint, N6)}) {
         button->setToolTip(action->text().remove(u'…') +
@@ -149,13 +153,19 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
     }
+    LabelTimeOrder = new QLabel(this);
+    LabelTimeOrder->setObjectName(QStringLiteral("LabelTimeOrder"));
+    LabelTimeOrder->setGeometry(TimeOrderPlace);
+    LabelTimeOrder->setWordWrap(true);
+    LabelTimeOrder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelTimeOrder->hide();
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 
     // Escape closes through QDialog itself, as the title bar's button does.
-    BitBtn1->setToolTip(QStringLiteral("Записать результат в файл (Ctrl+S)"));
-    BitBtnClose->setToolTip(QStringLiteral("Закрыть окно (Esc)"));
+    BitBtn1->setToolTip(tr("Записать результат в файл (Ctrl+S)"));
+    BitBtnClose->setToolTip(tr("Закрыть окно (Esc)"));
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(save, &QShortcut::activated, BitBtn1, &QToolButton::click);
 
@@ -171,6 +181,11 @@ TForm2::TForm2(const QByteArray& resultText, QWidget* parent)
     connect(N2, &QAction::triggered, this, &TForm2::N2Click);
 }
 
+void TForm2::SetResult(RunResult result) {
+    result_ = std::make_shared<const RunResult>(std::move(result));
+    Exports.SetResult(result_);
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -178,9 +193,13 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
-    Memo1->setPlainText(DecodeResultText(resultText_));
+    Memo1->setPlainText(DecodeResultText(result_->text));
     // The file's own bytes, CR and LF included: what a save writes.
-    EditSize->setText(QString::number(resultText_.size()));
+    EditSize->setText(QString::number(result_->text.size()));
+    const TimeOrder order = result_->table ? TimeOrderOf(*result_->table) : TimeOrder();
+    LabelTimeOrder->setText(order.note);
+    LabelTimeOrder->setToolTip(order.reason);
+    LabelTimeOrder->setVisible(!order.note.isEmpty());
     Memo1->setFocus();
 }
 
@@ -190,29 +209,12 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     const int dh = height() - DesignHeight;
     Memo1->setGeometry(MemoPlace.adjusted(0, 0, dw, dh));
     BitBtnClose->move(ClosePlace.left() + dw, ClosePlace.top());
+    LabelTimeOrder->setGeometry(TimeOrderPlace.adjusted(0, 0, dw, 0));
 }
 
 void TForm2::BitBtn1Click() {
-    const std::optional<QString> chosen = SaveFileDialog.Execute(this);
-    if (!chosen)
-        return;
-    {
-        const std::unique_ptr<QSettings> settings = OpenUserSettings();
-        StoreLastFolder(*settings, QStringLiteral("results"), *chosen);
-        SaveFileDialog.setStartFolder(LoadLastFolder(*settings, QStringLiteral("results")));
-    }
-    // The user cannot edit the view, so the shown text is exactly ResultText.
-    QSaveFile file(*chosen);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(resultText_) == resultText_.size() && file.commit();
-    if (written)
-        messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + *chosen,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information,
-                                 MessageButtons::Ok);
-    else
-        messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + *chosen,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+    // The user cannot edit the view, so the shown text is exactly the result's.
+    Exports.Write(SaveFileDialog, result_->text, QStringLiteral("results"));
 }
 
 void TForm2::BitBtnCloseClick() {

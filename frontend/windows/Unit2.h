@@ -1,12 +1,15 @@
-// TForm2, the result window: the last result text in a read-only view with
-// its size in bytes; saves it to a file or copies it to the clipboard.
+// TForm2, the result window: a run's result text in a read-only view with
+// its size in bytes; saves it to a file or copies it to the clipboard. It
+// holds the result as a value of its own; the exports work from the same.
 #pragma once
 
-#include <QByteArray>
+#include <memory>
+
 #include <QDialog>
 
 #include "file_dialog.h"
 #include "message_boxes.h"
+#include "model/run/run_result.h"
 #include "result_exports.h"
 
 class QAction;
@@ -22,8 +25,11 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    // resultText is the main window's ResultText, read afresh at each showing.
-    explicit TForm2(const QByteArray& resultText, QWidget* parent = nullptr);
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // The result the next showing shows; until then an empty text.
+    void SetResult(RunResult result);
+    const RunResult& Result() const { return *result_; }
 
     FileDialog SaveFileDialog;
 
@@ -47,6 +53,9 @@ public:
     QToolButton* BitBtnMonths;
     QToolButton* BitBtnCalendar;
     QToolButton* BitBtnPrint;
+    // In the free space right of the buttons: shown only when the table's
+    // times step back, with the reason as its tool tip.
+    QLabel* LabelTimeOrder;
     ResultExports Exports;
 
 public slots:
@@ -62,8 +71,7 @@ protected:
 private:
     void FormShow();
 
-    const QByteArray& resultText_;
-    MessageBoxes messages_;
+    std::shared_ptr<const RunResult> result_;
 };
 
 }  // namespace vestrel

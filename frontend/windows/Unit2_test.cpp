@@ -36,7 +36,8 @@ private slots:
 
     void init() {
         result = QByteArray("Head line\r\n Second\r\n..Date..Time\r\n.1.12\3705.Tue\r\n");
-        form = std::make_unique<TForm2>(result);
+        form = std::make_unique<TForm2>();
+        form->SetResult(MakeRunResult(result, {}));
     }
 
     void cleanup() {
@@ -120,6 +121,7 @@ private slots:
         form->show();
         form->hide();
         result = bytes;
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         QCOMPARE(form->Memo1->toPlainText(), shown);
         QCOMPARE(form->EditSize->text(), QString::number(bytes.size()));
@@ -202,6 +204,36 @@ private slots:
         QCOMPARE(form->BitBtnClose->pos(), close + QPoint(120, 0));
         QCOMPARE(form->EditSize->geometry(), size);
         QCOMPARE(form->BitBtn1->pos(), QPoint(8, 8));
+    }
+
+    // A table whose times step back (Murmansk, January 2021) is told in the
+    // free space between the buttons, its reason in the tool tip; a table
+    // that only goes forward, and a text that is no table, show nothing.
+    void stepBackIsToldInTheFreeSpace() {
+        result = ReadAll(QStringLiteral(TABLE_FIXTURES_DIR "/murmansk_step_back.out"));
+        form->SetResult(MakeRunResult(result, {}));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QLabel* label = form->LabelTimeOrder;
+        QVERIFY(label->isVisible());
+        QVERIFY(label->text().startsWith(
+            QStringLiteral("Время в таблице идёт назад: после 23.01.2021")));
+        QVERIFY(label->toolTip().contains(QStringLiteral("полярным кругом")));
+        QVERIFY(label->geometry().left() > form->BitBtnPrint->geometry().right());
+        QVERIFY(label->geometry().right() < form->BitBtnClose->geometry().left());
+        QVERIFY(label->geometry().bottom() < form->Memo1->geometry().top());
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        form->hide();
+        result = ReadAll(QStringLiteral(FIXTURES_DIR "/"
+                                                     "southern_place/expected.out"));
+        form->SetResult(MakeRunResult(result, {}));
+        form->show();
+        QVERIFY(!label->isVisible());
+        form->hide();
+        result = QByteArray("no table");
+        form->SetResult(MakeRunResult(result, {}));
+        form->show();
+        QVERIFY(!label->isVisible());
     }
 
     void keysSaveAndClose() {

@@ -12,7 +12,7 @@
 
 #include "about_settings.h"
 #include "lunar_version.h"
-#include "model/calculation.h"
+#include "model/run/calculation.h"
 #include "pictures.h"
 
 namespace vestrel {
@@ -97,10 +97,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     };
 
     Label1 = MakeLabel(this, "Label1",
-                       QStringLiteral("Программный комплекс «Vestrel» предназначен для "
-                                      "вычисления лунных дней и состоит из двух выполняемых "
-                                      "модулей: собственно вычислительного (mirzel) и "
-                                      "графического интерфейса (vestrel)."),
+                       tr("Программный комплекс «Vestrel» предназначен для "
+                          "вычисления лунных дней и состоит из двух выполняемых "
+                          "модулей: собственно вычислительного (mirzel) и "
+                          "графического интерфейса (vestrel)."),
                        16, 16);
     Label1->setWordWrap(true);
     Label1->setGeometry(16, 16, 521, 57);
@@ -112,21 +112,30 @@ TAboutBox::TAboutBox(QWidget* parent)
     GroupBox1 = new QGroupBox(CalculatorFileName(), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(16, 72, 249, 105);
-    Label2 = MakeLabel(GroupBox1, "Label2", QString::fromUtf8(settings.calculatorCredit), 16, 28);
+    Label2 = MakeLabel(GroupBox1, "Label2",
+                       QCoreApplication::translate("vestrel::TAboutBox", settings.calculatorCredit),
+                       16, 28);
     Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("fidonet"), 16, 68);
     Edit1 = MakeBlackField(GroupBox1, "Edit1", settings.calculatorFidonet, 72, 64);
 
     GroupBox2 = new QGroupBox(FrontendFileName(), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(288, 72, 249, 161);
-    Label4 = MakeLabel(GroupBox2, "Label4", QString::fromUtf8(settings.frontendCredit), 16, 24);
+    Label4 = MakeLabel(GroupBox2, "Label4",
+                       QCoreApplication::translate("vestrel::TAboutBox", settings.frontendCredit),
+                       16, 24);
     Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("E-mail:"), 16, 52);
     Edit2 = MakeBlackField(GroupBox2, "Edit2", settings.frontendEmail, 72, 48);
-    Label6 = link(GroupBox2, "Label6", QStringLiteral("Другие программы и игры"), 64, 80);
-    Label7 = link(GroupBox2, "Label7", QStringLiteral("Серверные скрипты"), 80, 104);
-    Label8 = link(GroupBox2, "Label8", QStringLiteral("Стихи"), 24, 128);
-    Label9 = link(GroupBox2, "Label9", QStringLiteral("Проза"), 88, 128);
-    Label10 = link(GroupBox2, "Label10", QStringLiteral("Фотоальбом"), 152, 128);
+    Label6 = link(GroupBox2, "Label6", tr("Другие программы и игры"), 64, 80);
+    Label7 = link(GroupBox2, "Label7", tr("Серверные скрипты"), 80, 104);
+    Label8 = link(GroupBox2, "Label8", tr("Стихи"), 24, 128);
+    Label9 = link(GroupBox2, "Label9", tr("Проза"), 88, 128);
+    Label10 = link(GroupBox2, "Label10", tr("Фотоальбом"), 152, 128);
+
+    Label3->setBuddy(Edit1);
+    Label5->setBuddy(Edit2);
+    Edit1->setAccessibleName(tr("Адрес автора вычислителя в fidonet"));
+    Edit2->setAccessibleName(tr("Электронная почта автора интерфейса"));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -134,27 +143,30 @@ TAboutBox::TAboutBox(QWidget* parent)
     Image1->adjustSize();
     Image1->move(48, 200);
 
-    ButtonOK = new QPushButton(QStringLiteral("Ол райт!"), this);
+    ButtonOK = new QPushButton(tr("Ол райт!"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     ButtonOK->setGeometry(216, 248, 113, 25);
-    ButtonOK->setToolTip(QStringLiteral("Вернуться в главное окно программы"));
+    ButtonOK->setToolTip(tr("Вернуться в главное окно программы"));
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &TAboutBox::ButtonOKClick);
 
-    Label11 = link(this, "Label11", QStringLiteral("Обсудить Vestrel"), 376, 248);
-    Label11->setToolTip(QStringLiteral("Раздел на форуме автора"));
+    Label11 = link(this, "Label11", tr("Обсудить Vestrel"), 376, 248);
+    Label11->setToolTip(tr("Раздел на форуме автора"));
     Label12 = link(this, "Label12",
-                   QStringLiteral("Не всё ол-райт у Вашего компьютера? В Ростове или "
-                                  "окрестностях? Тогда смело жмите мышкой эту надпись!"),
+                   tr("Не всё ол-райт у Вашего компьютера? В Ростове или "
+                      "окрестностях? Тогда смело жмите мышкой эту надпись!"),
                    224, 280);
     Label12->setWordWrap(true);
     Label12->setGeometry(224, 280, 313, 49);
     Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label12->setToolTip(QString::fromUtf8(settings.label12Hint));
 
-    Label14 = MakeLabel(this, "Label14", QStringLiteral("ВЕРСИЯ " LUNAR_VERSION_SHORT), 144, 320);
+    Label14 = MakeLabel(this, "Label14", tr("ВЕРСИЯ %1").arg(QStringLiteral(LUNAR_VERSION_SHORT)),
+                        144, 320);
     // In the free row between the calculator's box and the picture.
-    LabelPlaces = MakeLabel(this, "LabelPlaces", QString::fromUtf8(settings.placesCredit), 16, 182);
+    LabelPlaces = MakeLabel(
+        this, "LabelPlaces",
+        QCoreApplication::translate("vestrel::TAboutBox", settings.placesCredit), 16, 182);
 
     // The black palette is the dialog's look; native styles (Windows') draw
     // buttons and group box titles in their own colours, Fusion follows it.

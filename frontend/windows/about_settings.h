@@ -1,6 +1,9 @@
 // The about dialog's settings: credits, addresses and the link labels' web
-// addresses. A distributor sets them here, in this one table.
+// addresses. A distributor sets them here, in this one table; the credits
+// are translated (their English in frontend/translations).
 #pragma once
+
+#include <QtGlobal>
 
 namespace vestrel {
 
@@ -20,9 +23,9 @@ struct AboutSettings {
 };
 
 inline constexpr AboutSettings AboutSettingsTable = {
-    "Автор вычислителя, 1996",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Автор вычислителя, 1996"),
     "2:0/0.0",
-    "Автор интерфейса, 2015",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Автор интерфейса, 2015"),
     "author@example.org",
     "service.example.org",
     {
@@ -34,7 +37,7 @@ inline constexpr AboutSettings AboutSettingsTable = {
         {"Label11", "https://forum.example.org/vestrel/"},
         {"Label12", "https://service.example.org/"},
     },
-    "Города: GeoNames (geonames.org), CC BY 4.0",
+    QT_TRANSLATE_NOOP("vestrel::TAboutBox", "Города: GeoNames (geonames.org), CC BY 4.0"),
 };
 
 }  // namespace vestrel

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 namespace vestrel {
 
 void ShowUncaughtException(const std::exception_ptr& error) {
-    QString text = QStringLiteral("Неизвестная ошибка.");
+    QString text = QCoreApplication::translate("vestrel::Application", "Неизвестная ошибка.");
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
@@ -62,19 +63,37 @@ bool SetUpApplication(QApplication& app) {
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
                                 QStringLiteral("DejaVu Sans Mono")});
 
+    // English: the program's own English texts over Qt's, which are English
+    // already. Russian: the source texts and Qt's Russian ones.
     auto* translator = new QTranslator(&app);
     const bool loaded =
-        translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        ChooseInterfaceLanguage(QLocale::system().uiLanguages()) == InterfaceLanguage::English
+            ? translator->load(QStringLiteral(":/i18n/vestrel_en.qm"))
+            : translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                               QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded)
         QApplication::installTranslator(translator);
     return loaded;
 }
 
+InterfaceLanguage ChooseInterfaceLanguage(const QStringList& uiLanguages) {
+    // The first of the two in the user's order decides ("ru:en" stays
+    // Russian); C, POSIX and every other language keep the Russian source.
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::English)
+            return InterfaceLanguage::English;
+        if (language == QLocale::Russian || language == QLocale::C)
+            return InterfaceLanguage::Russian;
+    }
+    return InterfaceLanguage::Russian;
+}
+
 VestrelWindows CreateWindows() {
     VestrelWindows windows;
     windows.form1 = std::make_unique<TForm1>();
-    windows.form2 = new TForm2(windows.form1->ResultText(), windows.form1.get());
+    windows.form2 = new TForm2(windows.form1.get());
     windows.aboutBox = new TAboutBox(windows.form1.get());
     windows.form1->SetResultWindow(windows.form2);
     windows.form1->SetAboutBox(windows.aboutBox);

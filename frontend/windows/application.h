@@ -1,4 +1,4 @@
-// The program's start: application settings, Russian standard texts, font
+// The program's start: application settings, the interface language, font
 // substitutes and the three windows created and wired in their order.
 #pragma once
 
@@ -35,9 +35,15 @@ void ShowUncaughtException(const std::exception_ptr& error);
 int RunStartSteps(const std::function<int()>& steps);
 
 // The title, the icon, the fonts named by the windows mapped onto what the
-// system has, and Qt's own Russian texts for standard buttons and dialogs.
-// Gives false when the Russian translation could not be loaded.
+// system has, and the interface language of the system's locale: English
+// texts for an English system, else the Russian source texts with Qt's own
+// Russian texts for standard buttons and dialogs. Gives false when the
+// language's translation could not be loaded.
 bool SetUpApplication(QApplication& app);
+
+enum class InterfaceLanguage { Russian, English };
+// For QLocale::uiLanguages(), the user's languages in their order.
+InterfaceLanguage ChooseInterfaceLanguage(const QStringList& uiLanguages);
 
 // Form1 first (it sets the current directory), then Form2 and AboutBox, both
 // owned by Form1 and shown only modally over it.

@@ -1,5 +1,6 @@
 #include "file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,12 +29,23 @@ public:
 protected:
     void accept() override {
         const QStringList files = selectedFiles();
+        // Names in double quotes are Qt's list form; a save writes one file.
+        if (fileMode() == AnyFile && files.size() > 1) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("vestrel::FileDialog",
+                                            "Введите одно имя файла. Имена в кавычках "
+                                            "читаются как список:\n%1")
+                    .arg(QDir::toNativeSeparators(files.join(u'\n'))));
+            return;
+        }
         if (!files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Папка не существует:\n%1")
-                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QCoreApplication::translate("vestrel::FileDialog", "Папка не существует:\n%1")
+                        .arg(QDir::toNativeSeparators(chosen.absolutePath())));
                 return;
             }
         }
@@ -94,7 +106,10 @@ std::optional<QString> FileDialog::Execute(QWidget* parent) {
         dialog.setDirectory(startFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    lastChosen_ = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    // A name the dialog leaves relative belongs in the folder it shows, never
+    // in the program's working folder.
+    lastChosen_ = QDir::toNativeSeparators(
+        dialog.directory().absoluteFilePath(dialog.selectedFiles().first()));
     return lastChosen_;
 }
 

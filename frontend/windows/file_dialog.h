@@ -28,7 +28,9 @@ public:
 
     // The chosen file name, or nothing when the dialog was cancelled. The
     // dialog offers the name last chosen in it. Open accepts existing files
-    // only; Save needs an existing folder and asks before replacing a file.
+    // only; Save needs an existing folder, one name (several in double quotes
+    // are refused) and asks before replacing a file. The name is absolute: a
+    // relative one is taken in the dialog's folder.
     std::optional<QString> Execute(QWidget* parent);
 
     const QString& objectName() const { return objectName_; }

@@ -222,6 +222,60 @@ private slots:
         QCOMPARE(mode, int(QFileDialog::ExistingFile));
     }
 
+    // Double quotes make Qt's dialog read a list of names: one is taken in the
+    // dialog's folder, never the working folder; several are refused.
+    void quotedNamesInASave_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");  // in the dialog's folder; empty: refused
+        QTest::newRow("one") << "\"q.ics\""
+                             << "q.ics";
+        QTest::newRow("one, no extension") << "\"q\""
+                                           << "q.ics";
+        QTest::newRow("two") << "\"a.ics\" \"b.ics\""
+                             << "";
+    }
+
+    void quotedNamesInASave() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir, working;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        FileDialog dialog(QStringLiteral("CalendarFileDialog"), FileDialog::Mode::Save,
+                          QStringLiteral("Экспорт в календарь"),
+                          {{QStringLiteral("Календарь iCalendar (ics)"), QStringLiteral("*.ics")}},
+                          QStringLiteral("ics"));
+        dialog.setStartFolder(dir.path());
+        QString refusal;
+        bool stillOpen = false;
+        const auto answering = test::WhenModal([&](QWidget* modal) {
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown) {
+                modal->close();
+                return;
+            }
+            const auto innerAnswering = test::WhenModal(
+                [&](QWidget* inner) {
+                    if (auto* box = qobject_cast<QMessageBox*>(inner))
+                        refusal = box->text();
+                    inner->close();
+                },
+                shown);
+            stillOpen = TypeAndAccept(shown, typed);
+        });
+        const std::optional<QString> outcome = dialog.Execute(nullptr);
+        QDir::setCurrent(before);
+        if (chosen.isEmpty()) {
+            QVERIFY(!outcome);
+            QVERIFY(stillOpen);
+            QVERIFY(refusal.startsWith(QStringLiteral("Введите одно имя файла.")));
+            QVERIFY(refusal.contains(QStringLiteral("b.ics")));
+        } else {
+            QCOMPARE(outcome.value_or(QString()), QDir::toNativeSeparators(dir.filePath(chosen)));
+            QVERIFY(refusal.isEmpty());
+        }
+    }
+
     void primedOutcomesShowNothing() {
         bool shown = false;
         const auto answering = test::WhenModal(

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "application.h"
-#include "model/platform.h"
+#include "model/system/os_services.h"
 
 int main(int argc, char* argv[]) {
     vestrel::VestrelApplication app(argc, argv);

@@ -3,10 +3,12 @@
 // records what it would have shown and gives the primed answer.
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
-#include "model/message_box.h"
+#include "model/text/message_box.h"
 
 namespace vestrel {
 
@@ -18,6 +20,24 @@ public:
     // Test seam: while answers are primed, boxes are recorded instead of shown.
     static void PrimeAnswer(MessageAnswer answer);
     static QList<ShownMessage> TakeRecorded();  // and forget the unused answers
+};
+
+// Runs a step before each box it passes on: the fields take the values read
+// so far, the wait cursor gives way to the arrow.
+class BeforeBoxReporter final : public MessageReporter {
+public:
+    BeforeBoxReporter(MessageReporter& inner, std::function<void()> before)
+        : inner_(inner), before_(std::move(before)) {}
+
+    MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageIcon icon,
+                                 MessageButtons buttons) override {
+        before_();
+        return inner_.ShowMessageBox(text, caption, icon, buttons);
+    }
+
+private:
+    MessageReporter& inner_;
+    std::function<void()> before_;
 };
 
 }  // namespace vestrel

@@ -11,14 +11,16 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "model/text_codec.h"
+#include "model/text/text_codec.h"
 
 namespace vestrel {
 
 namespace {
 
 constexpr int Columns = 7;
-constexpr int StartLines = 2;  // a civil day holds at most two lunar-day starts
+// A civil day holds at most two lunar-day starts, unless the table's times
+// step back and a day holds those of both passes.
+constexpr int StartLines = 2;
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -49,6 +51,14 @@ void MonthGrid::SetMonth(const CalendarMonth* month) {
     update();
 }
 
+int MonthGrid::StartLinesOfMonth() const {
+    int lines = StartLines;
+    if (month_)
+        for (const CalendarDay& day : month_->days)
+            lines = std::max(lines, int(day.starts.size()));
+    return lines;
+}
+
 int MonthGrid::Weeks() const {
     if (!month_)
         return 5;
@@ -63,7 +73,7 @@ QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int radius = metrics.height() / 2;
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
-    const int cellHeight = metrics.height() * (1 + StartLines) + 10;
+    const int cellHeight = metrics.height() * (1 + StartLinesOfMonth()) + 10;
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
@@ -76,9 +86,18 @@ QSizeF MonthGrid::CellSize() const {
 }
 
 QRect MonthGrid::CellOfDay(int day) const {
-    if (!month_ || day < 1 || day > int(month_->days.size()))
+    if (!month_)
         return QRect();
-    const int index = month_->firstColumn + day - 1;
+    // The cells follow the month's days, so that a month without some dates
+    // (October 1582) keeps every day under its own weekday.
+    for (std::size_t i = 0; i < month_->days.size(); ++i)
+        if (month_->days[i].day == day)
+            return CellAt(int(i));
+    return QRect();
+}
+
+QRect MonthGrid::CellAt(int position) const {
+    const int index = month_->firstColumn + position;
     const QSizeF cell = CellSize();
     return QRectF(QPointF(index % Columns * cell.width(),
                           HeaderHeight() + index / Columns * cell.height()),
@@ -89,21 +108,25 @@ QRect MonthGrid::CellOfDay(int day) const {
 bool MonthGrid::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && month_) {
         auto* help = static_cast<QHelpEvent*>(event);
-        for (const CalendarDay& day : month_->days) {
-            if (!CellOfDay(day.day).contains(help->pos()))
+        for (std::size_t i = 0; i < month_->days.size(); ++i) {
+            const CalendarDay& day = month_->days[i];
+            if (!CellAt(int(i)).contains(help->pos()))
                 continue;
             QStringList lines;
             for (const LunarDayStart& start : day.starts)
-                lines.append(QStringLiteral("Лунный день %1 начинается в %2:%3:%4%5")
+                lines.append(tr("Лунный день %1 начинается в %2:%3:%4%5")
                                  .arg(start.lunarDay)
                                  .arg(start.hour)
                                  .arg(start.minute, 2, 10, QLatin1Char('0'))
                                  .arg(start.second, 2, 10, QLatin1Char('0'))
-                                 .arg(start.newMoon ? QStringLiteral(" (новолуние)") : QString()));
+                                 .arg(start.newMoon ? tr(" (новолуние)") : QString()) +
+                             (start.steppedBack
+                                  ? tr(" — таблица здесь вернулась назад во времени")
+                                  : QString()));
             if (day.birthDay)
-                lines.append(QStringLiteral("День рождения"));
+                lines.append(tr("День рождения"));
             if (day.today)
-                lines.append(QStringLiteral("Сегодня"));
+                lines.append(tr("Сегодня"));
             QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
             return true;
         }
@@ -130,8 +153,9 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     if (!month_)
         return;
 
-    for (const CalendarDay& day : month_->days) {
-        const QRectF box = CellOfDay(day.day);
+    for (std::size_t i = 0; i < month_->days.size(); ++i) {
+        const CalendarDay& day = month_->days[i];
+        const QRectF box = CellAt(int(i));
         if (day.today)
             painter.fillRect(box, colours.color(QPalette::Highlight));
         const QColor ink = colours.color(day.today ? QPalette::HighlightedText : QPalette::Text);
@@ -168,16 +192,19 @@ void MonthGrid::paintEvent(QPaintEvent*) {
 
 TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("MonthView"));
-    setWindowTitle(QStringLiteral("Лунные дни по месяцам"));
+    setWindowTitle(tr("Лунные дни по месяцам"));
 
     ButtonPrevious = new QToolButton(this);
     ButtonPrevious->setObjectName(QStringLiteral("ButtonPrevious"));
     ButtonPrevious->setArrowType(Qt::LeftArrow);
-    ButtonPrevious->setToolTip(QStringLiteral("Предыдущий месяц (Page Up)"));
+    ButtonPrevious->setToolTip(tr("Предыдущий месяц (Page Up)"));
     ButtonNext = new QToolButton(this);
     ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
     ButtonNext->setArrowType(Qt::RightArrow);
-    ButtonNext->setToolTip(QStringLiteral("Следующий месяц (Page Down)"));
+    ButtonNext->setToolTip(tr("Следующий месяц (Page Down)"));
+    // Arrows without a text: the name is what a screen reader says.
+    ButtonPrevious->setAccessibleName(tr("Предыдущий месяц"));
+    ButtonNext->setAccessibleName(tr("Следующий месяц"));
     LabelMonth = new QLabel(this);
     LabelMonth->setObjectName(QStringLiteral("LabelMonth"));
     LabelMonth->setAlignment(Qt::AlignCenter);
@@ -186,13 +213,13 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     title.setPointSizeF(title.pointSizeF() * 1.3);
     LabelMonth->setFont(title);
     Grid = new MonthGrid(this);
-    LabelLegend =
-        new QLabel(QStringLiteral("Число • время: начало лунного дня. Тёмный круг — новолуние, "
-                                  "★ и рамка — день рождения, заливка — сегодня."),
-                   this);
+    LabelLegend = new QLabel(tr("Число • время: начало лунного дня. Тёмный круг — новолуние, "
+                                "★ и рамка — день рождения, заливка — сегодня."),
+                             this);
     LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
     LabelLegend->setWordWrap(true);
-    ButtonClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    Grid->setAccessibleDescription(LabelLegend->text());
+    ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
 
     auto* top = new QHBoxLayout;
@@ -218,8 +245,8 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
 void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today) {
     months_ = MonthsOfTable(table, today);
     const QString name = DecodeCp1251(table.name).trimmed();
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Лунные дни по месяцам")
-                                  : QStringLiteral("Лунные дни по месяцам: ") + name);
+    setWindowTitle(name.isEmpty() ? tr("Лунные дни по месяцам")
+                                  : tr("Лунные дни по месяцам: ") + name);
     ShowMonth(FirstMonthToShow(months_));
 }
 
@@ -227,7 +254,8 @@ void TMonthView::ShowMonth(std::size_t index) {
     if (months_.empty()) {
         current_ = 0;
         Grid->SetMonth(nullptr);
-        LabelMonth->setText(QStringLiteral("В таблице нет ни одного лунного дня"));
+        LabelMonth->setText(tr("В таблице нет ни одного лунного дня"));
+        Grid->setAccessibleName(LabelMonth->text());
         ButtonPrevious->setEnabled(false);
         ButtonNext->setEnabled(false);
         return;
@@ -235,6 +263,7 @@ void TMonthView::ShowMonth(std::size_t index) {
     current_ = std::min(index, months_.size() - 1);
     Grid->SetMonth(&months_[current_]);
     LabelMonth->setText(MonthTitle(months_[current_]));
+    Grid->setAccessibleName(LabelMonth->text());
     ButtonPrevious->setEnabled(current_ > 0);
     ButtonNext->setEnabled(current_ + 1 < months_.size());
 }

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "model/month_calendar.h"
+#include "model/table/month_calendar.h"
 
 class QLabel;
 class QPushButton;
@@ -26,7 +26,8 @@ public:
     void SetMonth(const CalendarMonth* month);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // Where a day's cell lies, for the tests and the tool tips.
+    // Where the cell of a day of the month lies, for the tests; null for a
+    // day that the month lacks.
     QRect CellOfDay(int day) const;
 
 protected:
@@ -34,8 +35,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QRect CellAt(int position) const;  // of the month's days in turn
     QSizeF CellSize() const;
     int Weeks() const;
+    int StartLinesOfMonth() const;
     qreal HeaderHeight() const;
 
     const CalendarMonth* month_ = nullptr;

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
-#include "model/birth_zone.h"
-#include "model/place_index.h"
+#include "model/place/birth_zone.h"
+#include "model/place/place_index.h"
 
 namespace vestrel {
 
@@ -33,6 +33,7 @@ PlaceAssistant::PlaceAssistant(const PlaceFields& fields, MessageReporter& messa
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setCompletionRole(NameRole);
     completer_->setMaxVisibleItems(static_cast<int>(ShownPlaces));
+    completer_->popup()->setAccessibleName(tr("Найденные места"));
     fields_.city->setCompleter(completer_);
     connect(fields_.city, &QLineEdit::textEdited, this, &PlaceAssistant::CityEdited);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
@@ -63,9 +64,9 @@ void PlaceAssistant::WarnIfPolar() {
         return;
     warnedLatitude_ = latitude;
     messages_.ShowMessageBox(
-        QStringLiteral("Место лежит за полярным кругом (широта 66° и более). Там бывают дни без "
-                       "восхода Луны, и лунные дни теряют свой смысл: таблица будет вычислена, "
-                       "но читайте её с осторожностью."),
+        tr("Место лежит за полярным кругом (широта 66° и более). Там бывают дни без "
+           "восхода Луны, и лунные дни теряют свой смысл: таблица будет вычислена, "
+           "но читайте её с осторожностью."),
         Caption, MessageIcon::Warning, MessageButtons::Ok);
 }
 
@@ -112,13 +113,13 @@ void PlaceAssistant::PlaceChosen(const QString& name, int row) {
     const double longitude = item->data(LongitudeRole).toDouble();
     if (LosesItsSign(latitude) || LosesItsSign(longitude)) {
         messages_.ShowMessageBox(
-            QStringLiteral("Место лежит меньше чем в градусе к ") +
-                (LosesItsSign(longitude) ? QStringLiteral("западу от Гринвича")
-                                         : QStringLiteral("югу от экватора")) +
-                QStringLiteral(". Вычислитель берёт знак только у градусов и прочтёт «-0 …» "
-                               "как 0 … к ") +
-                (LosesItsSign(longitude) ? QStringLiteral("востоку") : QStringLiteral("северу")) +
-                QStringLiteral(": времена таблицы сдвинутся на несколько минут."),
+            LosesItsSign(longitude)
+                ? tr("Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт "
+                     "знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена "
+                     "таблицы сдвинутся на несколько минут.")
+                : tr("Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт "
+                     "знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена "
+                     "таблицы сдвинутся на несколько минут."),
             Caption, MessageIcon::Warning, MessageButtons::Ok);
     }
     FillZone();
@@ -127,16 +128,18 @@ void PlaceAssistant::PlaceChosen(const QString& name, int row) {
 void PlaceAssistant::FillZone() {
     if (zoneId_.isEmpty())
         return;
+    QString problem;
     const std::optional<LocalBirth> birth =
-        ReadLocalBirth(fields_.date->text(), fields_.time->text());
+        ReadLocalBirth(fields_.date->text(), fields_.time->text(), &problem);
     if (!birth) {
-        SetNote(QString());
+        // The zone shown belongs to another birth: say so rather than let it pass as current.
+        SetNote(tr("%1: пояс не определён, проверьте его (%2)").arg(problem, zoneId_));
         return;
     }
     const QByteArray zoneId = zoneId_.toLatin1();
     const BirthZone zone = FindBirthZone(zoneId, *birth);
-    const QString clock = birth->time.toString(QStringLiteral("H:mm"));
-    const QString day = birth->date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString& clock = birth->clockText;
+    const QString& day = birth->dateText;
     switch (zone.kind) {
     case BirthZone::Kind::Single:
         fields_.zone->setText(ZoneFieldText(zone.first.seconds));
@@ -144,35 +147,29 @@ void PlaceAssistant::FillZone() {
         return;
     case BirthZone::Kind::Repeated: {
         const MessageAnswer answer = messages_.ShowMessageBox(
-            clock + QStringLiteral(" ") + day +
-                QStringLiteral(" было дважды: часы перевели назад с ") +
-                UtcText(zone.first.seconds) + QStringLiteral(" на ") +
-                UtcText(zone.second.seconds) + QStringLiteral(".\nДа — первый раз (") +
-                UtcText(zone.first.seconds) + QStringLiteral("), Нет — второй (") +
-                UtcText(zone.second.seconds) +
-                QStringLiteral("), Отмена — оставить пояс как есть."),
+            tr("%1 %2 было дважды: часы перевели назад с %3 на %4.\nДа — первый раз (%3), "
+               "Нет — второй (%4), Отмена — оставить пояс как есть.")
+                .arg(clock, day, UtcText(zone.first.seconds), UtcText(zone.second.seconds)),
             Caption, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
             const ZoneOffset& chosen = answer == MessageAnswer::Yes ? zone.first : zone.second;
             fields_.zone->setText(ZoneFieldText(chosen.seconds));
-            SetNote(ZoneNote(zoneId, chosen) + QStringLiteral(", время было дважды"));
+            SetNote(ZoneNote(zoneId, chosen) + tr(", время было дважды"));
         } else {
-            SetNote(clock + QStringLiteral(" было дважды: проверьте пояс (") + zoneId_ + u')');
+            SetNote(tr("%1 было дважды: проверьте пояс (%2)").arg(clock, zoneId_));
         }
         return;
     }
     case BirthZone::Kind::Skipped:
-        messages_.ShowMessageBox(QStringLiteral("Времени ") + clock + QStringLiteral(" ") + day +
-                                     QStringLiteral(" не было: часы перевели вперёд с ") +
-                                     UtcText(zone.first.seconds) + QStringLiteral(" на ") +
-                                     UtcText(zone.second.seconds) +
-                                     QStringLiteral(". Проверьте время рождения; пояс не изменён."),
-                                 Caption, MessageIcon::Warning, MessageButtons::Ok);
-        SetNote(clock + QStringLiteral(" не было: проверьте время (") + zoneId_ + u')');
+        messages_.ShowMessageBox(
+            tr("Времени %1 %2 не было: часы перевели вперёд с %3 на %4. "
+               "Проверьте время рождения; пояс не изменён.")
+                .arg(clock, day, UtcText(zone.first.seconds), UtcText(zone.second.seconds)),
+            Caption, MessageIcon::Warning, MessageButtons::Ok);
+        SetNote(tr("%1 не было: проверьте время (%2)").arg(clock, zoneId_));
         return;
     case BirthZone::Kind::Unknown:
-        SetNote(QStringLiteral("Пояс ") + zoneId_ +
-                QStringLiteral(" не найден в базе часовых поясов"));
+        SetNote(tr("Пояс %1 не найден в базе часовых поясов").arg(zoneId_));
         return;
     }
 }

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "model/message_box.h"
+#include "model/text/message_box.h"
 
 class QCompleter;
 class QLabel;

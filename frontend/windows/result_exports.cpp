@@ -1,13 +1,16 @@
 #include "result_exports.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QSaveFile>
 #include <QWidget>
 
-#include "model/calculation.h"
-#include "model/table_export.h"
-#include "model/text_codec.h"
+#include "model/project/recent_projects.h"
+#include "model/run/calculation.h"
+#include "model/table/table_export.h"
+#include "model/text/text_codec.h"
 #include "month_view.h"
 #include "table_print.h"
 
@@ -19,50 +22,88 @@ FileDialog SaveDialog(const char* name, const QString& title, const QString& lab
                       const QString& suffix) {
     return FileDialog(QLatin1String(name), FileDialog::Mode::Save, title,
                       {{label, QStringLiteral("*.") + suffix},
-                       {QStringLiteral("Все типы"), QStringLiteral("*.*")}},
+                       {QCoreApplication::translate("vestrel::ResultExports", "Все типы"),
+                        QStringLiteral("*.*")}},
                       suffix);
 }
 
 }  // namespace
 
-ResultExports::ResultExports(const QByteArray& resultText, QWidget* window)
-    : CalendarFileDialog(SaveDialog("CalendarFileDialog", QStringLiteral("Экспорт в календарь"),
-                                    QStringLiteral("Календарь iCalendar (ics)"),
-                                    QStringLiteral("ics"))),
-      CsvFileDialog(SaveDialog("CsvFileDialog", QStringLiteral("Экспорт в CSV"),
-                               QStringLiteral("Таблица CSV (csv)"), QStringLiteral("csv"))),
-      TextFileDialog(SaveDialog("TextFileDialog", QStringLiteral("Сохранить как текст UTF-8"),
-                                QStringLiteral("Текстовый файл (txt)"), QStringLiteral("txt"))),
-      PdfFileDialog(SaveDialog("PdfFileDialog", QStringLiteral("Сохранить PDF"),
-                               QStringLiteral("Документ PDF (pdf)"), QStringLiteral("pdf"))),
-      resultText_(resultText),
+ResultExports::ResultExports(QWidget* window)
+    : CalendarFileDialog(SaveDialog(
+          "CalendarFileDialog",
+          QCoreApplication::translate("vestrel::ResultExports", "Экспорт в календарь"),
+          QCoreApplication::translate("vestrel::ResultExports", "Календарь iCalendar (ics)"),
+          QStringLiteral("ics"))),
+      CsvFileDialog(SaveDialog(
+          "CsvFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Экспорт в CSV"),
+          QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
+          QStringLiteral("csv"))),
+      TextFileDialog(SaveDialog(
+          "TextFileDialog",
+          QCoreApplication::translate("vestrel::ResultExports", "Сохранить как текст UTF-8"),
+          QCoreApplication::translate("vestrel::ResultExports", "Текстовый файл (txt)"),
+          QStringLiteral("txt"))),
+      PdfFileDialog(SaveDialog(
+          "PdfFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Сохранить PDF"),
+          QCoreApplication::translate("vestrel::ResultExports", "Документ PDF (pdf)"),
+          QStringLiteral("pdf"))),
+      result_(std::make_shared<const RunResult>(MakeRunResult({}, {}))),
       window_(window) {}
 
-std::optional<ResultTable> ResultExports::Table() {
-    QString problem;
-    std::optional<ResultTable> table = ReadResultTable(resultText_, &problem);
-    if (table && !table->birthDate)
-        table->birthDate = birthDate;
-    if (!table)
+const ResultTable* ResultExports::Table() {
+    if (!result_->table)
         messages_.ShowMessageBox(
-            QStringLiteral("Результат не похож на таблицу лунных дней:\n") + problem,
-            QStringLiteral("ОШИБКА!!!"), MessageIcon::Error, MessageButtons::Ok);
-    return table;
+            QCoreApplication::translate("vestrel::ResultExports",
+                                        "Результат не похож на таблицу лунных дней:\n") +
+                result_->problem,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
+    return result_->table ? &*result_->table : nullptr;
 }
 
 void ResultExports::Report(bool written, const QString& path) {
     if (written)
-        messages_.ShowMessageBox(QStringLiteral("Результат успешно записан в файл:\n") + path,
-                                 QStringLiteral("Vestrel"), MessageIcon::Information,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports",
+                                        "Результат успешно записан в файл:\n") +
+                path,
+            QStringLiteral("Vestrel"), MessageIcon::Information, MessageButtons::Ok);
     else
-        messages_.ShowMessageBox(QStringLiteral("Не удалось записать файл:\n") + path,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports", "Не удалось записать файл:\n") +
+                path,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
 }
 
-void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
+std::optional<QString> ResultExports::Choose(FileDialog& dialog,
+                                             const std::optional<QString>& folderKey) {
     const std::optional<QString> chosen = dialog.Execute(window_);
+    if (!chosen)
+        return std::nullopt;
+    // A name without its folder would land wherever the program happens to run.
+    if (QDir::isRelativePath(*chosen)) {
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports", "Не удалось записать файл:\n") +
+                *chosen +
+                QCoreApplication::translate("vestrel::ResultExports",
+                                            "\n\nУ имени нет папки; выберите файл в окне записи."),
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
+        return std::nullopt;
+    }
+    if (folderKey) {
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        StoreLastFolder(*settings, *folderKey, *chosen);
+        dialog.setStartFolder(LoadLastFolder(*settings, *folderKey));
+    }
+    return chosen;
+}
+
+void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
+                          const std::optional<QString>& folderKey) {
+    const std::optional<QString> chosen = Choose(dialog, folderKey);
     if (!chosen)
         return;
     QSaveFile file(*chosen);
@@ -71,48 +112,51 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes) {
 }
 
 QString ResultExports::Title() const {
-    const std::optional<ResultTable> table = ReadResultTable(resultText_);
-    const QString name = table ? DecodeCp1251(table->name).trimmed() : QString();
-    return name.isEmpty() ? QStringLiteral("Лунные дни") : QStringLiteral("Лунные дни: ") + name;
+    const QString name = result_->table ? DecodeCp1251(result_->table->name).trimmed() : QString();
+    return name.isEmpty()
+               ? QCoreApplication::translate("vestrel::ResultExports", "Лунные дни")
+               : QCoreApplication::translate("vestrel::ResultExports", "Лунные дни: ") + name;
 }
 
 void ResultExports::ExportCalendar() {
-    const std::optional<ResultTable> table = Table();
+    const ResultTable* table = Table();
     if (!table)
         return;
     QString problem;
     const std::optional<QByteArray> ics =
         vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
     if (!ics) {
-        messages_.ShowMessageBox(QStringLiteral("Календарь не составлен:\n") + problem,
-                                 QStringLiteral("ОШИБКА!!!"), MessageIcon::Error,
-                                 MessageButtons::Ok);
+        messages_.ShowMessageBox(
+            QCoreApplication::translate("vestrel::ResultExports", "Календарь не составлен:\n") +
+                problem,
+            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
+            MessageButtons::Ok);
         return;
     }
     Write(CalendarFileDialog, *ics);
 }
 
 void ResultExports::ExportCsv() {
-    if (const std::optional<ResultTable> table = Table())
+    if (const ResultTable* table = Table())
         Write(CsvFileDialog, vestrel::ExportCsv(*table));
 }
 
 void ResultExports::SaveUtf8Text() {
-    Write(TextFileDialog, ExportUtf8Text(resultText_));
+    Write(TextFileDialog, ExportUtf8Text(result_->text));
 }
 
 void ResultExports::Print() {
-    PrintTableWithPreview(window_, DecodeResultText(resultText_), Title());
+    PrintTableWithPreview(window_, DecodeResultText(result_->text), Title());
 }
 
 void ResultExports::SavePdf() {
-    const std::optional<QString> chosen = PdfFileDialog.Execute(window_);
+    const std::optional<QString> chosen = Choose(PdfFileDialog);
     if (chosen)
-        Report(WriteTablePdf(*chosen, DecodeResultText(resultText_), Title()), *chosen);
+        Report(WriteTablePdf(*chosen, DecodeResultText(result_->text), Title()), *chosen);
 }
 
 void ResultExports::ShowMonths() {
-    const std::optional<ResultTable> table = Table();
+    const ResultTable* table = Table();
     if (!table)
         return;
     if (!monthView_)

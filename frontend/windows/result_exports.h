@@ -3,11 +3,15 @@
 // this asks for the file names and reports like the window's own save.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <QByteArray>
+#include <QString>
 
 #include "file_dialog.h"
 #include "message_boxes.h"
-#include "model/result_table.h"
+#include "model/run/run_result.h"
 
 class QWidget;
 
@@ -17,8 +21,10 @@ class TMonthView;
 
 class ResultExports {
 public:
-    // resultText is the window's text, read afresh at each action.
-    ResultExports(const QByteArray& resultText, QWidget* window);
+    explicit ResultExports(QWidget* window);
+
+    // The result the actions work from, the window's own.
+    void SetResult(std::shared_ptr<const RunResult> result) { result_ = std::move(result); }
 
     FileDialog CalendarFileDialog;
     FileDialog CsvFileDialog;
@@ -34,18 +40,22 @@ public:
 
     TMonthView* MonthView() const { return monthView_; }
 
-    // The birth date of the run, for a table whose heading shows none
-    // (without progressions): the month view marks its day.
-    std::optional<CivilDate> birthDate;
+    // Every save of the result window: the dialog's name, the bytes written
+    // whole or not at all, the outcome reported. A folder key remembers the
+    // chosen file's folder for the next start.
+    void Write(FileDialog& dialog, const QByteArray& bytes,
+               const std::optional<QString>& folderKey = std::nullopt);
 
 private:
+    // The name chosen in the dialog, or nothing when cancelled or refused.
+    std::optional<QString> Choose(FileDialog& dialog,
+                                  const std::optional<QString>& folderKey = std::nullopt);
     // The table, or nothing after telling the user why it cannot be read.
-    std::optional<ResultTable> Table();
-    void Write(FileDialog& dialog, const QByteArray& bytes);
+    const ResultTable* Table();
     void Report(bool written, const QString& path);
     QString Title() const;
 
-    const QByteArray& resultText_;
+    std::shared_ptr<const RunResult> result_;
     QWidget* window_;
     TMonthView* monthView_ = nullptr;
     MessageBoxes messages_;

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "model/calculation.h"
-#include "model/table_export.h"
+#include "model/run/calculation.h"
+#include "model/table/table_export.h"
 #include "month_view.h"
 #include "testing/window_support.h"
 
@@ -53,7 +53,8 @@ private slots:
         QFile file(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         result = DotTableSpaces(file.readAll());  // as the main window hands it over
-        form = std::make_unique<TForm2>(result);
+        form = std::make_unique<TForm2>();
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -153,6 +154,7 @@ private slots:
         result = QByteArray(
             "\xCE\xD8\xC8\xC1\xCA\xC0 \xEF\xF0\xE8 \xF7\xF2\xE5\xED\xE8\xE8 "
             "\xF4\xE0\xE9\xEB\xE0 temp.out");
+        form->SetResult(MakeRunResult(result, {}));
         form->show();
         FileDialog::TakeExecuted();
         for (QAction* action : {form->N3, form->N4, form->N8}) {
@@ -166,6 +168,29 @@ private slots:
         }
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
         QVERIFY(!form->Exports.MonthView());
+    }
+
+    // A name without a folder is refused, never written into the working folder.
+    void nameWithoutItsFolderIsRefused() {
+        const QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        for (QObject* item : {static_cast<QObject*>(form->N3), static_cast<QObject*>(form->N4),
+                              static_cast<QObject*>(form->N5), static_cast<QObject*>(form->N7),
+                              static_cast<QObject*>(form->BitBtn1)}) {
+            FileDialog::PrimeNext(QStringLiteral("q.ics"));
+            MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+            if (auto* action = qobject_cast<QAction*>(item))
+                action->trigger();
+            else
+                form->BitBtn1->click();
+            const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось записать файл:\nq.ics")));
+            QCOMPARE(shown[0].icon, MessageIcon::Error);
+        }
+        QDir::setCurrent(before);
+        QCOMPARE(QDir(working.path()).entryList(QDir::Files), QStringList());
     }
 
     // pdftotext (poppler) reads the PDF back: every shown line is in it, the
@@ -250,6 +275,30 @@ private slots:
         QVERIFY(!view->Grid->grab().isNull());
         view->ButtonClose->click();
         QVERIFY(!view->isVisible());
+    }
+
+    // October 1582 (the calculator's table for 20.09.1582 14:30, zone 3,
+    // Moscow, 3 months): 4 October on Thursday, 15 October on Friday in the
+    // same week, the skipped days without a cell.
+    void monthViewOfOctober1582() {
+        const std::optional<ResultTable> table = ReadResultTable(
+            "          Oct\r\n             55\37045'/37\37037', Time_zone = 3\r\n"
+            "    Date            Time         Moon day        Moon\r\n"
+            "   4.10.1582 Th   12:00:00          1             0Ar00\r\n"
+            "  15.10.1582 Fr   12:00:00          2             0Ar00\r\n");
+        QVERIFY(table);
+        TMonthView view;
+        view.SetTable(*table, std::nullopt);
+        view.resize(view.sizeHint());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.LabelMonth->text(), QStringLiteral("Октябрь 1582"));
+        const QRect fourth = view.Grid->CellOfDay(4);
+        const QRect fifteenth = view.Grid->CellOfDay(15);
+        QCOMPARE(fifteenth.top(), fourth.top());
+        QVERIFY(qAbs(fifteenth.left() - fourth.right() - 1) <= 1);  // the next column
+        for (int day = 5; day <= 14; ++day)
+            QVERIFY(view.Grid->CellOfDay(day).isNull());
     }
 
     // The grid takes its colours from the palette: a dark one paints dark

@@ -19,7 +19,7 @@
 
 #include "Unit2.h"
 #include "application.h"
-#include "model/recent_projects.h"
+#include "model/project/recent_projects.h"
 #include "month_view.h"
 
 namespace vestrel {

@@ -1,5 +1,6 @@
 #include "table_print.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QFont>
@@ -12,7 +13,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-#include "model/table_pages.h"
+#include "model/table/table_pages.h"
 
 namespace vestrel {
 
@@ -90,7 +91,7 @@ void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& 
     SetTablePageLayout(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Печать результата"));
+    preview.setWindowTitle(QCoreApplication::translate("vestrel::TablePrint", "Печать результата"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&text](QPrinter* target) { PaintTablePages(*target, text); });
     preview.exec();

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "Unit2.h"
-#include "model/calculation.h"
+#include "model/run/calculation.h"
 #include "month_view.h"
 #include "testing/window_support.h"
 

@@ -1,0 +1,118 @@
+#include "events/moon_track.h"
+
+#include <cmath>
+
+#include "sky/sky_positions.h"
+
+namespace mirzel::events {
+
+namespace {
+
+MoonPlace PreciseAt(double julianDayUt, double& equationOfEquinoxes) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    const sky::Nutation nutation = sky::NutationAt(tt);
+    const sky::EclipticPosition ecliptic = sky::ApparentMoon(tt);
+    const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
+    equationOfEquinoxes = nutation.longitude * std::cos(nutation.obliquity);
+    return {moon.rightAscension, moon.declination, moon.distanceKm,
+            sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equationOfEquinoxes),
+            ecliptic.longitude};
+}
+
+const MoonNode& Node(MoonTrack& track, std::int64_t index) {
+    const std::size_t slot =
+        static_cast<std::size_t>(((index % static_cast<std::int64_t>(MoonNodeRing)) +
+                                  static_cast<std::int64_t>(MoonNodeRing)) %
+                                 static_cast<std::int64_t>(MoonNodeRing));
+    MoonNode& node = track.nodes[slot];
+    if (!track.filled[slot] || node.index != index) {
+        double equation = 0.0;
+        const MoonPlace place = PreciseAt(static_cast<double>(index) * MoonNodeDays, equation);
+        node = {index,    place.rightAscension, place.declination, place.distanceKm,
+                equation, place.longitude};
+        track.filled[slot] = true;
+        ++track.preciseMoons;
+    }
+    return node;
+}
+
+// 1 / prod over j != i of (x_i - x_j), the nodes' Lagrange denominators.
+constexpr std::array<double, MoonNodeSpan> LagrangeScale = [] {
+    std::array<double, MoonNodeSpan> scale{};
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        double product = 1.0;
+        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
+            if (j != i) {
+                product *= static_cast<double>(i) - static_cast<double>(j);
+            }
+        }
+        scale[i] = 1.0 / product;
+    }
+    return scale;
+}();
+
+// The right ascension of b carried to within half a turn of a.
+double Unwrapped(double a, double b) {
+    return b + sky::TwoPi * std::round((a - b) / sky::TwoPi);
+}
+
+}  // namespace
+
+MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+    ++track.interpolations;
+    const double position = julianDayUt / MoonNodeDays;
+    const auto base = static_cast<std::int64_t>(std::floor(position));
+    const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
+    MoonWindow& window = track.window;
+    if (!window.valid || window.base != base) {
+        const auto lead = static_cast<std::int64_t>(MoonNodeLead);
+        const MoonNode& leadNode = Node(track, base);
+        const double ra0 = leadNode.rightAscension;
+        const double lon0 = leadNode.longitude;
+        for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+            const MoonNode& node = Node(track, base - lead + static_cast<std::int64_t>(i));
+            window.rightAscension[i] = Unwrapped(ra0, node.rightAscension);
+            window.declination[i] = node.declination;
+            window.distanceKm[i] = node.distanceKm;
+            window.equationOfEquinoxes[i] = node.equationOfEquinoxes;
+            window.longitude[i] = Unwrapped(lon0, node.longitude);
+        }
+        window.base = base;
+        window.valid = true;
+    }
+    // Lagrange weights of the nodes at x = i - MoonNodeLead: the products of
+    // (u - x_j) over j != i, from the products before and after i.
+    std::array<double, MoonNodeSpan> weights{};
+    double before = 1.0;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        weights[i] = before;
+        before *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
+    }
+    double after = 1.0;
+    for (std::size_t i = MoonNodeSpan; i-- > 0;) {
+        weights[i] *= after * LagrangeScale[i];
+        after *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
+    }
+    double ra = 0.0;
+    double declination = 0.0;
+    double distance = 0.0;
+    double longitude = 0.0;
+    double equation = 0.0;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        ra += weights[i] * window.rightAscension[i];
+        declination += weights[i] * window.declination[i];
+        distance += weights[i] * window.distanceKm[i];
+        longitude += weights[i] * window.longitude[i];
+        equation += weights[i] * window.equationOfEquinoxes[i];
+    }
+    return {sky::NormalizeRadians(ra), declination, distance,
+            sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
+            sky::NormalizeRadians(longitude)};
+}
+
+MoonPlace PreciseMoon(double julianDayUt) {
+    double equation = 0.0;
+    return PreciseAt(julianDayUt, equation);
+}
+
+}  // namespace mirzel::events

@@ -1,0 +1,70 @@
+// The Moon's geocentric apparent place as a smooth function of universal
+// time, for the many altitude evaluations of a moonrise search.
+// The precise Moon (sky/, at TT = UT + Delta-T) is taken at nodes on a fixed
+// grid of Julian days UT, MoonNodeDays apart, and between them the
+// polynomial through the MoonNodeSpan nearest nodes (degree 7) gives right
+// ascension, declination, distance, ecliptic longitude and the equation of
+// the equinoxes. The fixed grid makes every value independent of where a
+// search started.
+// Interpolation error (MoonTrackTest): 0.12" at most, a hundredth of a
+// second of a moonrise, with 1.3 precise positions a day; a quintic on
+// half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes 0.12" for 4.
+// The nodes live in a small ring in the record: no allocation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mirzel::events {
+
+inline constexpr double MoonNodeDays = 0.75;
+inline constexpr std::size_t MoonNodeSpan = 8;                     // nodes of one interpolation
+inline constexpr std::size_t MoonNodeLead = MoonNodeSpan / 2 - 1;  // nodes before u's
+inline constexpr std::size_t MoonNodeRing = MoonNodeSpan + 2;
+
+struct MoonNode {
+    std::int64_t index = 0;  // julian day UT = index * MoonNodeDays
+    double rightAscension = 0.0;
+    double declination = 0.0;
+    double distanceKm = 0.0;
+    double equationOfEquinoxes = 0.0;
+    double longitude = 0.0;  // apparent ecliptic longitude of date
+};
+
+// The nodes of one interpolation, angles carried on from the lead node's.
+struct MoonWindow {
+    std::int64_t base = 0;  // the node at or before the instants it serves
+    bool valid = false;
+    std::array<double, MoonNodeSpan> rightAscension{};
+    std::array<double, MoonNodeSpan> declination{};
+    std::array<double, MoonNodeSpan> distanceKm{};
+    std::array<double, MoonNodeSpan> equationOfEquinoxes{};
+    std::array<double, MoonNodeSpan> longitude{};
+};
+
+struct MoonTrack {
+    std::array<MoonNode, MoonNodeRing> nodes{};
+    std::array<bool, MoonNodeRing> filled{};
+    MoonWindow window;
+    std::uint64_t preciseMoons = 0;  // sky::ApparentMoon calls, for the benchmark
+    std::uint64_t interpolations = 0;
+};
+
+// Geocentric apparent right ascension and declination of date (radians), the
+// distance of the centre (km) and the apparent sidereal time at Greenwich
+// (radians), all at one Julian day UT.
+struct MoonPlace {
+    double rightAscension = 0.0;
+    double declination = 0.0;
+    double distanceKm = 0.0;
+    double siderealTime = 0.0;
+    double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
+};
+
+// From the track's cubic.
+MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
+
+// From the precise positions themselves, without the track.
+MoonPlace PreciseMoon(double julianDayUt);
+
+}  // namespace mirzel::events

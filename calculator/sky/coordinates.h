@@ -1,0 +1,43 @@
+// Positions and the turn between ecliptic and equator.
+// In: ecliptic longitude and latitude (radians) and the obliquity they are
+// referred to (radians; the true obliquity for apparent places). Out: right
+// ascension in [0, 2pi) and declination (radians); distances pass through.
+// Method: the rotation about the equinox by the obliquity (spherical
+// astronomy's standard formulae, e.g. Meeus, Astronomical Algorithms, 13.3).
+#pragma once
+
+namespace mirzel::sky {
+
+inline constexpr double Pi = 3.14159265358979323846;
+inline constexpr double TwoPi = 2.0 * Pi;
+inline constexpr double RadiansPerArcSecond = Pi / 648000.0;
+inline constexpr double RadiansPerDegree = Pi / 180.0;
+inline constexpr double JulianDayJ2000 = 2451545.0;
+inline constexpr double DaysPerJulianCentury = 36525.0;
+inline constexpr double KmPerAu = 149597870.700;  // IAU 2012
+inline constexpr double SpeedOfLightKmPerS = 299792.458;
+
+// Of date: longitude in [0, 2pi), latitude in [-pi/2, pi/2].
+struct EclipticPosition {
+    double longitude;
+    double latitude;
+    double distanceKm;
+};
+
+struct EquatorialPosition {
+    double rightAscension;  // [0, 2pi)
+    double declination;
+    double distanceKm;
+};
+
+// x reduced to [0, 2pi).
+double NormalizeRadians(double x);
+
+// Julian centuries of 36525 days since J2000.0 (JD 2451545.0).
+inline double JulianCenturiesSinceJ2000(double julianDay) {
+    return (julianDay - JulianDayJ2000) / DaysPerJulianCentury;
+}
+
+EquatorialPosition EclipticToEquatorial(const EclipticPosition& position, double obliquity);
+
+}  // namespace mirzel::sky

@@ -1,0 +1,23 @@
+// Nutation and the obliquity of the ecliptic.
+// In: Julian day (TT). Out: nutation in longitude (dpsi), the true obliquity
+// (mean + deps) and the mean obliquity, radians.
+// Method: the IAU 1980 theory of nutation (Wahr; Seidelmann 1982, the
+// 106-term series, amplitudes from nutation_terms.h, truncated there by
+// size) on Delaunay arguments of the IAU 1980 form, and the IAU 1976 mean
+// obliquity (Lieske et al. 1977) polynomial.
+#pragma once
+
+namespace mirzel::sky {
+
+struct Nutation {
+    double longitude;      // dpsi
+    double obliquity;      // true epsilon
+    double meanObliquity;  // mean epsilon
+};
+
+Nutation NutationAt(double julianDayTt);
+
+// The IAU 1976 mean obliquity alone, radians.
+double MeanObliquity(double julianDayTt);
+
+}  // namespace mirzel::sky

@@ -1,0 +1,21 @@
+// Precession of ecliptic coordinates from the mean ecliptic and equinox of
+// J2000 to those of date.
+// In: t in Julian centuries (TT) since J2000; longitude and latitude in
+// radians. Out: the same point of date, radians; the general precession in
+// longitude p_A alone, radians.
+// Method: the IAU 1976 precession (Lieske et al. 1977) in its ecliptic form,
+// the angles eta, Pi, p_A from J2000 (Meeus, Astronomical Algorithms, 21.5-21.7).
+#pragma once
+
+namespace mirzel::sky {
+
+double GeneralPrecessionInLongitude(double t);
+
+struct EclipticDirection {
+    double longitude;
+    double latitude;
+};
+
+EclipticDirection PrecessFromJ2000(const EclipticDirection& j2000, double t);
+
+}  // namespace mirzel::sky

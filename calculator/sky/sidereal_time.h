@@ -1,0 +1,17 @@
+// Greenwich sidereal time.
+// In: Julian day (UT1, taken as UT). Out: radians in [0, 2pi).
+//  - MeanSiderealTime: GMST, IAU 1982 (Aoki et al. 1982) expression.
+//  - ApparentSiderealTime: GMST + dpsi cos(true epsilon), the equation of
+//    the equinoxes, nutation taken at TT = UT + Delta-T;
+//    ApparentSiderealTimeWithNutation takes the nutation from the caller.
+#pragma once
+
+#include "sky/nutation.h"
+
+namespace mirzel::sky {
+
+double MeanSiderealTime(double julianDayUt);
+double ApparentSiderealTime(double julianDayUt);
+double ApparentSiderealTimeWithNutation(double julianDayUt, const Nutation& nutation);
+
+}  // namespace mirzel::sky

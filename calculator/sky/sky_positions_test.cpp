@@ -1,0 +1,307 @@
+// The precise bodies against an independent program: reference_sky.txt is
+// what reference_sky.py wrote from Debian's python3-ephem (see its notes on
+// ephem's conventions). Each check's tolerance says why it is that size;
+// the medians and the worst errors are printed for the record.
+#include "sky/sky_positions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "testing/reference_rows.h"
+
+namespace mirzel::sky {
+
+namespace {
+
+constexpr double ArcSecondsPerRadian = 648000.0 / Pi;
+
+struct Row {
+    double jdUt;
+    double deltaT;
+    EquatorialPosition moon;
+    EquatorialPosition sun;  // distance in au
+    double siderealTime;
+};
+
+std::vector<Row> ReadRows() {
+    std::vector<Row> rows;
+    for (const std::vector<double>& r : ReadReferenceRows(REFERENCE_SKY, "sky")) {
+        if (r.size() != 9) {
+            ADD_FAILURE() << "a reference row of " << r.size() << " numbers";
+            continue;
+        }
+        rows.push_back({r[0], r[1], {r[2], r[3], r[4]}, {r[5], r[6], r[7]}, r[8]});
+    }
+    return rows;
+}
+
+double Year(double jd) {
+    return 2000.0 + (jd - JulianDayJ2000) / 365.25;
+}
+
+// The oracle's equatorial place as ecliptic of date, through our true
+// obliquity (whose own error, well under 0.01", does not show).
+EclipticPosition ToEcliptic(const EquatorialPosition& q, double obliquity) {
+    const double y = std::sin(q.rightAscension) * std::cos(q.declination) * std::cos(obliquity) +
+                     std::sin(q.declination) * std::sin(obliquity);
+    const double x = std::cos(q.rightAscension) * std::cos(q.declination);
+    const double z = std::sin(q.declination) * std::cos(obliquity) -
+                     std::cos(q.declination) * std::sin(obliquity) * std::sin(q.rightAscension);
+    return {NormalizeRadians(std::atan2(y, x)), std::asin(z), q.distanceKm};
+}
+
+double AngleDifference(double a, double b) {
+    return std::remainder(a - b, TwoPi);
+}
+
+// Median and worst of |errors|, for the printed record.
+struct Spread {
+    std::vector<double> values;
+
+    void Add(double v) { values.push_back(std::fabs(v)); }
+    double Median() {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
+    std::string Text(const char* what, const char* unit) {
+        if (values.empty()) {
+            return std::string(what) + ": none";
+        }
+        std::sort(values.begin(), values.end());
+        char text[160];
+        std::snprintf(text, sizeof text, "%s: median %.3f %s, worst %.3f %s (%zu)", what,
+                      values[values.size() / 2], unit, values.back(), unit, values.size());
+        return text;
+    }
+};
+
+// Which tolerance a moment falls under: the modern years the searches run
+// over, and the centuries far outside them where both programs extrapolate.
+bool Modern(double jd) {
+    const double year = Year(jd);
+    return year >= 1800.0 && year <= 2100.0;
+}
+
+TEST(SkyPositionsTest, ReferenceFileCoversTheRange) {
+    const std::vector<Row> rows = ReadRows();
+    ASSERT_GE(rows.size(), 400U) << REFERENCE_SKY;
+    EXPECT_LT(Year(rows.front().jdUt), 0.0);
+    EXPECT_GT(Year(rows.back().jdUt), 2500.0);
+}
+
+// The Moon at ephem's own TT, so that Delta-T stays out of it. ELP 2000-82B
+// as kept here is good to about 1" against the full theory, and ephem's Moon
+// differs from it by up to 2.9" in longitude, 0.65" in latitude and 4.7 km
+// (medians 0.5", 0.13", 0.6 km), so 1800-2100 allows 3.5", 1" and 7 km at
+// any moment and medians of 0.7", 0.2" and 1 km: a coefficient 1" off in
+// one of the larger terms moves the medians past that. A moonrise moves
+// about 0.05 s for each arc second. Far from J2000 the theories' secular
+// terms part: the Moon's acceleration in longitude (ELP 2000-82B's t^2 term
+// against later fits) differs by about 1" t^2, t in centuries, so there
+// 60" + 1" t^2 only proves the formulae hold.
+TEST(SkyPositionsTest, MoonMatchesTheOracle) {
+    Spread lon, lat, dist, farLon;
+    for (const Row& row : ReadRows()) {
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition mine = ApparentMoon(tt);
+        const EclipticPosition oracle = ToEcliptic(row.moon, NutationAt(tt).obliquity);
+        const double dLon = AngleDifference(mine.longitude, oracle.longitude) *
+                            std::cos(oracle.latitude) * ArcSecondsPerRadian;
+        const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
+        const double dKm = mine.distanceKm - oracle.distanceKm;
+        // The same place on the true equator: the turn to right ascension and
+        // declination, straight against the oracle's own numbers.
+        const EquatorialPosition q = EclipticToEquatorial(mine, NutationAt(tt).obliquity);
+        const double dRa = AngleDifference(q.rightAscension, row.moon.rightAscension) *
+                           std::cos(row.moon.declination) * ArcSecondsPerRadian;
+        const double dDec = (q.declination - row.moon.declination) * ArcSecondsPerRadian;
+        const double separation = std::hypot(dRa, dDec);
+        if (Modern(row.jdUt)) {
+            lon.Add(dLon);
+            lat.Add(dLat);
+            dist.Add(dKm);
+            EXPECT_LT(std::fabs(dLon), 3.5) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 1.0) << "latitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dKm), 7.0) << "distance, JD " << row.jdUt;
+            EXPECT_LT(separation, 3.5) << "right ascension and declination, JD " << row.jdUt;
+        } else {
+            farLon.Add(dLon);
+            const double t = JulianCenturiesSinceJ2000(tt);
+            EXPECT_LT(std::fabs(dLon), 60.0 + t * t) << "longitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 60.0) << "latitude, JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dKm), 250.0) << "distance, JD " << row.jdUt;
+        }
+    }
+    EXPECT_LT(lon.Median(), 0.7);
+    EXPECT_LT(lat.Median(), 0.2);
+    EXPECT_LT(dist.Median(), 1.0);
+    std::printf("%s\n%s\n%s\n%s\n", lon.Text("Moon longitude 1800-2100", "\"").c_str(),
+                lat.Text("Moon latitude 1800-2100", "\"").c_str(),
+                dist.Text("Moon distance 1800-2100", "km").c_str(),
+                farLon.Text("Moon longitude far", "\"").c_str());
+}
+
+// A nutation kept for a day, as a search may keep one, moves the Moon, the
+// Sun and the sidereal time less than 0.25" (the half-monthly terms move
+// dpsi up to 0.2" a day): a hundredth of a second of a moonrise.
+TEST(SkyPositionsTest, NutationKeptForADay) {
+    for (const Row& row : ReadRows()) {
+        if (!Modern(row.jdUt)) {
+            continue;
+        }
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const Nutation kept = NutationAt(tt - 1.0);
+        const double moon = AngleDifference(ApparentMoonWithNutation(tt, kept).longitude,
+                                            ApparentMoon(tt).longitude);
+        const double sun =
+            AngleDifference(ApparentSunWithNutation(tt, kept).longitude, ApparentSun(tt).longitude);
+        const double st = AngleDifference(ApparentSiderealTimeWithNutation(row.jdUt, kept),
+                                          ApparentSiderealTime(row.jdUt));
+        EXPECT_LT(std::fabs(moon) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(sun) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(st) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
+        EXPECT_EQ(ApparentMoonWithNutation(tt, NutationAt(tt)).longitude,
+                  ApparentMoon(tt).longitude);
+    }
+}
+
+// The cheap Moon keeps within a few arc seconds of the full one: it is meant
+// for brackets the full series then refines.
+TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
+    Spread lon, lat;
+    for (const Row& row : ReadRows()) {
+        if (!Modern(row.jdUt)) {
+            continue;
+        }
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition full = ApparentMoon(tt);
+        const EclipticPosition cheap = ApparentMoonCheap(tt);
+        const double dLon = AngleDifference(cheap.longitude, full.longitude) * ArcSecondsPerRadian;
+        const double dLat = (cheap.latitude - full.latitude) * ArcSecondsPerRadian;
+        lon.Add(dLon);
+        lat.Add(dLat);
+        EXPECT_LT(std::fabs(dLon), 6.0) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), 6.0) << "JD " << row.jdUt;
+        EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 25.0) << "JD " << row.jdUt;
+    }
+    std::printf("%s\n%s\n", lon.Text("cheap - full Moon longitude", "\"").c_str(),
+                lat.Text("cheap - full Moon latitude", "\"").c_str());
+}
+
+// VSOP87 as kept is good to about 0.1"; ephem's Sun differs by 0.22"
+// (median) to 0.47", mostly a yearly wave as from an aberration taken
+// without the 1/R, so 0.6" in 1800-2100 and a median of 0.3" (a new moon
+// moves 2 s for each arc second of the Sun). Far away, where VSOP87's
+// truncation and the precession polynomials grow apart, 60".
+TEST(SkyPositionsTest, SunMatchesTheOracle) {
+    Spread lon, lat;
+    for (const Row& row : ReadRows()) {
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition mine = ApparentSun(tt);
+        const EclipticPosition oracle = ToEcliptic(row.sun, NutationAt(tt).obliquity);
+        const double dLon = AngleDifference(mine.longitude, oracle.longitude) * ArcSecondsPerRadian;
+        const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
+        const double tolerance = Modern(row.jdUt) ? 0.6 : 60.0;
+        if (Modern(row.jdUt)) {
+            lon.Add(dLon);
+            lat.Add(dLat);
+        }
+        EXPECT_LT(std::fabs(dLon), tolerance) << "longitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), tolerance) << "latitude, JD " << row.jdUt;
+        // 1e-6 au is 150 km, 0.2" of the Moon's parallax against the Sun.
+        EXPECT_NEAR(mine.distanceKm / KmPerAu, row.sun.distanceKm, Modern(row.jdUt) ? 1e-6 : 2e-5)
+            << "JD " << row.jdUt;
+    }
+    EXPECT_LT(lon.Median(), 0.3);
+    EXPECT_LT(lat.Median(), 0.1);
+    std::printf("%s\n%s\n", lon.Text("Sun longitude 1800-2100", "\"").c_str(),
+                lat.Text("Sun latitude 1800-2100", "\"").c_str());
+}
+
+// Delta-T: both programs rest on observed values to the 1990s, so they agree
+// to a second there; after the observations both extrapolate (here the
+// Espenak-Meeus polynomial, ephem its own), and by 2100 they part by tens of
+// seconds, which moves a new moon by as much and a moonrise by 1/27 of it.
+TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
+    Spread observed, recent, future;
+    for (const Row& row : ReadRows()) {
+        const double year = Year(row.jdUt);
+        const double d = DeltaTSeconds(row.jdUt) - row.deltaT;
+        if (year >= 1900.0 && year < 2025.0) {
+            (year < 1992.0 ? observed : recent).Add(d);
+        } else if (year >= 2025.0 && year < 2100.0) {
+            future.Add(d);
+        }
+        if (year >= 1700.0 && year < 1992.0) {
+            EXPECT_LT(std::fabs(d), 1.0) << "year " << year;
+        } else if (year >= 1992.0 && year < 2025.0) {
+            EXPECT_LT(std::fabs(d), 5.0) << "year " << year;
+        } else if (year >= 2025.0 && year < 2100.0) {
+            EXPECT_LT(std::fabs(d), 60.0) << "year " << year;
+        }
+    }
+    std::printf("%s\n%s\n%s\n", observed.Text("Delta-T 1900-1992", "s").c_str(),
+                recent.Text("Delta-T 1992-2025", "s").c_str(),
+                future.Text("Delta-T 2025-2100", "s").c_str());
+}
+
+// Where one source of Delta-T hands over to the next (the polynomials'
+// ranges, the observed table's ends) the value jumps by less than 0.3 s, so
+// that a search across the seam sees no step in time.
+TEST(SkyPositionsTest, DeltaTIsContinuousAtItsSeams) {
+    for (const double year : {-500.0, 500.0, 1600.0, 1700.0, 1992.0, 2005.0, 2050.0, 2150.0}) {
+        const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
+        EXPECT_NEAR(DeltaTSeconds(jd - 1e-6), DeltaTSeconds(jd + 1e-6), 0.3) << "year " << year;
+    }
+    // TT is UT + Delta-T.
+    EXPECT_DOUBLE_EQ(TerrestrialTime(JulianDayJ2000),
+                     JulianDayJ2000 + DeltaTSeconds(JulianDayJ2000) / 86400.0);
+}
+
+TEST(SkyPositionsTest, NormalizeRadiansStaysInOneTurn) {
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.0, 0.0}, {-1e-18, 0.0},  {TwoPi, 0.0},
+        {-Pi, Pi},  {7.0 * Pi, Pi}, {-5.0 * TwoPi - 1.0, TwoPi - 1.0},
+    };
+    for (const Case& c : cases) {
+        const double r = NormalizeRadians(c.x);
+        EXPECT_NEAR(r, c.expected, 1e-12) << "x = " << c.x;
+        EXPECT_GE(r, 0.0) << "x = " << c.x;
+        EXPECT_LT(r, TwoPi) << "x = " << c.x;
+    }
+}
+
+// The apparent sidereal time: both use the IAU 1982 GMST and the equation
+// of the equinoxes, and agree to 0.006" in 1800-2100, so 0.02" there: a
+// nutation term 0.03" off shows.
+TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
+    Spread modern;
+    for (const Row& row : ReadRows()) {
+        const double d =
+            AngleDifference(ApparentSiderealTime(row.jdUt), row.siderealTime) * ArcSecondsPerRadian;
+        if (Modern(row.jdUt)) {
+            modern.Add(d);
+            EXPECT_LT(std::fabs(d), 0.02) << "JD " << row.jdUt;
+        } else {
+            EXPECT_LT(std::fabs(d), 15.0) << "JD " << row.jdUt;
+        }
+        const double st = ApparentSiderealTime(row.jdUt);
+        EXPECT_GE(st, 0.0);
+        EXPECT_LT(st, TwoPi);
+    }
+    std::printf("%s\n", modern.Text("sidereal time 1800-2100", "\"").c_str());
+}
+
+}  // namespace
+
+}  // namespace mirzel::sky

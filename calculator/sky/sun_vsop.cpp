@@ -1,0 +1,71 @@
+#include "sky/sun_vsop.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "sky/nutation.h"
+#include "sky/precession.h"
+#include "sky/vsop_earth_terms.h"
+
+namespace mirzel::sky {
+
+namespace {
+
+template <std::size_t N>
+double Sum(const std::array<vsop::Term, N>& terms, double tau) {
+    double sum = 0.0;
+    for (const vsop::Term& term : terms) {
+        sum += term.a * std::cos(term.b + term.c * tau);
+    }
+    return sum;
+}
+
+template <std::size_t N0, std::size_t N1, std::size_t N2, std::size_t N3, std::size_t N4,
+          std::size_t N5>
+double Series(const std::array<vsop::Term, N0>& s0, const std::array<vsop::Term, N1>& s1,
+              const std::array<vsop::Term, N2>& s2, const std::array<vsop::Term, N3>& s3,
+              const std::array<vsop::Term, N4>& s4, const std::array<vsop::Term, N5>& s5,
+              double tau) {
+    return Sum(s0, tau) +
+           tau * (Sum(s1, tau) +
+                  tau * (Sum(s2, tau) +
+                         tau * (Sum(s3, tau) + tau * (Sum(s4, tau) + tau * Sum(s5, tau)))));
+}
+
+constexpr double AberrationArcSeconds = 20.4898;  // at 1 au
+
+}  // namespace
+
+EclipticPosition GeometricSun(double julianDayTt) {
+    const double tau = (julianDayTt - JulianDayJ2000) / 365250.0;
+    using namespace vsop;
+    const double l = Series(L0, L1, L2, L3, L4, L5, tau);
+    const double b = Series(B0, B1, B2, B3, B4, B5, tau);
+    const double r = Series(R0, R1, R2, R3, R4, R5, tau);
+    // The Earth seen from the Sun, turned round; then from J2000 to date.
+    const double t = tau * 10.0;
+    const EclipticDirection sun = PrecessFromJ2000({l + Pi, -b}, t);
+    // VSOP87's dynamical frame to FK5 (Meeus, Astronomical Algorithms, 32.3).
+    const double ll = sun.longitude + t * (-1.397 - 0.00031 * t) * RadiansPerDegree;
+    const double cosLl = std::cos(ll);
+    const double sinLl = std::sin(ll);
+    const double dLon = -0.09033 + 0.03916 * (cosLl + sinLl) * std::tan(sun.latitude);
+    const double dLat = 0.03916 * (cosLl - sinLl);
+    return {NormalizeRadians(sun.longitude + dLon * RadiansPerArcSecond),
+            sun.latitude + dLat * RadiansPerArcSecond, r * KmPerAu};
+}
+
+EclipticPosition ApparentSunWithNutation(double julianDayTt, const Nutation& nutation) {
+    EclipticPosition p = GeometricSun(julianDayTt);
+    const double au = p.distanceKm / KmPerAu;
+    p.longitude = NormalizeRadians(p.longitude + nutation.longitude -
+                                   AberrationArcSeconds / au * RadiansPerArcSecond);
+    return p;
+}
+
+EclipticPosition ApparentSun(double julianDayTt) {
+    return ApparentSunWithNutation(julianDayTt, NutationAt(julianDayTt));
+}
+
+}  // namespace mirzel::sky

@@ -1,0 +1,28 @@
+#include "run_result.h"
+
+#include "calendar/calendar.h"
+#include "calendar/moment.h"
+#include "model/text/text_codec.h"
+#include "textfields/field_parse.h"
+
+namespace vestrel {
+
+RunResult MakeRunResult(QByteArray text, const Project& project) {
+    RunResult result;
+    result.text = std::move(text);
+    result.table = ReadResultTable(result.text, &result.problem);
+    if (result.table && !result.table->birthDate) {
+        // The date as the calculator read it: BC years and Julian dates too.
+        mirzel::Moment birth;
+        birth.Init();
+        if (mirzel::ParseDate(EncodeCp1251(project.date).toStdString(), birth) ==
+                mirzel::ParseCode::Accepted &&
+            birth.hasDate) {
+            const mirzel::CivilDate day = mirzel::DayToDate(birth.dayNumber);
+            result.table->birthDate = CivilDate{day.day, day.month, day.year, day.weekDay};
+        }
+    }
+    return result;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,147 @@
+#include "model/table/month_calendar.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "calendar/calendar.h"
+
+#include <QCoreApplication>
+
+namespace vestrel {
+
+namespace {
+
+struct YearMonth {
+    int year;
+    int month;
+};
+
+YearMonth Next(YearMonth at) {
+    if (at.month < 12)
+        return {at.year, at.month + 1};
+    // The file has no year -1: 1 BC is written as year 0.
+    return {at.year == -2 ? 0 : at.year + 1, 1};
+}
+
+bool Before(YearMonth a, YearMonth b) {
+    return a.year < b.year || (a.year == b.year && a.month < b.month);
+}
+
+qint64 DayNumberOf(const CivilDate& date) {
+    // The reader took only dates that the calendar has.
+    return CivilDayNumber(date.day, date.month, date.year).value_or(0);
+}
+
+}  // namespace
+
+std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional<qint64> today) {
+    std::vector<CalendarMonth> months;
+    if (table.rows.empty())
+        return months;
+    const std::optional<qint64> birth =
+        table.birthDate
+            ? CivilDayNumber(table.birthDate->day, table.birthDate->month, table.birthDate->year)
+            : std::nullopt;
+    // The rows of each date, in the order of their times of day.
+    std::map<qint64, std::vector<LunarDayStart>> startsOfDay;
+    qint64 latest = std::numeric_limits<qint64>::min();
+    for (const TableRow& row : table.rows) {
+        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
+                                                      row.second, row.lunarDay == 1,
+                                                      row.universalSeconds <= latest});
+        latest = std::max(latest, row.universalSeconds);
+    }
+    for (auto& [day, starts] : startsOfDay)
+        std::stable_sort(starts.begin(), starts.end(),
+                         [](const LunarDayStart& a, const LunarDayStart& b) {
+                             return std::tuple(a.hour, a.minute, a.second) <
+                                    std::tuple(b.hour, b.minute, b.second);
+                         });
+    const CivilDate earliest = DateOfDay(startsOfDay.begin()->first);
+    const CivilDate last = DateOfDay(startsOfDay.rbegin()->first);
+    for (YearMonth at{earliest.year, earliest.month}; !Before({last.year, last.month}, at);
+         at = Next(at)) {
+        CalendarMonth month;
+        month.year = at.year;
+        month.month = at.month;
+        const qint64 first = CivilDayNumber(1, at.month, at.year).value_or(0);
+        month.firstColumn = (mirzel::WeekDayOfDay(std::int32_t(first)) + 5) % 7;
+        // The month's days are the day numbers whose date lies in it.
+        for (qint64 number = first;; ++number) {
+            const CivilDate date = DateOfDay(number);
+            if (date.month != at.month)
+                break;
+            CalendarDay cell;
+            cell.day = date.day;
+            cell.dayNumber = number;
+            cell.birthDay = birth == number;
+            cell.today = today == number;
+            if (const auto found = startsOfDay.find(number); found != startsOfDay.end())
+                cell.starts = found->second;
+            month.days.push_back(cell);
+        }
+        months.push_back(month);
+    }
+    return months;
+}
+
+std::size_t FirstMonthToShow(const std::vector<CalendarMonth>& months) {
+    for (bool (*marked)(const CalendarDay&) : {+[](const CalendarDay& d) { return d.birthDay; },
+                                               +[](const CalendarDay& d) {
+                                                   return d.today;
+                                               }}) {
+        for (std::size_t i = 0; i < months.size(); ++i)
+            for (const CalendarDay& day : months[i].days)
+                if (marked(day))
+                    return i;
+    }
+    return 0;
+}
+
+QString MonthTitle(const CalendarMonth& month) {
+    static const std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Январь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Февраль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Март"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Апрель"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Май"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июнь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Июль"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Август"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сентябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Октябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ноябрь"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Декабрь")};
+    const QString name = QCoreApplication::translate("vestrel::MonthCalendar",
+                                                     names[std::size_t(month.month - 1) % 12]);
+    if (month.year > 0)
+        return name + u' ' + QString::number(month.year);
+    // Year 0 is 1 BC, -2 is 2 BC.
+    return name + u' ' + QString::number(month.year == 0 ? 1 : -month.year) +
+           QCoreApplication::translate("vestrel::MonthCalendar", " до н. э.");
+}
+
+QString WeekDayTitle(int column) {
+    static const std::array<const char*, 7> names{
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пн"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Ср"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Чт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Пт"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Сб"),
+        QT_TRANSLATE_NOOP("vestrel::MonthCalendar", "Вс")};
+    return QCoreApplication::translate("vestrel::MonthCalendar", names[std::size_t(column) % 7]);
+}
+
+QString StartText(const LunarDayStart& start) {
+    return QStringLiteral("%1 • %2:%3")
+        .arg(start.lunarDay)
+        .arg(start.hour)
+        .arg(start.minute, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace vestrel

@@ -1,0 +1,56 @@
+// The result table by civil months: the grid of each month from the
+// earliest row's to the latest row's, each day with the lunar days that
+// begin on it. Days are the calculator's (Julian up to 4 October 1582,
+// Gregorian from 15 October 1582: that October has 21 days). A table whose
+// times step back holds some dates twice: each row still goes to its own
+// date, so a day may hold the starts of both passes.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "model/table/result_table.h"
+
+namespace vestrel {
+
+struct LunarDayStart {
+    int lunarDay = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool newMoon = false;      // lunar day 1 begins at the new moon
+    bool steppedBack = false;  // the row lies before an earlier row of the table
+};
+
+struct CalendarDay {
+    int day = 1;  // of the month; the cells run in day-number order
+    qint64 dayNumber = 0;
+    std::vector<LunarDayStart> starts;
+    bool birthDay = false;
+    bool today = false;
+};
+
+struct CalendarMonth {
+    int year = 2000;
+    int month = 1;
+    int firstColumn = 0;  // of day 1, weeks from Monday: 0 = Monday ... 6 = Sunday
+    std::vector<CalendarDay> days;
+};
+
+// `today` is the day number of the local date now, or nothing.
+std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional<qint64> today);
+
+// The month to show first: the birth's when the table holds it, else today's,
+// else the first one.
+std::size_t FirstMonthToShow(const std::vector<CalendarMonth>& months);
+
+// "Февраль 1975", "Март 44 до н. э." for the heading of a month.
+QString MonthTitle(const CalendarMonth& month);
+// "Пн" ... "Вс", column 0 = Monday.
+QString WeekDayTitle(int column);
+// "1 • 2:47" for a lunar day's start in a cell.
+QString StartText(const LunarDayStart& start);
+
+}  // namespace vestrel

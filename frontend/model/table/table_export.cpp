@@ -1,0 +1,269 @@
+#include "model/table/table_export.h"
+
+#include <QCoreApplication>
+#include <array>
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QStringList>
+
+#include "model/run/calculation.h"
+#include "model/table/time_order.h"
+#include "model/text/text_codec.h"
+
+namespace vestrel {
+
+namespace {
+
+constexpr qint64 DaySeconds = 86400;
+
+struct SignWords {
+    const char16_t* name;
+    const char16_t* locative;
+};
+
+constexpr std::array<SignWords, 12> Signs{{
+    {u"Овен", u"в Овне"},
+    {u"Телец", u"в Тельце"},
+    {u"Близнецы", u"в Близнецах"},
+    {u"Рак", u"в Раке"},
+    {u"Лев", u"во Льве"},
+    {u"Дева", u"в Деве"},
+    {u"Весы", u"в Весах"},
+    {u"Скорпион", u"в Скорпионе"},
+    {u"Стрелец", u"в Стрельце"},
+    {u"Козерог", u"в Козероге"},
+    {u"Водолей", u"в Водолее"},
+    {u"Рыбы", u"в Рыбах"},
+}};
+
+qint64 FloorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
+
+QString Two(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// The table's texts of one row, blanks trimmed: "5.03.1975", "Tu", "8:18:00".
+QString DateOnly(const CivilDate& date) {
+    const QString year =
+        QStringLiteral("%1").arg(date.year < 0 ? -date.year : date.year, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3%4")
+        .arg(date.day)
+        .arg(Two(date.month), date.year < 0 ? QStringLiteral("-") : QString(), year);
+}
+
+QString WeekDay(const CivilDate& date) {
+    static const std::array<QString, 7> texts{
+        QStringLiteral("Su"), QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"),
+        QStringLiteral("Th"), QStringLiteral("Fr"), QStringLiteral("Sa")};
+    return texts[std::size_t(date.weekDay - 1) % 7];
+}
+
+QString LocalTime(const TableRow& row) {
+    return QStringLiteral("%1:%2:%3").arg(row.hour).arg(Two(row.minute), Two(row.second));
+}
+
+QString MoonTableText(int moonArcMinutes) {
+    const int degrees = moonArcMinutes / 60;
+    return QStringLiteral("%1").arg(degrees % 30, 2) +
+           QString::fromLatin1(SignAbbreviation(degrees / 30)) + Two(moonArcMinutes % 60);
+}
+
+// The heading's zone text with its sign always written: "+3", "-3:30", "+13:00".
+QString SignedZoneText(int zoneMinutes) {
+    const QString text = QString::fromLatin1(ZoneText(zoneMinutes));
+    return zoneMinutes < 0 ? text : QLatin1Char('+') + text;
+}
+
+// "19750211T051800Z", or nothing outside the years iCalendar writes.
+std::optional<QString> IcsUniversalTime(qint64 universalSeconds) {
+    const QDate date = QDate::fromJulianDay(FloorDiv(universalSeconds, DaySeconds));
+    const qint64 seconds = universalSeconds - FloorDiv(universalSeconds, DaySeconds) * DaySeconds;
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return std::nullopt;
+    return QStringLiteral("%1%2%3T%4%5%6Z")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(Two(date.month()), Two(date.day()), Two(int(seconds / 3600)),
+             Two(int(seconds / 60 % 60)), Two(int(seconds % 60)));
+}
+
+QString EventUid(const ResultTable& table, const TableRow& row) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QByteArray& part :
+         {table.name, table.birthDateText, table.birthTimeText,
+          QByteArray::number(table.zoneMinutes), table.latitudeText, table.longitudeText,
+          DateOnly(row.date).toLatin1(), QByteArray::number(row.lunarDay)}) {
+        hash.addData(part);
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return QString::fromLatin1(hash.result().toHex().left(32)) + QStringLiteral("@vestrel");
+}
+
+void AddLine(QByteArray& out, const QString& name, const QString& value) {
+    out += FoldIcsLine((name + QLatin1Char(':') + value).toUtf8());
+}
+
+}  // namespace
+
+QString SignName(int sign) {
+    return QString::fromUtf16(Signs[std::size_t(sign) % 12].name);
+}
+
+QString MoonPlaceText(int moonArcMinutes) {
+    const int degrees = moonArcMinutes / 60;
+    return QStringLiteral("%1°%2′ ").arg(degrees % 30).arg(Two(moonArcMinutes % 60)) +
+           SignName(degrees / 30);
+}
+
+QString MoonSignLocative(int moonArcMinutes) {
+    return QString::fromUtf16(Signs[std::size_t(moonArcMinutes / 60 / 30) % 12].locative);
+}
+
+QString IsoUniversalTime(qint64 universalSeconds) {
+    const qint64 day = FloorDiv(universalSeconds, DaySeconds);
+    const qint64 seconds = universalSeconds - day * DaySeconds;
+    const QDate date = QDate::fromJulianDay(day);
+    // QDate counts 1 BC as -1; ISO 8601 as 0.
+    const int year = date.year() < 0 ? date.year() + 1 : date.year();
+    return QStringLiteral("%1%2-%3-%4T%5:%6:%7Z")
+        .arg(year < 0 ? QStringLiteral("-") : QString())
+        .arg(year < 0 ? -year : year, 4, 10, QLatin1Char('0'))
+        .arg(Two(date.month()), Two(date.day()), Two(int(seconds / 3600)),
+             Two(int(seconds / 60 % 60)), Two(int(seconds % 60)));
+}
+
+QByteArray FoldIcsLine(const QByteArray& line) {
+    QByteArray out;
+    qsizetype start = 0;
+    int limit = 75;  // a continuation's leading blank counts
+    while (line.size() - start > limit) {
+        qsizetype cut = start + limit;
+        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;  // never inside a UTF-8 sequence
+        out += line.mid(start, cut - start) + "\r\n ";
+        start = cut;
+        limit = 74;
+    }
+    return out + line.mid(start) + "\r\n";
+}
+
+QString EscapeIcsText(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u';' || c == u',')
+            out += QLatin1Char('\\') + c;
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c != u'\r')
+            out += c;
+    }
+    return out;
+}
+
+QString CsvField(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& stamp,
+                                    QString* problem) {
+    const QString name = DecodeCp1251(table.name).trimmed();
+    const QString city = DecodeCp1251(table.city).trimmed();
+    QByteArray out;
+    AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
+    AddLine(out, QStringLiteral("VERSION"), QStringLiteral("2.0"));
+    AddLine(out, QStringLiteral("PRODID"), QStringLiteral("-//Vestrel//Lunar days//RU"));
+    AddLine(out, QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
+    AddLine(out, QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
+    AddLine(out, QStringLiteral("X-WR-CALNAME"),
+            EscapeIcsText(name.isEmpty() ? QStringLiteral("Лунные дни")
+                                         : QStringLiteral("Лунные дни: ") + name));
+    const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const TableRow& row = table.rows[i];
+        // A table that steps back: the day before the step ends at the next
+        // later start, never at or before its own.
+        const qint64 end = NextLaterStart(table, i).value_or(row.universalSeconds + DaySeconds);
+        const std::optional<QString> dtstart = IcsUniversalTime(row.universalSeconds);
+        const std::optional<QString> dtend = IcsUniversalTime(end);
+        if (!dtstart || !dtend) {
+            if (problem)
+                *problem =
+                    QCoreApplication::translate("vestrel::TableExport",
+                                                "дата %1 вне лет 1–9999 календарного формата")
+                        .arg(DateOnly(row.date));
+            return std::nullopt;
+        }
+        QString summary = QStringLiteral("Лунный день %1").arg(row.lunarDay);
+        QStringList description{QStringLiteral("Начало: %1 %2 %3 (пояс %4)")
+                                    .arg(DateOnly(row.date), WeekDay(row.date), LocalTime(row),
+                                         SignedZoneText(table.zoneMinutes))};
+        if (row.moonArcMinutes) {
+            summary += QStringLiteral(", Луна ") + MoonSignLocative(*row.moonArcMinutes);
+            description.append(QStringLiteral("Луна: %1 (%2)")
+                                   .arg(MoonPlaceText(*row.moonArcMinutes),
+                                        MoonTableText(*row.moonArcMinutes).trimmed()));
+        }
+        if (row.progression)
+            description.append(QStringLiteral("Дата прогрессии: %1 %2")
+                                   .arg(DateOnly(*row.progression), WeekDay(*row.progression)));
+        if (!name.isEmpty())
+            description.append(name);
+        AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+        AddLine(out, QStringLiteral("UID"), EventUid(table, row));
+        AddLine(out, QStringLiteral("DTSTAMP"), dtstamp);
+        AddLine(out, QStringLiteral("DTSTART"), *dtstart);
+        AddLine(out, QStringLiteral("DTEND"), *dtend);
+        AddLine(out, QStringLiteral("SUMMARY"), EscapeIcsText(summary));
+        AddLine(out, QStringLiteral("DESCRIPTION"), EscapeIcsText(description.join(u'\n')));
+        if (!city.isEmpty())
+            AddLine(out, QStringLiteral("LOCATION"), EscapeIcsText(city));
+        // Lunar days do not make anyone busy.
+        AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+        AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
+    }
+    AddLine(out, QStringLiteral("END"), QStringLiteral("VCALENDAR"));
+    return out;
+}
+
+QByteArray ExportCsv(const ResultTable& table) {
+    const QStringList header{
+        QStringLiteral("Дата"),           QStringLiteral("День недели"),
+        QStringLiteral("Местное время"),  QStringLiteral("Всемирное время (UTC)"),
+        QStringLiteral("Лунный день"),    QStringLiteral("Долгота Луны (градусы)"),
+        QStringLiteral("Луна"),           QStringLiteral("Знак"),
+        QStringLiteral("Дата прогрессии")};
+    QStringList quoted;
+    for (const QString& title : header)
+        quoted.append(CsvField(title));
+    QString out = quoted.join(u',') + QStringLiteral("\r\n");
+    for (const TableRow& row : table.rows) {
+        QStringList fields{DateOnly(row.date), WeekDay(row.date), LocalTime(row),
+                           IsoUniversalTime(row.universalSeconds), QString::number(row.lunarDay)};
+        if (row.moonArcMinutes)
+            // Two decimals still tell every arc minute apart.
+            fields << QString::number(*row.moonArcMinutes / 60.0, 'f', 2)
+                   << MoonTableText(*row.moonArcMinutes).trimmed()
+                   << SignName(*row.moonArcMinutes / 60 / 30);
+        else
+            fields << QString() << QString() << QString();
+        fields << (row.progression ? DateOnly(*row.progression) : QString());
+        for (QString& field : fields)
+            field = CsvField(field);
+        out += fields.join(u',') + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+QByteArray ExportUtf8Text(const QByteArray& resultText) {
+    return DecodeResultText(resultText)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .toUtf8();
+}
+
+}  // namespace vestrel

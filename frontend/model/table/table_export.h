@@ -1,0 +1,51 @@
+// The result table for other programs: an iCalendar file for calendar
+// programs, CSV for spreadsheets, plain UTF-8 text for any editor.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include "model/table/result_table.h"
+
+namespace vestrel {
+
+// iCalendar (RFC 5545), UTF-8 with CR LF and lines folded at 75 octets: one
+// event per lunar day from its start to the next one's (the last one lasts a
+// day), in universal time; where the table's times step back, to the next
+// later start (time_order.h). The UID of an event depends only on the heading
+// and the day's date and number, so a later export of the same birth and
+// place updates the events a calendar already holds. `stamp` is DTSTAMP.
+// Nothing when a start lies outside the years 1 to 9999 that iCalendar can
+// write; `problem` then says which.
+std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& stamp,
+                                    QString* problem = nullptr);
+
+// CSV (RFC 4180) in UTF-8 with a byte order mark and CR LF: a header row,
+// then one row per lunar day.
+QByteArray ExportCsv(const ResultTable& table);
+
+// The result text as the result window shows it: UTF-8, LF line ends, the
+// degree sign as "°".
+QByteArray ExportUtf8Text(const QByteArray& resultText);
+
+// ISO 8601 universal time of a row, "1975-02-11T05:18:00Z"; years before 1
+// are astronomical ("-0043" is 44 BC), as ISO 8601 writes them.
+QString IsoUniversalTime(qint64 universalSeconds);
+
+// The Moon's place in words: "21°51′ Водолей"; and the sign for a summary,
+// "в Водолее".
+QString MoonPlaceText(int moonArcMinutes);
+QString MoonSignLocative(int moonArcMinutes);
+QString SignName(int sign);  // sign 0..11, "Овен" to "Рыбы"
+
+// Folds one content line at 75 octets without splitting a UTF-8 sequence.
+QByteArray FoldIcsLine(const QByteArray& line);
+// Escapes an iCalendar TEXT value: backslash, semicolon, comma, line end.
+QString EscapeIcsText(const QString& text);
+// Quotes a CSV field when it holds a comma, quote or line end.
+QString CsvField(const QString& text);
+
+}  // namespace vestrel

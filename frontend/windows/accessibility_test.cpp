@@ -1,0 +1,124 @@
+// What a screen reader finds in the windows: every control the user can
+// reach has a name, and every field of the main window its label as buddy.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "model/table/result_table.h"
+#include "month_view.h"
+#include "testing/window_support.h"
+
+namespace vestrel {
+
+namespace {
+
+// A control: what takes the keyboard or a click, less the scroll bars,
+// which a reader names by the area they belong to.
+bool IsControl(QWidget* w) {
+    if (qobject_cast<QScrollBar*>(w))
+        return false;
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+        qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+        qobject_cast<QAbstractScrollArea*>(w))
+        return true;
+    // A scroll area's viewport is the area itself to a reader.
+    if (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+        return false;
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// What a reader says: the name the accessibility layer gives, which comes
+// from the widget's accessible name, its text or its buddy label.
+QString SpokenName(QWidget* w) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+QStringList Unnamed(QWidget* window) {
+    QStringList unnamed;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets)
+        if (IsControl(w) && SpokenName(w).isEmpty())
+            unnamed.append(window->objectName() + u'/' + w->objectName() + QStringLiteral(" (") +
+                           QString::fromLatin1(w->metaObject()->className()) + u')');
+    return unnamed;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::InstallQuietLog(); }
+
+    void everyControlHasAName() {
+        VestrelWindows windows = CreateWindows();
+        TMonthView view;
+        QFile file(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = ReadResultTable(file.readAll());
+        QVERIFY(table);
+        view.SetTable(*table, std::nullopt);
+        QStringList unnamed;
+        for (QWidget* window :
+             {static_cast<QWidget*>(windows.form1.get()), static_cast<QWidget*>(windows.form2),
+              static_cast<QWidget*>(windows.aboutBox), static_cast<QWidget*>(&view),
+              static_cast<QWidget*>(windows.form1->EditCity->completer()->popup())})
+            unnamed += Unnamed(window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") +
+                                               unnamed.join(QStringLiteral(", "))));
+    }
+
+    // The check finds a nameless control: a picture button with no text.
+    void aNamelessControlIsFound() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("Window"));
+        auto* edit = new QLineEdit(&window);
+        edit->setObjectName(QStringLiteral("Edit"));
+        auto* label = new QLabel(QStringLiteral("Поле:"), &window);
+        label->setBuddy(edit);
+        auto* picture = new QToolButton(&window);
+        picture->setObjectName(QStringLiteral("Picture"));
+        QCOMPARE(Unnamed(&window), QStringList{QStringLiteral("Window/Picture (QToolButton)")});
+        picture->setAccessibleName(QStringLiteral("Картинка"));
+        QCOMPARE(Unnamed(&window), QStringList());
+    }
+
+    // Each field of the main window is reached through its label.
+    void labelsAreTheFieldsBuddies() {
+        VestrelWindows windows = CreateWindows();
+        TForm1& form = *windows.form1;
+        QStringList without;
+        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+            if (field == form.EditFilename)  // named by its picture buttons' row, no label
+                continue;
+            bool found = false;
+            for (QLabel* label : form.findChildren<QLabel*>())
+                found = found || label->buddy() == field;
+            if (!found)
+                without.append(field->objectName());
+        }
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
+        // The name is the field's own; the label would read its format too.
+        QCOMPARE(SpokenName(form.EditDate), form.EditDate->accessibleName());
+        QVERIFY(!form.EditDate->accessibleDescription().isEmpty());
+    }
+};
+
+}  // namespace vestrel
+
+VESTREL_TEST_MAIN(vestrel::AccessibilityTest)
+#include "accessibility_test.moc"
