@@ -42,13 +42,31 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+# apt's output (thousands of lines on a fresh machine) goes to a log that is
+# shown only when something fails.
+log_dir=${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vestrel
+mkdir -p "$log_dir" 2>/dev/null && [ -w "$log_dir" ] || log_dir=${TMPDIR:-/tmp}
+log=$log_dir/install-deps.log
+# shellcheck disable=SC2086
+set -- $missing
+echo "Installing $*" >"$log"
+echo "installing $# Debian packages... (log: $log)"
+fail() {
+    echo "tools/install-deps.sh: $1 failed; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    echo "tools/install-deps.sh: whole log: $log" >&2
+    exit 1
+}
 # NSIS makes 32-bit installers, and wine64 alone cannot start them: wine32
 # comes from the i386 architecture (about 730 MB more, 50 s on this mirror).
 case "$missing" in
 *:i386*)
-    dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $SUDO dpkg --add-architecture i386 >>"$log" 2>&1 || fail "dpkg --add-architecture i386"
+    fi
     ;;
 esac
-$SUDO apt-get update -q
+$SUDO apt-get update -q >>"$log" 2>&1 || fail "apt-get update"
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -q --no-install-recommends $missing
+$SUDO apt-get install -y -q --no-install-recommends $missing >>"$log" 2>&1 \
+    || fail "apt-get install"

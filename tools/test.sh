@@ -12,7 +12,12 @@ jobs=$(nproc)
 for preset in dev sanitize; do
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    status=0
+    ctest --preset "$preset" -j "$jobs" || status=$?
+    # What was skipped and why (CTest shows only "(Skipped)").
+    if [ "$preset" = dev ]; then dir=build; else dir=build-$preset; fi
+    ./tools/ctest-skips.sh "$dir"
+    [ "$status" -eq 0 ] || exit "$status"
 done
 
 # Every fuzz target for a bounded time under clang's libFuzzer and sanitizers.

@@ -41,9 +41,16 @@ void PrepareLatitude(Chart& chart) {
         return;
     }
     time.latitudeRadians = chart.moment.place.latitude * RadiansPerArcSecond;
+    // The same sine and cosine as computed anew, so the term keeps its bits.
+    LatitudeSines& sines = chart.latitude;
+    if (!sines.known || sines.latitude != chart.moment.place.latitude) {
+        sines.sine = std::sin(time.latitudeRadians);
+        sines.cosine = std::cos(time.latitudeRadians);
+        sines.latitude = chart.moment.place.latitude;
+        sines.known = true;
+    }
     // At the poles the cosine is tiny but not zero, so the term stays finite.
-    time.latitudeTerm =
-        std::sin(time.latitudeRadians) * time.tanObliquity / std::cos(time.latitudeRadians);
+    time.latitudeTerm = sines.sine * time.tanObliquity / sines.cosine;
     time.level = 4;
 }
 

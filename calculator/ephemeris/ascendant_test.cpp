@@ -224,6 +224,37 @@ TEST(AscendantTest, PolesStayFinite) {
     }
 }
 
+// One chart carried through moments as a search moves it, the place changing
+// now and then: every latitude term and Ascendant has the bits of a fresh
+// chart's, so the kept sines never belong to an earlier place.
+TEST(AscendantTest, KeptLatitudeSinesFollowThePlace) {
+    const MomentSpec steps[] = {
+        {12, 3, 1975, 14, 30, 3, true, 200700, true, 135420},
+        {12, 3, 1975, 16, 30, 3, true, 200700, true, 135420},
+        {13, 3, 1975, 2, 0, 3, true, 200700, true, 135420},
+        {13, 3, 1975, 2, 0, 3, true, -122400, true, 135420},
+        {1, 1, 2000, 12, 0, 0, true, -122400, true, -266400},
+        {1, 1, 2000, 12, 0, 0, true, 324000, true, -266400},
+        {2, 1, 2000, 12, 0, 0, true, 0, true, -266400},
+        {2, 1, 2000, 14, 0, 0, true, 200700, true, 135420},
+    };
+    Chart carried;
+    carried.Init();
+    for (const MomentSpec& s : steps) {
+        SCOPED_TRACE(s.latitude);
+        const Moment m = FromSpec(s);
+        carried.SetMoment(m);
+        ComputeAscendant(carried, SlotAscendant);
+        Chart fresh = ChartFor(m);
+        ComputeAscendant(fresh, SlotAscendant);
+        EXPECT_EQ(carried.time.latitudeTerm, fresh.time.latitudeTerm);
+        EXPECT_EQ(carried.slots[SlotAscendant - 1], fresh.slots[SlotAscendant - 1]);
+        const double radians = s.latitude * RadiansPerArcSecond;
+        EXPECT_EQ(carried.time.latitudeTerm,
+                  std::sin(radians) * carried.time.tanObliquity / std::cos(radians));
+    }
+}
+
 // Not atan2: x = 0 is replaced by 1e-6 (so the axis is missed by 1e-6 / y),
 // y = 0 gives 0 even for negative x, and the range is 0..2pi.
 TEST(QuadrantAngleTest, QuadrantsAndDegenerateAxes) {

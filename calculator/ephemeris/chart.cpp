@@ -12,6 +12,7 @@ void Chart::Init() {
     moment.Init();
     time = ChartTime{};
     slots.fill(ArcPosition{});
+    latitude = LatitudeSines{};
 }
 
 // Computed slots this chart can hold; Ensure fills no others, so after Init

@@ -37,6 +37,15 @@ struct ChartTime {
     double latitudeTerm = 0.0;  // tan(latitude) * tan(obliquity)
 };
 
+// The sine and cosine of a latitude, kept while the place stays: a search
+// moves the moment at every step but never the place.
+struct LatitudeSines {
+    bool known = false;
+    std::int32_t latitude = 0;  // arc seconds they belong to
+    double sine = 0.0;
+    double cosine = 0.0;
+};
+
 // A body's position as a slot holds it: truncated to whole arc seconds.
 ArcPosition BodyArc(const BodyPosition& body);
 
@@ -44,6 +53,7 @@ struct Chart {
     Moment moment;
     ChartTime time;
     std::array<ArcPosition, SlotCount> slots;  // slot n is slots[n - 1]
+    LatitudeSines latitude;                    // outlives SetMoment
 
     void Init();
     // An equal moment keeps everything; any difference empties the chart.
