@@ -139,7 +139,13 @@ Qt::CaseSensitivity FilePathCase() {
 
 std::unique_ptr<ZoneRules> SystemZoneRules(const QByteArray& zoneId) {
 #if defined(Q_OS_WIN)
-    return ZoneFileRules(EmbeddedZoneFile(zoneId));
+    if (std::unique_ptr<ZoneRules> file = ZoneFileRules(EmbeddedZoneFile(zoneId)))
+        return file;
+    // Ids of one fixed offset ("UTC", "UTC+03:00") have no zone file: Qt
+    // knows them itself on every system.
+    if (zoneId == "UTC" || zoneId.startsWith("UTC+") || zoneId.startsWith("UTC-"))
+        return QtZoneRules(zoneId);
+    return nullptr;
 #else
     return QtZoneRules(zoneId);
 #endif
