@@ -86,6 +86,17 @@ inline void InstallQuietLog() {
     PreviousLogHandler() = qInstallMessageHandler(QuietOffscreenLog);
 }
 
+// The program's set-up for a test: the Russian source texts whatever the
+// machine's language (Wine's "C" locale is English), or with
+// VESTREL_TEST_SYSTEM_LANGUAGE set the system's choice, as the program
+// makes it.
+inline void SetUpTestApplication(QApplication& app) {
+    if (qEnvironmentVariableIsSet("VESTREL_TEST_SYSTEM_LANGUAGE"))
+        SetUpApplication(app);
+    else
+        SetUpApplication(app, InterfaceLanguage::Russian);
+}
+
 }  // namespace test
 
 // QTEST_MAIN with the program's own application and set-up; the user's
@@ -93,7 +104,7 @@ inline void InstallQuietLog() {
 #define VESTREL_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char* argv[]) {                                                      \
         vestrel::VestrelApplication app(argc, argv);                                        \
-        vestrel::SetUpApplication(app);                                                     \
+        vestrel::test::SetUpTestApplication(app);                                           \
         QTemporaryDir settingsDir;                                                          \
         vestrel::SetUserSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini"))); \
         TestClass tc;                                                                       \

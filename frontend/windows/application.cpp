@@ -52,6 +52,10 @@ bool VestrelApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool SetUpApplication(QApplication& app) {
+    return SetUpApplication(app, ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
+}
+
+bool SetUpApplication(QApplication& app, InterfaceLanguage language) {
     QApplication::setApplicationName(QStringLiteral("Vestrel"));
     QApplication::setWindowIcon(VestrelIcon());
     // The windows name the fonts of their first platform; these are the
@@ -66,12 +70,11 @@ bool SetUpApplication(QApplication& app) {
     // English: the program's own English texts over Qt's, which are English
     // already. Russian: the source texts and Qt's Russian ones.
     auto* translator = new QTranslator(&app);
-    const bool loaded =
-        ChooseInterfaceLanguage(QLocale::system().uiLanguages()) == InterfaceLanguage::English
-            ? translator->load(QStringLiteral(":/i18n/vestrel_en.qm"))
-            : translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                               QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool loaded = language == InterfaceLanguage::English
+                            ? translator->load(QStringLiteral(":/i18n/vestrel_en.qm"))
+                            : translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                                               QStringLiteral("_"),
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded)
         QApplication::installTranslator(translator);
     return loaded;

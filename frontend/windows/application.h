@@ -42,6 +42,8 @@ int RunStartSteps(const std::function<int()>& steps);
 bool SetUpApplication(QApplication& app);
 
 enum class InterfaceLanguage { Russian, English };
+// The same in the language given, whatever the system's.
+bool SetUpApplication(QApplication& app, InterfaceLanguage language);
 // For QLocale::uiLanguages(), the user's languages in their order.
 InterfaceLanguage ChooseInterfaceLanguage(const QStringList& uiLanguages);
 

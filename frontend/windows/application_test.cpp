@@ -34,7 +34,7 @@ private slots:
 
     void setUpGivesRussianStandardTextsAndFonts() {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Vestrel"));
-        QVERIFY(SetUpApplication(*qApp));
+        QVERIFY(SetUpApplication(*qApp, InterfaceLanguage::Russian));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
         QVERIFY(!QApplication::windowIcon().isNull());
 
