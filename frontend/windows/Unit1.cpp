@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -128,8 +127,7 @@ TForm1::TForm1(QWidget* parent)
         {EditCity, EditShirota, EditDolgota, EditDate, EditTime, EditTimezone, LabelZoneNote},
         messages_, this);
     // The list names places in the interface's language.
-    places_->SetPlaceLanguage(ChooseInterfaceLanguage(QLocale::system().uiLanguages()) ==
-                                      InterfaceLanguage::English
+    places_->SetPlaceLanguage(ShownInterfaceLanguage() == InterfaceLanguage::English
                                   ? PlaceLanguage::English
                                   : PlaceLanguage::Russian);
     files_ = std::make_unique<ProjectFiles>(

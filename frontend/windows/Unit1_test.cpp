@@ -593,7 +593,8 @@ private slots:
     void skyRuleBoxSitsInFreeSpace() {
         QCOMPARE(form->size(), QSize(590, 404));
         QVERIFY(!form->CheckBoxSkyRule->isChecked());
-        QVERIFY(form->CheckBoxSkyRule->sizeHint().width() <= form->CheckBoxSkyRule->width());
+        QVERIFY2(form->CheckBoxSkyRule->sizeHint().width() <= form->CheckBoxSkyRule->width(),
+                 qPrintable(QString::number(form->CheckBoxSkyRule->sizeHint().width())));
         const QRect place = form->CheckBoxSkyRule->geometry();
         QVERIFY(form->rect().contains(place));
         for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

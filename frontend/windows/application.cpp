@@ -55,7 +55,23 @@ bool SetUpApplication(QApplication& app) {
     return SetUpApplication(app, ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
 }
 
+namespace {
+
+// Kept on the application object, which the set-up already configures.
+constexpr char InterfaceLanguageProperty[] = "vestrelInterfaceLanguage";
+
+}  // namespace
+
+InterfaceLanguage ShownInterfaceLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->property(InterfaceLanguageProperty).toInt() ==
+                       static_cast<int>(InterfaceLanguage::English)
+               ? InterfaceLanguage::English
+               : InterfaceLanguage::Russian;
+}
+
 bool SetUpApplication(QApplication& app, InterfaceLanguage language) {
+    app.setProperty(InterfaceLanguageProperty, static_cast<int>(language));
     QApplication::setApplicationName(QStringLiteral("Vestrel"));
     QApplication::setWindowIcon(VestrelIcon());
     // The windows name the fonts of their first platform; these are the

@@ -44,6 +44,8 @@ bool SetUpApplication(QApplication& app);
 enum class InterfaceLanguage { Russian, English };
 // The same in the language given, whatever the system's.
 bool SetUpApplication(QApplication& app, InterfaceLanguage language);
+// The language the last set-up chose; Russian before any.
+InterfaceLanguage ShownInterfaceLanguage();
 // For QLocale::uiLanguages(), the user's languages in their order.
 InterfaceLanguage ChooseInterfaceLanguage(const QStringList& uiLanguages);
 
