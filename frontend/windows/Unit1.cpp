@@ -216,7 +216,7 @@ void TForm1::LayOutFields() {
     CheckBoxProgressii = Place(new QCheckBox(tr("Также вычислить прогрессии"), this),
                                "CheckBoxProgressii", 16, 304, 313, 17);
     CheckBoxSkyRule = Place(new QCheckBox(tr("Видимый восход Луны (точный расчёт)"), this),
-                            "CheckBoxSkyRule", 344, 274, 225, 17);
+                            "CheckBoxSkyRule", 344, 274, 236, 17);
     CheckBoxSkyRule->setToolTip(
         tr("Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода "
            "Луны над горизонтом. Без отметки — по Асценденту, как прежде."));
