@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include "model/project/project.h"
@@ -94,6 +95,26 @@ inline Project SampleProject() {
             QStringLiteral("1"),
             false,
             {}};
+}
+
+// One run of the calculator at `program` in `folder` on its parameter file
+// `parameterFile` there, standard input on the null device.
+struct CalculatorOutcome {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray console;  // standard output
+};
+inline CalculatorOutcome RunCalculatorIn(const QString& folder, const QString& program,
+                                         const QString& parameterFile) {
+    QProcess calculator;
+    calculator.setWorkingDirectory(folder);
+    calculator.setStandardInputFile(QProcess::nullDevice());
+    calculator.start(program, {parameterFile});
+    CalculatorOutcome outcome;
+    outcome.finished = calculator.waitForFinished(60000);
+    outcome.exitCode = calculator.exitCode();
+    outcome.console = calculator.readAllStandardOutput();
+    return outcome;
 }
 
 inline RunSetup RunSetupIn(const QString& folder,

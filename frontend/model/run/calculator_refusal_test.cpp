@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "model/run/calculation.h"
@@ -160,15 +159,13 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
         project.*row.value = QString::fromUtf8(row.typed);
         ASSERT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("temp.in")),
                                    BuildParameterText(project)));
-        QProcess calculator;
-        calculator.setWorkingDirectory(folder.path());
-        calculator.setStandardInputFile(QProcess::nullDevice());
-        calculator.start(QStringLiteral(MIRZEL_PATH), {QStringLiteral("temp.in")});
-        ASSERT_TRUE(calculator.waitForFinished(30000));
-        EXPECT_EQ(calculator.exitCode(), row.field ? 100 : 0) << row.typed;
+        const CalculatorOutcome run =
+            RunCalculatorIn(folder.path(), QStringLiteral(MIRZEL_PATH), QStringLiteral("temp.in"));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, row.field ? 100 : 0) << row.typed;
         if (!row.field)
             continue;
-        const QString line = QString::fromLatin1(calculator.readAllStandardOutput()).trimmed();
+        const QString line = QString::fromLatin1(run.console).trimmed();
         const std::optional<CalculatorRefusal> refusal = ExplainCalculatorMessage(line, project);
         ASSERT_TRUE(refusal) << line.toStdString();
         EXPECT_EQ(refusal->field, row.field) << line.toStdString();

@@ -4,7 +4,6 @@
 // loader's messages reaching the field that filled the line.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "model/project/ini_file.h"
@@ -162,12 +161,10 @@ TEST(ParameterLines, TheCalculatorsRefusalOfEachFieldLeadsBackToIt) {
         *ProjectText(project, c.line) = QString::fromLatin1(c.bad);
         ASSERT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("temp.in")),
                                    BuildParameterText(project)));
-        QProcess calculator;
-        calculator.setWorkingDirectory(folder.path());
-        calculator.setStandardInputFile(QProcess::nullDevice());
-        calculator.start(QStringLiteral(MIRZEL_PATH), {QStringLiteral("temp.in")});
-        ASSERT_TRUE(calculator.waitForFinished(30000));
-        const QString said = QString::fromLatin1(calculator.readAllStandardOutput()).trimmed();
+        const CalculatorOutcome run =
+            RunCalculatorIn(folder.path(), QStringLiteral(MIRZEL_PATH), QStringLiteral("temp.in"));
+        ASSERT_TRUE(run.finished);
+        const QString said = QString::fromLatin1(run.console).trimmed();
         EXPECT_EQ(said, QStringLiteral("Error in file temp.in") +
                             QString::fromLatin1(Bytes(mirzel::RowOf(c.line).suffix)));
         const std::optional<CalculatorRefusal> refusal = ExplainCalculatorMessage(said, project);

@@ -4,7 +4,6 @@
 // same lunar days, and each file is written back byte for byte.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "model/table/result_table.h"
@@ -21,11 +20,10 @@ std::optional<ResultTable> Compute(const QTemporaryDir& folder, const QByteArray
                                   "\r\nDelhi\r\n28 36\r\n77 12\r\n1\r\n" +
                                   (progressions ? "p" : "a") + "\r\nz.out\r\n";
     EXPECT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("z.in")), parameters));
-    QProcess calculator;
-    calculator.setWorkingDirectory(folder.path());
-    calculator.start(QStringLiteral(MIRZEL_PATH), {QStringLiteral("z.in")});
-    EXPECT_TRUE(calculator.waitForFinished(60000));
-    EXPECT_EQ(calculator.exitCode(), 0);
+    const CalculatorOutcome run =
+        RunCalculatorIn(folder.path(), QStringLiteral(MIRZEL_PATH), QStringLiteral("z.in"));
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
     const QByteArray bytes = FileBytes(folder.filePath(QStringLiteral("z.out")));
     QString problem;
     std::optional<ResultTable> table = ReadResultTable(bytes, &problem);
