@@ -150,23 +150,27 @@ shoot_main_and_about() {
 # F9 computes, and the result window must open (a missing calculator or a
 # failed run shows a message box instead). Escape closes the result window,
 # Alt+F4 the main window, and the program must end.
+# The programs speak the language of Wine's locale (English for C, Russian
+# for ru_RU): either title is theirs.
+opened_title='(Готово. Проект открыт|Done. The project is open)'
+result_title='(Результат расчёта лунных дней|Lunar days calculated)'
 compute_table() {
-    opened=$(wait_window 'Готово. Проект открыт') || true
+    opened=$(wait_window "$opened_title") || true
     [ -n "$opened" ] || fail "$1: the project was not opened"
     xdotool windowfocus --sync "$opened" key Return
-    wait_gone 'Готово. Проект открыт' || fail "$1: the message box does not close"
+    wait_gone "$opened_title" || fail "$1: the message box does not close"
     main=$(wait_window Vestrel) || true
     [ -n "$main" ] || fail "$1: no main window"
     [ -n "$shots" ] && shoot_main_and_about "$1" "$2"
     xdotool windowfocus --sync "$main" key F9
-    result=$(wait_window 'Результат расчёта лунных дней') || true
+    result=$(wait_window "$result_title") || true
     [ -n "$result" ] || fail "$1: F9 opened no result window"
     if [ -n "$shots" ]; then
         sleep 1
         import -window "$result" "$shots/$2-result.png"
     fi
     xdotool windowfocus --sync "$result" key Escape
-    wait_gone 'Результат расчёта лунных дней' || fail "$1: the result window does not close"
+    wait_gone "$result_title" || fail "$1: the result window does not close"
     xdotool windowfocus --sync "$main" key alt+F4
     wait_ended "$1"
 }
