@@ -1,6 +1,8 @@
 // The open and save dialogs: Qt's non-native dialog set up as asked (title,
 // filters, default extension, must-exist rules, overwrite question, the last
 // name offered again) and the primed seam.
+#include <memory>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "file_dialog.h"
 #include "testing/window_support.h"
@@ -44,6 +47,33 @@ bool TypeAndAccept(QFileDialog* dialog, const QString& name) {
     if (stillOpen)
         dialog->reject();
     return stillOpen;
+}
+
+// What typing a name into the next file dialog gave: the text of a message
+// box shown over it (then closed), and whether the dialog was still up.
+struct TypedName {
+    QString refusal;
+    bool stillOpen = false;
+};
+
+// Answers the next file dialog by typing `name` and accepting it, into
+// `outcome`; keep the returned watch for the scope of the test.
+[[nodiscard]] std::unique_ptr<QTimer> TypeIntoNextDialog(const QString& name, TypedName& outcome) {
+    return test::WhenModal([name, &outcome](QWidget* modal) {
+        auto* shown = qobject_cast<QFileDialog*>(modal);
+        if (!shown) {
+            modal->close();
+            return;
+        }
+        const auto innerAnswering = test::WhenModal(
+            [&outcome](QWidget* inner) {
+                if (auto* box = qobject_cast<QMessageBox*>(inner))
+                    outcome.refusal = box->text();
+                inner->close();
+            },
+            shown);
+        outcome.stillOpen = TypeAndAccept(shown, name);
+    });
 }
 
 void Touch(const QString& path) {
@@ -181,26 +211,12 @@ private slots:
         const QString missing = open ? dir.filePath(QStringLiteral("none.lun"))
                                      : dir.filePath(QStringLiteral("no/such/folder/x.lun"));
 
-        bool refused = false;
-        bool stillOpen = false;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            auto* shown = qobject_cast<QFileDialog*>(modal);
-            if (!shown) {
-                modal->close();
-                return;
-            }
-            const auto innerAnswering = test::WhenModal(
-                [&](QWidget* inner) {
-                    refused = qobject_cast<QMessageBox*>(inner) != nullptr;
-                    inner->close();
-                },
-                shown);
-            // When the refusal box was shown and closed, the dialog is still up.
-            stillOpen = TypeAndAccept(shown, missing);
-        });
+        // When the refusal box was shown and closed, the dialog is still up.
+        TypedName typed;
+        const auto answering = TypeIntoNextDialog(missing, typed);
         QVERIFY(!dialog.Execute(nullptr).has_value());
-        QVERIFY(refused);
-        QVERIFY(stillOpen);
+        QVERIFY(!typed.refusal.isEmpty());
+        QVERIFY(typed.stillOpen);
     }
 
     void openAcceptsAnExistingFile() {
@@ -246,33 +262,18 @@ private slots:
                           {{QStringLiteral("Календарь iCalendar (ics)"), QStringLiteral("*.ics")}},
                           QStringLiteral("ics"));
         dialog.setStartFolder(dir.path());
-        QString refusal;
-        bool stillOpen = false;
-        const auto answering = test::WhenModal([&](QWidget* modal) {
-            auto* shown = qobject_cast<QFileDialog*>(modal);
-            if (!shown) {
-                modal->close();
-                return;
-            }
-            const auto innerAnswering = test::WhenModal(
-                [&](QWidget* inner) {
-                    if (auto* box = qobject_cast<QMessageBox*>(inner))
-                        refusal = box->text();
-                    inner->close();
-                },
-                shown);
-            stillOpen = TypeAndAccept(shown, typed);
-        });
+        TypedName answer;
+        const auto answering = TypeIntoNextDialog(typed, answer);
         const std::optional<QString> outcome = dialog.Execute(nullptr);
         QDir::setCurrent(before);
         if (chosen.isEmpty()) {
             QVERIFY(!outcome);
-            QVERIFY(stillOpen);
-            QVERIFY(refusal.startsWith(QStringLiteral("Введите одно имя файла.")));
-            QVERIFY(refusal.contains(QStringLiteral("b.ics")));
+            QVERIFY(answer.stillOpen);
+            QVERIFY(answer.refusal.startsWith(QStringLiteral("Введите одно имя файла.")));
+            QVERIFY(answer.refusal.contains(QStringLiteral("b.ics")));
         } else {
             QCOMPARE(outcome.value_or(QString()), QDir::toNativeSeparators(dir.filePath(chosen)));
-            QVERIFY(refusal.isEmpty());
+            QVERIFY(answer.refusal.isEmpty());
         }
     }
 
