@@ -148,14 +148,7 @@ TEST(CalculatorRefusal, RealCalculatorsRefusalsNameTheirFields) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const Row& row : rows) {
-        Project project;
-        project.nick = QStringLiteral("Пример");
-        project.date = QStringLiteral("12 03 1975");
-        project.time = QStringLiteral("14 30");
-        project.timezone = QStringLiteral("3");
-        project.shirota = QStringLiteral("55 45");
-        project.dolgota = QStringLiteral("37 37");
-        project.months = QStringLiteral("1");
+        Project project = SampleProject();
         project.*row.value = QString::fromUtf8(row.typed);
         ASSERT_TRUE(WriteFileBytes(folder.filePath(QStringLiteral("temp.in")),
                                    BuildParameterText(project)));
