@@ -99,4 +99,21 @@ struct SkyEvent {
     std::vector<EventDetail> details;
 };
 
+// What every kind of event is computed over: the table's span and its place.
+// Civil days, for the kinds that belong to a day, are the zone's.
+struct EventSpan {
+    double fromUt = 0.0;     // the first month's new moon, Julian day UT
+    double untilUt = 0.0;    // the end of the last month
+    double latitude = 0.0;   // geodetic, radians, north positive
+    double longitude = 0.0;  // radians, east positive
+    int zoneMinutes = 0;     // east positive
+};
+
+// A producer of events appends them to a list and says whether each of its
+// searches converged; when one did not, where it stopped.
+struct EventsOutcome {
+    bool converged = true;
+    double stoppedUt = 0.0;
+};
+
 }  // namespace mirzel::events
