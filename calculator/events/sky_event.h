@@ -109,6 +109,10 @@ struct EventSpan {
     int zoneMinutes = 0;     // east positive
 };
 
+// The planets whose aspects end the Moon's course: the traditional rule's
+// Sun to Saturn, or the modern rule's, which adds Uranus, Neptune and Pluto.
+enum class VoidRule : std::uint8_t { Traditional, Modern };
+
 // A producer of events appends them to a list and says whether each of its
 // searches converged; when one did not, where it stopped.
 struct EventsOutcome {
