@@ -317,6 +317,13 @@
     </message>
 </context>
 <context>
+    <name>vestrel::MessageBoxes</name>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don't Save</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::MonthCalendar</name>
     <message>
         <source>Январь</source>
@@ -533,6 +540,10 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     <message>
         <source>Нравоучение</source>
         <translation>A word of advice</translation>
+    </message>
+    <message>
+        <source>Проект изменён. Сохранить изменения?</source>
+        <translation>The project has changed. Save the changes?</translation>
     </message>
 </context>
 <context>

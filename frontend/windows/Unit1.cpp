@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFont>
 #include <QGroupBox>
@@ -357,6 +358,13 @@ void TForm1::ShowProject(const Project& project) {
     CheckBoxProgressii->setChecked(project.progressii);
     places_->ShowZoneId(project.zoneId);
     CheckBoxSkyRule->setChecked(project.rule == DayRule::Sky);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (files_->MayLeaveProject())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::OpenProjectFile(const QString& fileName) {
