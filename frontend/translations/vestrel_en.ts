@@ -512,6 +512,22 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
         <source>Файл был в кодировке UTF-8; теперь он записан в кодировке проектов (Windows-1251).</source>
         <translation>The file was in UTF-8; it is now written in the project encoding (Windows-1251).</translation>
     </message>
+    <message>
+        <source>Файл больше %1 КБ, а проект много меньше: это не проект.</source>
+        <translation>The file is larger than %1 KB, and a project is far smaller: this is no project.</translation>
+    </message>
+    <message>
+        <source>Это не файл, а папка или устройство.</source>
+        <translation>This is no file but a folder or a device.</translation>
+    </message>
+    <message>
+        <source>Файл не найден.</source>
+        <translation>The file is not found.</translation>
+    </message>
+    <message>
+        <source>В файле нет проекта: нет раздела [data].</source>
+        <translation>The file holds no project: it has no [data] section.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::ProjectFiles</name>

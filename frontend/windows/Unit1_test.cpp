@@ -452,6 +452,50 @@ private slots:
         QCOMPARE(form->EditFilename->text(), Path("before.lun"));
     }
 
+    // A file that holds no project is refused with its reason; the fields
+    // and the bar keep the project they held, so Ctrl+S writes that one and
+    // the foreign file stays as it was.
+    void foreignFileIsRefusedAndLeftAlone_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QTest::newRow("random bytes") << noise << "В файле нет проекта: нет раздела [data].";
+        QTest::newRow("2 MB") << "[data]\r\nnick=x\r\n" + QByteArray(2 << 20, ';')
+                              << "Файл больше 1024 КБ, а проект много меньше: это не проект.";
+    }
+
+    void foreignFileIsRefusedAndLeftAlone() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString mine = Path("mine.lun");
+        TypeProject(Typed(), false);
+        FileDialog::PrimeNext(mine);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        const Project before = form->CurrentProject();
+        const QString foreign = Path("foreign.lun");
+        WriteFile(foreign, bytes);
+        FileDialog::TakeExecuted();
+        MessageBoxes::TakeRecorded();
+
+        FileDialog::PrimeNext(foreign);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Ошибка при чтении файла!\n") +
+                                    QDir::toNativeSeparators(foreign) + u'\n' + reason);
+        QCOMPARE(form->EditFilename->text(), mine);
+        QCOMPARE(form->CurrentProject(), before);
+
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::keyClick(form->EditNick, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadAll(foreign), bytes);
+        QVERIFY(ReadAll(mine).contains(Cp1251(QStringLiteral("nick=") + Typed().nick)));
+    }
+
     void cancelledDialogsChangeNothing() {
         form->EditFilename->setText(Path("keep.lun"));
         const Project before = form->CurrentProject();
