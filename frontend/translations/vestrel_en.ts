@@ -644,6 +644,10 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
 
 The name has no folder; choose the file in the save window.</translation>
     </message>
+    <message>
+        <source>Страницы PDF не составлены.</source>
+        <translation>The PDF pages could not be made.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::ResultTable</name>

@@ -159,7 +159,9 @@ private slots:
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Не удалось записать файл:\n") + path);
+        // The system's reason under the name, in the interface's language.
+        QVERIFY2(test::IsWriteFailureForMissingFolder(shown[0].text, path),
+                 qPrintable(shown[0].text));
         QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(shown[0].icon, MessageIcon::Error);
         FileDialog::TakeExecuted();
