@@ -316,6 +316,35 @@ TEST_F(MirzelTest, LinesEndAtLineFeedsToo) {
     }
 }
 
+// The side of an angle: a minus before 0 degrees is west / south, and a
+// side named in letters is the side of the minus.
+TEST_F(MirzelTest, AnglesKeepTheirSideWithinADegreeOfZeroAndInLetters) {
+    const auto table = [&](const std::string& latitude, const std::string& longitude) {
+        WriteFile(folder_ / "p.in", Parameters({{6, latitude}, {7, longitude}}));
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0) << latitude << " / " << longitude;
+        std::string result = ReadFile(folder_ / "result.out");
+        fs::remove(folder_ / "result.out");
+        return result;
+    };
+    const std::string london = table("51 30", "-0 07");
+    EXPECT_NE(london.find("  51\xF8" "30'/-0\xF8" "07', Time_zone"), std::string::npos);
+    EXPECT_NE(london, table("51 30", "0 07"));
+    EXPECT_EQ(london, table("51 30", "0 07 W"));
+    const std::string quito = table("-0 13", "-78 31");
+    EXPECT_NE(quito.find("  -0\xF8" "13'/-78\xF8" "31', Time_zone"), std::string::npos);
+    EXPECT_EQ(quito, table("0 13 S", "78 31 w"));
+    const std::string sydney = table("-33 52", "151 13");
+    EXPECT_EQ(sydney, table("S 33 52", "151 13"));
+    EXPECT_EQ(sydney, table("33 52 \xfe.\xf8.", "151 13 E"));  // "ю.ш."
+
+    WriteFile(folder_ / "p.in", Parameters({{6, "-33 52 N"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LATITUDE defined in line 6\r\n");
+    WriteFile(folder_ / "p.in", Parameters({{7, "151 13 S"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LONGITUDE defined in line 7\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / "result.out"));
+}
+
 // Lines 12 and 13 ask for the events file; they never change the table, and
 // a bad value stops the run before anything is written.
 TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
