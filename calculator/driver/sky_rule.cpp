@@ -65,9 +65,9 @@ bool FindSkyLunarDays(const RunParameters& parameters, SkySearch& search, DayLin
         if (!next.found) {
             return stop(next.julianDayUt);
         }
-        const double newMoonTt = sky::TerrestrialTime(newMoon.julianDayUt);
+        const sky::SkyTime at = sky::SkyTimeOfUt(newMoon.julianDayUt);
         ++search.newMoonPositions;
-        WriteSkyDay(lines, newMoon.julianDayUt, sky::ApparentMoon(newMoonTt).longitude, 1);
+        WriteSkyDay(lines, at.ut, sky::ApparentMoon(at.tt).longitude, 1);
         double from = newMoon.julianDayUt;
         for (std::uint16_t lunarDay = 2; lunarDay <= LastLunarDay; ++lunarDay) {
             const events::Moonrise rise =

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "sky/coordinates.h"
-#include "sky/delta_t.h"
 #include "sky/nutation.h"
+#include "sky/sky_time.h"
 
 namespace mirzel::sky {
 
