@@ -248,5 +248,4 @@ bool FindAscendantLunarDays(const RunParameters& parameters, AscendantSearch& se
     return true;
 }
 
-
 }  // namespace mirzel

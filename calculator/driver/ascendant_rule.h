@@ -30,7 +30,7 @@ inline constexpr double RiseStep = 1.0 / 12.0;          // days
 inline constexpr std::int32_t RiseTolerance = 60;       // arc seconds
 inline constexpr std::int32_t RiseTimeTolerance = 4;    // seconds
 inline constexpr std::uint16_t MonthEndDay = 20;        // month-end test only after it
-inline constexpr double RiseAdvance = 0.5;  // days
+inline constexpr double RiseAdvance = 0.5;              // days
 
 // Caps on the search loops, far above their worst cases over the whole-range
 // runs and a sweep of 400 births at all latitudes (7 new-moon steps, 175 and

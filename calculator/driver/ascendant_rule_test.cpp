@@ -206,9 +206,9 @@ FoundDays FindAll(const Moment& birth, std::uint16_t months) {
     parameters.subject.birth = birth;
     parameters.monthCount = months;
     FoundDays run;
-    run.finished =
-        FindLunarDays(parameters, [&](const LunarDayStart& day) { run.days.push_back(day); })
-            .finished;
+    run.finished = FindLunarDays(parameters, [&](const LunarDayStart& day) {
+                       run.days.push_back(day);
+                   }).finished;
     return run;
 }
 

@@ -48,8 +48,8 @@ bool FindSkyLunarDays(const RunParameters& parameters, SkySearch& search, DayLin
     if (lines.birth.Level() < 4) {
         return false;
     }
-    const events::Observer observer = events::ObserverAt(
-        PlaceRadians(lines.birth.place.latitude), PlaceRadians(lines.birth.place.longitude));
+    const events::Observer observer = events::ObserverAt(PlaceRadians(lines.birth.place.latitude),
+                                                         PlaceRadians(lines.birth.place.longitude));
     const auto stop = [&](double julianDayUt) {
         search.stoppedAt = LocalMoment(lines.birth, julianDayUt);
         search.capReached = true;

@@ -9,7 +9,7 @@ namespace mirzel::events {
 namespace {
 
 constexpr double MeanElongationRate = sky::TwoPi / SynodicMonthDays;  // radians a day
-constexpr double StepToleranceDays = 1e-3 / sky::SecondsPerDay;
+constexpr double StepToleranceDays = 1e-3 / SecondsPerDay;
 
 // x wrapped to [-pi, pi).
 double Signed(double x) {

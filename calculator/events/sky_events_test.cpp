@@ -20,8 +20,6 @@ namespace mirzel::events {
 
 namespace {
 
-using sky::SecondsPerDay;
-
 constexpr double DegreesToRadians = sky::Pi / 180.0;
 constexpr double RadiansToArcSeconds = 648000.0 / sky::Pi;
 constexpr double JulianDay1900 = 2415020.5;

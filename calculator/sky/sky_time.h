@@ -6,9 +6,9 @@
 // and two steps meet the double's last bits anywhere in the window of dates.
 #pragma once
 
-namespace mirzel::sky {
+#include "units/units.h"
 
-inline constexpr double SecondsPerDay = 86400.0;
+namespace mirzel::sky {
 
 struct SkyTime {
     double ut = 0.0;
