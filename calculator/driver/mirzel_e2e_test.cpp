@@ -464,6 +464,22 @@ TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
     }
 }
 
+// The sky rule's table ends at the last day of the window of dates with the
+// fatal stop, as the Ascendant rule's does: 1 January 4000 is its last line.
+TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "10 12 3999"}, {8, "3"}}) + "RULE=SKY\r\n");
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 255);
+    EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+    const std::string result = ReadFile(folder_ / "result.out");
+    const int lines = TableLines(result);
+    EXPECT_GT(lines, 30);
+    EXPECT_EQ(outcome.out,
+              RunConsole("p.in", lines, false) + "Runtime error 255 at 0001:0000.\r\n");
+    const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+    EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
+}
+
 // Ctrl+C also leaves every line written so far in the file.
 TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
     WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
