@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "almanac/event_times.h"
+#include "textfields/parameter_lines.h"
 
 namespace mirzel::almanac {
 
@@ -21,7 +22,7 @@ std::string HeaderLine(std::string_view key, std::string_view value) {
 }  // namespace
 
 std::string_view VoidRuleWord(events::VoidRule rule) {
-    return rule == events::VoidRule::Modern ? "MODERN" : "TRADITIONAL";
+    return rule == events::VoidRule::Modern ? ModernVoidName : TraditionalVoidName;
 }
 
 void SortEvents(std::vector<events::SkyEvent>& list) {

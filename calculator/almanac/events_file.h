@@ -18,7 +18,7 @@ std::string_view VoidRuleWord(events::VoidRule rule);
 
 struct EventsFileHeader {
     int zoneMinutes = 0;  // east positive
-    std::string_view rule = "ASCENDANT";  // the table's rule: "ASCENDANT" or "SKY"
+    std::string_view rule = "ASCENDANT";  // the table's rule, its line 11 word
     events::VoidRule voidRule = events::VoidRule::Traditional;
     // The span, when the table has one (no span: no lunar day was found).
     bool hasSpan = false;

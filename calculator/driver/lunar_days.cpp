@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "driver/events_output.h"
 #include "driver/result_file.h"
 #include "ephemeris/time_arguments.h"
 #include "events/moonrise.h"
@@ -410,9 +411,21 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
                 ResultFileMessage(parameters.resultFileName, status));
     };
 
+    EventsOutput eventsOutput;
+    const auto failOnEvents = [&](const ResultFileStatus& status) {
+        if (!status.Ok()) {
+            DropEventsFile(eventsOutput);
+            CloseResultFile(file);
+            FailRun((progressShown ? "\r\n" : "") +
+                    ResultFileMessage(parameters.eventsFileName, status));
+        }
+    };
+
     failOn(OpenResultFile(parameters, file));
+    failOnEvents(OpenEventsFile(parameters, eventsOutput));
     const bool finished = FindLunarDays(parameters, search, [&](const LunarDayStart& day) {
         failOn(WriteResultLine(file, day.start, day.progression, day.moon, day.lunarDay));
+        NoteTableDay(eventsOutput, day.start, day.lunarDay);
         std::array<char, 32> progress{};
         const std::string_view prefix = "\rDay ";
         const std::string_view blanks = "           ";  // 11: wipes a longer earlier text
@@ -424,10 +437,24 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
         progressShown = true;
     });
     failOn(CloseResultFile(file));
-    if (search.capReached) {
+    const auto notConverged = [&](const Moment& near) {
+        DropEventsFile(eventsOutput);
         FailRun((progressShown ? "\r\n" : "") + std::string("Search did not converge near ") +
-                ClockText(search.current));
+                ClockText(near));
+    };
+    if (search.capReached) {
+        notConverged(search.current);
     }
+    if (finished) {
+        // A producer's search that reached its cap ends the run as the
+        // table's own does, at the local time it got to.
+        const EventsEnd events = FinishEventsFile(parameters, eventsOutput);
+        if (!events.outcome.converged) {
+            notConverged(LocalMoment(parameters.subject.birth, events.outcome.stoppedUt));
+        }
+        failOnEvents(events.file);
+    }
+    DropEventsFile(eventsOutput);
     if (finished) {
         showProgress("\r\nAll done OK\r\n");
     }
