@@ -705,6 +705,13 @@ The name has no folder; choose the file in the save window.</translation>
     </message>
 </context>
 <context>
+    <name>vestrel::RunResult</name>
+    <message>
+        <source>расчёт не оставил файла событий</source>
+        <translation>the run left no events file</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::SkyEvents</name>
     <message>
         <source>строка %1: %2</source>
