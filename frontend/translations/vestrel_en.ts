@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>vestrel</name>
+    <message>
+        <source>Лунный день %1 начинается в %2:%3:%4%5</source>
+        <translation>Lunar day %1 begins at %2:%3:%4%5</translation>
+    </message>
+    <message>
+        <source> (новолуние)</source>
+        <translation> (new moon)</translation>
+    </message>
+    <message>
+        <source> — таблица здесь вернулась назад во времени</source>
+        <translation> — here the table went back in time</translation>
+    </message>
+    <message>
+        <source>День рождения</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::Application</name>
     <message>
         <source>Неизвестная ошибка.</source>
@@ -437,28 +460,9 @@
         <source>Вс</source>
         <translation>Su</translation>
     </message>
-</context>
-<context>
-    <name>vestrel::MonthGrid</name>
     <message>
-        <source>Лунный день %1 начинается в %2:%3:%4%5</source>
-        <translation>Lunar day %1 begins at %2:%3:%4%5</translation>
-    </message>
-    <message>
-        <source> (новолуние)</source>
-        <translation> (new moon)</translation>
-    </message>
-    <message>
-        <source>День рождения</source>
-        <translation>Birthday</translation>
-    </message>
-    <message>
-        <source>Сегодня</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source> — таблица здесь вернулась назад во времени</source>
-        <translation> — here the table went back in time</translation>
+        <source>лунный день не начинается</source>
+        <translation>no lunar day begins</translation>
     </message>
 </context>
 <context>
@@ -981,10 +985,6 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <translation>New project</translation>
     </message>
     <message>
-        <source>Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты</source>
-        <translation>Open a project from disk (Ctrl+O); the right mouse button gives the recent projects</translation>
-    </message>
-    <message>
         <source>Записать проект</source>
         <translation>Save project</translation>
     </message>
@@ -1058,11 +1058,15 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     </message>
     <message>
         <source>Видимый восход Луны (точный расчёт)</source>
-        <translation>Visible moonrise (precise)</translation>
+        <translation>&amp;Visible moonrise (precise)</translation>
     </message>
     <message>
         <source>Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода Луны над горизонтом. Без отметки — по Асценденту, как прежде.</source>
         <translation>Lunar day 1 from the true new moon, days 2–30 from the visible moonrise above the horizon. Unticked: by the Ascendant, as before.</translation>
+    </message>
+    <message>
+        <source>Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши</source>
+        <translation>Open a project from disk (Ctrl+O); recent projects: Ctrl+R or the right mouse button</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,33 @@ public:
     }
 };
 
+// The project's file name in the title bar's colours; with the keyboard's
+// focus in the field's own, so that the focus shows.
+class CaptionBar final : public QLineEdit {
+public:
+    explicit CaptionBar(QWidget* parent) : QLineEdit(parent), field_(palette()) {
+        caption_ = field_;
+        caption_.setColor(QPalette::Base, field_.color(QPalette::Active, QPalette::Highlight));
+        caption_.setColor(QPalette::Text,
+                          field_.color(QPalette::Active, QPalette::HighlightedText));
+        setPalette(caption_);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        setPalette(field_);
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        setPalette(caption_);
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    QPalette field_;
+    QPalette caption_;
+};
+
 template <typename T>
 T* Place(T* widget, const char* name, int left, int top, int width = -1, int height = -1) {
     widget->setObjectName(QLatin1String(name));
@@ -164,12 +191,8 @@ TForm1::TForm1(QWidget* parent)
 
 // The file name, the four picture buttons and the bar between Open and Save.
 void TForm1::LayOutFileRow() {
-    EditFilename = MakeEdit(this, "EditFilename", 128, 8, 441);
+    EditFilename = Place(new CaptionBar(this), "EditFilename", 128, 8, 441, 21);
     EditFilename->setReadOnly(true);
-    QPalette caption = EditFilename->palette();
-    caption.setColor(QPalette::Base, caption.color(QPalette::Active, QPalette::Highlight));
-    caption.setColor(QPalette::Text, caption.color(QPalette::Active, QPalette::HighlightedText));
-    EditFilename->setPalette(caption);
 
     SpeedButtonNew =
         MakeSpeedButton(this, "SpeedButtonNew", "document-new", tr("Новый проект (Ctrl+N)"), 32);
@@ -268,6 +291,8 @@ void TForm1::WireKeysAndFocus() {
                 {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
                  QKeySequence(Qt::Key_F9)});
     AddShortcut(this, ButtonAbout, {QKeySequence(Qt::Key_F1)});
+    auto* recent = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(recent, &QShortcut::activated, SpeedButtonOpen, &QToolButton::showMenu);
 
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})
@@ -298,7 +323,7 @@ void TForm1::NameControls() {
     SpeedButtonNew->setAccessibleName(tr("Новый проект"));
     SpeedButtonOpen->setAccessibleName(tr("Открыть проект"));
     SpeedButtonOpen->setAccessibleDescription(
-        tr("Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты"));
+        tr("Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши"));
     SpeedButtonSave->setAccessibleName(tr("Записать проект"));
     SpeedButtonSaveAs->setAccessibleName(tr("Сохранить проект как"));
     EditNick->setAccessibleName(tr("Псевдоним"));

@@ -1406,6 +1406,33 @@ private slots:
     }
 
     // A right-click on the Open button shows the list; a left click still asks.
+    // The keyboard's ways to what the mouse reaches: Ctrl+R opens the recent
+    // list, and the file name bar shows when it has the focus.
+    void recentListAndFileNameFromTheKeyboard() {
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == form->RecentMenu;
+                popup->close();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &poll, &QTimer::stop);
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form->EditNick, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+
+        form->EditFilename->setText(Path("x.lun"));
+        const QImage unfocused = form->EditFilename->grab().toImage();
+        form->EditFilename->setFocus(Qt::TabFocusReason);
+        QVERIFY(form->EditFilename->hasFocus());
+        QVERIFY(form->EditFilename->grab().toImage() != unfocused);
+        form->EditNick->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->EditFilename->grab().toImage(), unfocused);
+    }
+
     void openButtonRightClickShowsTheList() {
         bool shown = false;
         QTimer poll;

@@ -239,11 +239,11 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QList<std::pair<Qt::Key, QWidget*>> keys = {
-            {Qt::Key_D, form.EditDate},     {Qt::Key_T, form.EditTime},
-            {Qt::Key_Z, form.EditTimezone}, {Qt::Key_L, form.EditShirota},
-            {Qt::Key_C, form.EditCity},     {Qt::Key_O, form.EditDolgota},
-            {Qt::Key_M, form.EditMonths},   {Qt::Key_P, form.CheckBoxProgressii},
-            {Qt::Key_N, form.EditNick}};
+            {Qt::Key_D, form.EditDate},        {Qt::Key_T, form.EditTime},
+            {Qt::Key_Z, form.EditTimezone},    {Qt::Key_L, form.EditShirota},
+            {Qt::Key_C, form.EditCity},        {Qt::Key_O, form.EditDolgota},
+            {Qt::Key_M, form.EditMonths},      {Qt::Key_P, form.CheckBoxProgressii},
+            {Qt::Key_V, form.CheckBoxSkyRule}, {Qt::Key_N, form.EditNick}};
         for (const auto& [key, field] : keys) {
             QTest::keyClick(&form, key, Qt::AltModifier);
             QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));

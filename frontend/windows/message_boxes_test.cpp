@@ -49,9 +49,8 @@ private slots:
         QTest::newRow("question, closed")
             << MessageIcon::Question << MessageButtons::YesNoCancel << ""
             << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::Cancel;
-        const QStringList saveDiscardCancel{QStringLiteral("Сохранить"),
-                                            QStringLiteral("Не сохранять"),
-                                            QStringLiteral("Отмена")};
+        const QStringList saveDiscardCancel{
+            QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")};
         for (const auto& [press, answer] :
              {std::pair(QStringLiteral("Сохранить"), MessageAnswer::Save),
               std::pair(QStringLiteral("Не сохранять"), MessageAnswer::Discard),
