@@ -1017,10 +1017,6 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <translation>Time zone</translation>
     </message>
     <message>
-        <source>Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус</source>
-        <translation>A whole number of hours from -12 to 12; west of Greenwich with a minus sign</translation>
-    </message>
-    <message>
         <source>Город</source>
         <translation>City</translation>
     </message>

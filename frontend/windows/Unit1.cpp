@@ -333,8 +333,8 @@ void TForm1::NameControls() {
     EditTime->setAccessibleDescription(
         tr("Часы, минуты и секунды через пробел, например 14 30 00"));
     EditTimezone->setAccessibleName(tr("Часовой пояс"));
-    EditTimezone->setAccessibleDescription(
-        tr("Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус"));
+    // The range the calculator takes, in the words its refusal uses.
+    EditTimezone->setAccessibleDescription(ProjectFieldExpectation(ProjectField::Timezone));
     EditCity->setAccessibleName(tr("Город"));
     EditCity->setAccessibleDescription(
         tr("Начните вводить название: список предложит места с координатами и поясом"));

@@ -166,6 +166,11 @@ private slots:
         // The name is the field's own; the label would read its format too.
         QCOMPARE(SpokenName(form.EditDate), form.EditDate->accessibleName());
         QVERIFY(!form.EditDate->accessibleDescription().isEmpty());
+        // The zone's range is the calculator's, with minutes, as its refusal says.
+        const QString zone = form.EditTimezone->accessibleDescription();
+        QVERIFY2(zone.contains(QStringLiteral("-16")) && zone.contains(QStringLiteral("+16:00")) &&
+                     zone.contains(QStringLiteral("5:30")),
+                 qPrintable(zone));
     }
 };
 
