@@ -502,8 +502,8 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
         <translation>Zone %1 is not in the time zone database</translation>
     </message>
     <message>
-        <source>%1: пояс не определён, проверьте его (%2)</source>
-        <translation>%1: zone not determined, please check it (%2)</translation>
+        <source>Пояс не определён, проверьте его (%1): %2</source>
+        <translation>Zone not determined, please check it (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -1039,10 +1039,20 @@ private slots:
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
         TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
         TypeAndFinish(form->EditDate, QStringLiteral("29 02 1700"));
-        QCOMPARE(form->LabelZoneNote->text(),
-                 QStringLiteral("Дата «29 02 1700» не читается (день, месяц и год; до н. э. — с "
-                                "минусом): пояс не определён, проверьте его (Europe/Moscow)"));
-        QCOMPARE(form->EditTimezone->toolTip(), form->LabelZoneNote->text());
+        // Longer than the row: the row shows what matters first and fits,
+        // the whole note is in the tooltips.
+        const QString whole = QStringLiteral(
+            "Пояс не определён, проверьте его (Europe/Moscow): Дата «29 02 1700» "
+            "не читается (день, месяц и год; до н. э. — с минусом)");
+        QCOMPARE(form->LabelZoneNote->toolTip(), whole);
+        QCOMPARE(form->EditTimezone->toolTip(), whole);
+        const QString shown = form->LabelZoneNote->text();
+        QVERIFY2(
+            shown.startsWith(QStringLiteral("Пояс не определён, проверьте его (Europe/Moscow)")),
+            qPrintable(shown));
+        QVERIFY2(form->LabelZoneNote->fontMetrics().horizontalAdvance(shown) <=
+                     form->LabelZoneNote->width(),
+                 qPrintable(shown));
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 
