@@ -651,14 +651,6 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
 </translation>
     </message>
     <message>
-        <source>Лунные дни</source>
-        <translation>Lunar days</translation>
-    </message>
-    <message>
-        <source>Лунные дни: </source>
-        <translation>Lunar days: </translation>
-    </message>
-    <message>
         <source>Календарь не составлен:
 </source>
         <translation>No calendar was made:
@@ -1212,6 +1204,181 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>дата %1 вне лет 1–9999 календарного формата</source>
         <translation>date %1 is outside the years 1–9999 of the calendar format</translation>
+    </message>
+    <message>
+        <source>Овен</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>в Овне</source>
+        <translation>in Aries</translation>
+    </message>
+    <message>
+        <source>Телец</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>в Тельце</source>
+        <translation>in Taurus</translation>
+    </message>
+    <message>
+        <source>Близнецы</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>в Близнецах</source>
+        <translation>in Gemini</translation>
+    </message>
+    <message>
+        <source>Рак</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>в Раке</source>
+        <translation>in Cancer</translation>
+    </message>
+    <message>
+        <source>Лев</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>во Льве</source>
+        <translation>in Leo</translation>
+    </message>
+    <message>
+        <source>Дева</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>в Деве</source>
+        <translation>in Virgo</translation>
+    </message>
+    <message>
+        <source>Весы</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>в Весах</source>
+        <translation>in Libra</translation>
+    </message>
+    <message>
+        <source>Скорпион</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>в Скорпионе</source>
+        <translation>in Scorpio</translation>
+    </message>
+    <message>
+        <source>Стрелец</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>в Стрельце</source>
+        <translation>in Sagittarius</translation>
+    </message>
+    <message>
+        <source>Козерог</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>в Козероге</source>
+        <translation>in Capricorn</translation>
+    </message>
+    <message>
+        <source>Водолей</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>в Водолее</source>
+        <translation>in Aquarius</translation>
+    </message>
+    <message>
+        <source>Рыбы</source>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>в Рыбах</source>
+        <translation>in Pisces</translation>
+    </message>
+    <message>
+        <source>Лунные дни</source>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>Лунные дни: %1</source>
+        <translation>Lunar days: %1</translation>
+    </message>
+    <message>
+        <source>Лунный день %1, Луна %2</source>
+        <translation>Lunar day %1, Moon %2</translation>
+    </message>
+    <message>
+        <source>Лунный день %1</source>
+        <translation>Lunar day %1</translation>
+    </message>
+    <message>
+        <source>Начало: %1 %2 %3 (пояс %4)</source>
+        <translation>Start: %1 %2 %3 (zone %4)</translation>
+    </message>
+    <message>
+        <source>Луна: %1 (%2)</source>
+        <translation>Moon: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Дата прогрессии: %1 %2</source>
+        <translation>Progression date: %1 %2</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>День недели</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Местное время</source>
+        <translation>Local time</translation>
+    </message>
+    <message>
+        <source>Всемирное время (UTC)</source>
+        <translation>Universal time (UTC)</translation>
+    </message>
+    <message>
+        <source>Лунный день</source>
+        <translation>Lunar day</translation>
+    </message>
+    <message>
+        <source>Долгота Луны (градусы)</source>
+        <translation>Moon's longitude (degrees)</translation>
+    </message>
+    <message>
+        <source>Луна</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Знак</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Дата прогрессии</source>
+        <translation>Progression date</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TablePages</name>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Лунные дни</source>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>Лунные дни — %1</source>
+        <translation>Lunar days — %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "model/run/calculation.h"
 #include "model/system/whole_file.h"
 #include "model/table/table_export.h"
+#include "model/table/table_pages.h"
 #include "model/text/text_codec.h"
 #include "month_view.h"
 #include "table_print.h"
@@ -111,10 +112,8 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
 }
 
 QString ResultExports::Title() const {
-    const QString name = result_->table ? DecodeCp1251(result_->table->name).trimmed() : QString();
-    return name.isEmpty()
-               ? QCoreApplication::translate("vestrel::ResultExports", "Лунные дни")
-               : QCoreApplication::translate("vestrel::ResultExports", "Лунные дни: ") + name;
+    return PrintDocumentName(result_->table ? DecodeCp1251(result_->table->name).trimmed()
+                                            : QString());
 }
 
 void ResultExports::ExportCalendar() {
