@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "calendar/julian_day.h"
+#include "driver/events_output.h"
 #include "driver/result_file.h"
 #include "driver/sky_rule.h"
 
@@ -66,9 +68,21 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
                 ResultFileMessage(parameters.resultFileName, status));
     };
 
+    EventsOutput eventsOutput;
+    const auto failOnEvents = [&](const ResultFileStatus& status) {
+        if (!status.Ok()) {
+            DropEventsFile(eventsOutput);
+            CloseResultFile(file);
+            FailRun((progressShown ? "\r\n" : "") +
+                    ResultFileMessage(parameters.eventsFileName, status));
+        }
+    };
+
     failOn(OpenResultFile(parameters, file));
+    failOnEvents(OpenEventsFile(parameters, eventsOutput));
     const auto showDay = [&](const LunarDayStart& day) {
         failOn(WriteResultLine(file, day.start, day.progression, day.moon, day.lunarDay));
+        NoteTableDay(eventsOutput, day.start, day.lunarDay);
         std::array<char, 32> progress{};
         const std::string_view prefix = "\rDay ";
         const std::string_view blanks = "           ";  // 11: wipes a longer earlier text
@@ -81,10 +95,24 @@ ChartEvaluations RunLunarDays(const RunParameters& parameters,
     };
     const LunarDayRun run = FindLunarDays(parameters, showDay, summing, caps);
     failOn(CloseResultFile(file));
-    if (run.capReached) {
+    const auto notConverged = [&](const Moment& near) {
+        DropEventsFile(eventsOutput);
         FailRun((progressShown ? "\r\n" : "") + std::string("Search did not converge near ") +
-                ClockText(run.stoppedAt));
+                ClockText(near));
+    };
+    if (run.capReached) {
+        notConverged(run.stoppedAt);
     }
+    if (run.finished) {
+        // A producer's search that reached its cap ends the run as the
+        // table's own does, at the local time it got to.
+        const EventsEnd events = FinishEventsFile(parameters, eventsOutput);
+        if (!events.outcome.converged) {
+            notConverged(LocalMoment(parameters.subject.birth, events.outcome.stoppedUt));
+        }
+        failOnEvents(events.file);
+    }
+    DropEventsFile(eventsOutput);
     if (run.finished) {
         showProgress("\r\nAll done OK\r\n");
     }
