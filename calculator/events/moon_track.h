@@ -6,9 +6,10 @@
 // ascension, declination, distance, ecliptic longitude and the equation of
 // the equinoxes. The fixed grid makes every value independent of where a
 // search started.
-// Interpolation error (MoonTrackTest): 0.12" at most, a hundredth of a
-// second of a moonrise, with 1.3 precise positions a day; a quintic on
-// half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes 0.12" for 4.
+// Accuracy: the interpolation errs by 0.12" at most (MoonTrackTest), a
+// hundredth of a second of a moonrise, with 1.3 precise positions a day; a
+// quintic on half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes
+// 0.12" for 4.
 // The nodes live in a small ring in the record: no allocation.
 #pragma once
 
@@ -61,7 +62,7 @@ struct MoonPlace {
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
 };
 
-// From the track's cubic.
+// From the track's interpolation (degree 7, MoonNodeSpan nodes).
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.

@@ -18,6 +18,10 @@
 // parallax's), so a step of |sum| / bound cannot pass a root: the scan
 // walks in such steps (never less than RiseMinStep), and a sign change from
 // below to above is closed in by the Illinois method.
+// Accuracy: against python3-ephem's rises (sky_events_test), at latitudes
+// up to 60 degrees 0.19 s median and 0.68 s worst over 1900-2025, 0.33 s and
+// 0.93 s over 2026-2150; at 64-78 degrees 0.38 s and 2.8 s (grazing rises);
+// over 600 BC-1600, where Delta-T is uncertain, 18 s and 58 s.
 #pragma once
 
 #include <cstdint>

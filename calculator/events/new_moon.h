@@ -5,6 +5,10 @@
 // function that grows by 0.17 to 0.26 radians a day; Newton's step on the
 // mean synodic rate from the first guess, then secant steps on the last two
 // values, until a step moves less than a millisecond.
+// Accuracy: against python3-ephem's new moons (sky_events_test), 0.57 s
+// median and 2.6 s worst over 1900-2018, 1.8 s and 3.2 s over 2019-2025 (the
+// oracle's Delta-T extrapolates), 11 s and 20 s over 2026-2150 (Delta-T's
+// model), 6 and 17.5 minutes over 600 BC-1600.
 #pragma once
 
 #include <cstdint>
