@@ -115,12 +115,13 @@ public:
         const std::optional<int> weekDay = OneOf(mirzel::WeekDayNames);
         if (!weekDay)
             return std::nullopt;
-        date.day = *day;
-        date.month = *month;
-        date.year = negative ? -*year : *year;
-        date.weekDay = *weekDay + 1;
-        if (!CivilDayNumber(date.day, date.month, date.year))
-            return std::nullopt;
+        const int signedYear = negative ? -*year : *year;
+        if (!CivilDayNumber(*day, *month, signedYear))
+            return std::nullopt;  // also what the date's fields cannot hold
+        date.day = std::uint8_t(*day);
+        date.month = std::uint8_t(*month);
+        date.year = std::int16_t(signedYear);
+        date.weekDay = std::uint8_t(*weekDay + 1);
         return date;
     }
 
@@ -343,8 +344,7 @@ std::optional<qint64> CivilDayNumber(int day, int month, int year) {
 }
 
 CivilDate DateOfDay(qint64 dayNumber) {
-    const mirzel::CivilDate date = mirzel::DayToDate(std::int32_t(dayNumber));
-    return {date.day, date.month, date.year, date.weekDay};
+    return mirzel::DayToDate(std::int32_t(dayNumber));
 }
 
 QByteArray ZoneText(int zoneMinutes) {
