@@ -152,8 +152,4 @@ double DeltaTSeconds(double julianDayUt) {
     return value + (before.value(source.fromYear) - source.value(source.fromYear)) * Fade(s);
 }
 
-double TerrestrialTime(double julianDayUt) {
-    return julianDayUt + DeltaTSeconds(julianDayUt) / 86400.0;
-}
-
 }  // namespace mirzel::sky

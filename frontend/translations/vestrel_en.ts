@@ -697,6 +697,60 @@ The name has no folder; choose the file in the save window.</translation>
     </message>
 </context>
 <context>
+    <name>vestrel::RunResult</name>
+    <message>
+        <source>расчёт не оставил файла событий</source>
+        <translation>the run left no events file</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::SkyEvents</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>строка не кончается на CR LF</source>
+        <translation>the line does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>это не файл событий</source>
+        <translation>this is no events file</translation>
+    </message>
+    <message>
+        <source>неизвестная версия файла событий</source>
+        <translation>an unknown version of the events file</translation>
+    </message>
+    <message>
+        <source>заголовок после событий</source>
+        <translation>a header line after the events</translation>
+    </message>
+    <message>
+        <source>неверное значение в заголовке</source>
+        <translation>a bad value in the header</translation>
+    </message>
+    <message>
+        <source>неполная строка события</source>
+        <translation>an incomplete event line</translation>
+    </message>
+    <message>
+        <source>нет часового пояса</source>
+        <translation>no time zone</translation>
+    </message>
+    <message>
+        <source>неверные дата или время</source>
+        <translation>a bad date or time</translation>
+    </message>
+    <message>
+        <source>местное время и UTC расходятся</source>
+        <translation>the local time and UTC disagree</translation>
+    </message>
+    <message>
+        <source>неверная подробность</source>
+        <translation>a bad detail</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::TAboutBox</name>
     <message>
         <source>Программный комплекс «Vestrel» предназначен для вычисления лунных дней и состоит из двух выполняемых модулей: собственно вычислительного (mirzel) и графического интерфейса (vestrel).</source>
