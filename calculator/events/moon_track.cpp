@@ -8,12 +8,14 @@ namespace mirzel::events {
 
 namespace {
 
-MoonPlace PreciseAt(double julianDayUt, double& equationOfEquinoxes) {
+MoonPlace PreciseAt(TrackedBody body, double julianDayUt, double& equationOfEquinoxes) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
     // The node needs the nutation for the equator and the sidereal time too:
-    // computed once and handed to the Moon.
-    const sky::EclipticPosition ecliptic = sky::ApparentMoonWithNutation(tt, nutation);
+    // computed once and handed to the body.
+    const sky::EclipticPosition ecliptic = body == TrackedBody::Moon
+                                               ? sky::ApparentMoonWithNutation(tt, nutation)
+                                               : sky::ApparentSunWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
     equationOfEquinoxes = nutation.longitude * std::cos(nutation.obliquity);
     return {moon.rightAscension, moon.declination, moon.distanceKm,
@@ -29,7 +31,7 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     MoonNode& node = track.nodes[slot];
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
-        const MoonPlace place = PreciseAt(static_cast<double>(index) * MoonNodeDays, equation);
+        const MoonPlace place = PreciseAt(track.body, static_cast<double>(index) * MoonNodeDays, equation);
         node = {index,    place.rightAscension, place.declination, place.distanceKm,
                 equation, place.longitude};
         track.filled[slot] = true;
@@ -114,7 +116,12 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
 
 MoonPlace PreciseMoon(double julianDayUt) {
     double equation = 0.0;
-    return PreciseAt(julianDayUt, equation);
+    return PreciseAt(TrackedBody::Moon, julianDayUt, equation);
+}
+
+MoonPlace PreciseSun(double julianDayUt) {
+    double equation = 0.0;
+    return PreciseAt(TrackedBody::Sun, julianDayUt, equation);
 }
 
 }  // namespace mirzel::events

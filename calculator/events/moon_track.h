@@ -1,5 +1,5 @@
-// The Moon's geocentric apparent place as a smooth function of universal
-// time, for the many altitude evaluations of a moonrise search.
+// The Moon's (or the Sun's) geocentric apparent place as a smooth function of
+// universal time, for the many altitude evaluations of a rise search.
 // The precise Moon (sky/, at TT = UT + Delta-T) is taken at nodes on a fixed
 // grid of Julian days UT, MoonNodeDays apart, and between them the
 // polynomial through the MoonNodeSpan nearest nodes (degree 7) gives right
@@ -9,6 +9,8 @@
 // Interpolation error (MoonTrackTest): 0.12" at most, a hundredth of a
 // second of a moonrise, with 1.3 precise positions a day; a quintic on
 // half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes 0.12" for 4.
+// The same track serves the Sun (body = TrackedBody::Sun), whose place the
+// polynomial gives to far better than that.
 // The nodes live in a small ring in the record: no allocation.
 #pragma once
 
@@ -42,7 +44,10 @@ struct MoonWindow {
     std::array<double, MoonNodeSpan> longitude{};
 };
 
+enum class TrackedBody : std::uint8_t { Moon, Sun };
+
 struct MoonTrack {
+    TrackedBody body = TrackedBody::Moon;
     std::array<MoonNode, MoonNodeRing> nodes{};
     std::array<bool, MoonNodeRing> filled{};
     MoonWindow window;
@@ -61,10 +66,11 @@ struct MoonPlace {
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
 };
 
-// From the track's cubic.
+// From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.
 MoonPlace PreciseMoon(double julianDayUt);
+MoonPlace PreciseSun(double julianDayUt);
 
 }  // namespace mirzel::events
