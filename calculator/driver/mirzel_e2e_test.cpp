@@ -147,9 +147,10 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
          ": OUT_FILE_NAME must be defined in line 10"},
         {"eight lines", ParameterFileText({"A", "", "", "", "", "", "", "1"}),
          ": bad PROGR_FLAG defined in line 9"},
-        {"LF alone ends no line",
-         "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
-         ": bad NUMBER_OF_MONTH defined in line 8"},
+        {"a tab in the result file's name", Parameters({{10, "r\tout"}}),
+         ": bad OUT_FILE_NAME defined in line 10"},
+        {"an escape in the result file's name", Parameters({{10, "r.out\x1b"}}),
+         ": bad OUT_FILE_NAME defined in line 10"},
         {"Ctrl-Z ends the text", "A\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\x1a\r\np\r\nr.out\r\n",
          ": bad PROGR_FLAG defined in line 9"},
         {"line 2 cut after 255 bytes", Parameters({{2, line2}}), ": bad DATE defined in line 2"},
@@ -248,9 +249,12 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
     };
     const Case cases[] = {
         {"explicit default", Parameters() + "RULE=ASCENDANT\r\n", Expect::SameTable},
-        {"any case, no line end", Parameters() + "rule=x\r\nRULE=Ascendant", Expect::SameTable},
+        {"any case, no line end", Parameters() + "RULE=Ascendant", Expect::SameTable},
         {"another text", Parameters() + "SKY\r\n", Expect::SameTable},
-        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::SameTable},
+        {"another key", Parameters() + "RULES=SKY\r\n", Expect::SameTable},
+        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::Sky},
+        {"blanks and tabs about", Parameters() + " \tRULE = SKY\t \r\n", Expect::Sky},
+        {"a bad value in small letters", Parameters() + "rule=x\r\nRULE=SKY", Expect::BadRule},
         {"Ctrl-Z before it", Parameters() + "\x1aRULE=SKY\r\n", Expect::SameTable},
         {"as line 12", Parameters() + "anything\r\nRULE=SKY\r\n", Expect::SameTable},
         {"megabytes without a line end", Parameters() + std::string(2 * Limit, 'R'),
@@ -280,6 +284,68 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
             EXPECT_NE(result.find(", Rule = SKY\r\n"), std::string::npos) << c.what;
             EXPECT_NE(result, ascendant) << c.what;
         }
+        fs::remove(folder_ / "result.out");
+    }
+}
+
+// A line ends at LF with or without a CR before it: a file of a Linux
+// editor gives the table of the same lines with CR LF.
+TEST_F(MirzelTest, LinesEndAtLineFeedsToo) {
+    WriteFile(folder_ / "p.in", Parameters({{10, "r.out"}}) + "RULE=SKY\r\n");
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string sky = ReadFile(folder_ / "r.out");
+    ASSERT_NE(sky.find(", Rule = SKY\r\n"), std::string::npos);
+    fs::remove(folder_ / "r.out");
+
+    std::string lineFeeds = Parameters({{10, "r.out"}}) + "RULE=SKY\r\n";
+    for (std::size_t at = lineFeeds.find("\r\n"); at != std::string::npos;
+         at = lineFeeds.find("\r\n", at)) {
+        lineFeeds.erase(at, 1);
+    }
+    std::string tenthByLineFeed = Parameters({{10, "r.out"}}) + "RULE=SKY\r\n";
+    tenthByLineFeed.erase(tenthByLineFeed.find("r.out\r\n") + 5, 1);
+    for (const std::string& bytes : {lineFeeds, tenthByLineFeed}) {
+        WriteFile(folder_ / "p.in", bytes);
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(ReadFile(folder_ / "r.out"), sky);
+        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(sky), true));
+        fs::remove(folder_ / "r.out");
+        // No file whose name holds the rest of the text.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
+}
+
+// Lines 12 and 13 ask for the events file; they never change the table, and
+// a bad value stops the run before anything is written.
+TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
+    const std::string sky = Parameters() + "RULE=SKY\r\n";
+    WriteFile(folder_ / "p.in", sky);
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string table = ReadFile(folder_ / "result.out");
+    fs::remove(folder_ / "result.out");
+    const struct {
+        std::string after;
+        const char* refusal;  // nullptr: the same table
+    } cases[] = {
+        {"EVENTS=e.ev\r\nVOID=MODERN\r\n", nullptr},
+        {" events = e.ev \n void = traditional\n", nullptr},
+        {"not events\r\nVOID=x\r\n", nullptr},
+        {"EVENTS=\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=e\tev\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=e.ev\r\nVOID=ALL\r\n", ": bad VOID defined in line 13"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(folder_ / "p.in", sky + c.after);
+        const Outcome outcome = Run({"p.in"});
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(outcome.status, 100) << c.after;
+            EXPECT_EQ(outcome.out, "Error in file p.in" + std::string(c.refusal) + "\r\n");
+            EXPECT_FALSE(fs::exists(folder_ / "result.out")) << c.after;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 0) << c.after;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << c.after;
         fs::remove(folder_ / "result.out");
     }
 }

@@ -244,10 +244,11 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     };
     // Line 11 is read only as far as it may be a choice.
     const Case cases[] = {
-        {"RULE=SKY", "RULE=SKY\r\n", "RULE=SKY", true},
+        {"RULE=SKY", "RULE=SKY\r\n", "RULE=SKY", false},
         {"no line end at the end", "RULE=SKY", "RULE=SKY", false},
-        {"a lone CR ends it", "RULE=SKY\r", "RULE=SKY", true},
-        {"a lone LF is a byte of the line", "\nRULE=SKY\r\n", "\n", true},
+        {"a lone CR ends it", "RULE=SKY\r", "RULE=SKY", false},
+        {"a lone LF ends it", "RULE=SKY\nx", "RULE=SKY", true},
+        {"an empty line 11", "\nRULE=SKY\r\n", "", true},
         {"Ctrl-Z ends it", "RULE=S\x1aKY\r\n", "RULE=S", true},
         {"only line 11", "x\r\nRULE=SKY\r\n", "x", true},
         {"nothing", "", "", false},
@@ -255,18 +256,18 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     for (const Case& c : cases) {
         const std::string bytes = ParameterFileText(ten) + c.after;
         ParameterLines split = SplitParameterLines(bytes);
-        EXPECT_EQ(split.ruleLine, c.ruleLine) << c.what;
+        EXPECT_EQ(split.optionalLines[0], c.ruleLine) << c.what;
         EXPECT_EQ(split.finished, c.finished) << c.what;
         ParameterLines pieces;
         for (const char byte : bytes) {
             FeedParameterBytes(pieces, std::string_view(&byte, 1));
         }
-        EXPECT_EQ(pieces.ruleLine, c.ruleLine) << c.what << " (byte by byte)";
+        EXPECT_EQ(pieces.optionalLines, split.optionalLines) << c.what << " (byte by byte)";
     }
     // Ctrl-Z within the ten lines ends line 11 too: nothing more is read.
     const ParameterLines early = SplitParameterLines("1\x1aRULE=SKY\r\n");
     EXPECT_TRUE(early.finished);
-    EXPECT_EQ(early.ruleLine, "");
+    EXPECT_EQ(early.optionalLines[0], "");
 }
 
 }  // namespace

@@ -273,6 +273,38 @@
         <source>Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по Асценденту) в строке 11 файла параметров.</source>
         <translation>RULE=SKY (visible moonrise) or RULE=ASCENDANT (by the Ascendant) is expected in line 11 of the parameter file.</translation>
     </message>
+    <message>
+        <source>Файл событий</source>
+        <translation>Events file</translation>
+    </message>
+    <message>
+        <source>имя файла событий не задано</source>
+        <translation>no events file name given</translation>
+    </message>
+    <message>
+        <source>неверное имя файла событий «%1»</source>
+        <translation>wrong events file name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ожидается EVENTS= и имя файла в строке 12 файла параметров.</source>
+        <translation>EVENTS= and a file name are expected in line 12 of the parameter file.</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса</source>
+        <translation>Rule of the void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>правило Луны без курса не задано</source>
+        <translation>no rule of the void-of-course Moon given</translation>
+    </message>
+    <message>
+        <source>неверное правило Луны без курса «%1»</source>
+        <translation>wrong rule of the void-of-course Moon &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ожидается VOID=TRADITIONAL (от Солнца до Сатурна) или VOID=MODERN (и высшие планеты) в строке 13 файла параметров.</source>
+        <translation>VOID=TRADITIONAL (the Sun to Saturn) or VOID=MODERN (the outer planets too) is expected in line 13 of the parameter file.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::FieldLetters</name>

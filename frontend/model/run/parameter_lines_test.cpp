@@ -38,6 +38,7 @@ Project Marked() {
     project.progressii = true;
     project.zoneId = QStringLiteral("Europe/Moscow");
     project.rule = DayRule::Sky;
+    project.voidRule = mirzel::events::VoidRule::Modern;
     return project;
 }
 
@@ -50,6 +51,10 @@ QByteArray LineValue(const ParameterLineRow& row) {
         return "temp.out";
     case ParameterLine::Rule:
         return "RULE=SKY";
+    case ParameterLine::Events:
+        return "temp.events";
+    case ParameterLine::Void:
+        return "VOID=MODERN";
     default:
         return "L" + QByteArray::number(row.number);
     }
@@ -61,6 +66,8 @@ QByteArray KeyValue(const ParameterLineRow& row) {
         return "1";
     case ParameterLine::Rule:
         return "SKY";
+    case ParameterLine::Void:
+        return "MODERN";
     default:
         return LineValue(row);
     }
@@ -98,11 +105,16 @@ TEST(ParameterLines, TheProjectFileHoldsEachKeyOfTheTableInItsOrder) {
 }
 
 TEST(ParameterLines, TheRunsParameterFileHoldsEachLineInItsPlace) {
+    // The events lines (12, 13) are not asked for while the front end reads
+    // no events file: the file ends with the rule.
     const QList<QByteArray> lines = BuildParameterText(Marked()).split('\n');
-    ASSERT_EQ(lines.size(),
-              qsizetype(ParameterLineRows.size()) + 1);  // and what the last CR LF leaves
-    for (const ParameterLineRow& row : ParameterLineRows)
-        EXPECT_EQ(lines[row.number - 1], LineValue(row) + '\r') << row.keyword;
+    const int ruleLine = mirzel::RowOf(ParameterLine::Rule).number;
+    ASSERT_EQ(lines.size(), ruleLine + 1);  // and what the last CR LF leaves
+    for (const ParameterLineRow& row : ParameterLineRows) {
+        if (row.number <= ruleLine) {
+            EXPECT_EQ(lines[row.number - 1], LineValue(row) + '\r') << row.keyword;
+        }
+    }
     // The default rule writes no line 11: the file of every older version.
     Project ascendant = Marked();
     ascendant.rule = DayRule::Ascendant;
@@ -121,7 +133,8 @@ TEST(ParameterLines, EveryRefusalOfTheTableIsExplained) {
         ASSERT_TRUE(refusal) << row.keyword;
         EXPECT_TRUE(refusal->text.endsWith(QStringLiteral("\n\n") + message)) << row.keyword;
         // The value typed is repeated (the flag and the run's own file name are not).
-        if (row.id != ParameterLine::Progressions && row.id != ParameterLine::ResultFile) {
+        if (row.id != ParameterLine::Progressions && row.id != ParameterLine::ResultFile &&
+            row.id != ParameterLine::Events) {
             EXPECT_TRUE(
                 refusal->text.section(u'\n', 0, 0).contains(QString::fromLatin1(LineValue(row))))
                 << row.keyword;
