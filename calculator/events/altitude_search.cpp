@@ -137,6 +137,10 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found, b};
 }
 
+// Seconds after a crossing over which its rate is measured.
+constexpr double RateStepDays = 1.0 / 86400.0;
+constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
+
 AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
                     const Piece& bracket, const SearchCaps& caps) {
     const bool rising = bracket.ga < 0.0;
@@ -163,12 +167,33 @@ Observer ObserverAt(double latitude, double longitude) {
     return observer;
 }
 
-double SlopeBound(const Observer& observer) {
+double SlopeBound(const Observer& observer, TrackedBody body) {
     // Diurnal turn 6.30 rad/day, with 0.15 for the parallax's share of the
     // hour angle's rate; the Moon's declination moves by at most 0.12
     // rad/day, the parallax's share and the semidiameter's change add less
-    // than 0.05. Rounded up.
-    return 6.6 * observer.cosLatitude + 0.2;
+    // than 0.05. Rounded up. The Sun: the diurnal turn, its declination's
+    // 0.007 rad/day and a parallax of 9".
+    return body == TrackedBody::Moon ? 6.6 * observer.cosLatitude + 0.2
+                                     : 6.32 * observer.cosLatitude + 0.01;
+}
+
+double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
+                  const AltitudeEvent& crossing) {
+    // From the crossing c, with the rate r there at least the mean rate over
+    // the next second less curvature * that second, the height is at least
+    // h(c) + r t - curvature t^2 / 2 > 0 for t < 2 r / curvature: half of
+    // that is quiet, and no more than the height can climb in QuietHeight,
+    // within which the curvature's bound holds.
+    const Probe height{track, observer, target, crossing.rising ? 1.0 : -1.0};
+    const double curvature = CurvatureBound(observer);
+    const double h0 = height(crossing.julianDayUt);
+    const double rate = (height(crossing.julianDayUt + RateStepDays) - h0) / RateStepDays -
+                        curvature * RateStepDays;
+    if (!(h0 >= 0.0 && rate > 0.0)) {
+        return crossing.julianDayUt;
+    }
+    return crossing.julianDayUt + std::fmin(rate / curvature,
+                                            QuietHeight / SlopeBound(observer, track.body));
 }
 
 double CurvatureBound(const Observer& observer) {
@@ -200,7 +225,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps) {
     const Probe height{track, observer, target, 1.0};
-    const Bounds bounds{SlopeBound(observer), CurvatureBound(observer)};
+    const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
     double ga = height(a);
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {

@@ -55,8 +55,8 @@ struct Observer {
 
 Observer ObserverAt(double latitude, double longitude);
 
-// Radians a day that the height cannot exceed, up or down.
-double SlopeBound(const Observer& observer);
+// Radians a day that the height's rate cannot exceed, up or down.
+double SlopeBound(const Observer& observer, TrackedBody body);
 
 // Radians a day squared that the height's rate cannot change by, within a few
 // degrees of the horizon and of 6 degrees below it.
@@ -92,5 +92,11 @@ struct AltitudeEvent {
 AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps = {});
+
+// An instant after a crossing before which no other lies: the height's rate
+// at the crossing and the bound on its change keep it on one side. A search
+// for the next crossing may start there (two heights).
+double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
+                  const AltitudeEvent& crossing);
 
 }  // namespace mirzel::events

@@ -67,7 +67,7 @@ EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,
     double a = sky::TerrestrialTime(span.fromUt);
     double ra = DistanceRate(a, true);
     while (a < until) {
-        const double b = std::fmin(a + 1.0, until);
+        const double b = std::fmin(a + ApsisSampleDays, until);
         const double rb = DistanceRate(b, true);
         if ((ra < 0.0) != (rb < 0.0)) {
             // Widened by half a day: the full series' root lies within

@@ -5,8 +5,8 @@
 // In: the span. Out, appended in time order: perigee and apogee within
 // [span.fromUt, span.untilUt], details distance_km (whole km).
 // Method: the distance's rate (a central difference over ApsisRateStep)
-// sampled a day apart on the cheaper series brackets each extreme (they lie
-// 13 to 15 days apart); the rate's root is then closed in on the full series
+// sampled ApsisSampleDays apart on the cheaper series brackets each extreme
+// (they lie 12 to 16 days apart); the rate's root is then closed in on the full series
 // by the Illinois method to a second, in TT; the instant in UT through
 // Delta-T.
 // Accuracy: against PyEphem 1900-2100: see the README's "The Moon's month".
@@ -20,6 +20,7 @@
 namespace mirzel::events {
 
 inline constexpr double ApsisRateStep = 0.01;  // days: moves a root by under 0.5 s
+inline constexpr double ApsisSampleDays = 3.0;
 
 struct Apsis {
     SearchOutcome outcome = SearchOutcome::Found;  // or StepCapReached

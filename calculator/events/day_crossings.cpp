@@ -4,12 +4,17 @@ namespace mirzel::events {
 
 DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, double dayStartUt, double dayEndUt,
-                             const SearchCaps& caps) {
+                             double& resumeUt, const SearchCaps& caps) {
     DayCrossings day;
-    for (double from = dayStartUt;;) {
+    for (;;) {
+        const double from = resumeUt > dayStartUt ? resumeUt : dayStartUt;
+        if (from >= dayEndUt) {
+            return day;
+        }
         const AltitudeEvent e =
             SearchAltitude(track, observer, target, Crossing::Either, from, dayEndUt, caps);
         if (e.outcome == SearchOutcome::NotBefore) {
+            resumeUt = dayEndUt;
             return day;
         }
         if (e.outcome != SearchOutcome::Found || day.count == DayCrossingCap) {
@@ -20,7 +25,7 @@ DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
         }
         day.crossings[day.count++] = e;
         (e.rising ? day.anyRise : day.anySet) = true;
-        from = e.julianDayUt;
+        resumeUt = QuietAfter(track, observer, target, e);
     }
 }
 

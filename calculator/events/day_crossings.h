@@ -23,8 +23,11 @@ struct DayCrossings {
     bool anySet = false;
 };
 
+// The crossings within [dayStartUt, dayEndUt). `resumeUt` is where the
+// last search may go on from (no crossing lies before it: the quiet time
+// after the last crossing found); it is moved on past the day's crossings.
 DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, double dayStartUt, double dayEndUt,
-                             const SearchCaps& caps);
+                             double& resumeUt, const SearchCaps& caps);
 
 }  // namespace mirzel::events

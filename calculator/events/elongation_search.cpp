@@ -19,8 +19,10 @@ double Signed(double x) {
 }  // namespace
 
 double ElongationFrom(double angle, double julianDayTt) {
-    return Signed(sky::ApparentMoon(julianDayTt).longitude -
-                  sky::ApparentSun(julianDayTt).longitude - angle);
+    // One nutation for both: the one each would compute for itself.
+    const sky::Nutation nutation = sky::NutationAt(julianDayTt);
+    return Signed(sky::ApparentMoonWithNutation(julianDayTt, nutation).longitude -
+                  sky::ApparentSunWithNutation(julianDayTt, nutation).longitude - angle);
 }
 
 ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps) {

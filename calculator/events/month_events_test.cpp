@@ -136,8 +136,7 @@ TEST(CrossingsTest, MeetTheOracle) {
         std::vector<double> within;
         std::vector<double> beyond;
         for (const std::vector<double>& row : Rows(c.kind)) {
-            MoonTrack track;
-            track.body = c.sun ? TrackedBody::Sun : TrackedBody::Moon;
+            MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
             const Observer observer =
                 ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
             const AltitudeEvent e =
@@ -149,6 +148,25 @@ TEST(CrossingsTest, MeetTheOracle) {
         Check((std::string(c.kind) + " within 60 degrees").c_str(), within, c.within60);
         Check((std::string(c.kind) + " at 60-70 degrees").c_str(), beyond, c.beyond60);
     }
+}
+
+TEST(SunTrackTest, InterpolatesThePrecisePlace) {
+    // The short terms of the nutation (0.2" over 13.7 days) pass the nodes
+    // 3 days apart with 0.01"; 0.02" is a thousandth of a second of a
+    // sunrise.
+    MoonTrack track = SunTrack();
+    double worst = 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double ut = JulianDay1900 + i * 366.37 + 0.29 * (i % 11);
+        const MoonPlace a = InterpolatedMoon(track, ut);
+        const MoonPlace b = PreciseSun(ut);
+        worst = std::max({worst,
+                          std::fabs(std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi)),
+                          std::fabs(a.declination - b.declination),
+                          std::fabs(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi))});
+    }
+    std::printf("sun track: worst %.5f\"\n", worst / sky::RadiansPerArcSecond);
+    EXPECT_LT(worst / sky::RadiansPerArcSecond, 0.02);
 }
 
 TEST(ApsidesTest, MeetTheOracle) {

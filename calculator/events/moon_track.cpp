@@ -31,7 +31,7 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     MoonNode& node = track.nodes[slot];
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
-        const MoonPlace place = PreciseAt(track.body, static_cast<double>(index) * MoonNodeDays, equation);
+        const MoonPlace place = PreciseAt(track.body, static_cast<double>(index) * track.nodeDays, equation);
         node = {index,    place.rightAscension, place.declination, place.distanceKm,
                 equation, place.longitude};
         track.filled[slot] = true;
@@ -64,7 +64,7 @@ double Unwrapped(double a, double b) {
 
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
     ++track.interpolations;
-    const double position = julianDayUt / MoonNodeDays;
+    const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
     const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
     MoonWindow& window = track.window;

@@ -9,8 +9,8 @@
 // Interpolation error (MoonTrackTest): 0.12" at most, a hundredth of a
 // second of a moonrise, with 1.3 precise positions a day; a quintic on
 // half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes 0.12" for 4.
-// The same track serves the Sun (body = TrackedBody::Sun), whose place the
-// polynomial gives to far better than that.
+// The same track serves the Sun (SunTrack(): body Sun, nodes SunNodeDays
+// apart), whose place the polynomial gives within 0.012" (SunTrackTest).
 // The nodes live in a small ring in the record: no allocation.
 #pragma once
 
@@ -20,12 +20,13 @@
 namespace mirzel::events {
 
 inline constexpr double MoonNodeDays = 0.75;
+inline constexpr double SunNodeDays = 3.0;
 inline constexpr std::size_t MoonNodeSpan = 8;                     // nodes of one interpolation
 inline constexpr std::size_t MoonNodeLead = MoonNodeSpan / 2 - 1;  // nodes before u's
 inline constexpr std::size_t MoonNodeRing = MoonNodeSpan + 2;
 
 struct MoonNode {
-    std::int64_t index = 0;  // julian day UT = index * MoonNodeDays
+    std::int64_t index = 0;  // julian day UT = index * the track's nodeDays
     double rightAscension = 0.0;
     double declination = 0.0;
     double distanceKm = 0.0;
@@ -48,6 +49,7 @@ enum class TrackedBody : std::uint8_t { Moon, Sun };
 
 struct MoonTrack {
     TrackedBody body = TrackedBody::Moon;
+    double nodeDays = MoonNodeDays;
     std::array<MoonNode, MoonNodeRing> nodes{};
     std::array<bool, MoonNodeRing> filled{};
     MoonWindow window;
@@ -65,6 +67,13 @@ struct MoonPlace {
     double siderealTime = 0.0;
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
 };
+
+inline MoonTrack SunTrack() {
+    MoonTrack track;
+    track.body = TrackedBody::Sun;
+    track.nodeDays = SunNodeDays;
+    return track;
+}
 
 // From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);

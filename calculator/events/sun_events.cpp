@@ -9,18 +9,20 @@ namespace mirzel::events {
 
 EventsOutcome AddSunEvents(const EventSpan& span, std::vector<SkyEvent>& out,
                            const SearchCaps& caps) {
-    MoonTrack track;
-    track.body = TrackedBody::Sun;
+    MoonTrack track = SunTrack();
     const Observer observer = ObserverAt(span.latitude, span.longitude);
+    double resumeLimb = 0.0;
+    double resumeTwilight = 0.0;
     for (double day = CivilDayStart(span.fromUt, span.zoneMinutes); day <= span.untilUt;
          day += 1.0) {
         const DayCrossings limb =
-            CrossingsWithin(track, observer, SunUpperLimb, day, day + 1.0, caps);
+            CrossingsWithin(track, observer, SunUpperLimb, day, day + 1.0, resumeLimb, caps);
         if (limb.outcome != SearchOutcome::Found) {
             return {false, limb.stoppedUt};
         }
         const DayCrossings twilight =
-            CrossingsWithin(track, observer, SunCentreCivilTwilight, day, day + 1.0, caps);
+            CrossingsWithin(track, observer, SunCentreCivilTwilight, day, day + 1.0,
+                            resumeTwilight, caps);
         if (twilight.outcome != SearchOutcome::Found) {
             return {false, twilight.stoppedUt};
         }
