@@ -22,10 +22,11 @@
 // piece is settled: monotonic by the bound on the height's curvature
 // (CurvatureBound), or too far from the target to reach it and come back.
 // A bracket is closed in by the Illinois method. Caps: search_caps.h.
-// Accuracy: against PyEphem 1900-2100 (see the README's "The Moon's
-// month"): moonrise and moonset 0.2 s median, 2 s worst within 60 degrees of
-// the equator; dips and appearances down to CrossingResolution (0.05 s) are
-// found.
+// Accuracy: against PyEphem 1900-2100: the Moon's rises and sets 0.2 s
+// median, 1.3 s worst within 60 degrees of the equator, 1.8 s at 60 to 70;
+// the Sun's and twilight 0.03 s, 0.15 s (month_events_test,
+// sky_events_test). Dips and appearances down to CrossingResolution (0.05 s)
+// are found.
 #pragma once
 
 #include <cstdint>

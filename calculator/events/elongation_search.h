@@ -9,9 +9,10 @@
 // rate from the guess, then secant steps on the last two values (their rate
 // kept within half and one and a half times the mean), in TT, until a step
 // moves less than ElongationToleranceDays.
-// Accuracy: against PyEphem 1900-2100, with both sides in TT (the same
-// Delta-T), see the README's "The Moon's month": the longitudes of the two
-// Moons differ by about an arc second, two seconds of a phase.
+// Accuracy: 1900-2100 in TT (each side through its own Delta-T): 0.9 s
+// median, 4.6 s worst against PyEphem, 1.2 s and 4.4 s against the Swiss
+// Ephemeris (Moshier); the Moons' longitudes part by up to 2"
+// (month_events_test).
 #pragma once
 
 #include "events/search_caps.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,24 @@ struct Limits {
     const char* why;
 };
 
+// With MONTH_EVENTS_ERRORS naming a file, each error is appended to it as
+// "what<TAB>value" for tools/plot-month-accuracy.py.
+void Record(const char* what, const std::vector<double>& errors) {
+    const char* path = std::getenv("MONTH_EVENTS_ERRORS");
+    if (path == nullptr) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "a")) {
+        for (const double e : errors) {
+            std::fprintf(file, "%s\t%.6f\n", what, e);
+        }
+        std::fclose(file);
+    }
+}
+
 void Check(const char* what, const std::vector<double>& errors, const Limits& limits,
            const char* unit = "s") {
+    Record(what, errors);
     const Figures f = Summary(errors);
     std::printf("%s: %zu, median %.2f %s, worst %.2f %s\n", what, f.count, f.median, unit,
                 f.worst, unit);

@@ -8,8 +8,8 @@
 //    cos psi = cos(beta) cos(lambda - lambda0), tan i = R sin psi / (Delta -
 //    R cos psi)). In: Julian day UT; out: 0 to 1.
 //  - MoonAge: days since the last true new moon at or before the instant.
-// Accuracy: phases against PyEphem 1900-2100 in TT (the same Delta-T): see
-// the README's "The Moon's month"; the fraction to 1e-6 of the formula.
+// Accuracy: phases as elongation_search.h's (1900-2100: 4.6 s worst in TT);
+// the fraction within 0.00002 of the same formula on PyEphem's places.
 #pragma once
 
 #include <vector>

@@ -5,8 +5,8 @@
 // altitude_search.h) within the civil days that the span touches, and at the
 // 0:00 of each such day without a rise (no_moonrise) or without a set
 // (no_moonset) that event, before the day's crossings.
-// Accuracy: as the altitude search's (altitude_search.h); against PyEphem,
-// see the README's "The Moon's month".
+// Accuracy: moonsets against PyEphem 1900-2100: 0.13 s median, 1.3 s worst
+// within 60 degrees of the equator, 0.5 s and 1.8 s at 60 to 70 degrees.
 #pragma once
 
 #include <vector>
