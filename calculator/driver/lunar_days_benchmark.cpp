@@ -127,9 +127,8 @@ void MonthEvents(benchmark::State& state) {
 BENCHMARK(MonthEvents)->Unit(benchmark::kMillisecond);
 
 // Each producer alone, to see where the time goes.
-template <events::EventsOutcome (*Producer)(const events::EventSpan&,
-                                            std::vector<events::SkyEvent>&,
-                                            const events::SearchCaps&)>
+template <events::EventsOutcome (*Producer)(
+    const events::EventSpan&, std::vector<events::SkyEvent>&, const events::SearchCaps&)>
 void OneProducer(benchmark::State& state) {
     const events::EventSpan span = SkySpan(HeavyRun(false, ResultPath()));
     std::vector<events::SkyEvent> found;

@@ -33,12 +33,12 @@ bool Wanted(Crossing crossing, const Piece& p) {
     const bool up = p.ga < 0.0 && p.gb >= 0.0;
     const bool down = p.ga >= 0.0 && p.gb < 0.0;
     switch (crossing) {
-        case Crossing::Rising:
-            return up;
-        case Crossing::Setting:
-            return down;
-        case Crossing::Either:
-            break;
+    case Crossing::Rising:
+        return up;
+    case Crossing::Setting:
+        return down;
+    case Crossing::Either:
+        break;
     }
     return up || down;
 }
@@ -146,9 +146,8 @@ AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTa
     const bool rising = bracket.ga < 0.0;
     const double sign = rising ? 1.0 : -1.0;
     const Probe height{track, observer, target, sign};
-    const Closed closed =
-        CloseIn(height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb},
-                caps.riseRefineSteps);
+    const Closed closed = CloseIn(
+        height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
     return {closed.outcome, closed.at, rising};
 }
 
@@ -192,8 +191,8 @@ double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarg
     if (!(h0 >= 0.0 && rate > 0.0)) {
         return crossing.julianDayUt;
     }
-    return crossing.julianDayUt + std::fmin(rate / curvature,
-                                            QuietHeight / SlopeBound(observer, track.body));
+    return crossing.julianDayUt +
+           std::fmin(rate / curvature, QuietHeight / SlopeBound(observer, track.body));
 }
 
 double CurvatureBound(const Observer& observer) {
@@ -217,8 +216,7 @@ double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
     const double z = r * std::sin(place.declination) - observer.equatorDistanceKm;
     const double distance = std::sqrt(x * x + y * y + z * z);
     const double up = x * observer.cosLatitude + z * observer.sinLatitude;
-    return std::asin(up / distance) + std::asin(target.radiusKm / distance) -
-           target.heightRadians;
+    return std::asin(up / distance) + std::asin(target.radiusKm / distance) - target.heightRadians;
 }
 
 AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
@@ -232,7 +230,8 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
         }
-        const double b = std::fmin(a + std::fmax(std::fabs(ga) / bounds.slope, RiseMinStep), untilUt);
+        const double b =
+            std::fmin(a + std::fmax(std::fabs(ga) / bounds.slope, RiseMinStep), untilUt);
         const double gb = height(b);
         const Piece whole{a, ga, b, gb};
         if (Settled(whole, bounds)) {
@@ -251,9 +250,8 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                 // in from the whole step, as a settled step is.
                 Piece bracket = first.piece;
                 if (Wanted(crossing, whole)) {
-                    const Split rest =
-                        FirstCrossing(height, {first.piece.b, first.piece.gb, b, gb},
-                                      Crossing::Either, bounds, heightsLeft);
+                    const Split rest = FirstCrossing(height, {first.piece.b, first.piece.gb, b, gb},
+                                                     Crossing::Either, bounds, heightsLeft);
                     if (rest.outcome != SearchOutcome::Found) {
                         return {rest.outcome, rest.piece.a, false};
                     }

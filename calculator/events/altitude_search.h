@@ -37,7 +37,8 @@
 namespace mirzel::events {
 
 inline constexpr double MoonRadiusKm = 1737.4;
-inline constexpr double SunRadiusKm = 696000.0;  // IAU 2015 nominal, 695,700, rounded as almanacs do
+inline constexpr double SunRadiusKm =
+    696000.0;  // IAU 2015 nominal, 695,700, rounded as almanacs do
 inline constexpr double EarthEquatorKm = 6378.14;
 inline constexpr double EarthAxisRatio = 0.99664719;
 inline constexpr double HorizonRefraction = 34.0 / 60.0 * 3.14159265358979323846 / 180.0;

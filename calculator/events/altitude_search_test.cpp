@@ -28,7 +28,7 @@ struct Graze {
 // Rises after dips of 1 to 2 arc seconds that a scan in five-minute steps
 // steps over; PyEphem's and the Swiss Ephemeris' own searches find them.
 constexpr Graze Grazes[] = {
-    {"70 S 0 E", -70.0, 0.0, 2461790.26785880},     // 19.01.2028 18:25:43 UT
+    {"70 S 0 E", -70.0, 0.0, 2461790.26785880},       // 19.01.2028 18:25:43 UT
     {"67 30 S 45 E", -67.5, 45.0, 2465566.02534722},  // 22.05.2038 12:36:30 UT
     {"75 30 N 45 E", 75.5, 45.0, 2463306.49100694},   // 14.03.2032 23:47:03 UT
 };
@@ -85,7 +85,8 @@ TEST(AltitudeSearchTest, FindsEveryCrossingAFineScanSees) {
         ASSERT_GE(scanned.size(), 2U) << g.place << ": no dip to test";
         ASSERT_EQ(searched.size(), scanned.size()) << g.place;
         for (std::size_t i = 0; i < scanned.size(); ++i) {
-            EXPECT_NEAR((searched[i] - scanned[i]) * SecondsPerDay, 0.0, 1.0) << g.place << " " << i;
+            EXPECT_NEAR((searched[i] - scanned[i]) * SecondsPerDay, 0.0, 1.0)
+                << g.place << " " << i;
         }
     }
 }

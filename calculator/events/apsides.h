@@ -6,9 +6,9 @@
 // [span.fromUt, span.untilUt], details distance_km (whole km).
 // Method: the distance's rate (a central difference over ApsisRateStep)
 // sampled ApsisSampleDays apart on the cheaper series brackets each extreme
-// (they lie 12 to 16 days apart); the rate's root is then closed in on the full series
-// by the Illinois method to a second, in TT; the instant in UT through
-// Delta-T.
+// (they lie 12 to 16 days apart); the rate's root is then closed in on the
+// full series by the Illinois method to a second, in TT; the instant in UT
+// through Delta-T.
 // Accuracy: against the Swiss Ephemeris' true geometric distance (Moshier
 // mode) 1900-2100: 84 s median, 338 s worst in time, 0.7 km and 3.8 km in
 // distance: our distance series keeps terms of 0.3 km and more, and the

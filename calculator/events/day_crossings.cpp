@@ -18,8 +18,8 @@ DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
             return day;
         }
         if (e.outcome != SearchOutcome::Found || day.count == DayCrossingCap) {
-            day.outcome = e.outcome == SearchOutcome::Found ? SearchOutcome::StepCapReached
-                                                            : e.outcome;
+            day.outcome =
+                e.outcome == SearchOutcome::Found ? SearchOutcome::StepCapReached : e.outcome;
             day.stoppedUt = e.julianDayUt;
             return day;
         }

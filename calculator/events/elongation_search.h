@@ -26,7 +26,7 @@ double ElongationFrom(double angle, double julianDayTt);
 
 struct ElongationEvent {
     SearchOutcome outcome = SearchOutcome::Found;  // Found or StepCapReached
-    double julianDayUt = 0.0;  // with StepCapReached, where the steps got
+    double julianDayUt = 0.0;                      // with StepCapReached, where the steps got
 };
 
 ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps = {});

@@ -81,8 +81,8 @@ void Check(const char* what, const std::vector<double>& errors, const Limits& li
            const char* unit = "s") {
     Record(what, errors);
     const Figures f = Summary(errors);
-    std::printf("%s: %zu, median %.2f %s, worst %.2f %s\n", what, f.count, f.median, unit,
-                f.worst, unit);
+    std::printf("%s: %zu, median %.2f %s, worst %.2f %s\n", what, f.count, f.median, unit, f.worst,
+                unit);
     EXPECT_GE(f.count, 8U) << what;
     EXPECT_LE(f.median, limits.median) << what << ": " << limits.why;
     EXPECT_LE(f.worst, limits.worst) << what << ": " << limits.why;
@@ -138,16 +138,36 @@ TEST(CrossingsTest, MeetTheOracle) {
     // stop within 0.1 s. At 60 to 70 degrees the body climbs slowly: an arc
     // second is seconds of time, and more near a grazing crossing.
     const CrossingKind kinds[] = {
-        {"moonset", MoonUpperLimb, Crossing::Setting, false,
-         {1.0, 3.0, "the Moons' arc second"}, {3.0, 30.0, "slow sets beyond 60 degrees"}},
-        {"sunrise", SunUpperLimb, Crossing::Rising, true,
-         {1.0, 3.0, "the Suns' 0.2 arc seconds"}, {1.0, 10.0, "slow rises beyond 60 degrees"}},
-        {"sunset", SunUpperLimb, Crossing::Setting, true,
-         {1.0, 3.0, "the Suns' 0.2 arc seconds"}, {1.0, 10.0, "slow sets beyond 60 degrees"}},
-        {"dawn", SunCentreCivilTwilight, Crossing::Rising, true,
-         {1.0, 3.0, "the Suns' 0.2 arc seconds"}, {1.0, 10.0, "slow twilight beyond 60"}},
-        {"dusk", SunCentreCivilTwilight, Crossing::Setting, true,
-         {1.0, 3.0, "the Suns' 0.2 arc seconds"}, {1.0, 10.0, "slow twilight beyond 60"}},
+        {"moonset",
+         MoonUpperLimb,
+         Crossing::Setting,
+         false,
+         {1.0, 3.0, "the Moons' arc second"},
+         {3.0, 30.0, "slow sets beyond 60 degrees"}},
+        {"sunrise",
+         SunUpperLimb,
+         Crossing::Rising,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow rises beyond 60 degrees"}},
+        {"sunset",
+         SunUpperLimb,
+         Crossing::Setting,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow sets beyond 60 degrees"}},
+        {"dawn",
+         SunCentreCivilTwilight,
+         Crossing::Rising,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow twilight beyond 60"}},
+        {"dusk",
+         SunCentreCivilTwilight,
+         Crossing::Setting,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow twilight beyond 60"}},
     };
     for (const CrossingKind& c : kinds) {
         std::vector<double> within;
@@ -177,10 +197,10 @@ TEST(SunTrackTest, InterpolatesThePrecisePlace) {
         const double ut = JulianDay1900 + i * 366.37 + 0.29 * (i % 11);
         const MoonPlace a = InterpolatedMoon(track, ut);
         const MoonPlace b = PreciseSun(ut);
-        worst = std::max({worst,
-                          std::fabs(std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi)),
-                          std::fabs(a.declination - b.declination),
-                          std::fabs(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi))});
+        worst = std::max(
+            {worst, std::fabs(std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi)),
+             std::fabs(a.declination - b.declination),
+             std::fabs(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi))});
     }
     std::printf("sun track: worst %.5f\"\n", worst / sky::RadiansPerArcSecond);
     EXPECT_LT(worst / sky::RadiansPerArcSecond, 0.02);
@@ -208,8 +228,7 @@ TEST(ApsidesTest, MeetTheOracle) {
                               SecondsPerDay);
             const Apsis apsis = CloseInApsis(row.at(0) - 1.0, row.at(0) + 1.0);
             km.push_back(apsis.distanceKm - row.at(1));
-            EXPECT_EQ(events[0].details.at(0).value,
-                      std::to_string(std::lround(apsis.distanceKm)));
+            EXPECT_EQ(events[0].details.at(0).value, std::to_string(std::lround(apsis.distanceKm)));
         }
     }
     // The search against a scan of our own distance in 2-second steps.
@@ -374,10 +393,10 @@ TEST(SunEventsTest, DaysTwilightAndPolarDaysAndNights) {
     }
     // Moscow: every day dawn, sunrise, sunset, dusk in that order.
     std::vector<SkyEvent> events;
-    ASSERT_TRUE(AddSunEvents({2460735.5, 2460735.8, 55.75 * DegreesToRadians,
-                              37.62 * DegreesToRadians, 180},
-                             events)
-                    .converged);
+    ASSERT_TRUE(
+        AddSunEvents(
+            {2460735.5, 2460735.8, 55.75 * DegreesToRadians, 37.62 * DegreesToRadians, 180}, events)
+            .converged);
     ASSERT_EQ(events.size(), 4U);
     EXPECT_EQ(events[0].kind, SkyEventKind::CivilDawn);
     EXPECT_EQ(events[1].kind, SkyEventKind::Sunrise);

@@ -54,8 +54,7 @@ double IlluminatedFraction(double julianDayUt) {
     const sky::Nutation nutation = sky::NutationAt(tt);
     const sky::EclipticPosition moon = sky::ApparentMoonWithNutation(tt, nutation);
     const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, nutation);
-    const double cosElongation =
-        std::cos(moon.latitude) * std::cos(moon.longitude - sun.longitude);
+    const double cosElongation = std::cos(moon.latitude) * std::cos(moon.longitude - sun.longitude);
     const double sinElongation = std::sqrt(std::fmax(0.0, 1.0 - cosElongation * cosElongation));
     const double phaseAngle = std::atan2(sun.distanceKm * sinElongation,
                                          moon.distanceKm - sun.distanceKm * cosElongation);

@@ -31,7 +31,8 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     MoonNode& node = track.nodes[slot];
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
-        const MoonPlace place = PreciseAt(track.body, static_cast<double>(index) * track.nodeDays, equation);
+        const MoonPlace place =
+            PreciseAt(track.body, static_cast<double>(index) * track.nodeDays, equation);
         node = {index,    place.rightAscension, place.declination, place.distanceKm,
                 equation, place.longitude};
         track.filled[slot] = true;

@@ -27,8 +27,8 @@ EventsOutcome AddMoonRiseSetEvents(const EventSpan& span, std::vector<SkyEvent>&
         }
         for (std::size_t i = 0; i < crossings.count; ++i) {
             const AltitudeEvent& e = crossings.crossings[i];
-            out.push_back({e.rising ? SkyEventKind::Moonrise : SkyEventKind::Moonset,
-                           e.julianDayUt, {}});
+            out.push_back(
+                {e.rising ? SkyEventKind::Moonrise : SkyEventKind::Moonset, e.julianDayUt, {}});
         }
     }
     return {};

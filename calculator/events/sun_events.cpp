@@ -20,9 +20,8 @@ EventsOutcome AddSunEvents(const EventSpan& span, std::vector<SkyEvent>& out,
         if (limb.outcome != SearchOutcome::Found) {
             return {false, limb.stoppedUt};
         }
-        const DayCrossings twilight =
-            CrossingsWithin(track, observer, SunCentreCivilTwilight, day, day + 1.0,
-                            resumeTwilight, caps);
+        const DayCrossings twilight = CrossingsWithin(track, observer, SunCentreCivilTwilight, day,
+                                                      day + 1.0, resumeTwilight, caps);
         if (twilight.outcome != SearchOutcome::Found) {
             return {false, twilight.stoppedUt};
         }
@@ -36,9 +35,8 @@ EventsOutcome AddSunEvents(const EventSpan& span, std::vector<SkyEvent>& out,
         std::size_t j = 0;
         while (i < limb.count || j < twilight.count) {
             const bool fromLimb =
-                j == twilight.count ||
-                (i < limb.count &&
-                 limb.crossings[i].julianDayUt <= twilight.crossings[j].julianDayUt);
+                j == twilight.count || (i < limb.count && limb.crossings[i].julianDayUt <=
+                                                              twilight.crossings[j].julianDayUt);
             const AltitudeEvent& e = fromLimb ? limb.crossings[i++] : twilight.crossings[j++];
             const SkyEventKind kind =
                 fromLimb ? (e.rising ? SkyEventKind::Sunrise : SkyEventKind::Sunset)
