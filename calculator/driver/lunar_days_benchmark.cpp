@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "events/apsides.h"
 #include "events/moon_phases.h"

@@ -316,6 +316,35 @@ TEST_F(MirzelTest, LinesEndAtLineFeedsToo) {
     }
 }
 
+// The side of an angle: a minus before 0 degrees is west / south, and a
+// side named in letters is the side of the minus.
+TEST_F(MirzelTest, AnglesKeepTheirSideWithinADegreeOfZeroAndInLetters) {
+    const auto table = [&](const std::string& latitude, const std::string& longitude) {
+        WriteFile(folder_ / "p.in", Parameters({{6, latitude}, {7, longitude}}));
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0) << latitude << " / " << longitude;
+        std::string result = ReadFile(folder_ / "result.out");
+        fs::remove(folder_ / "result.out");
+        return result;
+    };
+    const std::string london = table("51 30", "-0 07");
+    EXPECT_NE(london.find("  51\xF8" "30'/-0\xF8" "07', Time_zone"), std::string::npos);
+    EXPECT_NE(london, table("51 30", "0 07"));
+    EXPECT_EQ(london, table("51 30", "0 07 W"));
+    const std::string quito = table("-0 13", "-78 31");
+    EXPECT_NE(quito.find("  -0\xF8" "13'/-78\xF8" "31', Time_zone"), std::string::npos);
+    EXPECT_EQ(quito, table("0 13 S", "78 31 w"));
+    const std::string sydney = table("-33 52", "151 13");
+    EXPECT_EQ(sydney, table("S 33 52", "151 13"));
+    EXPECT_EQ(sydney, table("33 52 \xfe.\xf8.", "151 13 E"));  // "ю.ш."
+
+    WriteFile(folder_ / "p.in", Parameters({{6, "-33 52 N"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LATITUDE defined in line 6\r\n");
+    WriteFile(folder_ / "p.in", Parameters({{7, "151 13 S"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LONGITUDE defined in line 7\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / "result.out"));
+}
+
 // Lines 12 and 13 ask for the events file; they never change the table, and
 // a bad value stops the run before anything is written.
 TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
@@ -347,6 +376,135 @@ TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
         EXPECT_EQ(outcome.status, 0) << c.after;
         EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << c.after;
         fs::remove(folder_ / "result.out");
+    }
+}
+
+std::vector<std::vector<std::string>> TabbedLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        std::vector<std::string> fields;
+        std::stringstream line(text.substr(at, end - at));
+        for (std::string field; std::getline(line, field, '\t');) {
+            fields.push_back(field);
+        }
+        lines.push_back(fields);
+    }
+    EXPECT_EQ(at, text.size()) << "a line without CR LF";
+    return lines;
+}
+
+// A table line's date, time and lunar day as the events file writes them:
+// "  5.03.1975 We   8:30:15    1 ..." gives "05.03.1975", "08:30:15", "day=1".
+struct TableClock {
+    std::string date;
+    std::string time;
+    std::string day;
+};
+TableClock TableClockOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string date, weekday, time, day;
+    words >> date >> weekday >> time >> day;
+    return {(date.size() == 9 ? "0" : "") + date, (time.size() == 7 ? "0" : "") + time,
+            "day=" + day};
+}
+
+// Both rules: the events file carries every table line as a lunar day at the
+// table's own clock and the true new moons of its months, in time order;
+// the console and the table are those of the run without it.
+TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
+    for (const std::string rule : {"ASCENDANT", "SKY"}) {
+        const std::string plain = Parameters({{8, "2"}}) + "RULE=" + rule + "\r\n";
+        WriteFile(folder_ / "p.in", plain);
+        const Outcome without = Run({"p.in"});
+        const std::string table = ReadFile(folder_ / "result.out");
+        WriteFile(folder_ / "p.in", plain + "EVENTS=e.ev\r\nVOID=MODERN\r\n");
+        const Outcome with = Run({"p.in"});
+        ASSERT_EQ(with.status, 0) << rule;
+        EXPECT_EQ(with.out, without.out) << rule;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << rule;
+
+        const auto lines = TabbedLines(ReadFile(folder_ / "e.ev"));
+        ASSERT_GE(lines.size(), 6u) << rule;
+        using Fields = std::vector<std::string>;
+        EXPECT_EQ(lines[0], (Fields{"format", "mirzel-events", "1"}));
+        EXPECT_EQ(lines[1], (Fields{"zone", "+03:00"}));
+        EXPECT_EQ(lines[2], (Fields{"rule", rule}));
+        EXPECT_EQ(lines[3], (Fields{"void", "MODERN"}));
+        ASSERT_EQ(lines[4].size(), 2u);
+        ASSERT_EQ(lines[5].size(), 2u);
+        EXPECT_EQ(lines[4][0], "from");
+        EXPECT_EQ(lines[5][0], "to");
+
+        std::vector<std::string> tableLines;
+        for (std::size_t at = 0, line = 0, end; (end = table.find("\r\n", at)) != std::string::npos;
+             at = end + 2, ++line) {
+            if (line >= 3) {
+                tableLines.push_back(table.substr(at, end - at));
+            }
+        }
+        std::vector<std::string> newMoons;
+        std::vector<std::string> dayOnes;
+        std::size_t lunarDays = 0;
+        std::string previous = lines[4][1];
+        for (std::size_t i = 6; i < lines.size(); ++i) {
+            const Fields& event = lines[i];
+            ASSERT_GE(event.size(), 4u) << rule << " line " << i + 1;
+            EXPECT_GE(event[3], previous) << rule << " line " << i + 1;
+            EXPECT_LT(event[3], lines[5][1]) << rule << " line " << i + 1;
+            previous = event[3];
+            if (event[0] == "new_moon") {
+                newMoons.push_back(event[3]);
+                continue;
+            }
+            ASSERT_EQ(event[0], "lunar_day") << rule << " line " << i + 1;
+            ASSERT_LT(lunarDays, tableLines.size()) << rule;
+            const TableClock clock = TableClockOf(tableLines[lunarDays]);
+            EXPECT_EQ(event[1], clock.date) << rule << " line " << i + 1;
+            EXPECT_EQ(event[2], clock.time) << rule << " line " << i + 1;
+            ASSERT_EQ(event.size(), 6u) << rule;
+            EXPECT_EQ(event[4], clock.day) << rule << " line " << i + 1;
+            EXPECT_EQ(event[5].rfind("age_days=", 0), 0u) << rule;
+            if (event[4] == "day=1") {
+                dayOnes.push_back(event[3]);
+            }
+            ++lunarDays;
+        }
+        EXPECT_EQ(lunarDays, tableLines.size()) << rule;
+        ASSERT_EQ(newMoons.size(), 2u) << rule;
+        EXPECT_EQ(lines[4][1], std::min(newMoons[0], dayOnes.front())) << rule;
+        if (std::string(rule) == "SKY") {
+            EXPECT_EQ(newMoons, dayOnes);  // day 1 starts at the true new moon
+        }
+        fs::remove(folder_ / "e.ev");
+    }
+}
+
+// The events file's faults end the run as the result file's do: status 100,
+// the message after the console so far, no "All done OK".
+TEST_F(MirzelTest, EventsFileThatCannotBeWrittenIsAFailure) {
+    const std::string full = "/dev/full";
+    const struct {
+        std::string name;
+        std::string message;
+        bool afterProgress;
+    } cases[] = {
+        {"nofolder/e.ev", "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT),
+         false},
+        {full, "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
+    };
+    for (const auto& c : cases) {
+        if (c.name == full && !fs::exists(full)) {
+            continue;
+        }
+        WriteFile(folder_ / "p.in", Parameters() + "RULE=SKY\r\nEVENTS=" + c.name + "\r\n");
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 100) << c.name;
+        const std::string tail = (c.afterProgress ? "\r\n" : "") + c.message + "\r\n";
+        ASSERT_GE(outcome.out.size(), tail.size()) << c.name;
+        EXPECT_EQ(outcome.out.substr(outcome.out.size() - tail.size()), tail) << c.name;
+        EXPECT_EQ(outcome.out.find("All done OK"), std::string::npos) << c.name;
+        EXPECT_EQ(outcome.out.find("\rDay ") != std::string::npos, c.afterProgress) << c.name;
     }
 }
 
@@ -433,6 +591,22 @@ TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
             EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
         }
     }
+}
+
+// The sky rule's table ends at the last day of the window of dates with the
+// fatal stop, as the Ascendant rule's does: 1 January 4000 is its last line.
+TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "10 12 3999"}, {8, "3"}}) + "RULE=SKY\r\n");
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 255);
+    EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+    const std::string result = ReadFile(folder_ / "result.out");
+    const int lines = TableLines(result);
+    EXPECT_GT(lines, 30);
+    EXPECT_EQ(outcome.out,
+              RunConsole("p.in", lines, false) + "Runtime error 255 at 0001:0000.\r\n");
+    const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+    EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
 }
 
 // Ctrl+C also leaves every line written so far in the file.

@@ -33,6 +33,7 @@
 
 #include "events/moon_track.h"
 #include "events/search_caps.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
@@ -41,8 +42,8 @@ inline constexpr double SunRadiusKm =
     696000.0;  // IAU 2015 nominal, 695,700, rounded as almanacs do
 inline constexpr double EarthEquatorKm = 6378.14;
 inline constexpr double EarthAxisRatio = 0.99664719;
-inline constexpr double HorizonRefraction = 34.0 / 60.0 * 3.14159265358979323846 / 180.0;
-inline constexpr double CivilTwilightDepth = 6.0 * 3.14159265358979323846 / 180.0;
+inline constexpr double HorizonRefraction = 34.0 / 60.0 * Pi / 180.0;
+inline constexpr double CivilTwilightDepth = 6.0 * RadiansPerDegree;
 
 struct Observer {
     double latitude = 0.0;   // geodetic, radians, north positive

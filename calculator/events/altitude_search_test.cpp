@@ -10,13 +10,13 @@
 #include "events/elongation_search.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
-#include "events/universal_time.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
 namespace {
 
-constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+constexpr double DegreesToRadians = RadiansPerDegree;
 
 struct Graze {
     const char* place;

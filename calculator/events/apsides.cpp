@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
@@ -28,14 +28,14 @@ Apsis CloseInApsis(double fromTt, double untilTt, const SearchCaps& caps) {
     double rb = DistanceRate(b, false);
     const bool perigee = ra < 0.0;
     if ((rb < 0.0) == perigee) {
-        return {SearchOutcome::NotBefore, UniversalFromTerrestrial(a), 0.0, perigee};
+        return {SearchOutcome::NotBefore, sky::UniversalTime(a), 0.0, perigee};
     }
     int kept = 0;  // +1: a stayed last time, -1: b stayed
     for (std::uint8_t step = 0; step < caps.apsisSteps; ++step) {
         if (b - a <= ApsisToleranceDays) {
             const double t = 0.5 * (a + b);
-            return {SearchOutcome::Found, UniversalFromTerrestrial(t),
-                    sky::GeometricMoon(t).distanceKm, perigee};
+            return {SearchOutcome::Found, sky::UniversalTime(t), sky::GeometricMoon(t).distanceKm,
+                    perigee};
         }
         double c = b - rb * (b - a) / (rb - ra);
         if (!(c > a && c < b)) {
@@ -58,7 +58,7 @@ Apsis CloseInApsis(double fromTt, double untilTt, const SearchCaps& caps) {
             kept = 1;
         }
     }
-    return {SearchOutcome::StepCapReached, UniversalFromTerrestrial(a), 0.0, perigee};
+    return {SearchOutcome::StepCapReached, sky::UniversalTime(a), 0.0, perigee};
 }
 
 EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,

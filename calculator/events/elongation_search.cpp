@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
@@ -34,7 +34,7 @@ ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps&
         const double move = -f / rate;
         const double next = t + move;
         if (std::fabs(move) < ElongationToleranceDays) {
-            return {SearchOutcome::Found, UniversalFromTerrestrial(next)};
+            return {SearchOutcome::Found, sky::UniversalTime(next)};
         }
         const double fNext = ElongationFrom(angle, next);
         // The secant's rate, kept to the range the elongation's rate can
@@ -44,7 +44,7 @@ ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps&
         t = next;
         f = fNext;
     }
-    return {SearchOutcome::StepCapReached, UniversalFromTerrestrial(t)};
+    return {SearchOutcome::StepCapReached, sky::UniversalTime(t)};
 }
 
 }  // namespace mirzel::events

@@ -18,9 +18,9 @@
 #include "events/moon_phases.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
 #include "testing/reference_rows.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
@@ -110,7 +110,7 @@ TEST(MoonPhasesTest, MeetTheOraclesInTerrestrialTime) {
     }
     std::vector<double> sweTt;
     for (const std::vector<double>& row : Rows("swe_phase")) {
-        const double guessUt = UniversalFromTerrestrial(row.at(1)) + offsets[k++ % 5];
+        const double guessUt = sky::UniversalTime(row.at(1)) + offsets[k++ % 5];
         const ElongationEvent e = SearchElongation(row.at(0) * 0.5 * sky::Pi, guessUt);
         ASSERT_EQ(e.outcome, SearchOutcome::Found);
         sweTt.push_back((sky::TerrestrialTime(e.julianDayUt) - row.at(1)) * SecondsPerDay);
@@ -219,7 +219,7 @@ TEST(ApsidesTest, MeetTheOracle) {
     std::vector<double> km;
     for (const char* kind : {"perigee", "apogee"}) {
         for (const std::vector<double>& row : Rows((std::string("swe_") + kind).c_str())) {
-            const double ut = UniversalFromTerrestrial(row.at(0));
+            const double ut = sky::UniversalTime(row.at(0));
             std::vector<SkyEvent> events;
             ASSERT_TRUE(AddApsisEvents({ut - 3.0, ut + 3.0, 0.0, 0.0, 0}, events).converged);
             ASSERT_EQ(events.size(), 1U) << kind << " " << ut;

@@ -17,7 +17,7 @@ MoonPlace PreciseAt(TrackedBody body, double julianDayUt, double& equationOfEqui
                                                ? sky::ApparentMoonWithNutation(tt, nutation)
                                                : sky::ApparentSunWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
-    equationOfEquinoxes = nutation.longitude * std::cos(nutation.obliquity);
+    equationOfEquinoxes = sky::EquationOfEquinoxes(nutation);
     return {moon.rightAscension, moon.declination, moon.distanceKm,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equationOfEquinoxes),
             ecliptic.longitude};

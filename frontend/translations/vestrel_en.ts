@@ -465,14 +465,6 @@
         <translation>The place lies beyond the polar circle (latitude 66° or more). There are days without a moonrise there, and lunar days lose their meaning: the table will be calculated, but read it with care.</translation>
     </message>
     <message>
-        <source>Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree west of Greenwich. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … east: the times of the table will shift by a few minutes.</translation>
-    </message>
-    <message>
-        <source>Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree south of the equator. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … north: the times of the table will shift by a few minutes.</translation>
-    </message>
-    <message>
         <source>%1 %2 было дважды: часы перевели назад с %3 на %4.
 Да — первый раз (%3), Нет — второй (%4), Отмена — оставить пояс как есть.</source>
         <translation>%1 on %2 happened twice: the clocks went back from %3 to %4.
@@ -702,6 +694,60 @@ The name has no folder; choose the file in the save window.</translation>
     <message>
         <source>Идёт расчёт: день %1</source>
         <translation>Calculating: day %1</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::RunResult</name>
+    <message>
+        <source>расчёт не оставил файла событий</source>
+        <translation>the run left no events file</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::SkyEvents</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>строка не кончается на CR LF</source>
+        <translation>the line does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>это не файл событий</source>
+        <translation>this is no events file</translation>
+    </message>
+    <message>
+        <source>неизвестная версия файла событий</source>
+        <translation>an unknown version of the events file</translation>
+    </message>
+    <message>
+        <source>заголовок после событий</source>
+        <translation>a header line after the events</translation>
+    </message>
+    <message>
+        <source>неверное значение в заголовке</source>
+        <translation>a bad value in the header</translation>
+    </message>
+    <message>
+        <source>неполная строка события</source>
+        <translation>an incomplete event line</translation>
+    </message>
+    <message>
+        <source>нет часового пояса</source>
+        <translation>no time zone</translation>
+    </message>
+    <message>
+        <source>неверные дата или время</source>
+        <translation>a bad date or time</translation>
+    </message>
+    <message>
+        <source>местное время и UTC расходятся</source>
+        <translation>the local time and UTC disagree</translation>
+    </message>
+    <message>
+        <source>неверная подробность</source>
+        <translation>a bad detail</translation>
     </message>
 </context>
 <context>

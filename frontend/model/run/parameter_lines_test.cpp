@@ -52,7 +52,7 @@ QByteArray LineValue(const ParameterLineRow& row) {
     case ParameterLine::Rule:
         return "RULE=SKY";
     case ParameterLine::Events:
-        return "temp.events";
+        return "EVENTS=temp.events";
     case ParameterLine::Void:
         return "VOID=MODERN";
     default:
@@ -105,21 +105,18 @@ TEST(ParameterLines, TheProjectFileHoldsEachKeyOfTheTableInItsOrder) {
 }
 
 TEST(ParameterLines, TheRunsParameterFileHoldsEachLineInItsPlace) {
-    // The events lines (12, 13) are not asked for while the front end reads
-    // no events file: the file ends with the rule.
+    // Every run asks for the events file: each line of the table is written.
     const QList<QByteArray> lines = BuildParameterText(Marked()).split('\n');
-    const int ruleLine = mirzel::RowOf(ParameterLine::Rule).number;
-    ASSERT_EQ(lines.size(), ruleLine + 1);  // and what the last CR LF leaves
-    for (const ParameterLineRow& row : ParameterLineRows) {
-        if (row.number <= ruleLine) {
-            EXPECT_EQ(lines[row.number - 1], LineValue(row) + '\r') << row.keyword;
-        }
-    }
-    // The default rule writes no line 11: the file of every older version.
-    Project ascendant = Marked();
-    ascendant.rule = DayRule::Ascendant;
-    EXPECT_EQ(BuildParameterText(ascendant).split('\n').size(),
-              qsizetype(mirzel::RequiredLineCount()) + 1);
+    ASSERT_EQ(lines.size(), qsizetype(ParameterLineRows.size()) + 1);  // and the last CR LF's
+    for (const ParameterLineRow& row : ParameterLineRows)
+        EXPECT_EQ(lines[row.number - 1], LineValue(row) + '\r') << row.keyword;
+    // The defaults written out, not left to the calculator.
+    Project defaults = Marked();
+    defaults.rule = DayRule::Ascendant;
+    defaults.voidRule = mirzel::events::VoidRule::Traditional;
+    const QList<QByteArray> written = BuildParameterText(defaults).split('\n');
+    EXPECT_EQ(written.value(mirzel::RowOf(ParameterLine::Rule).number - 1), "RULE=ASCENDANT\r");
+    EXPECT_EQ(written.value(mirzel::RowOf(ParameterLine::Void).number - 1), "VOID=TRADITIONAL\r");
 }
 
 TEST(ParameterLines, EveryRefusalOfTheTableIsExplained) {
