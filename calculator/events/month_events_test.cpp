@@ -301,6 +301,24 @@ bool InTimeOrder(const std::vector<SkyEvent>& events) {
     });
 }
 
+TEST(CivilDaysTest, DaysBeginAtTheZonesMidnight) {
+    struct Case {
+        double ut;
+        int zoneMinutes;
+        double dayStartUt;
+    };
+    const Case cases[] = {
+        {2460676.5, 180, 2460676.375},              // 1 Jan 2025 3:00 in zone +3
+        {2460676.5, -300, 2460675.5 + 5.0 / 24.0},  // 31 Dec 2024 19:00 in zone -5
+        {2460676.4, 0, 2460675.5},                  // 31 Dec 2024 21:36 UT
+        {2460676.5, 0, 2460676.5},                  // midnight itself begins its day
+        {2460677.0, 330, 2460676.5 - 5.5 / 24.0},   // 1 Jan 2025 17:30 in zone +5:30
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CivilDayStart(c.ut, c.zoneMinutes), c.dayStartUt, 1e-9) << c.ut;
+    }
+}
+
 TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
     struct Case {
         const char* place;
@@ -315,6 +333,8 @@ TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
         // A moonrise is 50 minutes later each day: about one day a month
         // goes without one.
         {"Moscow", 55.75, 37.62, 180, 2460676.5, 1, 4},
+        // A zone west of Greenwich: its civil days begin at 5:00 UT.
+        {"New York", 40.71, -74.01, -300, 2460676.5, 1, 4},
         // Murmansk in winter: the Moon stays up or down for days.
         {"Murmansk", 68.97, 33.08, 180, 2460645.5, 8, 40},
     };
