@@ -109,7 +109,7 @@ private slots:
             QVERIFY2(name.startsWith(MonthTitle(month) + QStringLiteral(", ") +
                                      QString::number(month.days[std::size_t(i)].day) + u':'),
                      qPrintable(name));
-            for (const LunarDayStart& start : month.days[std::size_t(i)].starts)
+            for (const CellStart& start : month.days[std::size_t(i)].starts)
                 QVERIFY2(name.contains(QStringLiteral("Лунный день %1 начинается в %2:%3")
                                            .arg(start.lunarDay)
                                            .arg(start.hour)

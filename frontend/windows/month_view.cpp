@@ -324,7 +324,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
             painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, QStringLiteral("★"));
         painter.setFont(font());
         qreal y = inner.top() + line * 1.15;
-        for (const LunarDayStart& start : day.starts) {
+        for (const CellStart& start : day.starts) {
             const qreal radius = line * 0.36;
             qreal x = inner.left();
             if (start.newMoon) {

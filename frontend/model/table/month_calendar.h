@@ -16,7 +16,9 @@
 
 namespace vestrel {
 
-struct LunarDayStart {
+// A lunar day's start as a month's day cell shows it (the calculator's
+// LunarDayStart is the table line it comes from).
+struct CellStart {
     int lunarDay = 1;
     int hour = 0;
     int minute = 0;
@@ -28,7 +30,7 @@ struct LunarDayStart {
 struct CalendarDay {
     int day = 1;  // of the month; the cells run in day-number order
     qint64 dayNumber = 0;
-    std::vector<LunarDayStart> starts;
+    std::vector<CellStart> starts;
     bool birthDay = false;
     bool today = false;
 };
@@ -52,7 +54,7 @@ QString MonthTitle(const CalendarMonth& month);
 // "Пн" ... "Вс", column 0 = Monday.
 QString WeekDayTitle(int column);
 // "1 • 2:47" for a lunar day's start in a cell.
-QString StartText(const LunarDayStart& start);
+QString StartText(const CellStart& start);
 // A day in full, a line each: every lunar day that begins on it with its
 // second, the birthday, today. The cell's tooltip.
 QStringList DayNotes(const CalendarDay& day);
