@@ -19,6 +19,7 @@
 #include "Unit3.h"
 #include "application.h"
 #include "model/run/field_letters.h"
+#include "model/system/os_services.h"
 #include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
@@ -386,7 +387,7 @@ void TForm1::ShowProject(const Project& project) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (files_->MayLeaveProject())
+    if (TerminationRequested() || files_->MayLeaveProject())
         event->accept();
     else
         event->ignore();

@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/system/os_services.h"
 #include "testing/window_support.h"
 
 namespace vestrel {
@@ -168,6 +170,26 @@ private slots:
         QVERIFY(closed);                    // the edits given up, nothing vetoed
         QCOMPARE(MessageBoxes::TakeRecorded().size(), 1);
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
+    }
+
+    // After the close, as the signal's mark stays: SIGTERM (a session's end,
+    // a service manager) closes the windows without asking, as no one may be
+    // there to answer.
+    void aTerminationSignalEndsTheProgramWithoutAsking() {
+#if defined(Q_OS_UNIX)
+        VestrelWindows windows = CreateWindows();
+        windows.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
+        windows.form1->EditNick->setText(QStringLiteral("не записано"));
+        QuitOnTerminationSignals();
+        QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // would hang otherwise
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!windows.form1->isVisible());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+#else
+        QSKIP("no termination signals on this system");
+#endif
     }
 };
 
