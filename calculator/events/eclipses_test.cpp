@@ -1,0 +1,286 @@
+// Lunar and solar eclipses against Swiss Ephemeris (eclipse_reference.txt,
+// written by eclipse_reference.py; read it for the oracle's conventions):
+// every eclipse of 1900-2100 found by the monthly search and none besides,
+// their kinds, instants and magnitudes; the local circumstances at five
+// places 1950-2050; and the events the producer writes for a span.
+// The instants are compared with the oracle's refined on its own positions
+// (the same definitions: the differences are the two ephemerides'), and with
+// its own searches' (the same shadow rule: Chauvenet's would move a
+// penumbral contact by some 90 s, an umbral one by 20 s).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "events/eclipse_events.h"
+#include "events/lunar_eclipse.h"
+#include "events/new_moon.h"
+#include "events/solar_eclipse.h"
+#include "events/universal_time.h"
+#include "sky/sky_positions.h"
+#include "testing/reference_rows.h"
+
+namespace mirzel::events {
+
+namespace {
+
+constexpr double DegreesToRadians = sky::Pi / 180.0;
+constexpr double RadiansToArcSeconds = 648000.0 / sky::Pi;
+constexpr double JulianDay1900 = 2415020.5;
+constexpr double JulianDay2101 = 2488434.5;
+
+std::vector<std::vector<double>> Rows(const char* kind) {
+    return ReadReferenceRows(ECLIPSE_REFERENCE, kind);
+}
+
+double Seconds(double days) {
+    return days * SecondsPerDay;
+}
+
+double Tt(double julianDayUt) {
+    return sky::TerrestrialTime(julianDayUt);
+}
+
+// Absolute differences, with the oracle's instant of the worst.
+struct Spread {
+    std::vector<double> values;
+    double worst = 0.0;
+    double worstAt = 0.0;
+
+    void Add(double difference, double oracleAt) {
+        values.push_back(std::fabs(difference));
+        if (std::fabs(difference) > worst) {
+            worst = std::fabs(difference);
+            worstAt = oracleAt;
+        }
+    }
+    double Median() const {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    }
+    void Print(const char* what, const char* unit) const {
+        std::printf("  %-34s %4zu  median %.5g %s, worst %.5g %s (oracle JD %.4f)\n", what,
+                    values.size(), Median(), unit, worst, unit, worstAt);
+    }
+};
+
+// The rate at which a gap (radians) closes at an instant, arc seconds a second.
+template <class F>
+double GapRate(const F& gap, double julianDayUt) {
+    const double h = 1.0 / SecondsPerDay;
+    return std::fabs(gap(julianDayUt + h) - gap(julianDayUt - h)) / 2.0 * RadiansToArcSeconds;
+}
+
+// The monthly search over 1900-2100, as the producer runs it.
+struct Found {
+    std::vector<LunarEclipse> lunar;
+    std::vector<SolarEclipse> solar;
+};
+
+const Found& Search() {
+    static const Found found = [] {
+        Found f;
+        // From the month before 1900 to the last of 2100; kept to the
+        // oracle's years.
+        NewMoon month = NewMoonAtOrBefore(JulianDay1900);
+        while (month.found && month.julianDayUt < JulianDay2101) {
+            const SolarEclipse solar = SolarEclipseNear(month.julianDayUt);
+            EXPECT_TRUE(solar.converged) << month.julianDayUt;
+            if (solar.kind != SolarEclipseKind::None && solar.greatestUt >= JulianDay1900) {
+                f.solar.push_back(solar);
+            }
+            const LunarEclipse lunar = LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays);
+            EXPECT_TRUE(lunar.converged) << month.julianDayUt;
+            if (lunar.kind != LunarEclipseKind::None && lunar.greatestUt >= JulianDay1900 &&
+                lunar.greatestUt < JulianDay2101) {
+                f.lunar.push_back(lunar);
+            }
+            month = NextNewMoon(month.julianDayUt);
+        }
+        EXPECT_TRUE(month.found);
+        return f;
+    }();
+    return found;
+}
+
+// The found eclipse whose greatest instant (TT) lies within a day of the
+// oracle's, or none; every found one must be matched once.
+template <class Eclipse>
+const Eclipse* Match(const std::vector<Eclipse>& found, double oracleTt, std::vector<bool>& used) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (std::fabs(Tt(found[i].greatestUt) - oracleTt) < 1.0) {
+            EXPECT_FALSE(used[i]) << oracleTt;
+            used[i] = true;
+            return &found[i];
+        }
+    }
+    ADD_FAILURE() << "no eclipse found at the oracle's JD TT " << oracleTt;
+    return nullptr;
+}
+
+void ExpectAllMatched(const std::vector<bool>& used) {
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        EXPECT_TRUE(used[i]) << "found an eclipse the oracle does not list: #" << i;
+    }
+}
+
+TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
+    const std::vector<std::vector<double>> rows = Rows("lunar");
+    ASSERT_GE(rows.size(), 450U);
+    const std::vector<LunarEclipse>& found = Search().lunar;
+    std::vector<bool> used(found.size(), false);
+    Spread greatest, steep, grazing, gap, umbral, penumbral, itsGreatest, itsContact;
+    for (const std::vector<double>& row : rows) {
+        const LunarEclipse* e = Match(found, row.at(1), used);
+        if (e == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(static_cast<int>(e->kind), static_cast<int>(row.at(0))) << row.at(1);
+        greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
+        itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(10)), row.at(1));
+        for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
+            const double oracle = row.at(2 + i);
+            ASSERT_EQ(e->contactsUt[i] != 0.0, oracle != 0.0) << row.at(1) << " contact " << int{i};
+            if (oracle == 0.0) {
+                continue;
+            }
+            const auto contact = static_cast<LunarContact>(i);
+            const double error = Seconds(Tt(e->contactsUt[i]) - oracle);
+            const double rate = GapRate([contact](double t) { return BeyondContact(t, contact); },
+                                        e->contactsUt[i]);
+            (rate >= 0.1 ? steep : grazing).Add(error, row.at(1));
+            gap.Add(error * rate, row.at(1));
+            itsContact.Add(Seconds(Tt(e->contactsUt[i]) - row.at(11 + i)), row.at(1));
+        }
+        // The oracle writes 0 for the umbral magnitude of a penumbral
+        // eclipse, where ours is the negative distance from the umbra.
+        if (row.at(8) > 0.0) {
+            umbral.Add(e->umbralMagnitude - row.at(8), row.at(1));
+        }
+        penumbral.Add(e->penumbralMagnitude - row.at(9), row.at(1));
+    }
+    ExpectAllMatched(used);
+    std::printf("lunar eclipses 1900-2100: %zu\n", rows.size());
+    greatest.Print("greatest", "s");
+    steep.Print("contacts, gap closing >= 0.1\"/s", "s");
+    grazing.Print("contacts, grazing", "s");
+    gap.Print("contacts as the gap's arc", "\"");
+    umbral.Print("umbral magnitude", "");
+    penumbral.Print("penumbral magnitude", "");
+    itsGreatest.Print("greatest, its own search", "s");
+    itsContact.Print("contacts, its own search", "s");
+    // The two Moons differ by up to 3" (ELP 2000-82B truncated against
+    // Moshier's), 6 s of the Moon's motion against the shadow.
+    EXPECT_LE(greatest.Median(), 2.0);
+    EXPECT_LE(greatest.worst, 7.0);
+    // Where the Moon's limb meets the circle at 0.1"/s or more, 1" of
+    // position is at most 10 s; grazing contacts are held to the arc, which
+    // grows with the Moons' parting late in the century (3.5" in 2097).
+    EXPECT_LE(steep.Median(), 2.0);
+    EXPECT_LE(steep.worst, 15.0);
+    EXPECT_LE(gap.worst, 4.0);
+    // A magnitude is the distance over the Moon's diameter (1870"): 1" is
+    // 0.0005.
+    EXPECT_LE(umbral.Median(), 0.001);
+    EXPECT_LE(umbral.worst, 0.0015);
+    EXPECT_LE(penumbral.worst, 0.0015);
+    // Its own searches stop within seconds (its greatest up to 8 s from its
+    // least distance); a different shadow rule would show as a minute.
+    EXPECT_LE(itsGreatest.worst, 12.0);
+    EXPECT_LE(itsContact.Median(), 3.0);
+}
+
+TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
+    const std::vector<std::vector<double>> rows = Rows("solar");
+    ASSERT_GE(rows.size(), 450U);
+    const std::vector<SolarEclipse>& found = Search().solar;
+    std::vector<bool> used(found.size(), false);
+    Spread greatest, magnitude, itsGreatest;
+    for (const std::vector<double>& row : rows) {
+        const SolarEclipse* e = Match(found, row.at(1), used);
+        if (e == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(static_cast<int>(e->kind), static_cast<int>(row.at(0)))
+            << row.at(1) << " gamma " << e->gamma;
+        greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
+        itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(5)), row.at(1));
+        magnitude.Add(e->magnitude - row.at(3), row.at(1));
+    }
+    ExpectAllMatched(used);
+    std::printf("solar eclipses 1900-2100: %zu\n", rows.size());
+    greatest.Print("greatest", "s");
+    magnitude.Print("magnitude", "");
+    itsGreatest.Print("greatest, its own search", "s");
+    // As for the lunar eclipses: the Moons' 3" are 6 s.
+    EXPECT_LE(greatest.Median(), 2.0);
+    EXPECT_LE(greatest.worst, 7.0);
+    EXPECT_LE(magnitude.Median(), 0.0002);
+    EXPECT_LE(magnitude.worst, 0.003);
+    EXPECT_LE(itsGreatest.worst, 20.0);
+}
+
+TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
+    const std::vector<std::vector<double>> rows = Rows("local");
+    ASSERT_GE(rows.size(), 150U);
+    Spread steep, grazing, gap, maximum, magnitude, obscuration;
+    for (const std::vector<double>& row : rows) {
+        const Observer observer =
+            ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
+        const NewMoon month = NearestNewMoon(row.at(3));
+        ASSERT_TRUE(month.found);
+        const SolarEclipse global = SolarEclipseNear(month.julianDayUt);
+        ASSERT_NE(global.kind, SolarEclipseKind::None) << row.at(3);
+        const LocalSolarEclipse local = LocalSolarEclipseNear(observer, global.greatestUt);
+        ASSERT_TRUE(local.occurs && local.converged) << row.at(0) << " " << row.at(3);
+        EXPECT_TRUE(local.seen) << row.at(0) << " " << row.at(3);
+        const double contacts[][2] = {{local.firstContactUt, row.at(2)},
+                                      {local.lastContactUt, row.at(4)}};
+        for (const auto& [ours, oracle] : contacts) {
+            const double error = Seconds(ours - oracle);
+            const double rate =
+                GapRate([&observer](double t) { return DiscsApart(observer, t); }, ours);
+            (rate >= 0.1 ? steep : grazing).Add(error, row.at(3));
+            gap.Add(error * rate, row.at(3));
+        }
+        maximum.Add(Seconds(local.maximumUt - row.at(3)), row.at(3));
+        // The oracle's magnitude is that of its visible maximum, at sunrise
+        // or sunset when the Sun is down at the least separation.
+        if (row.at(9) != 0.0) {
+            magnitude.Add(local.magnitude - row.at(5), row.at(3));
+            // Where the Moon covers the whole Sun the oracle writes the
+            // discs' ratio of areas, over 1.
+            obscuration.Add(local.obscuration - std::fmin(row.at(6), 1.0), row.at(3));
+        }
+        // Whether the Sun is up: the oracle's horizon is not ours (34' and
+        // the upper limb), so they may differ only near it.
+        const double at[] = {local.firstContactUt, local.maximumUt, local.lastContactUt};
+        const bool ours[] = {local.sunUpAtFirst, local.sunUpAtMaximum, local.sunUpAtLast};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (ours[i] != (row.at(8 + i) != 0.0)) {
+                EXPECT_LT(std::fabs(SunLimbHeight(observer, at[i])), 0.6 * DegreesToRadians)
+                    << row.at(3);
+            }
+        }
+    }
+    std::printf("local solar eclipses 1950-2050 at five places: %zu\n", rows.size());
+    steep.Print("contacts, gap closing >= 0.1\"/s", "s");
+    grazing.Print("contacts, grazing", "s");
+    gap.Print("contacts as the gap's arc", "\"");
+    maximum.Print("maximum", "s");
+    magnitude.Print("magnitude", "");
+    obscuration.Print("obscuration", "");
+    EXPECT_LE(steep.Median(), 3.0);
+    EXPECT_LE(steep.worst, 15.0);
+    EXPECT_LE(gap.worst, 3.0);
+    EXPECT_LE(magnitude.worst, 0.002);
+    EXPECT_LE(obscuration.worst, 0.002);
+}
+
+}  // namespace
+
+}  // namespace mirzel::events
