@@ -3,6 +3,8 @@
 // series summed whole at every step and staged, side by side (same table).
 // Beside it the same run under the sky rule (true new moon, visible
 // moonrise), in the same process so that the two times compare.
+// Beside it the eclipses of the same 120 months at the same place
+// (events/eclipse_events.h), to set against the sky rule's table.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -15,6 +17,9 @@
 #include <string_view>
 
 #include "driver/lunar_days.h"
+#include "events/eclipse_events.h"
+#include "events/new_moon.h"
+#include "sky/coordinates.h"
 #include "testing/sample_run.h"
 
 namespace mirzel {
@@ -83,6 +88,23 @@ void SkyRun(benchmark::State& state) {
     std::filesystem::remove(ResultPath());
 }
 BENCHMARK(SkyRun)->ArgNames({"progressions"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void EclipseEvents(benchmark::State& state) {
+    const RunParameters parameters = HeavyRun(false, ResultPath());
+    const auto& place = parameters.subject.birth.place;
+    const double fromUt =
+        events::NewMoonAtOrBefore(JulianDayUt(parameters.subject.birth)).julianDayUt;
+    const events::EventSpan span{fromUt, fromUt + 120 * events::SynodicMonthDays,
+                                 place.latitude / 648000.0 * sky::Pi,
+                                 place.longitude / 648000.0 * sky::Pi, 0};
+    std::vector<events::SkyEvent> out;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(events::AddEclipseEvents(span, out));
+    }
+    state.counters["events"] = static_cast<double>(out.size());
+}
+BENCHMARK(EclipseEvents)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

@@ -3,8 +3,12 @@
 // crosses a level on one side of that least value (the contacts).
 // Least value: Newton's step on the function's first and second central
 // differences, which for these nearly quadratic distances meets the minimum
-// in 3 to 6 steps from a day away.
-// Crossing: the Illinois form of regula falsi on a bracket.
+// in 3 or 4 steps from a day away. The differences are narrow: on a function
+// that is not quite quadratic (the topocentric separation turns with the
+// Earth) wide ones' vertex lies seconds from the minimum.
+// Crossing: the Illinois form of regula falsi on a bracket, first a narrow
+// one about the instant that a straight relative path from the least value
+// gives, then the whole reach.
 // Both capped by EclipseStepCap; each says whether it converged. Templates
 // over the function: nothing is allocated.
 #pragma once
@@ -16,12 +20,7 @@
 
 namespace mirzel::events {
 
-inline constexpr double MinimumProbeDays = 0.01;
-// Once near, the differences shrink: on a function that is not quite
-// quadratic (the topocentric separation turns with the Earth) the wide
-// ones' vertex lies seconds from the minimum, the narrow ones' within a
-// hundredth of a second.
-inline constexpr double MinimumFineProbeDays = 1e-4;
+inline constexpr double MinimumProbeDays = 1e-4;
 // Newton steps are held to this, so that a guess far from the minimum
 // cannot be thrown past the next one.
 inline constexpr double MinimumLongestStep = 0.5;
@@ -29,13 +28,14 @@ inline constexpr double MinimumLongestStep = 0.5;
 struct Extremum {
     double julianDayUt = 0.0;
     double value = 0.0;
+    double curvature = 0.0;  // f'' there, per day squared
     bool found = false;
 };
 
 template <class F>
 Extremum LeastValueNear(const F& f, double guessUt) {
     double t = guessUt;
-    double h = MinimumProbeDays;
+    const double h = MinimumProbeDays;
     for (std::uint8_t step = 0; step < EclipseStepCap; ++step) {
         const double before = f(t - h);
         const double at = f(t);
@@ -43,19 +43,16 @@ Extremum LeastValueNear(const F& f, double guessUt) {
         const double slope = (after - before) / (2.0 * h);
         const double curvature = (after - 2.0 * at + before) / (h * h);
         if (!(curvature > 0.0)) {
-            return {t, at, false};
+            return {t, at, curvature, false};
         }
         const double move =
             std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
         t += move;
-        if (h == MinimumFineProbeDays && std::fabs(move) < EclipseTimeTolerance) {
-            return {t, f(t), true};
-        }
-        if (std::fabs(move) < MinimumProbeDays) {
-            h = MinimumFineProbeDays;
+        if (std::fabs(move) < EclipseTimeTolerance) {
+            return {t, at, curvature, true};  // f moves by v^2 move^2 there: nothing
         }
     }
-    return {t, f(t), false};
+    return {t, f(t), 0.0, false};
 }
 
 struct Crossing {
@@ -73,6 +70,7 @@ Crossing CrossingBetween(const F& f, double a, double b) {
         return {a, false};
     }
     int kept = 0;  // +1: a stayed last time, -1: b stayed
+    double last = a;
     for (std::uint8_t step = 0; step < 2 * EclipseStepCap; ++step) {
         if (b - a <= EclipseTimeTolerance) {
             return {0.5 * (a + b), true};
@@ -81,6 +79,11 @@ Crossing CrossingBetween(const F& f, double a, double b) {
         if (!(c > a && c < b)) {
             c = 0.5 * (a + b);
         }
+        // The bracket's far end may stay put while the estimates settle.
+        if (std::fabs(c - last) < EclipseTimeTolerance) {
+            return {c, true};
+        }
+        last = c;
         const double fc = f(c);
         if ((fc < 0.0) == (fa < 0.0)) {
             a = c;
@@ -99,6 +102,37 @@ Crossing CrossingBetween(const F& f, double a, double b) {
         }
     }
     return {0.5 * (a + b), false};
+}
+
+// A contact's first bracket: this either side of the straight path's guess.
+inline constexpr double CrossingGuessDays = 0.005;
+
+// Days from a least squared distance to where the distance reaches a
+// radius, had the bodies kept the relative speed of the least (f'' = 2 v^2)
+// on a straight path: f = f0 + v^2 t^2.
+inline double StraightPathDays(const Extremum& least, double radius) {
+    const double squareSpeed = 0.5 * least.curvature;
+    const double room = radius * radius - least.value;
+    return room > 0.0 && squareSpeed > 0.0 ? std::sqrt(room / squareSpeed) : 0.0;
+}
+
+// The crossing of f on one side of a least value at t0 (side -1 before, +1
+// after), where f rises monotonically: first in the few minutes about the
+// guess t0 + side * days, which takes 3 or 4 values, else over the whole
+// ContactReachDays.
+template <class F>
+Crossing CrossingBeside(const F& f, double t0, double days, int side) {
+    const double guess = t0 + side * days;
+    const double near = side < 0 ? std::fmax(guess - CrossingGuessDays, t0 - ContactReachDays)
+                                 : std::fmax(guess - CrossingGuessDays, t0);
+    const double far = side < 0 ? std::fmin(guess + CrossingGuessDays, t0)
+                                : std::fmin(guess + CrossingGuessDays, t0 + ContactReachDays);
+    const Crossing quick = CrossingBetween(f, near, far);
+    if (quick.found) {
+        return quick;
+    }
+    return side < 0 ? CrossingBetween(f, t0 - ContactReachDays, t0)
+                    : CrossingBetween(f, t0, t0 + ContactReachDays);
 }
 
 }  // namespace mirzel::events

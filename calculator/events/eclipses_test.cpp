@@ -13,10 +13,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/eclipse_events.h"
 #include "events/lunar_eclipse.h"
+#include "events/moon_track.h"
+#include "events/moonrise.h"
 #include "events/new_moon.h"
 #include "events/solar_eclipse.h"
 #include "events/universal_time.h"
@@ -279,6 +282,134 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     EXPECT_LE(gap.worst, 3.0);
     EXPECT_LE(magnitude.worst, 0.002);
     EXPECT_LE(obscuration.worst, 0.002);
+}
+
+// The producer over three years at two places: every instant of the
+// oracle's that lies in the span is there once, as its kind, with its
+// details; nothing else. The span ends hours into the lunar eclipse of 31
+// December 2028, whose last contacts fall outside.
+struct SpanCase {
+    const char* place;
+    double latitude;  // degrees
+    double longitude;
+    double fromUt;
+    double untilUt;
+};
+
+std::string Detail(const SkyEvent& event, std::string_view key) {
+    for (const EventDetail& d : event.details) {
+        if (d.key == key) {
+            return d.value;
+        }
+    }
+    return "";
+}
+
+TEST(EclipseEventsTest, TheSpansEventsAreTheOracles) {
+    const SpanCase cases[] = {
+        {"Moscow", 55.7558, 37.6173, 2461041.5, 2462137.5},
+        {"Sydney", -33.8688, 151.2093, 2461041.5, 2462137.5},
+        {"Quito, from mid-January 2026", -0.2200, -78.5125, 2461041.5 + 17.7, 2461900.5},
+    };
+    const char* const lunarTypes[] = {"", "penumbral", "partial", "total"};
+    const char* const solarTypes[] = {"", "partial", "annular", "total", "hybrid"};
+    const char* const contactWords[] = {"P1", "U1", "U2", "U3", "U4", "P4"};
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(c.place);
+        const EventSpan span{c.fromUt, c.untilUt, c.latitude * DegreesToRadians,
+                             c.longitude * DegreesToRadians, 0};
+        std::vector<SkyEvent> events;
+        const EventsOutcome outcome = AddEclipseEvents(span, events);
+        EXPECT_TRUE(outcome.converged);
+        std::vector<bool> used(events.size(), false);
+        // The event of a kind near an instant (JD UT), its details: 10 s,
+        // and 90 s for a lunar contact, which can graze the circle (70 s
+        // apart in July 2027; LunarEclipseTest holds those to the arc).
+        const auto expect = [&](SkyEventKind kind, double ut, const char* key,
+                                const std::string& value) {
+            const double tolerance = kind == SkyEventKind::LunarEclipseContact ? 90.0 : 10.0;
+            if (ut < c.fromUt || ut >= c.untilUt) {
+                return;
+            }
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                if (!used[i] && events[i].kind == kind &&
+                    std::fabs(Seconds(events[i].julianDayUt - ut)) < tolerance &&
+                    Detail(events[i], key) == value) {
+                    used[i] = true;
+                    return;
+                }
+            }
+            ADD_FAILURE() << KindWord(kind) << " " << key << "=" << value << " at JD UT " << ut;
+        };
+        const auto ut = [](double tt) {
+            return UniversalFromTerrestrial(tt);
+        };
+        for (const std::vector<double>& row : Rows("lunar")) {
+            expect(SkyEventKind::LunarEclipse, ut(row.at(1)), "type",
+                   lunarTypes[static_cast<int>(row.at(0))]);
+            for (std::size_t i = 0; i < LunarContactCount; ++i) {
+                if (row.at(2 + i) != 0.0) {
+                    expect(SkyEventKind::LunarEclipseContact, ut(row.at(2 + i)), "contact",
+                           contactWords[i]);
+                }
+            }
+        }
+        for (const std::vector<double>& row : Rows("solar")) {
+            expect(SkyEventKind::SolarEclipse, ut(row.at(1)), "type",
+                   solarTypes[static_cast<int>(row.at(0))]);
+        }
+        for (const std::vector<double>& row : Rows("local")) {
+            if (row.at(0) == c.latitude && row.at(1) == c.longitude) {
+                expect(SkyEventKind::SolarEclipseContact, row.at(2), "contact", "C1");
+                expect(SkyEventKind::SolarEclipseLocal, row.at(3), "sun_up",
+                       row.at(9) != 0.0 ? "yes" : "no");
+                expect(SkyEventKind::SolarEclipseContact, row.at(4), "contact", "C4");
+            }
+        }
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_TRUE(used[i]) << "not the oracle's: " << KindWord(events[i].kind) << " at JD UT "
+                                 << events[i].julianDayUt;
+        }
+    }
+}
+
+TEST(EclipseEventsTest, DetailsAreTheFilesWords) {
+    // The total lunar eclipse of 3 March 2026 and the annular solar one of
+    // 17 February, from Sydney: magnitudes to three decimals, the Moon and
+    // the Sun up or not by the limb's height.
+    const EventSpan span{2461080.5, 2461110.5, -33.8688 * DegreesToRadians,
+                         151.2093 * DegreesToRadians, 600};
+    std::vector<SkyEvent> events;
+    ASSERT_TRUE(AddEclipseEvents(span, events).converged);
+    const Observer observer = ObserverAt(span.latitude, span.longitude);
+    std::size_t lunar = 0;
+    for (const SkyEvent& e : events) {
+        if (e.kind == SkyEventKind::LunarEclipse) {
+            ++lunar;
+            EXPECT_EQ(Detail(e, "type"), "total");
+            const double umbral = std::stod(Detail(e, "umbral_magnitude"));
+            EXPECT_GT(umbral, 1.0);
+            EXPECT_EQ(Detail(e, "umbral_magnitude").size(), 5U);  // "1.151"
+            EXPECT_GT(std::stod(Detail(e, "penumbral_magnitude")), umbral);
+        }
+        if (e.kind == SkyEventKind::LunarEclipse || e.kind == SkyEventKind::LunarEclipseContact) {
+            const double height = VisibleLimbHeight(observer, PreciseMoon(e.julianDayUt));
+            EXPECT_EQ(Detail(e, "moon_up"), height >= 0.0 ? "yes" : "no");
+        }
+        if (e.kind == SkyEventKind::SolarEclipse) {
+            EXPECT_EQ(Detail(e, "type"), "annular");
+            EXPECT_LT(std::stod(Detail(e, "magnitude")), 1.0);
+        }
+    }
+    EXPECT_EQ(lunar, 1U);
+    // Six contacts, in the order of time after their eclipse.
+    std::vector<std::string> contacts;
+    for (const SkyEvent& e : events) {
+        if (e.kind == SkyEventKind::LunarEclipseContact) {
+            contacts.push_back(Detail(e, "contact"));
+        }
+    }
+    EXPECT_EQ(contacts, (std::vector<std::string>{"P1", "U1", "U2", "U3", "U4", "P4"}));
 }
 
 }  // namespace

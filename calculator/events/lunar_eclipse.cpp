@@ -34,6 +34,22 @@ Shadow ShadowAt(double julianDayUt) {
     return s;
 }
 
+// The circle about the axis that the Moon's centre crosses at a contact.
+double ContactCircle(const Shadow& s, LunarContact contact) {
+    switch (contact) {
+    case LunarContact::P1:
+    case LunarContact::P4:
+        return s.penumbra + s.moonSemidiameter;
+    case LunarContact::U1:
+    case LunarContact::U4:
+        return s.umbra + s.moonSemidiameter;
+    case LunarContact::U2:
+    case LunarContact::U3:
+        return s.umbra - s.moonSemidiameter;
+    }
+    return 0.0;
+}
+
 bool Before(LunarContact contact) {
     return contact == LunarContact::P1 || contact == LunarContact::U1 ||
            contact == LunarContact::U2;
@@ -43,18 +59,7 @@ bool Before(LunarContact contact) {
 
 double BeyondContact(double julianDayUt, LunarContact contact) {
     const Shadow s = ShadowAt(julianDayUt);
-    switch (contact) {
-    case LunarContact::P1:
-    case LunarContact::P4:
-        return s.moonFromAxis - (s.penumbra + s.moonSemidiameter);
-    case LunarContact::U1:
-    case LunarContact::U4:
-        return s.moonFromAxis - (s.umbra + s.moonSemidiameter);
-    case LunarContact::U2:
-    case LunarContact::U3:
-        return s.moonFromAxis - (s.umbra - s.moonSemidiameter);
-    }
-    return 0.0;
+    return s.moonFromAxis - ContactCircle(s, contact);
 }
 
 double OppositionNear(double fullMoonGuessUt) {
@@ -96,17 +101,15 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt) {
                                                    : LunarEclipseKind::Penumbral;
     for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
         const auto contact = static_cast<LunarContact>(i);
-        if (BeyondContact(eclipse.greatestUt, contact) >= 0.0) {
+        const double circle = ContactCircle(s, contact);
+        if (s.moonFromAxis >= circle) {
             continue;  // the Moon never gets that far in
         }
         const auto beyond = [contact](double t) {
             return BeyondContact(t, contact);
         };
-        const Crossing c =
-            Before(contact)
-                ? CrossingBetween(beyond, eclipse.greatestUt - ContactReachDays, eclipse.greatestUt)
-                : CrossingBetween(beyond, eclipse.greatestUt,
-                                  eclipse.greatestUt + ContactReachDays);
+        const Crossing c = CrossingBeside(
+            beyond, eclipse.greatestUt, StraightPathDays(least, circle), Before(contact) ? -1 : 1);
         eclipse.contactsUt[i] = c.julianDayUt;
         eclipse.converged = eclipse.converged && c.found;
     }

@@ -153,9 +153,9 @@ SolarEclipse SolarEclipseNear(double newMoonUt) {
         const auto outside = [a](double t) {
             return AxisAt(t).centreFromAxis - a;
         };
-        const Crossing ends[] = {
-            CrossingBetween(outside, least.julianDayUt - ContactReachDays, least.julianDayUt),
-            CrossingBetween(outside, least.julianDayUt, least.julianDayUt + ContactReachDays)};
+        const double days = StraightPathDays(least, a);
+        const Crossing ends[] = {CrossingBeside(outside, least.julianDayUt, days, -1),
+                                 CrossingBeside(outside, least.julianDayUt, days, 1)};
         for (const Crossing& end : ends) {
             eclipse.converged = eclipse.converged && end.found;
             const Axis atEnd = AxisAt(end.julianDayUt);
@@ -220,10 +220,9 @@ LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greates
     const auto apart = [&observer](double t) {
         return DiscsApart(observer, t);
     };
-    const Crossing first =
-        CrossingBetween(apart, local.maximumUt - ContactReachDays, local.maximumUt);
-    const Crossing last =
-        CrossingBetween(apart, local.maximumUt, local.maximumUt + ContactReachDays);
+    const double days = StraightPathDays(least, at.moonSemidiameter + at.sunSemidiameter);
+    const Crossing first = CrossingBeside(apart, local.maximumUt, days, -1);
+    const Crossing last = CrossingBeside(apart, local.maximumUt, days, 1);
     local.converged = first.found && last.found;
     local.firstContactUt = first.julianDayUt;
     local.lastContactUt = last.julianDayUt;
