@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "events/eclipse_events.h"
 #include "events/new_moon.h"

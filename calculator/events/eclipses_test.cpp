@@ -22,7 +22,6 @@
 #include "events/moonrise.h"
 #include "events/new_moon.h"
 #include "events/solar_eclipse.h"
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
 #include "testing/reference_rows.h"
 
@@ -30,8 +29,6 @@ namespace mirzel::events {
 
 namespace {
 
-constexpr double DegreesToRadians = sky::Pi / 180.0;
-constexpr double RadiansToArcSeconds = 648000.0 / sky::Pi;
 constexpr double JulianDay1900 = 2415020.5;
 constexpr double JulianDay2101 = 2488434.5;
 
@@ -75,7 +72,7 @@ struct Spread {
 template <class F>
 double GapRate(const F& gap, double julianDayUt) {
     const double h = 1.0 / SecondsPerDay;
-    return std::fabs(gap(julianDayUt + h) - gap(julianDayUt - h)) / 2.0 * RadiansToArcSeconds;
+    return std::fabs(gap(julianDayUt + h) - gap(julianDayUt - h)) / 2.0 * ArcSecondsPerRadian;
 }
 
 // The monthly search over 1900-2100, as the producer runs it.
@@ -233,7 +230,7 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     Spread steep, grazing, gap, maximum, magnitude, obscuration;
     for (const std::vector<double>& row : rows) {
         const Observer observer =
-            ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
+            ObserverAt(row.at(0) * RadiansPerDegree, row.at(1) * RadiansPerDegree);
         const NewMoon month = NearestNewMoon(row.at(3));
         ASSERT_TRUE(month.found);
         const SolarEclipse global = SolarEclipseNear(month.julianDayUt);
@@ -265,7 +262,7 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         const bool ours[] = {local.sunUpAtFirst, local.sunUpAtMaximum, local.sunUpAtLast};
         for (std::size_t i = 0; i < 3; ++i) {
             if (ours[i] != (row.at(8 + i) != 0.0)) {
-                EXPECT_LT(std::fabs(SunLimbHeight(observer, at[i])), 0.6 * DegreesToRadians)
+                EXPECT_LT(std::fabs(SunLimbHeight(observer, at[i])), 0.6 * RadiansPerDegree)
                     << row.at(3);
             }
         }
@@ -316,8 +313,8 @@ TEST(EclipseEventsTest, TheSpansEventsAreTheOracles) {
     const char* const contactWords[] = {"P1", "U1", "U2", "U3", "U4", "P4"};
     for (const SpanCase& c : cases) {
         SCOPED_TRACE(c.place);
-        const EventSpan span{c.fromUt, c.untilUt, c.latitude * DegreesToRadians,
-                             c.longitude * DegreesToRadians, 0};
+        const EventSpan span{c.fromUt, c.untilUt, c.latitude * RadiansPerDegree,
+                             c.longitude * RadiansPerDegree, 0};
         std::vector<SkyEvent> events;
         const EventsOutcome outcome = AddEclipseEvents(span, events);
         EXPECT_TRUE(outcome.converged);
@@ -342,7 +339,7 @@ TEST(EclipseEventsTest, TheSpansEventsAreTheOracles) {
             ADD_FAILURE() << KindWord(kind) << " " << key << "=" << value << " at JD UT " << ut;
         };
         const auto ut = [](double tt) {
-            return UniversalFromTerrestrial(tt);
+            return sky::UniversalTime(tt);
         };
         for (const std::vector<double>& row : Rows("lunar")) {
             expect(SkyEventKind::LunarEclipse, ut(row.at(1)), "type",
@@ -377,8 +374,8 @@ TEST(EclipseEventsTest, DetailsAreTheFilesWords) {
     // The total lunar eclipse of 3 March 2026 and the annular solar one of
     // 17 February, from Sydney: magnitudes to three decimals, the Moon and
     // the Sun up or not by the limb's height.
-    const EventSpan span{2461080.5, 2461110.5, -33.8688 * DegreesToRadians,
-                         151.2093 * DegreesToRadians, 600};
+    const EventSpan span{2461080.5, 2461110.5, -33.8688 * RadiansPerDegree,
+                         151.2093 * RadiansPerDegree, 600};
     std::vector<SkyEvent> events;
     ASSERT_TRUE(AddEclipseEvents(span, events).converged);
     const Observer observer = ObserverAt(span.latitude, span.longitude);

@@ -38,12 +38,12 @@
 
 #include <cstdint>
 
-#include "sky/coordinates.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
 inline constexpr double DanjonEnlargement = 1.01;
-inline constexpr double LunarLatitudeLimit = 2.0 * sky::RadiansPerDegree;
+inline constexpr double LunarLatitudeLimit = 2.0 * RadiansPerDegree;
 
 enum class LunarEclipseKind : std::uint8_t { None, Penumbral, Partial, Total };
 

@@ -46,11 +46,11 @@
 #include <cstdint>
 
 #include "events/moonrise.h"
-#include "sky/coordinates.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
-inline constexpr double SolarLatitudeLimit = 1.7 * sky::RadiansPerDegree;
+inline constexpr double SolarLatitudeLimit = 1.7 * RadiansPerDegree;
 
 enum class SolarEclipseKind : std::uint8_t { None, Partial, Annular, Total, Hybrid };
 
