@@ -11,7 +11,8 @@
 // eclipse's main event.
 // Method: the eclipses are looked for only at each true new moon (solar) and
 // half a mean synodic month after it (lunar), lunar_eclipse.h and
-// solar_eclipse.h; a month costs some 40 precise Sun and Moon places.
+// solar_eclipse.h; a month costs about 20 precise places of the Moon and
+// the Sun on average, most of them in the eclipses' contacts.
 // Accuracy: that of lunar_eclipse.h and solar_eclipse.h.
 #pragma once
 

@@ -68,6 +68,16 @@ static double lunar_f(double ut) {
     return m;
 }
 
+/* Lunar: the umbral and penumbral magnitudes by Danjon's rule. */
+static void lunar_magnitudes(double ut, double* umbral, double* penumbral) {
+    struct vec moon = body(ut, SE_MOON, 0), sun = body(ut, SE_SUN, 0);
+    struct vec anti = {-sun.x, -sun.y, -sun.z};
+    double m = angle(moon, anti), rm = norm(moon), rs = norm(sun);
+    double pm = asin(EARTH_KM / rm), ps = asin(EARTH_KM / rs), ss = asin(SUN_KM / rs), sm = asin(MOON_KM / rm);
+    *umbral = (1.01 * pm + ps - ss + sm - m) / (2.0 * sm);
+    *penumbral = (1.01 * pm + ps + ss + sm - m) / (2.0 * sm);
+}
+
 /* Solar: the Earth's centre from the axis, km. */
 static double solar_f(double ut) {
     struct vec moon = body(ut, SE_MOON, 0), sun = body(ut, SE_SUN, 0);
@@ -160,7 +170,9 @@ static void lunar(void) {
         for (int i = 0; i < 6; ++i) {
             printf(" %.8f", tt(native[i]));
         }
-        printf("\n");
+        double umbral, penumbral;
+        lunar_magnitudes(greatest, &umbral, &penumbral);
+        printf(" %.5f %.5f\n", umbral, penumbral);
         t = tret[0] + 20.0;
     }
 }

@@ -14,8 +14,11 @@ carries them, and beside them the instants refined on the library's own
 Moon and Sun by our definitions (eclipse_reference.c says how).
 
 Its conventions, against ours (lunar_eclipse.h, solar_eclipse.h):
-- Earth's shadow: read from its umbral magnitudes, the library enlarges
-  the shadow as Danjon did (the Earth's radius by 1/85), as we do;
+- Earth's shadow: the library enlarges it as Danjon did (the Earth's radius
+  by 1/85), as we do: its own contacts lie 1.9 s (median) from ours, where
+  Chauvenet's rule would move them by 20 to 90 s. Its magnitudes are not
+  quite the plain formula's (up to 0.00075 from Danjon's radii on its own
+  positions), so the lines carry those too;
 - radii: Moon 1738.15 km (diameter 3476.3), Sun 696000 km, Earth
   6378.14 km; we take the Moon at 1738.09 km, k = 0.2725076 of the
   Earth's radius as the Five Millennium Canon does: 0.03" apart, and the
@@ -69,7 +72,8 @@ def main():
     sys.stdout.write(
         '# Instants refined on the library\'s positions, then its own (eclipse_reference.c).\n'
         '# lunar <type 1 penumbral 2 partial 3 total> <greatest JD TT> <P1> <U1> <U2> <U3> <U4> <P4>'
-        ' (0: none) <umbral magnitude> <penumbral magnitude> <its greatest> <its P1 .. P4>\n'
+        ' (0: none) <its umbral magnitude> <its penumbral magnitude> <its greatest> <its P1 .. P4>'
+        ' <umbral and penumbral magnitudes by Danjon on its positions>\n'
         '# solar <type 1 partial 2 annular 3 total 4 hybrid> <greatest JD TT> <magnitude>'
         ' <magnitude, ratio of diameters for central ones> <central 1|0> <its greatest>\n'
         '# local <latitude> <longitude east> <C1 JD UT> <maximum JD UT> <C4 JD UT> <magnitude>'

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +45,17 @@ double Tt(double julianDayUt) {
     return sky::TerrestrialTime(julianDayUt);
 }
 
-// Absolute differences, with the oracle's instant of the worst.
+// Absolute differences, with the oracle's instant of the worst. With
+// ECLIPSE_DIFFERENCES naming a file, every difference is appended to it as
+// "<figure> <oracle JD> <difference>" (tools/plot-eclipse-accuracy.py).
 struct Spread {
+    const char* figure;
+    const char* unit;
     std::vector<double> values;
     double worst = 0.0;
     double worstAt = 0.0;
+
+    Spread(const char* figure, const char* unit) : figure(figure), unit(unit) {}
 
     void Add(double difference, double oracleAt) {
         values.push_back(std::fabs(difference));
@@ -56,14 +63,20 @@ struct Spread {
             worst = std::fabs(difference);
             worstAt = oracleAt;
         }
+        if (const char* path = std::getenv("ECLIPSE_DIFFERENCES")) {
+            if (std::FILE* file = std::fopen(path, "a")) {
+                std::fprintf(file, "%s %.6f %.6g\n", figure, oracleAt, difference);
+                std::fclose(file);
+            }
+        }
     }
     double Median() const {
         std::vector<double> v = values;
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     }
-    void Print(const char* what, const char* unit) const {
-        std::printf("  %-34s %4zu  median %.5g %s, worst %.5g %s (oracle JD %.4f)\n", what,
+    void Print() const {
+        std::printf("  %-34s %4zu  median %.5g %s, worst %.5g %s (oracle JD %.4f)\n", figure,
                     values.size(), Median(), unit, worst, unit, worstAt);
     }
 };
@@ -133,7 +146,12 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     ASSERT_GE(rows.size(), 450U);
     const std::vector<LunarEclipse>& found = Search().lunar;
     std::vector<bool> used(found.size(), false);
-    Spread greatest, steep, grazing, gap, umbral, penumbral, itsGreatest, itsContact;
+    Spread greatest("lunar_greatest", "s"), steep("lunar_contact", "s"),
+        grazing("lunar_contact_grazing", "s"), gap("lunar_contact_arc", "\""),
+        umbral("lunar_umbral_magnitude", ""), penumbral("lunar_penumbral_magnitude", ""),
+        itsUmbral("lunar_umbral_magnitude_its_own", ""),
+        itsPenumbral("lunar_penumbral_magnitude_its_own", ""),
+        itsGreatest("lunar_greatest_its_search", "s"), itsContact("lunar_contact_its_search", "s");
     for (const std::vector<double>& row : rows) {
         const LunarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
@@ -156,23 +174,27 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
             gap.Add(error * rate, row.at(1));
             itsContact.Add(Seconds(Tt(e->contactsUt[i]) - row.at(11 + i)), row.at(1));
         }
-        // The oracle writes 0 for the umbral magnitude of a penumbral
-        // eclipse, where ours is the negative distance from the umbra.
+        umbral.Add(e->umbralMagnitude - row.at(17), row.at(1));
+        penumbral.Add(e->penumbralMagnitude - row.at(18), row.at(1));
+        // Its own: 0 for the umbral magnitude of a penumbral eclipse, where
+        // ours is the negative distance from the umbra.
         if (row.at(8) > 0.0) {
-            umbral.Add(e->umbralMagnitude - row.at(8), row.at(1));
+            itsUmbral.Add(e->umbralMagnitude - row.at(8), row.at(1));
         }
-        penumbral.Add(e->penumbralMagnitude - row.at(9), row.at(1));
+        itsPenumbral.Add(e->penumbralMagnitude - row.at(9), row.at(1));
     }
     ExpectAllMatched(used);
     std::printf("lunar eclipses 1900-2100: %zu\n", rows.size());
-    greatest.Print("greatest", "s");
-    steep.Print("contacts, gap closing >= 0.1\"/s", "s");
-    grazing.Print("contacts, grazing", "s");
-    gap.Print("contacts as the gap's arc", "\"");
-    umbral.Print("umbral magnitude", "");
-    penumbral.Print("penumbral magnitude", "");
-    itsGreatest.Print("greatest, its own search", "s");
-    itsContact.Print("contacts, its own search", "s");
+    greatest.Print();
+    steep.Print();
+    grazing.Print();
+    gap.Print();
+    umbral.Print();
+    penumbral.Print();
+    itsUmbral.Print();
+    itsPenumbral.Print();
+    itsGreatest.Print();
+    itsContact.Print();
     // The two Moons differ by up to 3" (ELP 2000-82B truncated against
     // Moshier's), 6 s of the Moon's motion against the shadow.
     EXPECT_LE(greatest.Median(), 2.0);
@@ -185,9 +207,15 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     EXPECT_LE(gap.worst, 4.0);
     // A magnitude is the distance over the Moon's diameter (1870"): 1" is
     // 0.0005.
-    EXPECT_LE(umbral.Median(), 0.001);
-    EXPECT_LE(umbral.worst, 0.0015);
-    EXPECT_LE(penumbral.worst, 0.0015);
+    // Against Danjon's radii on its positions: the Moons' distance from the
+    // axis alone, 2" at worst (0.00104, in 1920).
+    EXPECT_LE(umbral.Median(), 0.0005);
+    EXPECT_LE(umbral.worst, 0.0012);
+    EXPECT_LE(penumbral.worst, 0.0012);
+    // Its own magnitudes part from Danjon's radii on its own positions by
+    // up to 0.00075 more.
+    EXPECT_LE(itsUmbral.worst, 0.0015);
+    EXPECT_LE(itsPenumbral.worst, 0.0015);
     // Its own searches stop within seconds (its greatest up to 8 s from its
     // least distance); a different shadow rule would show as a minute.
     EXPECT_LE(itsGreatest.worst, 12.0);
@@ -199,7 +227,8 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     ASSERT_GE(rows.size(), 450U);
     const std::vector<SolarEclipse>& found = Search().solar;
     std::vector<bool> used(found.size(), false);
-    Spread greatest, magnitude, itsGreatest;
+    Spread greatest("solar_greatest", "s"), magnitude("solar_magnitude", ""),
+        itsGreatest("solar_greatest_its_search", "s");
     for (const std::vector<double>& row : rows) {
         const SolarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
@@ -213,9 +242,9 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     }
     ExpectAllMatched(used);
     std::printf("solar eclipses 1900-2100: %zu\n", rows.size());
-    greatest.Print("greatest", "s");
-    magnitude.Print("magnitude", "");
-    itsGreatest.Print("greatest, its own search", "s");
+    greatest.Print();
+    magnitude.Print();
+    itsGreatest.Print();
     // As for the lunar eclipses: the Moons' 3" are 6 s.
     EXPECT_LE(greatest.Median(), 2.0);
     EXPECT_LE(greatest.worst, 7.0);
@@ -227,7 +256,9 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
 TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     const std::vector<std::vector<double>> rows = Rows("local");
     ASSERT_GE(rows.size(), 150U);
-    Spread steep, grazing, gap, maximum, magnitude, obscuration;
+    Spread steep("local_contact", "s"), grazing("local_contact_grazing", "s"),
+        gap("local_contact_arc", "\""), maximum("local_maximum", "s"),
+        magnitude("local_magnitude", ""), obscuration("local_obscuration", "");
     for (const std::vector<double>& row : rows) {
         const Observer observer =
             ObserverAt(row.at(0) * RadiansPerDegree, row.at(1) * RadiansPerDegree);
@@ -268,12 +299,12 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         }
     }
     std::printf("local solar eclipses 1950-2050 at five places: %zu\n", rows.size());
-    steep.Print("contacts, gap closing >= 0.1\"/s", "s");
-    grazing.Print("contacts, grazing", "s");
-    gap.Print("contacts as the gap's arc", "\"");
-    maximum.Print("maximum", "s");
-    magnitude.Print("magnitude", "");
-    obscuration.Print("obscuration", "");
+    steep.Print();
+    grazing.Print();
+    gap.Print();
+    maximum.Print();
+    magnitude.Print();
+    obscuration.Print();
     EXPECT_LE(steep.Median(), 3.0);
     EXPECT_LE(steep.worst, 15.0);
     EXPECT_LE(gap.worst, 3.0);

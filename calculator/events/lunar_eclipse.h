@@ -31,9 +31,11 @@
 // instants refined on its own positions), all 459 eclipses 1900-2100
 // (eclipses_test.cpp): greatest eclipse 1.2 s median, 6.4 s worst;
 // contacts 1.3 s median, 14.5 s worst where the limb meets the circle at
-// 0.1"/s or more, grazing ones up to 70 s (3.5" of arc); magnitudes 0.0004
-// median, 0.0013 worst. The Moons differ by up to 3" (6 s of the Moon's
-// motion against the shadow), most late in the century.
+// 0.1"/s or more, grazing ones up to 70 s (3.5" of arc); magnitudes 0.0002
+// median, 0.0010 worst (Danjon's radii on its positions; its own
+// magnitudes, not quite that formula's, 0.0013). The Moons differ by up to
+// 3" (6 s of the Moon's motion against the shadow), most late in the
+// century.
 #pragma once
 
 #include <cstdint>
