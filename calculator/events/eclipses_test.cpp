@@ -312,6 +312,48 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     EXPECT_LE(obscuration.worst, 0.002);
 }
 
+TEST(LocalSolarEclipseTest, SeenWhereTheOracleSeesIt) {
+    // Every eclipse of 1950-2050 from the monthly search, at each place:
+    // seen by ours exactly when the oracle lists it, but where the Sun is
+    // within half a degree of the horizon through the eclipse's visible
+    // part (the horizons differ: ours is the upper limb with 34').
+    const std::vector<std::vector<double>> rows = Rows("local");
+    const double places[][2] = {{55.7558, 37.6173},
+                                {55.0084, 82.9357},
+                                {22.5726, 88.3639},
+                                {-33.8688, 151.2093},
+                                {-0.2200, -78.5125}};
+    std::size_t seen = 0;
+    for (const auto& [latitude, longitude] : places) {
+        const Observer observer =
+            ObserverAt(latitude * RadiansPerDegree, longitude * RadiansPerDegree);
+        for (const SolarEclipse& global : Search().solar) {
+            if (global.greatestUt < 2433282.5 || global.greatestUt >= 2469807.5) {
+                continue;
+            }
+            const LocalSolarEclipse local = LocalSolarEclipseNear(observer, global.greatestUt);
+            ASSERT_TRUE(local.converged) << latitude << " " << global.greatestUt;
+            const bool listed =
+                std::any_of(rows.begin(), rows.end(), [&](const std::vector<double>& row) {
+                    return row.at(0) == latitude && std::fabs(row.at(3) - global.greatestUt) < 0.3;
+                });
+            seen += local.seen ? 1 : 0;
+            if (local.seen != listed) {
+                const double highest =
+                    std::fmax(SunLimbHeight(observer, local.firstContactUt),
+                              std::fmax(SunLimbHeight(observer, local.maximumUt),
+                                        SunLimbHeight(observer, local.lastContactUt)));
+                EXPECT_LT(std::fabs(highest), 0.5 * RadiansPerDegree)
+                    << latitude << " " << global.greatestUt
+                    << (listed ? " listed, not seen" : " seen, not listed");
+            }
+        }
+    }
+    std::printf("local solar eclipses seen at five places 1950-2050: %zu, the oracle lists %zu\n",
+                seen, rows.size());
+    EXPECT_GE(seen, rows.size());
+}
+
 // The producer over three years at two places: every instant of the
 // oracle's that lies in the span is there once, as its kind, with its
 // details; nothing else. The span ends hours into the lunar eclipse of 31
