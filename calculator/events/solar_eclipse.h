@@ -35,7 +35,8 @@
 // Accuracy: against Swiss Ephemeris 2.10 (Moshier; instants refined on its
 // own positions), all 454 eclipses 1900-2100 (eclipses_test.cpp): greatest
 // eclipse 1.2 s median, 6.3 s worst; magnitude 0.00004 median, 0.0028 worst
-// (a hybrid eclipse). At Moscow, Novosibirsk, Kolkata,
+// (5 hybrid eclipses beyond 0.001, whose greatest point the oracle finds
+// just annular and ours just total). At Moscow, Novosibirsk, Kolkata,
 // Sydney and Quito, every eclipse seen there 1950-2050 (200), with our
 // Delta-T given to the oracle: contacts 1.3 s median, 9.6 s worst where the
 // discs' gap closes at 0.1"/s or more, grazing ones 19.5 s (2.4" of arc);
