@@ -82,8 +82,13 @@ void AddSolar(const SolarEclipse& e, const LocalSolarEclipse& local, Collector& 
 }  // namespace
 
 EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out) {
+    if (!(span.untilUt > span.fromUt)) {
+        return {};
+    }
     const Observer observer = ObserverAt(span.latitude, span.longitude);
     Collector events(span, out);
+    // A solar eclipse's first contact comes at most hours before its new
+    // moon: a new moon within a day after the span still counts.
     NewMoon month = NewMoonAtOrBefore(span.fromUt);
     const auto monthCap =
         static_cast<std::uint32_t>((span.untilUt - span.fromUt) / SynodicMonthDays) + 3;

@@ -480,6 +480,12 @@ TEST(EclipseEventsTest, DetailsAreTheFilesWords) {
         }
     }
     EXPECT_EQ(contacts, (std::vector<std::string>{"P1", "U1", "U2", "U3", "U4", "P4"}));
+    // An empty or reversed span has no events.
+    std::vector<SkyEvent> none;
+    EXPECT_TRUE(
+        AddEclipseEvents({span.untilUt, span.fromUt, span.latitude, span.longitude, 600}, none)
+            .converged);
+    EXPECT_TRUE(none.empty());
 }
 
 }  // namespace
