@@ -81,7 +81,8 @@ void AddSolar(const SolarEclipse& e, const LocalSolarEclipse& local, Collector& 
 
 }  // namespace
 
-EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out) {
+EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out,
+                               const SearchCaps& caps) {
     if (!(span.untilUt > span.fromUt)) {
         return {};
     }
@@ -94,18 +95,19 @@ EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out
         static_cast<std::uint32_t>((span.untilUt - span.fromUt) / SynodicMonthDays) + 3;
     for (std::uint32_t i = 0; i < monthCap && month.found && month.julianDayUt < span.untilUt + 1.0;
          ++i) {
-        const SolarEclipse solar = SolarEclipseNear(month.julianDayUt);
+        const SolarEclipse solar = SolarEclipseNear(month.julianDayUt, caps);
         if (!solar.converged) {
             return {false, solar.greatestUt};
         }
         if (solar.kind != SolarEclipseKind::None) {
-            const LocalSolarEclipse local = LocalSolarEclipseNear(observer, solar.greatestUt);
+            const LocalSolarEclipse local = LocalSolarEclipseNear(observer, solar.greatestUt, caps);
             if (!local.converged) {
                 return {false, local.maximumUt};
             }
             AddSolar(solar, local, events);
         }
-        const LunarEclipse lunar = LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays);
+        const LunarEclipse lunar =
+            LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays, caps);
         if (!lunar.converged) {
             return {false, lunar.greatestUt};
         }

@@ -18,10 +18,12 @@
 
 #include <vector>
 
+#include "events/search_caps.h"
 #include "events/sky_event.h"
 
 namespace mirzel::events {
 
-EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out);
+EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out,
+                               const SearchCaps& caps = {});
 
 }  // namespace mirzel::events

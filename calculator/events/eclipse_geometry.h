@@ -2,8 +2,9 @@
 // places of date (sky/: ELP 2000-82B, VSOP87, IAU 1980 nutation, aberration
 // and light time) as vectors in km on the true equator and equinox of date,
 // z towards the north pole, with the apparent sidereal time, all at one
-// Julian day UT (TT through Delta-T). The bodies' sizes and the searches'
-// caps of the eclipse files live here.
+// Julian day UT (TT through Delta-T). The Moon's size for the eclipses
+// lives here (the Sun's and the Earth's in altitude_search.h), their
+// searches' caps in search_caps.h.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,7 @@ namespace mirzel::events {
 // 1738.09 km: the mean limb with its mountains, where moonrise.h's 1737.4 km
 // is the mean sphere.
 inline constexpr double EclipseMoonRatio = 0.2725076;
-inline constexpr double SunRadiusKm = 696000.0;  // IAU 1976: 959.63" at 1 au
 
-// Searches stop when a step moves the instant by less than this.
-inline constexpr double EclipseTimeTolerance = 1e-7;  // days, 0.009 s
-inline constexpr std::uint8_t EclipseStepCap = 40;    // 4 to 8 steps in practice
 // A contact lies within this of its eclipse's greatest phase: the longest
 // lunar penumbral phase lasts 6 hours, a local solar eclipse 4.
 inline constexpr double ContactReachDays = 0.3;

@@ -6,10 +6,10 @@
 // in 3 or 4 steps from a day away. The differences are narrow: on a function
 // that is not quite quadratic (the topocentric separation turns with the
 // Earth) wide ones' vertex lies seconds from the minimum.
-// Crossing: the Illinois form of regula falsi on a bracket, first a narrow
+// LevelCrossing: the Illinois form of regula falsi on a bracket, first a narrow
 // one about the instant that a straight relative path from the least value
 // gives, then the whole reach.
-// Both capped by EclipseStepCap; each says whether it converged. Templates
+// Both capped (search_caps.h); each says whether it converged. Templates
 // over the function: nothing is allocated.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "events/eclipse_geometry.h"
+#include "events/search_caps.h"
 
 namespace mirzel::events {
 
@@ -33,10 +34,10 @@ struct Extremum {
 };
 
 template <class F>
-Extremum LeastValueNear(const F& f, double guessUt) {
+Extremum LeastValueNear(const F& f, double guessUt, std::uint8_t stepCap) {
     double t = guessUt;
     const double h = MinimumProbeDays;
-    for (std::uint8_t step = 0; step < EclipseStepCap; ++step) {
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
         const double before = f(t - h);
         const double at = f(t);
         const double after = f(t + h);
@@ -48,14 +49,14 @@ Extremum LeastValueNear(const F& f, double guessUt) {
         const double move =
             std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
         t += move;
-        if (std::fabs(move) < EclipseTimeTolerance) {
+        if (std::fabs(move) < EclipseToleranceDays) {
             return {t, at, curvature, true};  // f moves by v^2 move^2 there: nothing
         }
     }
     return {t, f(t), 0.0, false};
 }
 
-struct Crossing {
+struct LevelCrossing {
     double julianDayUt = 0.0;
     bool found = false;
 };
@@ -63,7 +64,7 @@ struct Crossing {
 // The instant in [a, b] where f changes sign; f(a) and f(b) must differ in
 // sign, else not found.
 template <class F>
-Crossing CrossingBetween(const F& f, double a, double b) {
+LevelCrossing CrossingBetween(const F& f, double a, double b, std::uint8_t stepCap) {
     double fa = f(a);
     double fb = f(b);
     if ((fa < 0.0) == (fb < 0.0)) {
@@ -71,8 +72,8 @@ Crossing CrossingBetween(const F& f, double a, double b) {
     }
     int kept = 0;  // +1: a stayed last time, -1: b stayed
     double last = a;
-    for (std::uint8_t step = 0; step < 2 * EclipseStepCap; ++step) {
-        if (b - a <= EclipseTimeTolerance) {
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
+        if (b - a <= EclipseToleranceDays) {
             return {0.5 * (a + b), true};
         }
         double c = b - fb * (b - a) / (fb - fa);
@@ -80,7 +81,7 @@ Crossing CrossingBetween(const F& f, double a, double b) {
             c = 0.5 * (a + b);
         }
         // The bracket's far end may stay put while the estimates settle.
-        if (std::fabs(c - last) < EclipseTimeTolerance) {
+        if (std::fabs(c - last) < EclipseToleranceDays) {
             return {c, true};
         }
         last = c;
@@ -121,18 +122,18 @@ inline double StraightPathDays(const Extremum& least, double radius) {
 // guess t0 + side * days, which takes 3 or 4 values, else over the whole
 // ContactReachDays.
 template <class F>
-Crossing CrossingBeside(const F& f, double t0, double days, int side) {
+LevelCrossing CrossingBeside(const F& f, double t0, double days, int side, std::uint8_t stepCap) {
     const double guess = t0 + side * days;
     const double near = side < 0 ? std::fmax(guess - CrossingGuessDays, t0 - ContactReachDays)
                                  : std::fmax(guess - CrossingGuessDays, t0);
     const double far = side < 0 ? std::fmin(guess + CrossingGuessDays, t0)
                                 : std::fmin(guess + CrossingGuessDays, t0 + ContactReachDays);
-    const Crossing quick = CrossingBetween(f, near, far);
+    const LevelCrossing quick = CrossingBetween(f, near, far, stepCap);
     if (quick.found) {
         return quick;
     }
-    return side < 0 ? CrossingBetween(f, t0 - ContactReachDays, t0)
-                    : CrossingBetween(f, t0, t0 + ContactReachDays);
+    return side < 0 ? CrossingBetween(f, t0 - ContactReachDays, t0, stepCap)
+                    : CrossingBetween(f, t0, t0 + ContactReachDays, stepCap);
 }
 
 }  // namespace mirzel::events

@@ -488,6 +488,20 @@ TEST(EclipseEventsTest, DetailsAreTheFilesWords) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST(EclipseEventsTest, ACapReachedIsReportedWhereItStopped) {
+    // One Newton step cannot meet the greatest eclipse of 17 February 2026
+    // from its new moon: the producer says so, and where.
+    const EventSpan span{2461080.5, 2461110.5, 0.0, 0.0, 0};
+    SearchCaps caps;
+    caps.eclipseSteps = 1;
+    std::vector<SkyEvent> events;
+    const EventsOutcome outcome = AddEclipseEvents(span, events, caps);
+    EXPECT_FALSE(outcome.converged);
+    EXPECT_NEAR(outcome.stoppedUt, 2461088.5, 1.0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(LunarEclipseNear(2461102.5, caps).converged);
+}
+
 }  // namespace
 
 }  // namespace mirzel::events

@@ -4,8 +4,8 @@
 
 #include "events/eclipse_geometry.h"
 #include "events/eclipse_search.h"
+#include "events/elongation_search.h"
 #include "events/moonrise.h"
-#include "events/new_moon.h"
 #include "sky/sky_positions.h"
 
 namespace mirzel::events {
@@ -63,12 +63,11 @@ double BeyondContact(double julianDayUt, LunarContact contact) {
 }
 
 double OppositionNear(double fullMoonGuessUt) {
-    const double elongation = ApparentElongation(sky::TerrestrialTime(fullMoonGuessUt));
-    const double toGo = elongation >= 0.0 ? sky::Pi - elongation : -sky::Pi - elongation;
-    return fullMoonGuessUt + toGo / (sky::TwoPi / SynodicMonthDays);
+    const double beyond = ElongationFrom(Pi, sky::TerrestrialTime(fullMoonGuessUt));
+    return fullMoonGuessUt - beyond / (TwoPi / SynodicMonthDays);
 }
 
-LunarEclipse LunarEclipseNear(double fullMoonGuessUt) {
+LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {
     LunarEclipse eclipse;
     const double opposition = OppositionNear(fullMoonGuessUt);
     eclipse.greatestUt = opposition;
@@ -82,7 +81,7 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt) {
             const double m = ShadowAt(t).moonFromAxis;
             return m * m;
         },
-        opposition);
+        opposition, caps.eclipseSteps);
     eclipse.greatestUt = least.julianDayUt;
     if (!least.found) {
         eclipse.converged = false;
@@ -108,8 +107,9 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt) {
         const auto beyond = [contact](double t) {
             return BeyondContact(t, contact);
         };
-        const Crossing c = CrossingBeside(
-            beyond, eclipse.greatestUt, StraightPathDays(least, circle), Before(contact) ? -1 : 1);
+        const LevelCrossing c =
+            CrossingBeside(beyond, eclipse.greatestUt, StraightPathDays(least, circle),
+                           Before(contact) ? -1 : 1, caps.eclipseSteps);
         eclipse.contactsUt[i] = c.julianDayUt;
         eclipse.converged = eclipse.converged && c.found;
     }

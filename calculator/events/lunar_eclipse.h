@@ -4,7 +4,7 @@
 // UT; a true new moon plus half a mean synodic month serves, 25 hours off at
 // worst). Out: Julian days UT.
 // Most full moons pass far from the shadow: one step on the mean rate of
-// the elongation (new_moon.h) brings the guess within 6 hours of the
+// the elongation (elongation_search.h) brings the guess within 6 hours of the
 // opposition, where the Moon's latitude (its larger terms) is within 0.3
 // degrees of its value at opposition; beyond LunarLatitudeLimit there no
 // eclipse is possible (the Moon's centre within Rp + s_M, at most 1.59
@@ -40,6 +40,7 @@
 
 #include <cstdint>
 
+#include "events/search_caps.h"
 #include "units/units.h"
 
 namespace mirzel::events {
@@ -63,7 +64,7 @@ struct LunarEclipse {
     double contactsUt[LunarContactCount] = {};
 };
 
-LunarEclipse LunarEclipseNear(double fullMoonGuessUt);
+LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps = {});
 
 // How far the Moon's limb is outside (above 0) or inside a contact's circle
 // at a Julian day UT, radians: a contact is where it meets 0.

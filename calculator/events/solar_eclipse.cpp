@@ -4,6 +4,7 @@
 
 #include "events/eclipse_geometry.h"
 #include "events/eclipse_search.h"
+#include "events/moon_track.h"
 #include "sky/sky_positions.h"
 
 namespace mirzel::events {
@@ -117,7 +118,7 @@ double DiscsApart(const Observer& observer, double julianDayUt) {
     return discs.separation - (discs.moonSemidiameter + discs.sunSemidiameter);
 }
 
-SolarEclipse SolarEclipseNear(double newMoonUt) {
+SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
     SolarEclipse eclipse;
     eclipse.greatestUt = newMoonUt;
     if (std::fabs(sky::ApparentMoonCheap(sky::TerrestrialTime(newMoonUt)).latitude) >
@@ -129,7 +130,7 @@ SolarEclipse SolarEclipseNear(double newMoonUt) {
             const double delta = AxisAt(t, false).centreFromAxis;
             return delta * delta;
         },
-        newMoonUt);
+        newMoonUt, caps.eclipseSteps);
     eclipse.greatestUt = least.julianDayUt;
     if (!least.found) {
         eclipse.converged = false;
@@ -154,9 +155,10 @@ SolarEclipse SolarEclipseNear(double newMoonUt) {
             return AxisAt(t).centreFromAxis - a;
         };
         const double days = StraightPathDays(least, a);
-        const Crossing ends[] = {CrossingBeside(outside, least.julianDayUt, days, -1),
-                                 CrossingBeside(outside, least.julianDayUt, days, 1)};
-        for (const Crossing& end : ends) {
+        const LevelCrossing ends[] = {
+            CrossingBeside(outside, least.julianDayUt, days, -1, caps.eclipseSteps),
+            CrossingBeside(outside, least.julianDayUt, days, 1, caps.eclipseSteps)};
+        for (const LevelCrossing& end : ends) {
             eclipse.converged = eclipse.converged && end.found;
             const Axis atEnd = AxisAt(end.julianDayUt);
             if ((atEnd.Umbra(atEnd.fromMoon) > 0.0) != (onSurface > 0.0)) {
@@ -187,24 +189,18 @@ SolarEclipse SolarEclipseNear(double newMoonUt) {
 }
 
 double SunLimbHeight(const Observer& observer, double julianDayUt) {
-    const SunAndMoon sky = SunAndMoonAt(julianDayUt);
-    const double local = sky.siderealTime + observer.longitude;
-    const Vector3 sun = sky.sun - ObserverVector(observer, sky.siderealTime);
-    const Vector3 zenith{observer.cosLatitude * std::cos(local),
-                         observer.cosLatitude * std::sin(local), observer.sinLatitude};
-    const double distance = Length(sun);
-    return std::asin(Dot(sun, zenith) / distance) + std::asin(SunRadiusKm / distance) +
-           HorizonRefraction;
+    return HeightAboveTarget(observer, PreciseSun(julianDayUt), SunUpperLimb);
 }
 
-LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greatestUt) {
+LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greatestUt,
+                                        const SearchCaps& caps) {
     LocalSolarEclipse local;
     const Extremum least = LeastValueNear(
         [&observer](double t) {
             const double d = DiscsAt(observer, t).separation;
             return d * d;
         },
-        greatestUt);
+        greatestUt, caps.eclipseSteps);
     local.maximumUt = least.julianDayUt;
     if (!least.found) {
         local.converged = false;
@@ -221,8 +217,8 @@ LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greates
         return DiscsApart(observer, t);
     };
     const double days = StraightPathDays(least, at.moonSemidiameter + at.sunSemidiameter);
-    const Crossing first = CrossingBeside(apart, local.maximumUt, days, -1);
-    const Crossing last = CrossingBeside(apart, local.maximumUt, days, 1);
+    const LevelCrossing first = CrossingBeside(apart, local.maximumUt, days, -1, caps.eclipseSteps);
+    const LevelCrossing last = CrossingBeside(apart, local.maximumUt, days, 1, caps.eclipseSteps);
     local.converged = first.found && last.found;
     local.firstContactUt = first.julianDayUt;
     local.lastContactUt = last.julianDayUt;

@@ -47,6 +47,7 @@
 #include <cstdint>
 
 #include "events/moonrise.h"
+#include "events/search_caps.h"
 #include "units/units.h"
 
 namespace mirzel::events {
@@ -63,7 +64,7 @@ struct SolarEclipse {
     double gamma = 0.0;  // Delta / a at greatest eclipse
 };
 
-SolarEclipse SolarEclipseNear(double newMoonUt);
+SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps = {});
 
 struct LocalSolarEclipse {
     bool occurs = false;  // the discs overlap as seen from the place, up or not
@@ -81,13 +82,15 @@ struct LocalSolarEclipse {
 
 // The eclipse as seen from a place; in: the global eclipse's greatest
 // instant, near which the local one lies (within three hours).
-LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greatestUt);
+LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greatestUt,
+                                        const SearchCaps& caps = {});
 
 // The discs' separation less the sum of their semidiameters as seen from
 // the place (radians; C1 and C4 are where it meets 0).
 double DiscsApart(const Observer& observer, double julianDayUt);
 
-// The Sun's upper limb with 34' of refraction (radians, above 0: up).
+// The Sun's upper limb with 34' of refraction (radians, above 0: up), the
+// sunrise's height (altitude_search.h).
 double SunLimbHeight(const Observer& observer, double julianDayUt);
 
 }  // namespace mirzel::events
