@@ -13,7 +13,7 @@ namespace mirzel::events {
 
 // The Moon's radius for eclipse contacts: k = 0.2725076 of the Earth's
 // equatorial radius, the Five Millennium Canons' (Espenak & Meeus 2006, 2009),
-// 1738.09 km: the mean limb with its mountains, where moonrise.h's 1737.4 km
+// 1738.09 km: the mean limb with its mountains, where altitude_search.h's 1737.4 km
 // is the mean sphere.
 inline constexpr double EclipseMoonRatio = 0.2725076;
 

@@ -6,7 +6,7 @@
 // in 3 or 4 steps from a day away. The differences are narrow: on a function
 // that is not quite quadratic (the topocentric separation turns with the
 // Earth) wide ones' vertex lies seconds from the minimum.
-// LevelCrossing: the Illinois form of regula falsi on a bracket, first a narrow
+// Crossing: the Illinois form of regula falsi on a bracket, first a narrow
 // one about the instant that a straight relative path from the least value
 // gives, then the whole reach.
 // Both capped (search_caps.h); each says whether it converged. Templates

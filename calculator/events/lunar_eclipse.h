@@ -8,7 +8,8 @@
 // opposition, where the Moon's latitude (its larger terms) is within 0.3
 // degrees of its value at opposition; beyond LunarLatitudeLimit there no
 // eclipse is possible (the Moon's centre within Rp + s_M, at most 1.59
-// degrees, of the axis), and the month costs two places of the Moon.
+// degrees, of the axis), and the month costs one place of the Moon and the
+// Sun and one of the Moon's larger terms.
 // The Earth's shadow is Danjon's (1951), the convention of the Five
 // Millennium Canon of Lunar Eclipses (Espenak & Meeus 2009) and of the
 // Connaissance des Temps: the Earth's radius enlarged by 1/85 for the
@@ -17,7 +18,7 @@
 //     penumbra  Rp = 1.01 pi_M + pi_S + s_S,
 //     umbra     Ru = 1.01 pi_M + pi_S - s_S,
 // as angles at the Earth's centre, pi_M = asin(a / r_Moon), pi_S and s_S the
-// Sun's parallax and semidiameter, a = 6378.14 km (moonrise.h), the Sun's
+// Sun's parallax and semidiameter, a = 6378.14 km (altitude_search.h), the Sun's
 // radius 696000 km; Chauvenet's 1/50 of the radii (the Astronomical
 // Almanac's) would make the umbra 9" and the penumbra 48" larger, the umbral
 // magnitudes 0.005 and the penumbral 0.026 more.

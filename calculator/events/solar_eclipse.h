@@ -2,7 +2,7 @@
 // at a place.
 // Over the Earth (SolarEclipseNear; in: a true new moon, Julian day UT):
 // the shadow's axis is the line from the apparent Sun through the apparent
-// Moon (geocentric, of date); the Earth is the ellipsoid of moonrise.h,
+// Moon (geocentric, of date); the Earth is the ellipsoid of altitude_search.h,
 // made a sphere of radius a = 6378.14 km by stretching the coordinates along
 // its axis by a/b, the fundamental-plane device of Besselian elements
 // (Explanatory Supplement to the Astronomical Almanac, 1992, ch. 8). With
@@ -20,7 +20,7 @@
 //    is in the umbra or the antumbra (magnitude the ratio of diameters),
 //    else partial (magnitude the share of the Sun's diameter covered).
 // At a place (LocalSolarEclipseNear): the observer on the ellipsoid at
-// height 0 (moonrise.h's), the topocentric Moon and Sun, their semidiameters
+// height 0 (the moonrise's, altitude_search.h), the topocentric Moon and Sun, their semidiameters
 // from their topocentric distances (the Moon's radius k a, eclipse_geometry.h,
 // the Sun's 696000 km); the maximum is the least separation d of the
 // centres, the contacts C1 and C4 are d = s_M + s_S; magnitude
