@@ -1,6 +1,8 @@
 #include "events/eclipse_events.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,15 @@ constexpr std::string_view LunarKindWords[] = {"", "penumbral", "partial", "tota
 constexpr std::string_view SolarKindWords[] = {"", "partial", "annular", "total", "hybrid"};
 constexpr std::string_view LunarContactWords[] = {"P1", "U1", "U2", "U3", "U4", "P4"};
 
+// Three decimals, as every fraction of the file, whatever the locale.
 std::string Fixed3(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
+    std::array<char, 32> text{};
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3)
+            .ptr;
+    const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
     // No "-0.000": a magnitude that rounds to nothing has no sign.
-    return std::string_view(text) == "-0.000" ? std::string("0.000") : std::string(text);
+    return written == "-0.000" ? std::string("0.000") : std::string(written);
 }
 
 std::string YesNo(bool yes) {

@@ -480,6 +480,17 @@ TEST(EclipseEventsTest, DetailsAreTheFilesWords) {
         }
     }
     EXPECT_EQ(contacts, (std::vector<std::string>{"P1", "U1", "U2", "U3", "U4", "P4"}));
+    // The penumbral eclipse of 20 February 2027: its umbral magnitude is
+    // how far the Moon stays from the umbra, below 0, and no U contact.
+    std::vector<SkyEvent> penumbral;
+    ASSERT_TRUE(
+        AddEclipseEvents({2461450.5, 2461465.5, span.latitude, span.longitude, 600}, penumbral)
+            .converged);
+    ASSERT_EQ(penumbral.size(), 3U);  // greatest, P1, P4
+    EXPECT_EQ(Detail(penumbral[0], "type"), "penumbral");
+    EXPECT_EQ(Detail(penumbral[0], "umbral_magnitude").front(), '-');
+    EXPECT_LT(std::stod(Detail(penumbral[0], "umbral_magnitude")), 0.0);
+    EXPECT_GT(std::stod(Detail(penumbral[0], "penumbral_magnitude")), 0.0);
     // An empty or reversed span has no events.
     std::vector<SkyEvent> none;
     EXPECT_TRUE(
