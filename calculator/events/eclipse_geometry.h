@@ -5,6 +5,8 @@
 // Julian day UT (TT through Delta-T). The Moon's size for the eclipses
 // lives here (the Sun's and the Earth's in altitude_search.h), their
 // searches' caps in search_caps.h.
+// Accuracy: the positions' (sky/ and the README's "The sky rule": the Moon
+// within 0.5" median, 2.9" worst of python3-ephem's, 1800-2100).
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,8 @@
 // gives, then the whole reach.
 // Both capped (search_caps.h); each says whether it converged. Templates
 // over the function: nothing is allocated.
+// Accuracy: each instant to EclipseToleranceDays (0.009 s) of the
+// function's own minimum or root.
 #pragma once
 
 #include <cmath>
