@@ -1,0 +1,81 @@
+// A body's apparent geocentric ecliptic longitude of date as a smooth
+// function of universal time, for the many evaluations of the sign and
+// aspect searches; the precise value for the last step of each.
+// The precise longitude (sky/: ELP 2000-82B, VSOP87, Meeus's Pluto, at
+// TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
+// (each body's NodeDays apart) and the polynomial through the 8 nearest
+// nodes (degree 7) gives it between them; the fixed grid makes every value
+// independent of where a search started. The nodes live in a ring in the
+// record: no allocation.
+// Interpolation error (LongitudeTrackTest): under 0.13" for the Moon, under
+// 0.01" for the Sun and the planets.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace mirzel::events {
+
+enum class Body : std::uint8_t {
+    Moon,
+    Sun,
+    Mercury,
+    Venus,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune,
+    Pluto
+};
+
+inline constexpr std::size_t BodyCount = 10;
+
+struct BodyRow {
+    Body body;
+    std::string_view word;  // as the events file writes it
+    double nodeDays;        // the track's grid
+};
+
+// The grids keep the degree-7 polynomial's error under a hundredth of an arc
+// second for the planets, whose fastest geocentric turns (Mercury's and
+// Venus's retrograde loops) take weeks.
+inline constexpr std::array<BodyRow, BodyCount> BodyRows{{
+    {Body::Moon, "moon", 0.75},
+    {Body::Sun, "sun", 4.0},
+    {Body::Mercury, "mercury", 2.0},
+    {Body::Venus, "venus", 2.0},
+    {Body::Mars, "mars", 4.0},
+    {Body::Jupiter, "jupiter", 8.0},
+    {Body::Saturn, "saturn", 8.0},
+    {Body::Uranus, "uranus", 8.0},
+    {Body::Neptune, "neptune", 8.0},
+    {Body::Pluto, "pluto", 8.0},
+}};
+
+constexpr std::string_view BodyWord(Body body) {
+    return BodyRows[static_cast<std::size_t>(body)].word;
+}
+
+// The apparent geocentric ecliptic longitude of date, radians in [0, 2pi),
+// from the precise positions at a Julian day UT.
+double PreciseLongitude(Body body, double julianDayUt);
+
+inline constexpr std::size_t TrackSpan = 8;                  // nodes of one interpolation
+inline constexpr std::size_t TrackLead = TrackSpan / 2 - 1;  // nodes before u's
+inline constexpr std::size_t TrackRing = TrackSpan + 2;
+
+struct LongitudeTrack {
+    Body body = Body::Moon;
+    std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
+    std::array<double, TrackRing> longitude{};
+    std::array<bool, TrackRing> filled{};
+    std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
+};
+
+// The longitude from the track's polynomial, radians in [0, 2pi).
+double TrackedLongitude(LongitudeTrack& track, double julianDayUt);
+
+}  // namespace mirzel::events

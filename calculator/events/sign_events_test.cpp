@@ -1,0 +1,184 @@
+// The Moon's ingresses and its periods without course against independent
+// programs: sign_events_reference.txt is what sign_events_reference.py
+// wrote from python3-ephem and libswe, by a search of its own. Instants are
+// compared in TT, each program's own Delta-T taken off, so that Delta-T stays
+// out of it. Tolerances say why they are that size; medians and the worst
+// are printed for the record.
+#include "events/void_of_course.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "events/event_time_text.h"
+#include "events/longitude_track.h"
+#include "events/lunar_aspects.h"
+#include "events/sign_ingress.h"
+#include "sky/sky_positions.h"
+#include "testing/reference_rows.h"
+
+namespace mirzel::events {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+struct Spread {
+    std::vector<double> values;
+    void Add(double v) { values.push_back(std::fabs(v)); }
+    double Median() {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
+    double Worst() {
+        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    }
+};
+
+std::string Detail(const SkyEvent& event, std::string_view key) {
+    for (const EventDetail& detail : event.details) {
+        if (detail.key == key) {
+            return detail.value;
+        }
+    }
+    return "";
+}
+
+double Tt(double julianDayUt) {
+    return sky::TerrestrialTime(julianDayUt);
+}
+
+std::vector<SkyEvent> Events(double fromTt, double untilTt, VoidRule rule) {
+    // TT to UT closely enough for a span's ends.
+    const double fromUt = fromTt - sky::DeltaTSeconds(fromTt) / SecondsPerDay;
+    const double untilUt = untilTt - sky::DeltaTSeconds(untilTt) / SecondsPerDay;
+    std::vector<SkyEvent> events;
+    const EventsOutcome outcome = AddSignEvents({fromUt, untilUt, 0.0, 0.0, 180}, rule, events);
+    EXPECT_TRUE(outcome.converged) << "stopped at JD " << outcome.stoppedUt;
+    return events;
+}
+
+// The nearest event of a kind to an instant (TT), or nullptr.
+const SkyEvent* Nearest(const std::vector<SkyEvent>& events, SkyEventKind kind, double tt) {
+    const SkyEvent* best = nullptr;
+    for (const SkyEvent& event : events) {
+        if (event.kind == kind && (best == nullptr || std::fabs(Tt(event.julianDayUt) - tt) <
+                                                          std::fabs(Tt(best->julianDayUt) - tt))) {
+            best = &event;
+        }
+    }
+    return best;
+}
+
+constexpr double TenYearsFromTt = 2451545.0 + 20 * 365.25;  // 2020.0
+constexpr double TenYearsUntilTt = 2451545.0 + 30 * 365.25;
+
+}  // namespace
+
+// Ingresses: the Moon moves about 0.55" a second, so an instant is off by
+// 1.8 s for each arc second between the two Moons. ELP 2000-82B as kept here
+// and ephem's Moon differ by up to 2.3" over 1900-2100 (sky_positions_test),
+// and ephem's and the Moshier Moon by as much again between themselves: 5 s
+// at worst, 1 s for the median. A cusp taken of J2000 rather than of date,
+// or the nutation left out, moves an ingress by minutes.
+TEST(SignEventsTest, IngressesMatchTheOracle) {
+    std::map<double, int> oracle;  // tt -> sign
+    for (const std::vector<double>& r : ReadReferenceRows(SIGN_EVENTS_REFERENCE, "ingress")) {
+        ASSERT_EQ(r.size(), 2U);
+        oracle[r[0]] = static_cast<int>(r[1]);
+    }
+    ASSERT_GE(oracle.size(), 1600U) << SIGN_EVENTS_REFERENCE;
+    // The months every tenth year and the ten years, each as one span.
+    std::vector<SkyEvent> events;
+    double spanStart = oracle.begin()->first;
+    double last = spanStart;
+    auto run = [&](double from, double until) {
+        const std::vector<SkyEvent> more = Events(from - 0.5, until + 0.5, VoidRule::Traditional);
+        events.insert(events.end(), more.begin(), more.end());
+    };
+    for (const auto& [tt, sign] : oracle) {
+        if (tt - last > 40.0) {
+            run(spanStart, last);
+            spanStart = tt;
+        }
+        last = tt;
+    }
+    run(spanStart, last);
+    Spread early, ten;
+    for (const auto& [tt, sign] : oracle) {
+        const SkyEvent* mine = Nearest(events, SkyEventKind::MoonIngress, tt);
+        ASSERT_NE(mine, nullptr);
+        const double seconds = (Tt(mine->julianDayUt) - tt) * SecondsPerDay;
+        EXPECT_LT(std::fabs(seconds), 5.0) << "ingress at TT " << tt;
+        EXPECT_EQ(Detail(*mine, "sign"), SignWords[static_cast<std::size_t>(sign)]) << tt;
+        (tt >= TenYearsFromTt && tt < TenYearsUntilTt ? ten : early).Add(seconds);
+    }
+    EXPECT_LT(early.Median(), 1.0);
+    EXPECT_LT(ten.Median(), 1.0);
+    // Every ingress of ours is one of the oracle's: none found twice or made up.
+    std::size_t inTen = 0;
+    for (const SkyEvent& event : events) {
+        inTen += event.kind == SkyEventKind::MoonIngress &&
+                 Tt(event.julianDayUt) >= TenYearsFromTt && Tt(event.julianDayUt) < TenYearsUntilTt;
+    }
+    EXPECT_EQ(inTen, ten.values.size());
+    std::printf("ingresses 1900-2100: median %.2f s, worst %.2f s (%zu)\n", early.Median(),
+                early.Worst(), early.values.size());
+    std::printf("ingresses 2020-2029: median %.2f s, worst %.2f s (%zu)\n", ten.Median(),
+                ten.Worst(), ten.values.size());
+}
+
+// The periods without course over ten years under each rule: the same last
+// aspect and planet as the oracle every time; the start within what the two
+// Moons' and planets' places allow (the aspect's instant moves 1.9 s for each
+// arc second of either), the end as an ingress.
+TEST(SignEventsTest, VoidPeriodsMatchTheOracle) {
+    for (const VoidRule rule : {VoidRule::Traditional, VoidRule::Modern}) {
+        const int ruleNumber = rule == VoidRule::Modern ? 1 : 0;
+        const std::vector<SkyEvent> events = Events(TenYearsFromTt, TenYearsUntilTt, rule);
+        Spread start, end;
+        std::size_t periods = 0;
+        for (const std::vector<double>& r : ReadReferenceRows(SIGN_EVENTS_REFERENCE, "void")) {
+            ASSERT_EQ(r.size(), 5U);
+            if (static_cast<int>(r[0]) != ruleNumber) {
+                continue;
+            }
+            ++periods;
+            const double startTt = r[1];
+            const double endTt = r[2];
+            const int degrees = static_cast<int>(r[3]);
+            const int body = static_cast<int>(r[4]);
+            const SkyEvent* mine = Nearest(events, SkyEventKind::VoidOfCourse, startTt);
+            ASSERT_NE(mine, nullptr);
+            const std::string at = "period from TT " + std::to_string(startTt);
+            const std::string aspect(degrees < 0 ? AspectWord(Aspect::None)
+                                                 : AspectWord(AspectOfAngle(degrees)));
+            const std::string planet(body < 0 ? "none" : BodyWord(static_cast<Body>(body)));
+            EXPECT_EQ(Detail(*mine, "aspect"), aspect) << at;
+            EXPECT_EQ(Detail(*mine, "planet"), planet) << at;
+            const double startSeconds = (Tt(mine->julianDayUt) - startTt) * SecondsPerDay;
+            EXPECT_LT(std::fabs(startSeconds), 6.0) << at;
+            start.Add(startSeconds);
+            const SkyEvent* ingress = Nearest(events, SkyEventKind::MoonIngress, endTt);
+            ASSERT_NE(ingress, nullptr);
+            EXPECT_EQ(Detail(*mine, "end"), UtcText(ingress->julianDayUt)) << at;
+            const double endSeconds = (Tt(ingress->julianDayUt) - endTt) * SecondsPerDay;
+            EXPECT_LT(std::fabs(endSeconds), 5.0) << at;
+            end.Add(endSeconds);
+        }
+        ASSERT_GE(periods, 1300U);
+        EXPECT_LT(start.Median(), 1.0);
+        std::printf(
+            "%s rule, 2020-2029: %zu periods, start median %.3f s worst %.3f s, end "
+            "median %.2f s worst %.2f s\n",
+            ruleNumber == 1 ? "modern" : "traditional", periods, start.Median(), start.Worst(),
+            end.Median(), end.Worst());
+    }
+}
+
+}  // namespace mirzel::events

@@ -1,0 +1,41 @@
+// The Moon's sign ingresses: the instants at which its apparent geocentric
+// ecliptic longitude of date (sky::ApparentMoon: nutation, aberration and
+// light time included; tropical signs of date) crosses a multiple of 30
+// degrees.
+// In: a Julian day UT and the Moon's track. Out: the next ingress after it,
+// Julian day UT, and the sign entered (0 Aries .. 11 Pisces).
+// Method: FindCrossing (longitude_crossing.h) on the tracked longitude less
+// the next cusp, bracketed by the Moon's least speed (11.7 degrees a day:
+// a cusp lies at most MoonSignDays ahead), then polished on the precise one.
+// Accuracy: against python3-ephem's Moon, 1900-2100 (SignEventsTest on
+// sign_events_reference.txt): see the README's "The Moon in the signs".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "events/longitude_crossing.h"
+#include "events/longitude_track.h"
+
+namespace mirzel::events {
+
+// The table's abbreviations of the signs, 0 Aries .. 11 Pisces.
+inline constexpr std::array<std::string_view, 12> SignWords{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
+                                                            "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
+
+inline constexpr double SignRadians = sky::TwoPi / 12.0;
+// The Moon's least apparent speed is 11.76 degrees a day (at apogee): a
+// sign's 30 degrees take it at most 2.56 days.
+inline constexpr double MoonLeastRate = 11.5 * sky::RadiansPerDegree;  // radians a day
+inline constexpr double MoonSignDays = SignRadians / MoonLeastRate;
+
+struct Ingress {
+    Crossing crossing;
+    std::uint8_t sign = 0;  // the sign entered
+};
+
+// The first ingress after a Julian day UT.
+Ingress NextIngress(LongitudeTrack& moon, double afterUt);
+
+}  // namespace mirzel::events
