@@ -3,6 +3,9 @@
 // series summed whole at every step and staged, side by side (same table).
 // Beside it the same run under the sky rule (true new moon, visible
 // moonrise), in the same process so that the two times compare.
+// Beside it the Moon's ingresses and periods without course over the sky
+// rule's span (120 months from the true new moon before the birth) under
+// each rule, so that they compare with SkyRun.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -13,8 +16,11 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/lunar_days.h"
+#include "events/new_moon.h"
+#include "events/void_of_course.h"
 #include "testing/sample_run.h"
 
 namespace mirzel {
@@ -83,6 +89,22 @@ void SkyRun(benchmark::State& state) {
     std::filesystem::remove(ResultPath());
 }
 BENCHMARK(SkyRun)->ArgNames({"progressions"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void SignEvents(benchmark::State& state) {
+    const RunParameters parameters = HeavyRun(false, ResultPath());
+    const double fromUt =
+        events::NewMoonAtOrBefore(JulianDayUt(parameters.subject.birth)).julianDayUt;
+    const events::EventSpan span{fromUt, fromUt + 120 * events::SynodicMonthDays, 0.0, 0.0, 0};
+    const events::VoidRule rule =
+        state.range(0) != 0 ? events::VoidRule::Modern : events::VoidRule::Traditional;
+    std::vector<events::SkyEvent> out;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(events::AddSignEvents(span, rule, out));
+    }
+    state.counters["events"] = static_cast<double>(out.size());
+}
+BENCHMARK(SignEvents)->ArgNames({"modern"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

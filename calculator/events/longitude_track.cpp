@@ -15,7 +15,8 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
     const auto slot = static_cast<std::size_t>(((index % ring) + ring) % ring);
     if (!track.filled[slot] || track.index[slot] != index) {
         const double nodeDays = BodyRows[static_cast<std::size_t>(track.body)].nodeDays;
-        track.longitude[slot] = PreciseLongitude(track.body, static_cast<double>(index) * nodeDays);
+        track.longitude[slot] =
+            LongitudeLessNutation(track.body, static_cast<double>(index) * nodeDays);
         track.index[slot] = index;
         track.filled[slot] = true;
         ++track.precise;
@@ -25,19 +26,38 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
 
 }  // namespace
 
-double PreciseLongitude(Body body, double julianDayUt) {
-    const double tt = sky::TerrestrialTime(julianDayUt);
+namespace {
+
+double LongitudeWith(Body body, double tt, const sky::Nutation& nutation) {
     switch (body) {
     case Body::Moon:
-        return sky::ApparentMoon(tt).longitude;
+        return sky::ApparentMoonWithNutation(tt, nutation).longitude;
     case Body::Sun:
-        return sky::ApparentSun(tt).longitude;
+        return sky::ApparentSunWithNutation(tt, nutation).longitude;
     default:
         break;
     }
     const auto planet = static_cast<sky::Planet>(static_cast<std::size_t>(body) -
                                                  static_cast<std::size_t>(Body::Mercury));
-    return sky::ApparentPlanet(planet, tt).longitude;
+    return sky::ApparentPlanetWithNutation(planet, tt, nutation).longitude;
+}
+
+}  // namespace
+
+double PreciseLongitude(Body body, double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    return LongitudeWith(body, tt, sky::NutationAt(tt));
+}
+
+double LongitudeLessNutation(Body body, double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    sky::Nutation none = sky::NutationAt(tt);
+    none.longitude = 0.0;
+    return LongitudeWith(body, tt, none);
+}
+
+double NutationInLongitude(double julianDayUt) {
+    return sky::NutationAt(sky::TerrestrialTime(julianDayUt)).longitude;
 }
 
 double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {

@@ -1,14 +1,13 @@
 // A body's apparent geocentric ecliptic longitude of date as a smooth
 // function of universal time, for the many evaluations of the sign and
 // aspect searches; the precise value for the last step of each.
-// The precise longitude (sky/: ELP 2000-82B, VSOP87, Meeus's Pluto, at
-// TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
+// The precise longitude less the nutation (sky/: ELP 2000-82B, VSOP87,
+// Meeus's Pluto, at TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
 // (each body's NodeDays apart) and the polynomial through the 8 nearest
 // nodes (degree 7) gives it between them; the fixed grid makes every value
 // independent of where a search started. The nodes live in a ring in the
 // record: no allocation.
-// Interpolation error (LongitudeTrackTest): under 0.13" for the Moon, under
-// 0.01" for the Sun and the planets.
+// Interpolation error (LongitudeTrackTest): under 0.05" for every body.
 #pragma once
 
 #include <array>
@@ -39,17 +38,18 @@ struct BodyRow {
     double nodeDays;        // the track's grid
 };
 
-// The grids keep the degree-7 polynomial's error under a hundredth of an arc
-// second for the planets, whose fastest geocentric turns (Mercury's and
-// Venus's retrograde loops) take weeks.
+// The grids keep the degree-7 polynomial within 0.05" (a tenth of a second
+// of an aspect; each search's last steps take the precise Moon): Mercury's
+// retrograde loop near the Earth, and the Earth's monthly swing about the
+// Earth-Moon barycentre (up to 1.5" in Jupiter), set them.
 inline constexpr std::array<BodyRow, BodyCount> BodyRows{{
-    {Body::Moon, "moon", 0.75},
+    {Body::Moon, "moon", 1.0},
     {Body::Sun, "sun", 4.0},
-    {Body::Mercury, "mercury", 2.0},
-    {Body::Venus, "venus", 2.0},
+    {Body::Mercury, "mercury", 1.5},
+    {Body::Venus, "venus", 3.0},
     {Body::Mars, "mars", 4.0},
-    {Body::Jupiter, "jupiter", 8.0},
-    {Body::Saturn, "saturn", 8.0},
+    {Body::Jupiter, "jupiter", 6.0},
+    {Body::Saturn, "saturn", 6.0},
     {Body::Uranus, "uranus", 8.0},
     {Body::Neptune, "neptune", 8.0},
     {Body::Pluto, "pluto", 8.0},
@@ -63,9 +63,17 @@ constexpr std::string_view BodyWord(Body body) {
 // from the precise positions at a Julian day UT.
 double PreciseLongitude(Body body, double julianDayUt);
 
+// The same less the nutation in longitude (on the mean equinox of date),
+// which the tracks hold: the nutation's fortnightly terms would need nodes
+// closer than the planets' own motion does, and it cancels in an aspect.
+double LongitudeLessNutation(Body body, double julianDayUt);
+double NutationInLongitude(double julianDayUt);
+
 inline constexpr std::size_t TrackSpan = 8;                  // nodes of one interpolation
 inline constexpr std::size_t TrackLead = TrackSpan / 2 - 1;  // nodes before u's
-inline constexpr std::size_t TrackRing = TrackSpan + 2;
+// Room for the nodes of a whole sign's passage and the windows either side, so
+// that the searches of one sign never take a node twice.
+inline constexpr std::size_t TrackRing = 16;
 
 struct LongitudeTrack {
     Body body = Body::Moon;
@@ -75,7 +83,8 @@ struct LongitudeTrack {
     std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
 };
 
-// The longitude from the track's polynomial, radians in [0, 2pi).
+// The longitude less the nutation from the track's polynomial, radians in
+// [0, 2pi).
 double TrackedLongitude(LongitudeTrack& track, double julianDayUt);
 
 }  // namespace mirzel::events

@@ -64,10 +64,14 @@ AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, 
     return {rough, AspectOfAngle(degrees), degrees, rate};
 }
 
-Crossing PolishAspect(const AspectHit& hit, Body body) {
+Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body) {
     const double target = hit.degrees * sky::RadiansPerDegree;
+    // The body's track is within 0.01" of its precise place (a fiftieth of
+    // a second of the aspect), the Moon's within 0.005": the precise Moon
+    // settles the last millisecond.
     auto precise = [&](double t) {
-        return SignedAngle(PreciseLongitude(Body::Moon, t) - PreciseLongitude(body, t) - target);
+        return SignedAngle(LongitudeLessNutation(Body::Moon, t) - TrackedLongitude(body, t) -
+                           target);
     };
     return PolishCrossing(precise, hit.crossing, hit.rate);
 }

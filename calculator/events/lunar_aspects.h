@@ -9,8 +9,8 @@
 // planets 2.2 at most), so the difference grows by 20 to 40 degrees over
 // the interval and each aspect is the one root of a monotone function
 // between the interval's ends: FindCrossing on the tracks; PolishAspect
-// then takes the precise positions (longitude_crossing.h), for the aspects
-// that matter.
+// then takes the precise Moon (longitude_crossing.h), for the aspects that
+// matter.
 // Accuracy: against the oracle's positions, 1900-2100 (SignEventsTest): see
 // the README's "The Moon in the signs".
 #pragma once
@@ -48,7 +48,7 @@ struct AspectHit {
 // tracks alone (within a quarter of a second of the precise instant).
 AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt);
 
-// A tracked aspect's instant from the precise positions.
-Crossing PolishAspect(const AspectHit& hit, Body body);
+// A tracked aspect's instant from the precise Moon.
+Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body);
 
 }  // namespace mirzel::events

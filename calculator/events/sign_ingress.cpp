@@ -5,7 +5,8 @@
 namespace mirzel::events {
 
 Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
-    const double longitude = TrackedLongitude(moon, afterUt);
+    const double longitude =
+        sky::NormalizeRadians(TrackedLongitude(moon, afterUt) + NutationInLongitude(afterUt));
     // The next cusp strictly ahead: a Moon on a cusp has entered that sign.
     auto sign = static_cast<std::uint8_t>(std::floor(longitude / SignRadians) + 1.0);
     sign %= 12;

@@ -51,7 +51,7 @@ VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodie
         if (hits[i].aspect == Aspect::None || hits[i].crossing.julianDayUt < latest - NearTieDays) {
             continue;
         }
-        const Crossing precise = PolishAspect(hits[i], bodies[i].body);
+        const Crossing precise = PolishAspect(hits[i], bodies[i]);
         if (!precise.found) {
             return {precise, hits[i].aspect, bodies[i].body};
         }

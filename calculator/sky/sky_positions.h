@@ -7,6 +7,8 @@
 //   Nutation NutationAt(double julianDayTt);            IAU 1980 (nutation.h)
 //   EclipticPosition ApparentMoon(double julianDayTt);  ELP 2000-82B (moon_elp.h)
 //   EclipticPosition ApparentSun(double julianDayTt);   VSOP87 (sun_vsop.h)
+//   EclipticPosition ApparentPlanet(Planet, double julianDayTt);  VSOP87, Meeus's
+//                                                       Pluto (planets.h)
 //   double ApparentSiderealTime(double julianDayUt);    Greenwich (sidereal_time.h)
 //   EquatorialPosition EclipticToEquatorial(...)        (coordinates.h)
 //
@@ -20,6 +22,7 @@
 #include "sky/delta_t.h"
 #include "sky/moon_elp.h"
 #include "sky/nutation.h"
+#include "sky/planets.h"
 #include "sky/precession.h"
 #include "sky/sidereal_time.h"
 #include "sky/sun_vsop.h"
