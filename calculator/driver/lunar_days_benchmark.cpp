@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "events/new_moon.h"
 #include "events/void_of_course.h"

@@ -12,12 +12,6 @@
 
 namespace mirzel::events {
 
-namespace {
-
-constexpr double ArcSecondsPerRadian = 648000.0 / sky::Pi;
-
-}  // namespace
-
 // Over two years of each century's start, at instants between the nodes:
 // 0.05", the figure the header states (a tenth of a second of an aspect),
 // so a grid made coarser than its body allows fails here.

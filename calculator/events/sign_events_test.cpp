@@ -20,13 +20,12 @@
 #include "events/lunar_aspects.h"
 #include "events/sign_ingress.h"
 #include "sky/sky_positions.h"
+#include "sky/sky_time.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::events {
 
 namespace {
-
-constexpr double SecondsPerDay = 86400.0;
 
 struct Spread {
     std::vector<double> values;
@@ -54,9 +53,8 @@ double Tt(double julianDayUt) {
 }
 
 std::vector<SkyEvent> Events(double fromTt, double untilTt, VoidRule rule) {
-    // TT to UT closely enough for a span's ends.
-    const double fromUt = fromTt - sky::DeltaTSeconds(fromTt) / SecondsPerDay;
-    const double untilUt = untilTt - sky::DeltaTSeconds(untilTt) / SecondsPerDay;
+    const double fromUt = sky::UniversalTime(fromTt);
+    const double untilUt = sky::UniversalTime(untilTt);
     std::vector<SkyEvent> events;
     const EventsOutcome outcome = AddSignEvents({fromUt, untilUt, 0.0, 0.0, 180}, rule, events);
     EXPECT_TRUE(outcome.converged) << "stopped at JD " << outcome.stoppedUt;

@@ -11,7 +11,6 @@ namespace mirzel::sky {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
 constexpr double LightDaysPerAu = KmPerAu / SpeedOfLightKmPerS / SecondsPerDay;
 // The Sun's GM, au^3 / day^2 (the Gaussian constant squared).
 constexpr double SolarGm = 0.01720209895 * 0.01720209895;

@@ -22,8 +22,6 @@ namespace mirzel::sky {
 
 namespace {
 
-constexpr double ArcSecondsPerRadian = 648000.0 / Pi;
-
 enum class Oracle { Ephem, Swe };
 
 struct Case {
