@@ -16,7 +16,7 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
     if (!track.filled[slot] || track.index[slot] != index) {
         const double nodeDays = BodyRows[static_cast<std::size_t>(track.body)].nodeDays;
         track.longitude[slot] =
-            LongitudeLessNutation(track.body, static_cast<double>(index) * nodeDays);
+            LongitudeLessNutation(track.body, static_cast<double>(index) * nodeDays, track.earth);
         track.index[slot] = index;
         track.filled[slot] = true;
         ++track.precise;
@@ -28,7 +28,22 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
 
 namespace {
 
-double LongitudeWith(Body body, double tt, const sky::Nutation& nutation) {
+const sky::HeliocentricState& EarthAt(EarthCache& cache, double julianDayUt, double tt) {
+    for (std::size_t i = 0; i < EarthSlots; ++i) {
+        if (cache.filled[i] && cache.julianDayUt[i] == julianDayUt) {
+            return cache.state[i];
+        }
+    }
+    const std::size_t slot = cache.next;
+    cache.next = (cache.next + 1) % EarthSlots;
+    cache.julianDayUt[slot] = julianDayUt;
+    cache.state[slot] = sky::VsopState(sky::VsopBody::Earth, tt);
+    cache.filled[slot] = true;
+    return cache.state[slot];
+}
+
+double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutation& nutation,
+                     EarthCache* earth) {
     switch (body) {
     case Body::Moon:
         return sky::ApparentMoonWithNutation(tt, nutation).longitude;
@@ -39,6 +54,10 @@ double LongitudeWith(Body body, double tt, const sky::Nutation& nutation) {
     }
     const auto planet = static_cast<sky::Planet>(static_cast<std::size_t>(body) -
                                                  static_cast<std::size_t>(Body::Mercury));
+    if (earth != nullptr) {
+        return sky::ApparentPlanetFromEarth(planet, tt, EarthAt(*earth, julianDayUt, tt), nutation)
+            .longitude;
+    }
     return sky::ApparentPlanetWithNutation(planet, tt, nutation).longitude;
 }
 
@@ -46,14 +65,13 @@ double LongitudeWith(Body body, double tt, const sky::Nutation& nutation) {
 
 double PreciseLongitude(Body body, double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
-    return LongitudeWith(body, tt, sky::NutationAt(tt));
+    return LongitudeWith(body, julianDayUt, tt, sky::NutationAt(tt), nullptr);
 }
 
-double LongitudeLessNutation(Body body, double julianDayUt) {
-    const double tt = sky::TerrestrialTime(julianDayUt);
-    sky::Nutation none = sky::NutationAt(tt);
-    none.longitude = 0.0;
-    return LongitudeWith(body, tt, none);
+double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth) {
+    // The positions take only the nutation in longitude from it.
+    constexpr sky::Nutation None{0.0, 0.0, 0.0};
+    return LongitudeWith(body, julianDayUt, sky::TerrestrialTime(julianDayUt), None, earth);
 }
 
 double NutationInLongitude(double julianDayUt) {

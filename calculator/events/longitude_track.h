@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "sky/planets_vsop.h"
+
 namespace mirzel::events {
 
 enum class Body : std::uint8_t {
@@ -43,21 +45,33 @@ struct BodyRow {
 // retrograde loop near the Earth, and the Earth's monthly swing about the
 // Earth-Moon barycentre (up to 1.5" in Jupiter), set them.
 inline constexpr std::array<BodyRow, BodyCount> BodyRows{{
-    {Body::Moon, "moon", 1.0},
+    {Body::Moon, "moon", 1.25},
     {Body::Sun, "sun", 4.0},
-    {Body::Mercury, "mercury", 1.5},
-    {Body::Venus, "venus", 3.0},
+    {Body::Mercury, "mercury", 2.0},
+    {Body::Venus, "venus", 4.0},
     {Body::Mars, "mars", 4.0},
     {Body::Jupiter, "jupiter", 6.0},
-    {Body::Saturn, "saturn", 6.0},
+    {Body::Saturn, "saturn", 7.0},
     {Body::Uranus, "uranus", 8.0},
-    {Body::Neptune, "neptune", 8.0},
-    {Body::Pluto, "pluto", 8.0},
+    {Body::Neptune, "neptune", 10.0},
+    {Body::Pluto, "pluto", 10.0},
 }};
 
 constexpr std::string_view BodyWord(Body body) {
     return BodyRows[static_cast<std::size_t>(body)].word;
 }
+
+// The Earth's heliocentric state at the nodes' instants, which the planets'
+// grids share (multiples of 1.5 and of 4 days): one VSOP87 Earth for several
+// planets. A ring of the last EarthSlots instants; no allocation.
+inline constexpr std::size_t EarthSlots = 32;
+
+struct EarthCache {
+    std::array<double, EarthSlots> julianDayUt{};
+    std::array<sky::HeliocentricState, EarthSlots> state{};
+    std::array<bool, EarthSlots> filled{};
+    std::size_t next = 0;
+};
 
 // The apparent geocentric ecliptic longitude of date, radians in [0, 2pi),
 // from the precise positions at a Julian day UT.
@@ -66,17 +80,18 @@ double PreciseLongitude(Body body, double julianDayUt);
 // The same less the nutation in longitude (on the mean equinox of date),
 // which the tracks hold: the nutation's fortnightly terms would need nodes
 // closer than the planets' own motion does, and it cancels in an aspect.
-double LongitudeLessNutation(Body body, double julianDayUt);
+double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth = nullptr);
 double NutationInLongitude(double julianDayUt);
 
-inline constexpr std::size_t TrackSpan = 8;                  // nodes of one interpolation
+inline constexpr std::size_t TrackSpan = 12;                 // nodes of one interpolation
 inline constexpr std::size_t TrackLead = TrackSpan / 2 - 1;  // nodes before u's
 // Room for the nodes of a whole sign's passage and the windows either side, so
 // that the searches of one sign never take a node twice.
-inline constexpr std::size_t TrackRing = 16;
+inline constexpr std::size_t TrackRing = 20;
 
 struct LongitudeTrack {
     Body body = Body::Moon;
+    EarthCache* earth = nullptr;                  // shared by the planets' tracks, or none
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
     std::array<double, TrackRing> longitude{};
     std::array<bool, TrackRing> filled{};

@@ -5,8 +5,10 @@
 namespace mirzel::events {
 
 Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
-    const double longitude =
-        sky::NormalizeRadians(TrackedLongitude(moon, afterUt) + NutationInLongitude(afterUt));
+    // The nutation of the search's start held for its two or three days: it
+    // moves by 0.6" at most there, which the precise steps take off.
+    const double nutation = NutationInLongitude(afterUt);
+    const double longitude = sky::NormalizeRadians(TrackedLongitude(moon, afterUt) + nutation);
     // The next cusp strictly ahead: a Moon on a cusp has entered that sign.
     auto sign = static_cast<std::uint8_t>(std::floor(longitude / SignRadians) + 1.0);
     sign %= 12;
@@ -14,7 +16,7 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
     const double ahead = sky::NormalizeRadians(cusp - longitude);
     const double untilUt = afterUt + (ahead + 1e-9) / MoonLeastRate;
     auto tracked = [&](double t) {
-        return SignedAngle(TrackedLongitude(moon, t) - cusp);
+        return SignedAngle(TrackedLongitude(moon, t) + nutation - cusp);
     };
     const Crossing rough = FindCrossing(tracked, afterUt, untilUt);
     if (!rough.found) {

@@ -4,9 +4,10 @@
 // degrees.
 // In: a Julian day UT and the Moon's track. Out: the next ingress after it,
 // Julian day UT, and the sign entered (0 Aries .. 11 Pisces).
-// Method: FindCrossing (longitude_crossing.h) on the tracked longitude less
-// the next cusp, bracketed by the Moon's least speed (11.7 degrees a day:
-// a cusp lies at most MoonSignDays ahead), then polished on the precise one.
+// Method: FindCrossing (longitude_crossing.h) on the tracked longitude (the
+// nutation of the start held) less the next cusp, bracketed by the Moon's
+// least speed (11.7 degrees a day: a cusp lies at most MoonSignDays ahead),
+// then polished on the precise one.
 // Accuracy: against python3-ephem's Moon, 1900-2100 (SignEventsTest on
 // sign_events_reference.txt): see the README's "The Moon in the signs".
 #pragma once

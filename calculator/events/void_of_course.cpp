@@ -87,9 +87,11 @@ SkyEvent VoidEvent(const VoidStart& start, double endUt, int zoneMinutes) {
 EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out) {
     LongitudeTrack moon{};
     moon.body = Body::Moon;
+    EarthCache earth{};
     std::array<LongitudeTrack, ModernBodies.size()> tracks{};
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         tracks[i].body = ModernBodies[i];
+        tracks[i].earth = &earth;
     }
     const std::size_t count = rule == VoidRule::Modern ? ModernBodies.size() : TraditionalCount;
     const std::span<LongitudeTrack> bodies(tracks.data(), count);

@@ -45,7 +45,12 @@ Vector3 Earlier(const HeliocentricState& state, double days) {
 
 EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
                                             const Nutation& nutation) {
-    const HeliocentricState earth = VsopState(VsopBody::Earth, julianDayTt);
+    return ApparentPlanetFromEarth(planet, julianDayTt, VsopState(VsopBody::Earth, julianDayTt),
+                                   nutation);
+}
+
+EclipticPosition ApparentPlanetFromEarth(Planet planet, double julianDayTt,
+                                         const HeliocentricState& earth, const Nutation& nutation) {
     const HeliocentricState body = StateOf(planet, julianDayTt);
     // Two passes: the first light time errs by the distance's change over it
     // (under 2e-4 of it), the second by its square.

@@ -26,6 +26,7 @@
 
 #include "sky/coordinates.h"
 #include "sky/nutation.h"
+#include "sky/planets_vsop.h"
 
 namespace mirzel::sky {
 
@@ -38,5 +39,11 @@ inline constexpr std::array<Planet, 8> Planets{Planet::Mercury, Planet::Venus,  
 EclipticPosition ApparentPlanet(Planet planet, double julianDayTt);
 EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
                                             const Nutation& nutation);
+
+// The same from the Earth's heliocentric state at that instant
+// (VsopState(VsopBody::Earth, julianDayTt)), for a caller who keeps one for
+// several planets.
+EclipticPosition ApparentPlanetFromEarth(Planet planet, double julianDayTt,
+                                         const HeliocentricState& earth, const Nutation& nutation);
 
 }  // namespace mirzel::sky
