@@ -15,8 +15,8 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
     const auto slot = static_cast<std::size_t>(((index % ring) + ring) % ring);
     if (!track.filled[slot] || track.index[slot] != index) {
         const double nodeDays = BodyRows[static_cast<std::size_t>(track.body)].nodeDays;
-        track.longitude[slot] =
-            LongitudeLessNutation(track.body, static_cast<double>(index) * nodeDays, track.earth);
+        track.longitude[slot] = LongitudeLessNutation(
+            track.body, static_cast<double>(index) * nodeDays, track.earth, track.heliocentric);
         track.index[slot] = index;
         track.filled[slot] = true;
         ++track.precise;
@@ -43,7 +43,7 @@ const sky::HeliocentricState& EarthAt(EarthCache& cache, double julianDayUt, dou
 }
 
 double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutation& nutation,
-                     EarthCache* earth) {
+                     EarthCache* earth, HeliocentricTrack* heliocentric) {
     switch (body) {
     case Body::Moon:
         return sky::ApparentMoonWithNutation(tt, nutation).longitude;
@@ -55,7 +55,11 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
     const auto planet = static_cast<sky::Planet>(static_cast<std::size_t>(body) -
                                                  static_cast<std::size_t>(Body::Mercury));
     if (earth != nullptr) {
-        return sky::ApparentPlanetFromEarth(planet, tt, EarthAt(*earth, julianDayUt, tt), nutation)
+        const sky::HeliocentricState state = heliocentric != nullptr
+                                                 ? TrackedState(*heliocentric, julianDayUt)
+                                                 : sky::PlanetState(planet, tt);
+        return sky::ApparentPlanetFromStates(planet, tt, EarthAt(*earth, julianDayUt, tt), state,
+                                             nutation)
             .longitude;
     }
     return sky::ApparentPlanetWithNutation(planet, tt, nutation).longitude;
@@ -65,17 +69,38 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
 
 double PreciseLongitude(Body body, double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
-    return LongitudeWith(body, julianDayUt, tt, sky::NutationAt(tt), nullptr);
+    return LongitudeWith(body, julianDayUt, tt, sky::NutationAt(tt), nullptr, nullptr);
 }
 
-double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth) {
+double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth,
+                             HeliocentricTrack* heliocentric) {
     // The positions take only the nutation in longitude from it.
     constexpr sky::Nutation None{0.0, 0.0, 0.0};
-    return LongitudeWith(body, julianDayUt, sky::TerrestrialTime(julianDayUt), None, earth);
+    return LongitudeWith(body, julianDayUt, sky::TerrestrialTime(julianDayUt), None, earth,
+                         heliocentric);
 }
 
 double NutationInLongitude(double julianDayUt) {
     return sky::NutationAt(sky::TerrestrialTime(julianDayUt)).longitude;
+}
+
+void LinkTracks(BodyTracks& tracks) {
+    for (std::size_t i = 0; i < BodyCount; ++i) {
+        const BodyRow& row = BodyRows[i];
+        LongitudeTrack& track = tracks.longitude[i];
+        track.body = row.body;
+        if (row.body == Body::Moon || row.body == Body::Sun) {
+            continue;
+        }
+        track.earth = &tracks.earth;
+        if (row.heliocentricDays > 0.0) {
+            HeliocentricTrack& heliocentric = tracks.heliocentric[i];
+            heliocentric.planet =
+                static_cast<sky::Planet>(i - static_cast<std::size_t>(Body::Mercury));
+            heliocentric.nodeDays = row.heliocentricDays;
+            track.heliocentric = &heliocentric;
+        }
+    }
 }
 
 double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "events/heliocentric_track.h"
 #include "sky/planets_vsop.h"
 
 namespace mirzel::events {
@@ -36,8 +37,9 @@ inline constexpr std::size_t BodyCount = 10;
 
 struct BodyRow {
     Body body;
-    std::string_view word;  // as the events file writes it
-    double nodeDays;        // the track's grid
+    std::string_view word;    // as the events file writes it
+    double nodeDays;          // the track's grid
+    double heliocentricDays;  // the heliocentric track's grid; 0: none
 };
 
 // The grids keep the degree-7 polynomial within 0.05" (a tenth of a second
@@ -45,16 +47,16 @@ struct BodyRow {
 // retrograde loop near the Earth, and the Earth's monthly swing about the
 // Earth-Moon barycentre (up to 1.5" in Jupiter), set them.
 inline constexpr std::array<BodyRow, BodyCount> BodyRows{{
-    {Body::Moon, "moon", 1.25},
-    {Body::Sun, "sun", 4.0},
-    {Body::Mercury, "mercury", 2.0},
-    {Body::Venus, "venus", 4.0},
-    {Body::Mars, "mars", 4.0},
-    {Body::Jupiter, "jupiter", 6.0},
-    {Body::Saturn, "saturn", 7.0},
-    {Body::Uranus, "uranus", 8.0},
-    {Body::Neptune, "neptune", 10.0},
-    {Body::Pluto, "pluto", 10.0},
+    {Body::Moon, "moon", 1.25, 0.0},
+    {Body::Sun, "sun", 4.0, 0.0},
+    {Body::Mercury, "mercury", 2.0, 2.0},
+    {Body::Venus, "venus", 4.0, 8.0},
+    {Body::Mars, "mars", 4.0, 16.0},
+    {Body::Jupiter, "jupiter", 6.0, 32.0},
+    {Body::Saturn, "saturn", 6.0, 32.0},
+    {Body::Uranus, "uranus", 8.0, 64.0},
+    {Body::Neptune, "neptune", 10.0, 64.0},
+    {Body::Pluto, "pluto", 10.0, 0.0},
 }};
 
 constexpr std::string_view BodyWord(Body body) {
@@ -80,7 +82,8 @@ double PreciseLongitude(Body body, double julianDayUt);
 // The same less the nutation in longitude (on the mean equinox of date),
 // which the tracks hold: the nutation's fortnightly terms would need nodes
 // closer than the planets' own motion does, and it cancels in an aspect.
-double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth = nullptr);
+double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth = nullptr,
+                             HeliocentricTrack* heliocentric = nullptr);
 double NutationInLongitude(double julianDayUt);
 
 inline constexpr std::size_t TrackSpan = 12;                 // nodes of one interpolation
@@ -91,12 +94,25 @@ inline constexpr std::size_t TrackRing = 20;
 
 struct LongitudeTrack {
     Body body = Body::Moon;
-    EarthCache* earth = nullptr;                  // shared by the planets' tracks, or none
+    EarthCache* earth = nullptr;  // shared by the planets' tracks, or none
+    // The planet's heliocentric track, with `earth`; or none: the series.
+    HeliocentricTrack* heliocentric = nullptr;
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
     std::array<double, TrackRing> longitude{};
     std::array<bool, TrackRing> filled{};
     std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
 };
+
+// Every body's track, the planets' on their heliocentric tracks and one
+// Earth: what a search over a span keeps. LinkTracks ties them together
+// (the record holds pointers into itself: link it where it stays).
+struct BodyTracks {
+    EarthCache earth;
+    std::array<HeliocentricTrack, BodyCount> heliocentric;
+    std::array<LongitudeTrack, BodyCount> longitude;
+};
+
+void LinkTracks(BodyTracks& tracks);
 
 // The longitude less the nutation from the track's polynomial, radians in
 // [0, 2pi).

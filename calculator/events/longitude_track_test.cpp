@@ -14,7 +14,8 @@ namespace mirzel::events {
 
 // Over two years of each century's start, at instants between the nodes:
 // 0.05", the figure the header states (a tenth of a second of an aspect),
-// so a grid made coarser than its body allows fails here.
+// so a grid made coarser than its body allows fails here; the planets on
+// their heliocentric tracks, as the searches take them.
 TEST(LongitudeTrackTest, StaysNearThePrecisePositions) {
     struct Case {
         Body body;
@@ -28,8 +29,9 @@ TEST(LongitudeTrackTest, StaysNearThePrecisePositions) {
     for (const Case& c : cases) {
         double worst = 0.0;
         for (const double start : {2415020.5, 2451545.0, 2488069.5}) {
-            LongitudeTrack track{};
-            track.body = c.body;
+            BodyTracks tracks{};
+            LinkTracks(tracks);
+            LongitudeTrack& track = tracks.longitude[static_cast<std::size_t>(c.body)];
             for (double t = start; t < start + 730.0; t += 0.2371) {
                 const double error = std::remainder(
                     TrackedLongitude(track, t) - LongitudeLessNutation(c.body, t), sky::TwoPi);

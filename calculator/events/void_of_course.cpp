@@ -13,9 +13,9 @@ namespace mirzel::events {
 
 namespace {
 
-constexpr std::array<Body, 9> ModernBodies{Body::Sun,    Body::Mercury, Body::Venus,
-                                           Body::Mars,   Body::Jupiter, Body::Saturn,
-                                           Body::Uranus, Body::Neptune, Body::Pluto};
+// The planets of the rules follow the Moon in Body's order: the Sun to Saturn,
+// then Uranus to Pluto.
+constexpr std::size_t ModernCount = BodyCount - 1;
 constexpr std::size_t TraditionalCount = 6;  // the Sun to Saturn
 
 // An aspect found from the tracks within this of the latest is polished too,
@@ -35,7 +35,7 @@ struct VoidStart {
 // entry itself.
 VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodies, double entryUt,
                            double exitUt) {
-    std::array<AspectHit, ModernBodies.size()> hits{};
+    std::array<AspectHit, ModernCount> hits{};
     double latest = entryUt;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         hits[i] = LastAspect(moon, bodies[i], entryUt, exitUt);
@@ -85,16 +85,11 @@ SkyEvent VoidEvent(const VoidStart& start, double endUt, int zoneMinutes) {
 }  // namespace
 
 EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out) {
-    LongitudeTrack moon{};
-    moon.body = Body::Moon;
-    EarthCache earth{};
-    std::array<LongitudeTrack, ModernBodies.size()> tracks{};
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        tracks[i].body = ModernBodies[i];
-        tracks[i].earth = &earth;
-    }
-    const std::size_t count = rule == VoidRule::Modern ? ModernBodies.size() : TraditionalCount;
-    const std::span<LongitudeTrack> bodies(tracks.data(), count);
+    BodyTracks all{};
+    LinkTracks(all);
+    LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
+    const std::size_t count = rule == VoidRule::Modern ? ModernCount : TraditionalCount;
+    const std::span<LongitudeTrack> bodies(all.longitude.data() + 1, count);
 
     // The sign the Moon is in at the span's start began at most a sign's
     // passage before it.

@@ -19,13 +19,6 @@ constexpr std::array<VsopBody, 7> VsopBodies{VsopBody::Mercury, VsopBody::Venus,
                                              VsopBody::Jupiter, VsopBody::Saturn, VsopBody::Uranus,
                                              VsopBody::Neptune};
 
-HeliocentricState StateOf(Planet planet, double julianDayTt) {
-    if (planet == Planet::Pluto) {
-        return PlutoState(julianDayTt);
-    }
-    return VsopState(VsopBodies[static_cast<std::size_t>(planet)], julianDayTt);
-}
-
 double Length(const Vector3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
@@ -43,15 +36,22 @@ Vector3 Earlier(const HeliocentricState& state, double days) {
 
 }  // namespace
 
-EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
-                                            const Nutation& nutation) {
-    return ApparentPlanetFromEarth(planet, julianDayTt, VsopState(VsopBody::Earth, julianDayTt),
-                                   nutation);
+HeliocentricState PlanetState(Planet planet, double julianDayTt) {
+    if (planet == Planet::Pluto) {
+        return PlutoState(julianDayTt);
+    }
+    return VsopState(VsopBodies[static_cast<std::size_t>(planet)], julianDayTt);
 }
 
-EclipticPosition ApparentPlanetFromEarth(Planet planet, double julianDayTt,
-                                         const HeliocentricState& earth, const Nutation& nutation) {
-    const HeliocentricState body = StateOf(planet, julianDayTt);
+EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
+                                            const Nutation& nutation) {
+    return ApparentPlanetFromStates(planet, julianDayTt, VsopState(VsopBody::Earth, julianDayTt),
+                                    PlanetState(planet, julianDayTt), nutation);
+}
+
+EclipticPosition ApparentPlanetFromStates(Planet planet, double julianDayTt,
+                                          const HeliocentricState& earth,
+                                          const HeliocentricState& body, const Nutation& nutation) {
     // Two passes: the first light time errs by the distance's change over it
     // (under 2e-4 of it), the second by its square.
     double lightDays = 0.0;

@@ -40,10 +40,12 @@ EclipticPosition ApparentPlanet(Planet planet, double julianDayTt);
 EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
                                             const Nutation& nutation);
 
-// The same from the Earth's heliocentric state at that instant
-// (VsopState(VsopBody::Earth, julianDayTt)), for a caller who keeps one for
-// several planets.
-EclipticPosition ApparentPlanetFromEarth(Planet planet, double julianDayTt,
-                                         const HeliocentricState& earth, const Nutation& nutation);
+// The same from the heliocentric states of the Earth
+// (VsopState(VsopBody::Earth, julianDayTt)) and of the planet at that
+// instant (PlanetState), for a caller who keeps or interpolates them.
+HeliocentricState PlanetState(Planet planet, double julianDayTt);
+EclipticPosition ApparentPlanetFromStates(Planet planet, double julianDayTt,
+                                          const HeliocentricState& earth,
+                                          const HeliocentricState& body, const Nutation& nutation);
 
 }  // namespace mirzel::sky

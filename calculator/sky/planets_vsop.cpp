@@ -29,13 +29,6 @@ struct ValueAndRate {
     double rate;  // a millennium
 };
 
-// The rate needs far less than the value: it only carries a planet over
-// its light time (0.18 days at most), where 1e-6 au a day of error moves the
-// place by 0.01". So only the terms whose own rate |A C| reaches RateFloor
-// take a sine; the rest, with small amplitudes at slow frequencies, add less
-// than that together.
-constexpr double RateFloor = 1e-2;  // radians or au a millennium
-
 ValueAndRate Sum(const vsop::PowerSeries& series, double tau) {
     double value = 0.0;
     double rate = 0.0;
@@ -47,10 +40,7 @@ ValueAndRate Sum(const vsop::PowerSeries& series, double tau) {
         for (const vsop::Term& term : series[n]) {
             const double angle = term.b + term.c * tau;
             sum += term.a * std::cos(angle);
-            const double termRate = term.a * term.c;
-            if (std::fabs(termRate) >= RateFloor) {
-                derivative -= termRate * std::sin(angle);
-            }
+            derivative -= term.a * term.c * std::sin(angle);
         }
         value += power * sum;
         rate += powerBelow * sum + power * derivative;
