@@ -7,7 +7,8 @@
 // (degree 11) gives them between. A heliocentric orbit has no retrograde
 // loop and no monthly swing of the Earth about the Earth-Moon barycentre, so
 // the grids can be far wider than the geocentric ones: Mercury's, the
-// fastest and most eccentric, 2 days; Neptune's 64. The nodes live in a ring
+// fastest and most eccentric, 2.5 days; Neptune's 96 (longitude_track.h's
+// BodyRows). The nodes live in a ring
 // in the record: no allocation.
 // Interpolation error (LongitudeTrackTest, through the geocentric tracks
 // built on these): within the 0.05" of longitude_track.h.

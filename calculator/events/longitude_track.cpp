@@ -108,14 +108,21 @@ double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {
     const double position = julianDayUt / nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
     const double u = position - static_cast<double>(base);
+    if (!track.windowValid || track.windowBase != base) {
+        const double lead = NodeLongitude(track, base);
+        for (std::size_t i = 0; i < TrackSpan; ++i) {
+            const double node = NodeLongitude(
+                track, base - static_cast<std::int64_t>(TrackLead) + static_cast<std::int64_t>(i));
+            // Carried to within half a turn of the lead node's.
+            track.window[i] = node + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+        }
+        track.windowBase = base;
+        track.windowValid = true;
+    }
     const std::array<double, TrackSpan> weights = LagrangeWeights<TrackSpan>(u, TrackLead);
-    const double lead = NodeLongitude(track, base);
     double longitude = 0.0;
     for (std::size_t i = 0; i < TrackSpan; ++i) {
-        const double node = NodeLongitude(
-            track, base - static_cast<std::int64_t>(TrackLead) + static_cast<std::int64_t>(i));
-        // Carried to within half a turn of the lead node's.
-        longitude += weights[i] * (node + sky::TwoPi * std::round((lead - node) / sky::TwoPi));
+        longitude += weights[i] * track.window[i];
     }
     return sky::NormalizeRadians(longitude);
 }

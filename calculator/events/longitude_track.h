@@ -49,13 +49,13 @@ struct BodyRow {
 inline constexpr std::array<BodyRow, BodyCount> BodyRows{{
     {Body::Moon, "moon", 1.25, 0.0},
     {Body::Sun, "sun", 4.0, 0.0},
-    {Body::Mercury, "mercury", 2.0, 2.0},
-    {Body::Venus, "venus", 4.0, 8.0},
-    {Body::Mars, "mars", 4.0, 16.0},
-    {Body::Jupiter, "jupiter", 6.0, 32.0},
-    {Body::Saturn, "saturn", 6.0, 32.0},
-    {Body::Uranus, "uranus", 8.0, 64.0},
-    {Body::Neptune, "neptune", 10.0, 64.0},
+    {Body::Mercury, "mercury", 2.0, 2.5},
+    {Body::Venus, "venus", 4.0, 12.0},
+    {Body::Mars, "mars", 4.0, 24.0},
+    {Body::Jupiter, "jupiter", 6.0, 48.0},
+    {Body::Saturn, "saturn", 6.0, 48.0},
+    {Body::Uranus, "uranus", 8.0, 96.0},
+    {Body::Neptune, "neptune", 10.0, 96.0},
     {Body::Pluto, "pluto", 10.0, 0.0},
 }};
 
@@ -100,6 +100,10 @@ struct LongitudeTrack {
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
     std::array<double, TrackRing> longitude{};
     std::array<bool, TrackRing> filled{};
+    // The nodes of the last interpolation, carried on from its lead node's.
+    std::int64_t windowBase = 0;
+    bool windowValid = false;
+    std::array<double, TrackSpan> window{};
     std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
 };
 
