@@ -44,3 +44,41 @@ TEST(LongitudeTrackTest, StaysNearThePrecisePositions) {
 }
 
 }  // namespace mirzel::events
+
+namespace mirzel::events {
+
+// The search on differences whose roots are known: a root inside the
+// bracket to a millisecond, none when the bracket does not hold one, and a
+// polish that cannot settle reported as such.
+TEST(LongitudeCrossingTest, FindsKnownRootsAndReportsFailures) {
+    struct Case {
+        double root;   // Julian day of the crossing
+        double rate;   // radians a day
+        double curve;  // radians a day squared
+    };
+    const Case cases[] = {{2451545.3, 0.23, 0.0}, {2451545.9, 0.2, 0.02}, {2451546.0, 0.26, -0.03}};
+    for (const Case& c : cases) {
+        auto difference = [&](double t) {
+            const double x = t - c.root;
+            return SignedAngle(x * (c.rate + c.curve * x));
+        };
+        const Crossing found = FindCrossing(difference, 2451545.0, 2451547.5);
+        ASSERT_TRUE(found.found) << c.root;
+        EXPECT_NEAR(found.julianDayUt, c.root, 1e-3 / 86400.0) << c.root;
+        const Crossing polished =
+            PolishCrossing(difference, {found.julianDayUt + 1e-4, true}, c.rate);
+        ASSERT_TRUE(polished.found) << c.root;
+        EXPECT_NEAR(polished.julianDayUt, c.root, 1e-3 / 86400.0) << c.root;
+    }
+    auto rising = [](double t) {
+        return SignedAngle(0.2 * (t - 2451546.0));
+    };
+    // The root lies after the bracket, or the bracket starts past it.
+    EXPECT_FALSE(FindCrossing(rising, 2451545.0, 2451545.5).found);
+    EXPECT_FALSE(FindCrossing(rising, 2451546.5, 2451547.0).found);
+    // A rate a hundred times too small overshoots at every step.
+    EXPECT_FALSE(PolishCrossing(rising, {2451546.1, true}, 0.002).found);
+    EXPECT_FALSE(PolishCrossing(rising, {2451546.1, false}, 0.2).found);
+}
+
+}  // namespace mirzel::events

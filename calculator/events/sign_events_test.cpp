@@ -179,4 +179,90 @@ TEST(SignEventsTest, VoidPeriodsMatchTheOracle) {
     }
 }
 
+// The layout of the list over a year from the middle of a sign, under both
+// rules: ingresses in the span, one sign after another; a period for every
+// sign, the one going on at the span's start included, each inside its sign
+// and ending at the next ingress; and the modern rule's periods never
+// starting before the traditional rule's, the same wherever its last aspect
+// is to a traditional planet.
+TEST(SignEventsTest, PeriodsFollowTheIngresses) {
+    const double fromUt = 2460676.5 + 1.3;  // 2 January 2025, 7:12 UT
+    const EventSpan span{fromUt, fromUt + 365.0, 0.0, 0.0, 180};
+    std::vector<SkyEvent> lists[2];
+    for (const VoidRule rule : {VoidRule::Traditional, VoidRule::Modern}) {
+        std::vector<SkyEvent>& list = lists[rule == VoidRule::Modern ? 1 : 0];
+        const EventsOutcome outcome = AddSignEvents(span, rule, list);
+        ASSERT_TRUE(outcome.converged);
+        ASSERT_FALSE(list.empty());
+        // The sign the Moon is in at the start has its period first, before
+        // any ingress.
+        ASSERT_EQ(list.front().kind, SkyEventKind::VoidOfCourse);
+        int lastSign = -1;
+        double lastIngress = 0.0;
+        std::size_t ingresses = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const SkyEvent& event = list[i];
+            if (i > 0) {
+                EXPECT_GE(event.julianDayUt, list[i - 1].julianDayUt) << i;
+            }
+            if (event.kind == SkyEventKind::MoonIngress) {
+                ++ingresses;
+                EXPECT_GE(event.julianDayUt, span.fromUt);
+                EXPECT_LT(event.julianDayUt, span.untilUt);
+                const auto sign = static_cast<int>(
+                    std::find(SignWords.begin(), SignWords.end(), Detail(event, "sign")) -
+                    SignWords.begin());
+                if (lastSign >= 0) {
+                    EXPECT_EQ(sign, (lastSign + 1) % 12) << i;
+                }
+                lastSign = sign;
+                lastIngress = event.julianDayUt;
+                continue;
+            }
+            ASSERT_EQ(event.kind, SkyEventKind::VoidOfCourse);
+            if (lastIngress > 0.0) {
+                EXPECT_GE(event.julianDayUt, lastIngress) << i;
+            }
+            // The period ends at the next ingress, or after the span.
+            const auto next =
+                std::find_if(list.begin() + static_cast<std::ptrdiff_t>(i), list.end(),
+                             [](const SkyEvent& e) { return e.kind == SkyEventKind::MoonIngress; });
+            if (next != list.end()) {
+                EXPECT_EQ(Detail(event, "end"), UtcText(next->julianDayUt)) << i;
+                EXPECT_EQ(Detail(event, "end_local"), LocalText(next->julianDayUt, 180)) << i;
+            }
+            EXPECT_EQ(Detail(event, "aspect") == "none", Detail(event, "planet") == "none") << i;
+        }
+        EXPECT_GE(ingresses, 130U);
+    }
+    // Sign by sign, the two rules side by side.
+    std::vector<const SkyEvent*> periods[2];
+    for (int r = 0; r < 2; ++r) {
+        for (const SkyEvent& event : lists[r]) {
+            if (event.kind == SkyEventKind::VoidOfCourse) {
+                periods[r].push_back(&event);
+            }
+        }
+    }
+    // A period that the modern rule starts past the span's end is not in its
+    // list: the pairs go by their end.
+    ASSERT_GE(periods[0].size(), periods[1].size());
+    ASSERT_LE(periods[0].size(), periods[1].size() + 1);
+    const std::vector<std::string> outer{"uranus", "neptune", "pluto"};
+    std::size_t later = 0;
+    for (std::size_t i = 0; i < periods[1].size(); ++i) {
+        const SkyEvent& traditional = *periods[0][i];
+        const SkyEvent& modern = *periods[1][i];
+        ASSERT_EQ(Detail(traditional, "end"), Detail(modern, "end")) << i;
+        EXPECT_GE(modern.julianDayUt, traditional.julianDayUt) << i;
+        if (std::find(outer.begin(), outer.end(), Detail(modern, "planet")) == outer.end()) {
+            EXPECT_EQ(modern.julianDayUt, traditional.julianDayUt) << i;
+            EXPECT_EQ(Detail(modern, "planet"), Detail(traditional, "planet")) << i;
+        } else {
+            ++later;
+        }
+    }
+    EXPECT_GT(later, 10U);  // the outer planets do end some periods later
+}
+
 }  // namespace mirzel::events
