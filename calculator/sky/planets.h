@@ -10,7 +10,9 @@
 // as the Earth's velocity times the light time (the classical first-order
 // annual aberration, from the heliocentric velocity); then the IAU 1976
 // precession to date, the frame tie to FK5 and the nutation in longitude, as
-// for the Sun (sun_vsop.h).
+// for the Sun (sun_vsop.h). ApparentPlanetFromStates takes the two
+// heliocentric states from the caller, who may keep the Earth's for several
+// planets or interpolate the planet's.
 // Accuracy (PlanetsTest, 400 moments of 1900-2100, each planet against the
 // better of two oracles): Mercury 0.49", Venus 0.75", Mars 0.82" worst
 // against the Swiss Ephemeris' Moshier planets; Jupiter 0.63", Saturn 0.88",
