@@ -10,8 +10,8 @@
 // fastest and most eccentric, 2.5 days; Neptune's 96 (longitude_track.h's
 // BodyRows). The nodes live in a ring
 // in the record: no allocation.
-// Interpolation error (LongitudeTrackTest, through the geocentric tracks
-// built on these): within the 0.05" of longitude_track.h.
+// Accuracy (LongitudeTrackTest, through the geocentric tracks built on
+// these): within the 0.05" of longitude_track.h.
 #pragma once
 
 #include <array>

@@ -7,7 +7,8 @@
 // nodes (degree 7) gives it between them; the fixed grid makes every value
 // independent of where a search started. The nodes live in a ring in the
 // record: no allocation.
-// Interpolation error (LongitudeTrackTest): under 0.05" for every body.
+// Accuracy (LongitudeTrackTest, against the precise positions over
+// 1900-1902, 2000-2002 and 2100-2102): within 0.05" for every body.
 #pragma once
 
 #include <array>

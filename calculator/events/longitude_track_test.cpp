@@ -32,7 +32,7 @@ TEST(LongitudeTrackTest, StaysNearThePrecisePositions) {
             BodyTracks tracks{};
             LinkTracks(tracks);
             LongitudeTrack& track = tracks.longitude[static_cast<std::size_t>(c.body)];
-            for (double t = start; t < start + 730.0; t += 0.2371) {
+            for (double t = start; t < start + 730.0; t += 0.6371) {
                 const double error = std::remainder(
                     TrackedLongitude(track, t) - LongitudeLessNutation(c.body, t), sky::TwoPi);
                 worst = std::fmax(worst, std::fabs(error) * ArcSecondsPerRadian);

@@ -11,8 +11,9 @@
 // between the interval's ends: FindCrossing on the tracks; PolishAspect
 // then takes the precise Moon (longitude_crossing.h), for the aspects that
 // matter.
-// Accuracy: against the oracle's positions, 1900-2100 (SignEventsTest): see
-// the README's "The Moon in the signs".
+// Accuracy (SignEventsTest, the last aspects of 2020-2029 in each sign,
+// against python3-ephem's Moon and the better oracle for each planet):
+// 0.69 s median, 2.5 s worst, under either rule; mostly the Moon's.
 #pragma once
 
 #include <array>

@@ -8,8 +8,10 @@
 // nutation of the start held) less the next cusp, bracketed by the Moon's
 // least speed (11.7 degrees a day: a cusp lies at most MoonSignDays ahead),
 // then polished on the precise one.
-// Accuracy: against python3-ephem's Moon, 1900-2100 (SignEventsTest on
-// sign_events_reference.txt): see the README's "The Moon in the signs".
+// Accuracy (SignEventsTest, instants in TT against python3-ephem's Moon):
+// 0.62 s median, 3.7 s worst over 1900-2100; 0.64 s and 1.85 s over
+// 2020-2029. The seconds are the two lunar theories' (up to 2.3" apart, the
+// Moon moving 0.55" a second); the search itself settles to 1 ms.
 #pragma once
 
 #include <array>

@@ -14,8 +14,9 @@
 // modern rule's those and Uranus, Neptune and Pluto.
 // The outcome says whether every search converged; at the first that did
 // not, nothing after its instant is appended.
-// Accuracy: against the oracle over ten years under each rule, 2020-2029
-// (SignEventsTest): see the README's "The Moon in the signs".
+// Accuracy (SignEventsTest, 2020-2029, 1,603 periods under each rule): the
+// same aspect and planet as the oracle for every period; starts 0.69 s
+// median, 2.5 s worst; ends (the ingresses) 0.64 s median, 1.85 s worst.
 #pragma once
 
 #include <vector>
