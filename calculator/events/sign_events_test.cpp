@@ -265,4 +265,28 @@ TEST(SignEventsTest, PeriodsFollowTheIngresses) {
     EXPECT_GT(later, 10U);  // the outer planets do end some periods later
 }
 
+// Over the table's whole window of dates (75th century BC to 4000), where
+// VSOP87 and Pluto's series are summed far from their years: every search
+// converges and every sign of two months has its ingress and its period.
+TEST(SignEventsTest, ConvergesAcrossTheTablesDates) {
+    for (const double fromUt : {-999500.0, 1355807.5, 2086307.5, 2816787.5, 3181900.0}) {
+        for (const VoidRule rule : {VoidRule::Traditional, VoidRule::Modern}) {
+            std::vector<SkyEvent> list;
+            const EventsOutcome outcome =
+                AddSignEvents({fromUt, fromUt + 60.0, 0.0, 0.0, 0}, rule, list);
+            EXPECT_TRUE(outcome.converged) << fromUt;
+            const auto ingresses = std::count_if(list.begin(), list.end(), [](const SkyEvent& e) {
+                return e.kind == SkyEventKind::MoonIngress;
+            });
+            EXPECT_GE(ingresses, 21) << fromUt;
+            EXPECT_LE(ingresses, 28) << fromUt;
+            // A period for every sign begun, and the one going on at the start; the
+            // last sign's may start after the span.
+            const auto periods = static_cast<std::ptrdiff_t>(list.size()) - ingresses;
+            EXPECT_GE(periods, ingresses) << fromUt;
+            EXPECT_LE(periods, ingresses + 1) << fromUt;
+        }
+    }
+}
+
 }  // namespace mirzel::events
