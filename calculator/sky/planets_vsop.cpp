@@ -6,8 +6,8 @@
 #include <span>
 
 #include "sky/coordinates.h"
-#include "sky/vsop_earth_terms.h"
-#include "sky/vsop_planet_terms.h"
+#include "sky/generated/vsop_earth_terms.h"
+#include "sky/generated/vsop_planet_terms.h"
 
 namespace mirzel::sky {
 

@@ -1,8 +1,7 @@
 // The heliocentric places of the Earth and of Mercury to Neptune from the
 // planetary theory VSOP87 (Bretagnon & Francou 1988), version B: mean
-// ecliptic and equinox J2000, truncated by amplitude (vsop_earth_terms.h,
-// vsop_planet_terms.h: each term left out moves a geocentric direction by
-// less than 0.02").
+// ecliptic and equinox J2000, truncated by amplitude (generated/vsop_*.h:
+// each term left out moves a geocentric direction by less than 0.02").
 // In: Julian day (TT). Out: rectangular position (au) and velocity (au a
 // day), the velocity from the series' own derivative.
 // Accuracy: see planets.h (the geocentric apparent places built on these).

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sky/coordinates.h"
-#include "sky/pluto_terms.h"
+#include "sky/generated/pluto_terms.h"
 
 namespace mirzel::sky {
 

@@ -1,5 +1,5 @@
 // Pluto's heliocentric place from Meeus's periodic terms (Astronomical
-// Algorithms, 2nd ed., chapter 37; pluto_terms.h), mean ecliptic and equinox
+// Algorithms, 2nd ed., chapter 37; generated/pluto_terms.h), mean ecliptic and equinox
 // J2000.
 // In: Julian day (TT). Out: rectangular position (au) and velocity (au a
 // day), the velocity from the series' own derivative.

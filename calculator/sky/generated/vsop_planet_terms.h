@@ -14,7 +14,7 @@
 #include <array>
 #include <span>
 
-#include "sky/vsop_earth_terms.h"
+#include "sky/generated/vsop_earth_terms.h"
 
 namespace mirzel::sky::vsop {
 
