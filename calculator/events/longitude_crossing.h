@@ -8,7 +8,8 @@
 // Method: regula falsi with the Illinois modification (Dowell & Jarratt
 // 1971) on the tracked difference to a millisecond, then Newton steps on the
 // precise difference with the tracked rate, each checked to a millisecond.
-// Both searches are capped (CrossingStepCap, PolishStepCap).
+// Both searches are capped (search_caps.h: LongitudeStepCap,
+// LongitudePolishCap).
 // Accuracy: the precise difference's, as the step tolerance leaves it (1 ms):
 // see sign_ingress.h and lunar_aspects.h against the oracle.
 #pragma once
@@ -16,13 +17,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "events/search_caps.h"
 #include "sky/coordinates.h"
 
 namespace mirzel::events {
-
-inline constexpr std::uint8_t CrossingStepCap = 60;  // 8 to 12 in practice
-inline constexpr std::uint8_t PolishStepCap = 4;     // 1 or 2 in practice
-inline constexpr double CrossingToleranceDays = 1e-3 / 86400.0;
 
 struct Crossing {
     double julianDayUt = 0.0;
@@ -37,7 +35,8 @@ inline double SignedAngle(double x) {
 // The crossing in (fromUt, untilUt]; not found when the difference does not
 // go from below zero to zero or above over the bracket.
 template <typename Difference>
-Crossing FindCrossing(Difference&& difference, double fromUt, double untilUt) {
+Crossing FindCrossing(Difference&& difference, double fromUt, double untilUt,
+                      std::uint8_t stepCap = LongitudeStepCap) {
     double a = fromUt;
     double b = untilUt;
     double fa = difference(a);
@@ -47,9 +46,9 @@ Crossing FindCrossing(Difference&& difference, double fromUt, double untilUt) {
     }
     int side = 0;  // which end moved last, for the Illinois halving
     double last = a;
-    for (std::uint8_t step = 0; step < CrossingStepCap; ++step) {
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
         const double c = b - fb * (b - a) / (fb - fa);
-        if (b - a < CrossingToleranceDays || std::fabs(c - last) < CrossingToleranceDays) {
+        if (b - a < LongitudeToleranceDays || std::fabs(c - last) < LongitudeToleranceDays) {
             return {c, true};
         }
         last = c;
@@ -78,17 +77,18 @@ Crossing FindCrossing(Difference&& difference, double fromUt, double untilUt) {
 
 // Newton steps from a tracked crossing on the precise difference, with the
 // rate (radians a day) that the tracked one gives; not found when a step
-// stays above a millisecond after PolishStepCap of them.
+// stays above a millisecond after stepCap of them.
 template <typename Difference>
-Crossing PolishCrossing(Difference&& precise, Crossing tracked, double rate) {
+Crossing PolishCrossing(Difference&& precise, Crossing tracked, double rate,
+                        std::uint8_t stepCap = LongitudePolishCap) {
     if (!tracked.found || !(rate > 0.0)) {
         return {tracked.julianDayUt, false};
     }
     double t = tracked.julianDayUt;
-    for (std::uint8_t step = 0; step < PolishStepCap; ++step) {
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
         const double move = -precise(t) / rate;
         t += move;
-        if (std::fabs(move) < CrossingToleranceDays) {
+        if (std::fabs(move) < LongitudeToleranceDays) {
             return {t, true};
         }
     }

@@ -33,7 +33,8 @@ Aspect AspectOfAngle(int degrees) {
     }
 }
 
-AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt) {
+AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt,
+                     const SearchCaps& caps) {
     auto tracked = [&](double t) {
         return TrackedLongitude(moon, t) - TrackedLongitude(body, t);
     };
@@ -51,8 +52,8 @@ AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, 
         return {};
     }
     const double target = last * sky::RadiansPerDegree;
-    const Crossing rough =
-        FindCrossing([&](double t) { return SignedAngle(tracked(t) - target); }, fromUt, untilUt);
+    const Crossing rough = FindCrossing([&](double t) { return SignedAngle(tracked(t) - target); },
+                                        fromUt, untilUt, caps.longitudeSteps);
     const int degrees = last % 360;
     if (!rough.found) {
         return {rough, AspectOfAngle(degrees), degrees, 0.0};
@@ -64,7 +65,7 @@ AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, 
     return {rough, AspectOfAngle(degrees), degrees, rate};
 }
 
-Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body) {
+Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCaps& caps) {
     const double target = hit.degrees * sky::RadiansPerDegree;
     // The body's track is within 0.01" of its precise place (a fiftieth of
     // a second of the aspect), the Moon's within 0.005": the precise Moon
@@ -73,7 +74,7 @@ Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body) {
         return SignedAngle(LongitudeLessNutation(Body::Moon, t) - TrackedLongitude(body, t) -
                            target);
     };
-    return PolishCrossing(precise, hit.crossing, hit.rate);
+    return PolishCrossing(precise, hit.crossing, hit.rate, caps.longitudePolishSteps);
 }
 
 }  // namespace mirzel::events

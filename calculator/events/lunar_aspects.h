@@ -22,6 +22,7 @@
 
 #include "events/longitude_crossing.h"
 #include "events/longitude_track.h"
+#include "events/search_caps.h"
 
 namespace mirzel::events {
 
@@ -47,9 +48,10 @@ struct AspectHit {
 
 // The last aspect of the Moon to the body in (fromUt, untilUt], from the
 // tracks alone (within a quarter of a second of the precise instant).
-AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt);
+AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt,
+                     const SearchCaps& caps = {});
 
 // A tracked aspect's instant from the precise Moon.
-Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body);
+Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCaps& caps = {});
 
 }  // namespace mirzel::events

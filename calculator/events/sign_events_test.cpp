@@ -289,4 +289,31 @@ TEST(SignEventsTest, ConvergesAcrossTheTablesDates) {
     }
 }
 
+// A search held below what it needs stops the list where it got: not
+// converged, the instant it stopped at inside the span, nothing after it.
+TEST(SignEventsTest, ACapReachedStopsTheList) {
+    const double fromUt = 2460676.5;
+    const EventSpan span{fromUt, fromUt + 30.0, 0.0, 0.0, 0};
+    struct Case {
+        const char* what;
+        SearchCaps caps;
+    };
+    SearchCaps fewSteps;
+    fewSteps.longitudeSteps = 2;
+    SearchCaps noPolish;
+    noPolish.longitudePolishSteps = 0;
+    for (const Case& c : {Case{"crossing steps", fewSteps}, Case{"polish steps", noPolish}}) {
+        std::vector<SkyEvent> list;
+        const EventsOutcome outcome = AddSignEvents(span, VoidRule::Modern, list, c.caps);
+        EXPECT_FALSE(outcome.converged) << c.what;
+        EXPECT_GT(outcome.stoppedUt, fromUt - MoonSignDays) << c.what;
+        EXPECT_LT(outcome.stoppedUt, span.untilUt) << c.what;
+        for (const SkyEvent& event : list) {
+            EXPECT_LE(event.julianDayUt, outcome.stoppedUt) << c.what;
+        }
+    }
+    std::vector<SkyEvent> list;
+    EXPECT_TRUE(AddSignEvents(span, VoidRule::Modern, list).converged);
+}
+
 }  // namespace mirzel::events

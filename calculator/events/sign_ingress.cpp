@@ -4,7 +4,7 @@
 
 namespace mirzel::events {
 
-Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
+Ingress NextIngress(LongitudeTrack& moon, double afterUt, const SearchCaps& caps) {
     // The nutation of the search's start held for its two or three days: it
     // moves by 0.6" at most there, which the precise steps take off.
     const double nutation = NutationInLongitude(afterUt);
@@ -18,7 +18,7 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
     auto tracked = [&](double t) {
         return SignedAngle(TrackedLongitude(moon, t) + nutation - cusp);
     };
-    const Crossing rough = FindCrossing(tracked, afterUt, untilUt);
+    const Crossing rough = FindCrossing(tracked, afterUt, untilUt, caps.longitudeSteps);
     if (!rough.found) {
         return {rough, sign};
     }
@@ -30,7 +30,7 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt) {
     auto precise = [&](double t) {
         return SignedAngle(PreciseLongitude(Body::Moon, t) - cusp);
     };
-    return {PolishCrossing(precise, rough, rate), sign};
+    return {PolishCrossing(precise, rough, rate, caps.longitudePolishSteps), sign};
 }
 
 }  // namespace mirzel::events

@@ -20,6 +20,7 @@
 
 #include "events/longitude_crossing.h"
 #include "events/longitude_track.h"
+#include "events/search_caps.h"
 
 namespace mirzel::events {
 
@@ -39,6 +40,6 @@ struct Ingress {
 };
 
 // The first ingress after a Julian day UT.
-Ingress NextIngress(LongitudeTrack& moon, double afterUt);
+Ingress NextIngress(LongitudeTrack& moon, double afterUt, const SearchCaps& caps = {});
 
 }  // namespace mirzel::events

@@ -33,12 +33,12 @@ struct VoidStart {
 
 // The last aspect in the sign entered at entryUt and left at exitUt, or the
 // entry itself.
-VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodies, double entryUt,
-                           double exitUt) {
+VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodies,
+                           const SearchCaps& caps, double entryUt, double exitUt) {
     std::array<AspectHit, ModernCount> hits{};
     double latest = entryUt;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        hits[i] = LastAspect(moon, bodies[i], entryUt, exitUt);
+        hits[i] = LastAspect(moon, bodies[i], entryUt, exitUt, caps);
         if (hits[i].aspect != Aspect::None && !hits[i].crossing.found) {
             return {hits[i].crossing, hits[i].aspect, bodies[i].body};
         }
@@ -51,7 +51,7 @@ VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodie
         if (hits[i].aspect == Aspect::None || hits[i].crossing.julianDayUt < latest - NearTieDays) {
             continue;
         }
-        const Crossing precise = PolishAspect(hits[i], bodies[i]);
+        const Crossing precise = PolishAspect(hits[i], bodies[i], caps);
         if (!precise.found) {
             return {precise, hits[i].aspect, bodies[i].body};
         }
@@ -84,7 +84,8 @@ SkyEvent VoidEvent(const VoidStart& start, double endUt, int zoneMinutes) {
 
 }  // namespace
 
-EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out) {
+EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out,
+                            const SearchCaps& caps) {
     BodyTracks all{};
     LinkTracks(all);
     LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
@@ -93,9 +94,9 @@ EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<Sk
 
     // The sign the Moon is in at the span's start began at most a sign's
     // passage before it.
-    Ingress entry = NextIngress(moon, span.fromUt - MoonSignDays);
+    Ingress entry = NextIngress(moon, span.fromUt - MoonSignDays, caps);
     while (entry.crossing.found && entry.crossing.julianDayUt < span.untilUt) {
-        const Ingress exit = NextIngress(moon, entry.crossing.julianDayUt + PastIngressDays);
+        const Ingress exit = NextIngress(moon, entry.crossing.julianDayUt + PastIngressDays, caps);
         if (!exit.crossing.found) {
             return {false, exit.crossing.julianDayUt};
         }
@@ -105,7 +106,7 @@ EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<Sk
             out.push_back(IngressEvent(entry));
         }
         if (exitUt > span.fromUt) {
-            const VoidStart start = LastAspectInSign(moon, bodies, entryUt, exitUt);
+            const VoidStart start = LastAspectInSign(moon, bodies, caps, entryUt, exitUt);
             if (!start.crossing.found) {
                 return {false, start.crossing.julianDayUt};
             }

@@ -21,10 +21,13 @@
 
 #include <vector>
 
+#include "events/search_caps.h"
 #include "events/sky_event.h"
 
 namespace mirzel::events {
 
-EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out);
+// caps: for the tests that drive each search to its cap.
+EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out,
+                            const SearchCaps& caps = {});
 
 }  // namespace mirzel::events
