@@ -21,12 +21,12 @@
 #include "events/longitude_crossing.h"
 #include "events/longitude_track.h"
 #include "events/search_caps.h"
+#include "textfields/result_layout.h"
 
 namespace mirzel::events {
 
-// The table's abbreviations of the signs, 0 Aries .. 11 Pisces.
-inline constexpr std::array<std::string_view, 12> SignWords{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
-                                                            "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
+// The signs as the table abbreviates them, 0 Aries .. 11 Pisces.
+inline constexpr const std::array<std::string_view, 12>& SignWords = SignAbbreviations;
 
 inline constexpr double SignRadians = sky::TwoPi / 12.0;
 // The Moon's least apparent speed is 11.76 degrees a day (at apogee): a
