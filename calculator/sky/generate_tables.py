@@ -4,8 +4,8 @@ tables of a published source.
 
 The full tables of the lunar theory ELP 2000-82B, of the planetary theory
 VSOP87 (the Earth and the planets Mercury to Neptune), of Meeus's series for
-Pluto, of the IAU 1980 nutation and of the observed Delta-T are taken from Debian's source package of libnova (data only; none of its code is
-used):
+Pluto, of the IAU 1980 nutation and of the observed Delta-T are taken from
+Debian's source package of libnova (data only; none of its code is used):
 
     echo 'deb-src http://deb.debian.org/debian bookworm main' \\
         > /etc/apt/sources.list.d/debian-src.list && apt-get update
