@@ -20,18 +20,32 @@ namespace vestrel {
 
 namespace {
 
-// Which of two matching names of a place to show as the one that matched:
-// its own names (GeoNames' and the Russian one) first, else the shorter,
-// which reads more like a name of the place ("Москва" before "Москова").
+// Whether a name can stand in brackets beside a place's own: Latin letters
+// or the Russian alphabet, not Ukrainian or Belarusian spelling ("Сіті").
+bool IsShownAlias(QStringView name) {
+    for (const QChar c : name) {
+        if (c.script() != QChar::Script_Cyrillic)
+            continue;
+        const char16_t lower = c.toLower().unicode();
+        if (!((lower >= u'а' && lower <= u'я') || lower == u'ё'))
+            return false;
+    }
+    return true;
+}
+
+// Which of two matching names of a place, both in one group, to show as the
+// one that matched: its own names first, then an alias that can be shown,
+// else the shorter, which reads more like a name of the place ("Москва"
+// before "Москова").
 bool Preferred(const PlaceRecord& place, qsizetype candidate, qsizetype current) {
     if (current < 0)
         return true;
-    const auto own = [&place](qsizetype i) {
-        return i == 0 || i == place.russianName;
+    const auto rank = [&place](qsizetype i) {
+        return IsOwnName(place, i) ? 0 : IsShownAlias(place.names[i]) ? 1 : 2;
     };
-    if (own(candidate) != own(current))
-        return own(candidate);
-    return !own(current) && place.names[candidate].size() < place.names[current].size();
+    if (rank(candidate) != rank(current))
+        return rank(candidate) < rank(current);
+    return rank(current) > 0 && place.names[candidate].size() < place.names[current].size();
 }
 
 QString TwoDigits(int value) {
@@ -74,7 +88,7 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8) {
                                          QString::fromLatin1(fields[2])};
             continue;
         }
-        if (fields.size() < 8)
+        if (fields.size() < 10)
             continue;
         bool populationOk = false, latitudeOk = false, longitudeOk = false;
         PlaceRecord place;
@@ -85,14 +99,19 @@ PlaceIndex PlaceIndex::FromText(const QByteArray& utf8) {
             continue;
         place.countryCode = fields[3];
         place.zoneId = fields[4];
-        for (qsizetype i = 7; i < fields.size(); ++i) {
+        for (qsizetype i = 9; i < fields.size(); ++i) {
             place.names += QString::fromUtf8(fields[i]);
             place.folded += FoldPlaceName(place.names.back());
         }
-        bool russianOk = false;
-        const qsizetype russian = fields[6].toLongLong(&russianOk);
-        place.russianName =
-            russianOk && russian >= 0 && russian < place.names.size() ? russian : -1;
+        // An index into the names, -1 where the field is empty or out of range.
+        const auto nameIndex = [&place](const QByteArray& field) {
+            bool ok = false;
+            const qsizetype i = field.toLongLong(&ok);
+            return ok && i >= 0 && i < place.names.size() ? i : qsizetype{-1};
+        };
+        place.russianName = nameIndex(fields[6]);
+        place.englishName = nameIndex(fields[7]);
+        place.geoNamesOwn = std::clamp(fields[8].toLongLong(), 1LL, qint64{place.names.size()});
         if (const auto country = index.countries_.find(place.countryCode);
             country != index.countries_.end())
             place.country = &country->second;
@@ -149,56 +168,42 @@ std::vector<QByteArray> PlaceIndex::ZoneIds() const {
 
 std::vector<PlaceMatch> PlaceIndex::Find(QStringView typed, std::size_t limit) const {
     const QString key = FoldPlaceName(typed.trimmed());
-    std::vector<PlaceMatch> exact;
-    std::vector<bool> throughAlias;
-    std::vector<PlaceMatch> prefix;
-    std::vector<PlaceMatch> word;
+    // The groups in their order: exact, beginning, later word through the
+    // place's own names, then the same three through aliases.
+    enum { Exact, Beginning, LaterWord, ThroughAlias = 3, Groups = 6 };
+    std::vector<PlaceMatch> groups[Groups];
     const auto entries = key.isEmpty() ? starts_.end() : starts_.find(key.front().unicode());
     if (entries == starts_.end() || limit == 0)
-        return exact;
+        return {};
     // One pass over the starts of the typed letter, place by place in
-    // population order: an exact name may come after any number of prefix
-    // matches.
+    // population order; each place goes to the first group it has a match in.
     const std::vector<NameStart>& list = entries->second;
     for (std::size_t i = 0; i < list.size();) {
         const PlaceRecord& place = places_[list[i].place];
-        qsizetype whole = -1, start = -1, later = -1;
+        int group = Groups;
+        qsizetype best = -1;
         for (const quint32 at = list[i].place; i < list.size() && list[i].place == at; ++i) {
             const QString& name = place.folded[list[i].name];
             if (!QStringView(name).sliced(list[i].at).startsWith(key))
                 continue;
-            qsizetype& best = list[i].at > 0 ? later : name.size() == key.size() ? whole : start;
-            if (Preferred(place, list[i].name, best))
+            const int kind = list[i].at > 0                ? LaterWord
+                             : name.size() == key.size() ? Exact
+                                                         : Beginning;
+            const int candidate = kind + (IsOwnName(place, list[i].name) ? 0 : ThroughAlias);
+            if (candidate < group || (candidate == group && Preferred(place, list[i].name, best))) {
+                group = candidate;
                 best = list[i].name;
+            }
         }
-        if (whole >= 0) {
-            exact.push_back({&place, place.names[whole]});
-            throughAlias.push_back(whole != 0 && whole != place.russianName);
-        } else if (start >= 0) {
-            if (prefix.size() < limit)
-                prefix.push_back({&place, place.names[start]});
-        } else if (later >= 0 && word.size() < limit) {
-            word.push_back({&place, place.names[later]});
-        }
+        if (group < Groups && groups[group].size() < limit)
+            groups[group].push_back({&place, place.names[best]});
     }
-    // Of two as populous, the one whose own name it is first: GeoNames gives
-    // the City of London, with its alias "London", London's population.
-    std::vector<std::size_t> order(exact.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (exact[a].place->population != exact[b].place->population)
-            return exact[a].place->population > exact[b].place->population;
-        return !throughAlias[a] && throughAlias[b];
-    });
     std::vector<PlaceMatch> found;
     found.reserve(limit);
-    for (std::size_t i = 0; i < order.size() && found.size() < limit; ++i)
-        found.push_back(exact[order[i]]);
-    for (std::vector<PlaceMatch>* group : {&prefix, &word}) {
-        for (PlaceMatch& match : *group) {
+    for (std::vector<PlaceMatch>& group : groups) {
+        for (PlaceMatch& match : group) {
             if (found.size() == limit)
-                break;
+                return found;
             found.push_back(std::move(match));
         }
     }
@@ -218,10 +223,13 @@ bool LosesItsSign(double degrees) {
     return degrees < 0 && total > 0 && total < 3600;
 }
 
+bool IsOwnName(const PlaceRecord& place, qsizetype i) {
+    return i < place.geoNamesOwn || i == place.russianName || i == place.englishName;
+}
+
 QString PlaceName(const PlaceRecord& place, PlaceLanguage language) {
-    if (language == PlaceLanguage::Russian && place.russianName >= 0)
-        return place.names[place.russianName];
-    return place.names.front();
+    const qsizetype own = language == PlaceLanguage::Russian ? place.russianName : place.englishName;
+    return own >= 0 ? place.names[own] : place.names.front();
 }
 
 QString PlaceFieldName(const PlaceRecord& place, PlaceLanguage language) {
@@ -232,7 +240,7 @@ QString PlaceEntryText(const PlaceMatch& match, PlaceLanguage language, bool wit
     const PlaceRecord& place = *match.place;
     const QString name = PlaceName(place, language);
     QString text = name;
-    if (FoldPlaceName(match.name) != FoldPlaceName(name))
+    if (FoldPlaceName(match.name) != FoldPlaceName(name) && IsShownAlias(match.name))
         text += QStringLiteral(" (") + match.name + u')';
     text += QStringLiteral(" — ");
     if (place.region) {

@@ -30,6 +30,8 @@ struct PlaceRecord {
     QStringList names;           // GeoNames' own name first
     QStringList folded;          // FoldPlaceName of each name
     qsizetype russianName = -1;  // index of the Russian name in names; -1 for none
+    qsizetype englishName = -1;  // index of the current English name; -1: GeoNames' own
+    qsizetype geoNamesOwn = 1;   // names[0, geoNamesOwn): GeoNames' main and ASCII names
     QByteArray countryCode;      // ISO 3166-1, "RU"
     const PlaceArea* country = nullptr;
     const PlaceArea* region = nullptr;  // none where GeoNames gives none
@@ -60,10 +62,11 @@ public:
     // The index compiled into the program, read on first use.
     static const PlaceIndex& Builtin();
 
-    // Places with a name that is the typed text first (of two as populous,
-    // the one whose own name it is), then those with a name that starts with
-    // it, then those with a later word of a name that does; each group most
-    // populous first; at most limit places.
+    // Places with a name that is the typed text first, then those with a
+    // name that starts with it, then those with a later word of a name that
+    // does; each group most populous first; at most limit places. Matches
+    // through a place's own names (IsOwnName) come first, those through
+    // aliases after them, each in that order.
     std::vector<PlaceMatch> Find(QStringView typed, std::size_t limit) const;
 
     std::size_t Size() const { return places_.size(); }
@@ -85,8 +88,14 @@ private:
     std::unordered_map<char16_t, std::vector<NameStart>> starts_;  // by the folded first letter
 };
 
+// Whether names[i] is one of the place's own names: GeoNames' main and ASCII
+// names, its Russian and its English name; the others are aliases.
+bool IsOwnName(const PlaceRecord& place, qsizetype i);
+
 // The place's own name in the language: the Russian one where the place has
-// one, else GeoNames' name. An alias that matched never stands for it.
+// one, else GeoNames' name; under English the current English name where the
+// weather locations give one ("Kyiv"), else GeoNames' name. An alias that
+// matched never stands for it.
 QString PlaceName(const PlaceRecord& place, PlaceLanguage language);
 
 // What choosing the place writes into the city field: PlaceName with any
@@ -104,7 +113,9 @@ bool LosesItsSign(double degrees);
 
 // One line of the search's list: "Новосибирск — Новосибирская область,
 // Россия, 55°02′ с. ш., 82°56′ в. д."; a place found through another name
-// shows that name beside its own, "Лондон (London) — Англия, …". A region
+// shows that name beside its own, "Лондон (London) — Англия, …", where
+// that name is in Russian or Latin letters (an alias in Ukrainian or
+// Belarusian spelling finds the place but is not shown). A region
 // that reads as the place's name is left out ("Москва — Россия, …").
 // withSeconds gives the coordinates to the second.
 QString PlaceEntryText(const PlaceMatch& match, PlaceLanguage language, bool withSeconds = false);
