@@ -369,7 +369,8 @@ TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
     }
 }
 
-// Ctrl+C also leaves every line written so far in the file.
+// Ctrl+C also leaves every line written so far in the file, and on the
+// console.
 TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
     WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
     for (const int days : {1, 20, 300}) {
@@ -387,6 +388,9 @@ TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
         EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
         EXPECT_GE(TableLines(result), shown) << days;
         EXPECT_GE(shown, days) << days;
+        // The console's buffer is not lost either: it shows every day of
+        // the file but the one the stop may have come after.
+        EXPECT_GE(shown + 1, TableLines(result)) << days;
     }
 }
 
