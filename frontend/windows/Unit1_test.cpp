@@ -178,7 +178,8 @@ private slots:
         QVERIFY(fresh.EditFilename->text().isEmpty());
         QVERIFY(fresh.ResultText().isEmpty());
         QCOMPARE(fresh.windowTitle(), QStringLiteral("Vestrel"));
-        QVERIFY(!fresh.windowIcon().isNull());
+        fresh.show();
+        QTRY_VERIFY(!fresh.windowIcon().isNull());  // the program's, after the first paint
     }
 
     void layout_data() {
