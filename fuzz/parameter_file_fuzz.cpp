@@ -28,7 +28,7 @@ constexpr std::int32_t LongitudeArcLimit = 180 * 3600;
 constexpr std::int32_t SecondsPerDay = 86400;
 const std::string FileName = "fuzz.in";
 
-constexpr std::array<std::string_view, 9> Suffixes{
+constexpr std::array<std::string_view, 10> Suffixes{
     ": NAME must be defined in line 1",
     ": bad DATE defined in line 2",
     ": bad TIME defined in line 3",
@@ -38,9 +38,10 @@ constexpr std::array<std::string_view, 9> Suffixes{
     ": bad NUMBER_OF_MONTH defined in line 8",
     ": bad PROGR_FLAG defined in line 9",
     ": OUT_FILE_NAME must be defined in line 10",
+    ": bad OUT_FILE_NAME defined in line 10",
 };
 // The line (1-based) of each suffix above.
-constexpr std::array<std::size_t, 9> SuffixLines{1, 2, 3, 4, 6, 7, 8, 9, 10};
+constexpr std::array<std::size_t, 10> SuffixLines{1, 2, 3, 4, 6, 7, 8, 9, 10, 10};
 
 void RequireAxis(std::uint8_t precision, std::int32_t value, std::int32_t limit,
                  std::string_view what) {
@@ -105,11 +106,15 @@ Moment FilledMoment() {
 
 void CheckSplitter(std::string_view bytes) {
     const ParameterLines whole = SplitParameterLines(bytes);
-    Require(whole.ended <= ParameterLineCount + 1, "at most ten lines and line 11 end");
-    Require(whole.ruleLine.size() <= MaxRuleLineBytes + 1, "line 11 is read only a few bytes far");
+    Require(whole.ended <= ParameterLineCount + OptionalLineCount,
+            "at most the ten lines and the optional ones end");
+    for (const std::string& line : whole.optionalLines) {
+        Require(line.size() <= MaxOptionalLineBytes + 1, "an optional line is read only so far");
+    }
     for (const std::string& line : whole.lines) {
         Require(line.size() <= MaxLineBytes, "a line keeps at most 255 bytes");
         Require(line.find('\r') == std::string::npos, "a CR always ends a line");
+        Require(line.find('\n') == std::string::npos, "an LF always ends a line");
         Require(line.find('\x1a') == std::string::npos, "Ctrl-Z ends the text");
     }
     // The loader reads in pieces; a CR at the end of one piece and its LF at
@@ -119,7 +124,7 @@ void CheckSplitter(std::string_view bytes) {
     ParameterLines pieces;
     FeedParameterBytes(pieces, bytes.substr(0, cut));
     FeedParameterBytes(pieces, bytes.substr(cut));
-    Require(pieces.lines == whole.lines && pieces.ruleLine == whole.ruleLine &&
+    Require(pieces.lines == whole.lines && pieces.optionalLines == whole.optionalLines &&
                 pieces.ended == whole.ended && pieces.finished == whole.finished,
             "the lines do not depend on how the bytes are read");
 }
@@ -196,6 +201,10 @@ void CheckParsers(const std::string& line) {
             // Likewise degrees 1000, which only a longitude's four bytes can hold.
             Require(line.empty() != (precision != 0 || (!isLatitude && FirstNumber(line) == 1000)),
                     "an angle line is an angle exactly when it is not empty");
+            const std::size_t first = line.find_first_of("-0123456789");
+            const std::int32_t value = isLatitude ? m.place.latitude : m.place.longitude;
+            Require(first == std::string_view::npos || line[first] != '-' || value <= 0,
+                    "a minus before the degrees is south or west, 0 degrees included");
         } else {
             Require(m == FilledMoment(), "a refused angle line changes nothing");
         }
@@ -230,6 +239,23 @@ void CheckLoadedValues(const RunParameters& parameters) {
             "line 1 shows the name after 10 blanks");
 }
 
+void CheckOptionalValues(const ParameterLines& split, RunParameters& parameters) {
+    Require(!HoldsControlCharacter(parameters.resultFileName), "a result file name is plain");
+    const std::string message = CheckOptionalLines(split, parameters);
+    const std::string prefix = "Error in file " + FileName;
+    Require(message.empty() || message == prefix + ": bad RULE defined in line 11" ||
+                message == prefix + ": bad EVENTS defined in line 12" ||
+                message == prefix + ": bad VOID defined in line 13",
+            "an optional line's message is its own");
+    if (message.empty()) {
+        const std::string& events = parameters.eventsFileName;
+        Require(events.size() <= MaxLineBytes && !HoldsControlCharacter(events),
+                "an events file name is as plain as a result file name");
+        Require(events.empty() || (events.front() != ' ' && events.back() != ' '),
+                "an events file name is taken without the blanks about it");
+    }
+}
+
 void CheckLoader(const ParameterLines& split) {
     RunParameters parameters;
     parameters.parameterFileName = FileName;
@@ -237,6 +263,7 @@ void CheckLoader(const ParameterLines& split) {
     const std::string message = CheckParameterLines(split.lines, parameters);
     if (message.empty()) {
         CheckLoadedValues(parameters);
+        CheckOptionalValues(split, parameters);
         return;
     }
     const std::string prefix = "Error in file " + FileName;

@@ -7,7 +7,8 @@
 // cursor as they were, keeps in order what stood before the insertion's
 // first line break and after the cursor (nothing after it when the cursor
 // stands before a break: a text set whole), and stays as it is when cleaned
-// again; a parameter file made of such values has exactly ten lines.
+// again; a parameter file made of such values has its ten lines and the
+// three of the run's choices.
 #include <cstddef>
 #include <cstdint>
 
@@ -105,8 +106,11 @@ void CheckParameterText(const QString& value) {
                            &project.city, &project.shirota, &project.dolgota, &project.months})
         *field = value;
     const QByteArray text = BuildParameterText(project);
-    Require(text.count("\r\n") == 10 && text.count('\r') == 10 && text.count('\n') == 10,
-            "the parameter file has ten lines");
+    // The ten lines of the fields, the rule, the events file and its rule.
+    Require(text.count("\r\n") == 13 && text.count('\r') == 13 && text.count('\n') == 13,
+            "the parameter file has thirteen lines");
+    Require(text.endsWith("\r\nRULE=ASCENDANT\r\nEVENTS=temp.events\r\nVOID=TRADITIONAL\r\n"),
+            "the choices close it");
     Require(!text.contains('\0') && !text.contains('\x1A'), "no zero byte, no Ctrl+Z");
     Require(text.startsWith(EncodeCp1251(CleanFieldText(value)) + "\r\n"),
             "the first line is the value's first line");

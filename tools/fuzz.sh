@@ -16,7 +16,7 @@ cd "$root"
 
 seconds=${1:-15}
 [ $# -gt 0 ] && shift
-targets=${*:-parameter_file project_file result_file run_exchange result_table tz_file}
+targets=${*:-parameter_file project_file result_file run_exchange result_table tz_file events_file}
 build=$(mkdir -p "${FUZZ_BUILD:-build-fuzz}" && cd "${FUZZ_BUILD:-build-fuzz}" && pwd)
 jobs=${FUZZ_JOBS:-1}
 

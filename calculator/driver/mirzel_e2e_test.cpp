@@ -147,9 +147,10 @@ TEST_F(MirzelTest, BadParameterFilesStopWithTheirLine) {
          ": OUT_FILE_NAME must be defined in line 10"},
         {"eight lines", ParameterFileText({"A", "", "", "", "", "", "", "1"}),
          ": bad PROGR_FLAG defined in line 9"},
-        {"LF alone ends no line",
-         "Sample\n12 03 1975\n14 30\n3\nMoscow\n55 45\n37 37\n1\na\nr.out\n",
-         ": bad NUMBER_OF_MONTH defined in line 8"},
+        {"a tab in the result file's name", Parameters({{10, "r\tout"}}),
+         ": bad OUT_FILE_NAME defined in line 10"},
+        {"an escape in the result file's name", Parameters({{10, "r.out\x1b"}}),
+         ": bad OUT_FILE_NAME defined in line 10"},
         {"Ctrl-Z ends the text", "A\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\x1a\r\np\r\nr.out\r\n",
          ": bad PROGR_FLAG defined in line 9"},
         {"line 2 cut after 255 bytes", Parameters({{2, line2}}), ": bad DATE defined in line 2"},
@@ -248,9 +249,12 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
     };
     const Case cases[] = {
         {"explicit default", Parameters() + "RULE=ASCENDANT\r\n", Expect::SameTable},
-        {"any case, no line end", Parameters() + "rule=x\r\nRULE=Ascendant", Expect::SameTable},
+        {"any case, no line end", Parameters() + "RULE=Ascendant", Expect::SameTable},
         {"another text", Parameters() + "SKY\r\n", Expect::SameTable},
-        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::SameTable},
+        {"another key", Parameters() + "RULES=SKY\r\n", Expect::SameTable},
+        {"a key in small letters", Parameters() + "rule=SKY\r\n", Expect::Sky},
+        {"blanks and tabs about", Parameters() + " \tRULE = SKY\t \r\n", Expect::Sky},
+        {"a bad value in small letters", Parameters() + "rule=x\r\nRULE=SKY", Expect::BadRule},
         {"Ctrl-Z before it", Parameters() + "\x1aRULE=SKY\r\n", Expect::SameTable},
         {"as line 12", Parameters() + "anything\r\nRULE=SKY\r\n", Expect::SameTable},
         {"megabytes without a line end", Parameters() + std::string(2 * Limit, 'R'),
@@ -281,6 +285,226 @@ TEST_F(MirzelTest, LineElevenChoosesTheRuleInItsOwnFormOnly) {
             EXPECT_NE(result, ascendant) << c.what;
         }
         fs::remove(folder_ / "result.out");
+    }
+}
+
+// A line ends at LF with or without a CR before it: a file of a Linux
+// editor gives the table of the same lines with CR LF.
+TEST_F(MirzelTest, LinesEndAtLineFeedsToo) {
+    WriteFile(folder_ / "p.in", Parameters({{10, "r.out"}}) + "RULE=SKY\r\n");
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string sky = ReadFile(folder_ / "r.out");
+    ASSERT_NE(sky.find(", Rule = SKY\r\n"), std::string::npos);
+    fs::remove(folder_ / "r.out");
+
+    std::string lineFeeds = Parameters({{10, "r.out"}}) + "RULE=SKY\r\n";
+    for (std::size_t at = lineFeeds.find("\r\n"); at != std::string::npos;
+         at = lineFeeds.find("\r\n", at)) {
+        lineFeeds.erase(at, 1);
+    }
+    std::string tenthByLineFeed = Parameters({{10, "r.out"}}) + "RULE=SKY\r\n";
+    tenthByLineFeed.erase(tenthByLineFeed.find("r.out\r\n") + 5, 1);
+    for (const std::string& bytes : {lineFeeds, tenthByLineFeed}) {
+        WriteFile(folder_ / "p.in", bytes);
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(ReadFile(folder_ / "r.out"), sky);
+        EXPECT_EQ(outcome.out, RunConsole("p.in", TableLines(sky), true));
+        fs::remove(folder_ / "r.out");
+        // No file whose name holds the rest of the text.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
+}
+
+// The side of an angle: a minus before 0 degrees is west / south, and a
+// side named in letters is the side of the minus.
+TEST_F(MirzelTest, AnglesKeepTheirSideWithinADegreeOfZeroAndInLetters) {
+    const auto table = [&](const std::string& latitude, const std::string& longitude) {
+        WriteFile(folder_ / "p.in", Parameters({{6, latitude}, {7, longitude}}));
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0) << latitude << " / " << longitude;
+        std::string result = ReadFile(folder_ / "result.out");
+        fs::remove(folder_ / "result.out");
+        return result;
+    };
+    const std::string london = table("51 30", "-0 07");
+    EXPECT_NE(london.find("  51\xF8" "30'/-0\xF8" "07', Time_zone"), std::string::npos);
+    EXPECT_NE(london, table("51 30", "0 07"));
+    EXPECT_EQ(london, table("51 30", "0 07 W"));
+    const std::string quito = table("-0 13", "-78 31");
+    EXPECT_NE(quito.find("  -0\xF8" "13'/-78\xF8" "31', Time_zone"), std::string::npos);
+    EXPECT_EQ(quito, table("0 13 S", "78 31 w"));
+    const std::string sydney = table("-33 52", "151 13");
+    EXPECT_EQ(sydney, table("S 33 52", "151 13"));
+    EXPECT_EQ(sydney, table("33 52 \xfe.\xf8.", "151 13 E"));  // "ю.ш."
+
+    WriteFile(folder_ / "p.in", Parameters({{6, "-33 52 N"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LATITUDE defined in line 6\r\n");
+    WriteFile(folder_ / "p.in", Parameters({{7, "151 13 S"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LONGITUDE defined in line 7\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / "result.out"));
+}
+
+// Lines 12 and 13 ask for the events file; they never change the table, and
+// a bad value stops the run before anything is written.
+TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
+    const std::string sky = Parameters() + "RULE=SKY\r\n";
+    WriteFile(folder_ / "p.in", sky);
+    ASSERT_EQ(Run({"p.in"}).status, 0);
+    const std::string table = ReadFile(folder_ / "result.out");
+    fs::remove(folder_ / "result.out");
+    const struct {
+        std::string after;
+        const char* refusal;  // nullptr: the same table
+    } cases[] = {
+        {"EVENTS=e.ev\r\nVOID=MODERN\r\n", nullptr},
+        {" events = e.ev \n void = traditional\n", nullptr},
+        {"not events\r\nVOID=x\r\n", nullptr},
+        {"EVENTS=\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=e\tev\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=e.ev\r\nVOID=ALL\r\n", ": bad VOID defined in line 13"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(folder_ / "p.in", sky + c.after);
+        const Outcome outcome = Run({"p.in"});
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(outcome.status, 100) << c.after;
+            EXPECT_EQ(outcome.out, "Error in file p.in" + std::string(c.refusal) + "\r\n");
+            EXPECT_FALSE(fs::exists(folder_ / "result.out")) << c.after;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 0) << c.after;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << c.after;
+        fs::remove(folder_ / "result.out");
+    }
+}
+
+std::vector<std::vector<std::string>> TabbedLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        std::vector<std::string> fields;
+        std::stringstream line(text.substr(at, end - at));
+        for (std::string field; std::getline(line, field, '\t');) {
+            fields.push_back(field);
+        }
+        lines.push_back(fields);
+    }
+    EXPECT_EQ(at, text.size()) << "a line without CR LF";
+    return lines;
+}
+
+// A table line's date, time and lunar day as the events file writes them:
+// "  5.03.1975 We   8:30:15    1 ..." gives "05.03.1975", "08:30:15", "day=1".
+struct TableClock {
+    std::string date;
+    std::string time;
+    std::string day;
+};
+TableClock TableClockOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string date, weekday, time, day;
+    words >> date >> weekday >> time >> day;
+    return {(date.size() == 9 ? "0" : "") + date, (time.size() == 7 ? "0" : "") + time,
+            "day=" + day};
+}
+
+// Both rules: the events file carries every table line as a lunar day at the
+// table's own clock and the true new moons of its months, in time order;
+// the console and the table are those of the run without it.
+TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
+    for (const std::string rule : {"ASCENDANT", "SKY"}) {
+        const std::string plain = Parameters({{8, "2"}}) + "RULE=" + rule + "\r\n";
+        WriteFile(folder_ / "p.in", plain);
+        const Outcome without = Run({"p.in"});
+        const std::string table = ReadFile(folder_ / "result.out");
+        WriteFile(folder_ / "p.in", plain + "EVENTS=e.ev\r\nVOID=MODERN\r\n");
+        const Outcome with = Run({"p.in"});
+        ASSERT_EQ(with.status, 0) << rule;
+        EXPECT_EQ(with.out, without.out) << rule;
+        EXPECT_EQ(ReadFile(folder_ / "result.out"), table) << rule;
+
+        const auto lines = TabbedLines(ReadFile(folder_ / "e.ev"));
+        ASSERT_GE(lines.size(), 6u) << rule;
+        using Fields = std::vector<std::string>;
+        EXPECT_EQ(lines[0], (Fields{"format", "mirzel-events", "1"}));
+        EXPECT_EQ(lines[1], (Fields{"zone", "+03:00"}));
+        EXPECT_EQ(lines[2], (Fields{"rule", rule}));
+        EXPECT_EQ(lines[3], (Fields{"void", "MODERN"}));
+        ASSERT_EQ(lines[4].size(), 2u);
+        ASSERT_EQ(lines[5].size(), 2u);
+        EXPECT_EQ(lines[4][0], "from");
+        EXPECT_EQ(lines[5][0], "to");
+
+        std::vector<std::string> tableLines;
+        for (std::size_t at = 0, line = 0, end; (end = table.find("\r\n", at)) != std::string::npos;
+             at = end + 2, ++line) {
+            if (line >= 3) {
+                tableLines.push_back(table.substr(at, end - at));
+            }
+        }
+        std::vector<std::string> newMoons;
+        std::vector<std::string> dayOnes;
+        std::size_t lunarDays = 0;
+        std::string previous = lines[4][1];
+        for (std::size_t i = 6; i < lines.size(); ++i) {
+            const Fields& event = lines[i];
+            ASSERT_GE(event.size(), 4u) << rule << " line " << i + 1;
+            EXPECT_GE(event[3], previous) << rule << " line " << i + 1;
+            EXPECT_LT(event[3], lines[5][1]) << rule << " line " << i + 1;
+            previous = event[3];
+            if (event[0] == "new_moon") {
+                newMoons.push_back(event[3]);
+                continue;
+            }
+            ASSERT_EQ(event[0], "lunar_day") << rule << " line " << i + 1;
+            ASSERT_LT(lunarDays, tableLines.size()) << rule;
+            const TableClock clock = TableClockOf(tableLines[lunarDays]);
+            EXPECT_EQ(event[1], clock.date) << rule << " line " << i + 1;
+            EXPECT_EQ(event[2], clock.time) << rule << " line " << i + 1;
+            ASSERT_EQ(event.size(), 6u) << rule;
+            EXPECT_EQ(event[4], clock.day) << rule << " line " << i + 1;
+            EXPECT_EQ(event[5].rfind("age_days=", 0), 0u) << rule;
+            if (event[4] == "day=1") {
+                dayOnes.push_back(event[3]);
+            }
+            ++lunarDays;
+        }
+        EXPECT_EQ(lunarDays, tableLines.size()) << rule;
+        ASSERT_EQ(newMoons.size(), 2u) << rule;
+        EXPECT_EQ(lines[4][1], std::min(newMoons[0], dayOnes.front())) << rule;
+        if (std::string(rule) == "SKY") {
+            EXPECT_EQ(newMoons, dayOnes);  // day 1 starts at the true new moon
+        }
+        fs::remove(folder_ / "e.ev");
+    }
+}
+
+// The events file's faults end the run as the result file's do: status 100,
+// the message after the console so far, no "All done OK".
+TEST_F(MirzelTest, EventsFileThatCannotBeWrittenIsAFailure) {
+    const std::string full = "/dev/full";
+    const struct {
+        std::string name;
+        std::string message;
+        bool afterProgress;
+    } cases[] = {
+        {"nofolder/e.ev", "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT),
+         false},
+        {full, "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
+    };
+    for (const auto& c : cases) {
+        if (c.name == full && !fs::exists(full)) {
+            continue;
+        }
+        WriteFile(folder_ / "p.in", Parameters() + "RULE=SKY\r\nEVENTS=" + c.name + "\r\n");
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 100) << c.name;
+        const std::string tail = (c.afterProgress ? "\r\n" : "") + c.message + "\r\n";
+        ASSERT_GE(outcome.out.size(), tail.size()) << c.name;
+        EXPECT_EQ(outcome.out.substr(outcome.out.size() - tail.size()), tail) << c.name;
+        EXPECT_EQ(outcome.out.find("All done OK"), std::string::npos) << c.name;
+        EXPECT_EQ(outcome.out.find("\rDay ") != std::string::npos, c.afterProgress) << c.name;
     }
 }
 
@@ -367,6 +591,22 @@ TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
             EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
         }
     }
+}
+
+// The sky rule's table ends at the last day of the window of dates with the
+// fatal stop, as the Ascendant rule's does: 1 January 4000 is its last line.
+TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "10 12 3999"}, {8, "3"}}) + "RULE=SKY\r\n");
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 255);
+    EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+    const std::string result = ReadFile(folder_ / "result.out");
+    const int lines = TableLines(result);
+    EXPECT_GT(lines, 30);
+    EXPECT_EQ(outcome.out,
+              RunConsole("p.in", lines, false) + "Runtime error 255 at 0001:0000.\r\n");
+    const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+    EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
 }
 
 // Ctrl+C also leaves every line written so far in the file, and on the

@@ -78,11 +78,28 @@ bool CheckLine(ParameterLine id, const std::string& line, RunParameters& paramet
         return false;
     case ParameterLine::ResultFile:
         parameters.resultFileName = Cut(line, MaxLineBytes);
-        return !line.empty();
+        return !line.empty() && !HoldsControlCharacter(line);
     case ParameterLine::Rule:
-        break;  // CheckRuleLine: the line has a form of its own
+    case ParameterLine::Events:
+    case ParameterLine::Void:
+        break;  // CheckOptionalLines: these lines have a form of their own
     }
     return false;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 bool EqualIgnoringCase(std::string_view text, std::string_view upper) {
@@ -90,19 +107,25 @@ bool EqualIgnoringCase(std::string_view text, std::string_view upper) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c =
-            text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-        if (c != upper[i]) {
+        if (Upper(text[i]) != upper[i]) {
             return false;
         }
     }
     return true;
 }
 
-// Whether the start of line 11 read so far may still be a choice.
-bool MayBeRuleChoice(std::string_view start) {
-    const std::size_t common = std::min(start.size(), RuleLinePrefix.size());
-    return start.substr(0, common) == RuleLinePrefix.substr(0, common);
+std::string_view KeyOf(std::size_t optionalIndex) {
+    return ParameterLineRows[ParameterLineCount + optionalIndex].keyword;
+}
+
+// Whether the optional line being read has begun as a line of its key.
+bool BrokeOffChoice(const ParameterLines& split) {
+    if (split.finished || split.ended < ParameterLineCount) {
+        return false;
+    }
+    const std::size_t index = split.ended - ParameterLineCount;
+    const std::string& line = split.optionalLines[index];
+    return !line.empty() && MayBeKeyLine(line, KeyOf(index));
 }
 
 std::string LineMessage(const std::string& fileName, ParameterLine id) {
@@ -125,21 +148,27 @@ void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
         if (swallow) {
             continue;
         }
+        const bool optional = split.ended >= ParameterLineCount;
+        const std::size_t index = optional ? split.ended - ParameterLineCount : 0;
         if (byte == EndOfText) {
             split.finished = true;
-        } else if (byte == CarriageReturn) {
+        } else if (byte == CarriageReturn || byte == LineFeed) {
             ++split.ended;
-            split.skipLineFeed = true;
-            split.finished = split.ended > ParameterLineCount;
-        } else if (split.ended < ParameterLineCount) {
+            split.skipLineFeed = byte == CarriageReturn;
+            // The next optional line is read only after a line of its key.
+            split.finished =
+                optional && (index + 1 == OptionalLineCount ||
+                             !KeyLineValue(split.optionalLines[index], KeyOf(index)));
+        } else if (!optional) {
             if (split.lines[split.ended].size() < MaxLineBytes) {
                 split.lines[split.ended].push_back(byte);
             }
         } else {
-            // Line 11 is read only as far as it may still be a choice.
-            split.ruleLine.push_back(byte);
+            // An optional line is read only as far as it may still be a choice.
+            std::string& line = split.optionalLines[index];
+            line.push_back(byte);
             split.finished =
-                split.ruleLine.size() > MaxRuleLineBytes || !MayBeRuleChoice(split.ruleLine);
+                line.size() > MaxOptionalLineBytes || !MayBeKeyLine(line, KeyOf(index));
         }
     }
 }
@@ -155,23 +184,92 @@ std::string CheckParameterLines(const std::array<std::string, ParameterLineCount
     for (std::size_t index = 0; index < lineCount && index < ParameterLineCount; ++index) {
         const ParameterLine id = ParameterLineRows[index].id;
         if (!CheckLine(id, lines[index], parameters)) {
+            if (id == ParameterLine::ResultFile && !lines[index].empty()) {
+                return "Error in file " + parameters.parameterFileName +
+                       std::string(BadResultFileSuffix);
+            }
             return LineMessage(parameters.parameterFileName, id);
         }
     }
     return {};
 }
 
-std::string CheckRuleLine(const ParameterLines& split, RunParameters& parameters) {
-    parameters.rule = DayRule::Ascendant;
-    const std::string_view line = split.ruleLine;
-    if (!line.starts_with(RuleLinePrefix)) {
-        return {};
+bool MayBeKeyLine(std::string_view start, std::string_view key) {
+    std::size_t at = SkipBlanks(start, 0);
+    for (std::size_t k = 0; k < key.size() && at < start.size(); ++k, ++at) {
+        if (Upper(start[at]) != key[k]) {
+            return false;
+        }
     }
-    const std::string_view value = line.substr(RuleLinePrefix.size());
-    if (EqualIgnoringCase(value, SkyRuleName)) {
-        parameters.rule = DayRule::Sky;
-    } else if (!EqualIgnoringCase(value, AscendantRuleName)) {
-        return LineMessage(parameters.parameterFileName, ParameterLine::Rule);
+    at = SkipBlanks(start, at);
+    return at == start.size() || start[at] == '=';
+}
+
+std::optional<std::string_view> KeyLineValue(std::string_view line, std::string_view key) {
+    const std::size_t keyAt = SkipBlanks(line, 0);
+    if (line.size() - keyAt < key.size() || !EqualIgnoringCase(line.substr(keyAt, key.size()), key)) {
+        return std::nullopt;
+    }
+    const std::size_t equalsAt = SkipBlanks(line, keyAt + key.size());
+    if (equalsAt == line.size() || line[equalsAt] != '=') {
+        return std::nullopt;
+    }
+    std::size_t end = line.size();
+    while (end > equalsAt + 1 && IsBlank(line[end - 1])) {
+        --end;
+    }
+    const std::size_t valueAt = std::min(SkipBlanks(line, equalsAt + 1), end);
+    return line.substr(valueAt, end - valueAt);
+}
+
+bool HoldsControlCharacter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+}
+
+std::string CheckOptionalLines(const ParameterLines& split, RunParameters& parameters) {
+    parameters.rule = DayRule::Ascendant;
+    parameters.eventsFileName.clear();
+    parameters.voidRule = events::VoidRule::Traditional;
+    for (std::size_t index = 0; index < OptionalLineCount; ++index) {
+        const std::string& line = split.optionalLines[index];
+        const std::optional<std::string_view> value = KeyLineValue(line, KeyOf(index));
+        if (!value) {
+            return {};  // asks for nothing, and no later line is read
+        }
+        const ParameterLine id = ParameterLineRows[ParameterLineCount + index].id;
+        // A line longer than the reader went: its value is not all there.
+        bool good = line.size() <= MaxOptionalLineBytes;
+        switch (id) {
+        case ParameterLine::Rule:
+            if (EqualIgnoringCase(*value, SkyRuleName)) {
+                parameters.rule = DayRule::Sky;
+            } else {
+                good = good && EqualIgnoringCase(*value, AscendantRuleName);
+            }
+            break;
+        case ParameterLine::Events:
+            good = good && !value->empty() && value->size() <= MaxLineBytes &&
+                   !HoldsControlCharacter(*value);
+            if (good) {
+                parameters.eventsFileName = std::string(*value);
+            }
+            break;
+        case ParameterLine::Void:
+            if (EqualIgnoringCase(*value, ModernVoidName)) {
+                parameters.voidRule = events::VoidRule::Modern;
+            } else {
+                good = good && EqualIgnoringCase(*value, TraditionalVoidName);
+            }
+            break;
+        default:
+            break;
+        }
+        if (!good) {
+            return LineMessage(parameters.parameterFileName, id);
+        }
     }
     return {};
 }
@@ -205,13 +303,14 @@ RunParameters LoadParameters(std::string_view argument) {
     char chunk[ReadChunkBytes];
     // The limit is for the ten lines. One byte past it is asked for: a file
     // of exactly the limit ends there like any other. After the ten lines
-    // only line 11's few bytes are asked for.
+    // only the optional lines' bounded bytes are asked for.
     std::size_t total = 0;
     while (!split.finished) {
         const bool tenEnded = split.ended >= ParameterLineCount;
-        const std::size_t wanted = tenEnded
-                                       ? MaxRuleLineBytes + 1 - split.ruleLine.size()
-                                       : std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
+        const std::size_t wanted =
+            tenEnded ? MaxOptionalLineBytes + 1 -
+                           split.optionalLines[split.ended - ParameterLineCount].size()
+                     : std::min(sizeof chunk, MaxParameterFileBytes + 1 - total);
         errno = 0;
         std::size_t got = std::fread(chunk, 1, wanted, file.stream);
         const int failedWith =
@@ -226,9 +325,8 @@ RunParameters LoadParameters(std::string_view argument) {
             FeedParameterBytes(split, std::string_view(chunk + got - 1, 1));
         }
         // A read past the ten lines, which older versions never made, fails
-        // the run only when it broke off what may be a rule choice.
-        if (failedWith != 0 &&
-            (!tenEnded || (!split.ruleLine.empty() && MayBeRuleChoice(split.ruleLine)))) {
+        // the run only when it broke off what may be a choice.
+        if (failedWith != 0 && (!tenEnded || BrokeOffChoice(split))) {
             readError = failedWith;
         }
         if (readError != 0 || got < wanted) {
@@ -241,7 +339,7 @@ RunParameters LoadParameters(std::string_view argument) {
     const std::size_t checkedLines = readError != 0 ? split.ended : ParameterLineCount;
     std::string failure = CheckParameterLines(split.lines, parameters, checkedLines);
     if (failure.empty() && readError == 0) {
-        failure = CheckRuleLine(split, parameters);
+        failure = CheckOptionalLines(split, parameters);
     }
     if (!failure.empty()) {
         std::fclose(file.stream);

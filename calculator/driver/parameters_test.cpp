@@ -33,9 +33,11 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
     const std::string x300(300, 'x');
     const Case cases[] = {
         {"CR LF lines", "a\r\nb\r\n", {"a", "b"}},
-        {"a lone LF is an ordinary byte", "a\nb\r\nc", {"a\nb", "c"}},
+        {"LF lines", "a\nb\nc", {"a", "b", "c"}},
+        {"a lone LF among CR LF ends a line", "a\nb\r\nc", {"a", "b", "c"}},
         {"a lone CR ends a line", "a\rb\r", {"a", "b"}},
-        {"only the LF right after a CR is swallowed", "a\r\n\nb\r\n", {"a", "\nb"}},
+        {"only the LF right after a CR is swallowed", "a\r\n\nb\r\n", {"a", "", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
         {"CR CR LF is an empty line between", "a\r\r\nb", {"a", "", "b"}},
         {"Ctrl-Z ends the text",
          "a\r\nb\x1a"
@@ -67,68 +69,138 @@ TEST(SplitParameterLinesTest, FollowsTheLineRules) {
     }
 }
 
-TEST(SplitParameterLinesTest, FinishesOnceLineElevenIsKnownOrAtCtrlZ) {
+TEST(SplitParameterLinesTest, FinishesOnceTheOptionalLinesAreKnownOrAtCtrlZ) {
     const std::string ten = ParameterFileText({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     EXPECT_FALSE(SplitParameterLines(ParameterFileText({"1", "2", "3"})).finished);
     EXPECT_TRUE(SplitParameterLines("1\x1a").finished);
-    // After line 10 the reader waits for line 11 only while it may be a choice.
-    EXPECT_FALSE(SplitParameterLines(ten).finished);
-    EXPECT_EQ(SplitParameterLines(ten).ended, 10u);
-    EXPECT_FALSE(SplitParameterLines(ten + "RULE").finished);
-    EXPECT_TRUE(SplitParameterLines(ten + "RULE=SKY\r").finished);
-    EXPECT_TRUE(SplitParameterLines(ten + "RULE=SKY\x1a").finished);
-    EXPECT_TRUE(SplitParameterLines(ten + "RULX").finished);
-    EXPECT_TRUE(SplitParameterLines(ten + "x").finished);
-    EXPECT_TRUE(SplitParameterLines(ten + "\r").finished);
+    // After line 10 the reader waits for an optional line only while it may
+    // be a choice, and for the next one only after a line of its key.
+    const struct {
+        std::string after;
+        bool finished;
+    } cases[] = {
+        {"", false},
+        {"RULE", false},
+        {" \trule \t", false},
+        {"RULE=SKY\r", false},
+        {"RULE=SKY\x1a", true},
+        {"RULX", true},
+        {"x", true},
+        {"\r", true},
+        {"RULE=x\rEVENTS=a b\r", false},
+        {"RULE=x\rEVENT", false},
+        {"RULE=x\rEVENTX", true},
+        {"RULE=x\r\r", true},
+        {"RULE=x\nEVENTS=\nVOID", false},
+        {"RULE=x\nEVENTS=\nVOID=x\n", true},
+        {"RULE=x\nEVENTS=\nVOIX", true},
+        {"RULE=x" + std::string(MaxOptionalLineBytes, ' '), true},
+    };
+    for (const auto& c : cases) {
+        const ParameterLines split = SplitParameterLines(ten + c.after);
+        EXPECT_GE(split.ended, 10u);
+        EXPECT_EQ(split.finished, c.finished) << c.after.substr(0, 30);
+        for (const std::string& line : split.optionalLines) {
+            EXPECT_LE(line.size(), MaxOptionalLineBytes + 1);
+        }
+    }
 }
 
-// Line 11 after the sample's ten lines: only the exact bytes "RULE=" make it
-// a choice, so every older file, whatever follows its line 10, keeps its rule.
-TEST(CheckRuleLineTest, OnlyARuleLineChooses) {
+// The optional lines after the sample's ten lines: only a line of the key,
+// "KEY=value" with blanks or tabs about, makes a choice, so every older
+// file, whatever follows its line 10, keeps its table.
+TEST(CheckOptionalLinesTest, OnlyALineOfTheKeyChooses) {
     struct Case {
         std::string after;  // the bytes after line 10's CR LF
         DayRule rule;
-        bool refused;
+        const char* refusedLine;  // the keyword of the refused line, or nullptr
+        std::string eventsFile = {};
+        events::VoidRule voidRule = events::VoidRule::Traditional;
     };
     const std::string megabyte(1024 * 1024, 'S');
+    const std::string name255(MaxLineBytes, 'e');
     const Case cases[] = {
-        {"", DayRule::Ascendant, false},
-        {"RULE=SKY", DayRule::Sky, false},
-        {"RULE=SKY\r\n", DayRule::Sky, false},
-        {"RULE=sky\rmore lines\r\n", DayRule::Sky, false},
-        {"RULE=sKy\x1a", DayRule::Sky, false},
-        {"RULE=ASCENDANT\r\n", DayRule::Ascendant, false},
-        {"RULE=ascendant", DayRule::Ascendant, false},
-        {"RULE=MOON\r\n", DayRule::Ascendant, true},
-        {"RULE=\r\n", DayRule::Ascendant, true},
-        {"RULE= SKY\r\n", DayRule::Ascendant, true},
-        {"RULE=SKY \r\n", DayRule::Ascendant, true},
-        {"RULE=SKY\n", DayRule::Ascendant, true},  // a lone LF is part of the line
-        {"RULE=SKYSKY", DayRule::Ascendant, true},
-        {"RULE=" + megabyte, DayRule::Ascendant, true},
+        {"", DayRule::Ascendant, nullptr},
+        {"RULE=SKY", DayRule::Sky, nullptr},
+        {"RULE=SKY\r\n", DayRule::Sky, nullptr},
+        {"RULE=sky\rmore lines\r\n", DayRule::Sky, nullptr},
+        {"RULE=sKy\x1a", DayRule::Sky, nullptr},
+        {"RULE=ASCENDANT\r\n", DayRule::Ascendant, nullptr},
+        {"RULE=ascendant", DayRule::Ascendant, nullptr},
+        {"RULE=SKY\n", DayRule::Sky, nullptr},  // an LF ends the line
+        // The key in any case, blanks and tabs about the key, '=' and value.
+        {"rule=SKY\r\n", DayRule::Sky, nullptr},
+        {" RULE=SKY\r\n", DayRule::Sky, nullptr},
+        {"RULE = SKY\r\n", DayRule::Sky, nullptr},
+        {"RULE=SKY \r\n", DayRule::Sky, nullptr},
+        {"\t Rule\t=\t sky \t\r\n", DayRule::Sky, nullptr},
+        {"RULE=MOON\r\n", DayRule::Ascendant, "RULE"},
+        {"RULE=\r\n", DayRule::Ascendant, "RULE"},
+        {"RULE=S KY\r\n", DayRule::Ascendant, "RULE"},
+        {"RULE=SKYSKY", DayRule::Ascendant, "RULE"},
+        {"RULE==SKY", DayRule::Ascendant, "RULE"},
+        {"RULE=" + megabyte, DayRule::Ascendant, "RULE"},
+        // Longer than the reader goes: not all of the value is there.
+        {"RULE=SKY" + std::string(MaxOptionalLineBytes, ' '), DayRule::Ascendant, "RULE"},
         // Not a choice: ignored as by every version before it.
-        {"rule=SKY\r\n", DayRule::Ascendant, false},
-        {" RULE=SKY\r\n", DayRule::Ascendant, false},
-        {"RULE:SKY\r\n", DayRule::Ascendant, false},
-        {"RUL\r\n", DayRule::Ascendant, false},
-        {"\r\nRULE=SKY\r\n", DayRule::Ascendant, false},  // that is line 12
-        {"\nRULE=SKY\r\n", DayRule::Ascendant, false},
-        {"11\r\n12\r\n", DayRule::Ascendant, false},
-        {megabyte, DayRule::Ascendant, false},
+        {"RULE:SKY\r\n", DayRule::Ascendant, nullptr},
+        {"RULES=SKY\r\n", DayRule::Ascendant, nullptr},
+        {"RUL\r\n", DayRule::Ascendant, nullptr},
+        {"R ULE=SKY\r\n", DayRule::Ascendant, nullptr},
+        {"\r\nRULE=SKY\r\n", DayRule::Ascendant, nullptr},  // that is line 12
+        {"\nRULE=SKY\r\n", DayRule::Ascendant, nullptr},
+        {"11\r\n12\r\n", DayRule::Ascendant, nullptr},
+        {megabyte, DayRule::Ascendant, nullptr},
+        // Lines 12 and 13, after a line 11 of the rule.
+        {"RULE=ASCENDANT\r\nEVENTS=r.events\r\n", DayRule::Ascendant, nullptr, "r.events"},
+        {"RULE=SKY\nevents = out dir/r.ev \t\nVOID=MODERN\n", DayRule::Sky, nullptr,
+         "out dir/r.ev", events::VoidRule::Modern},
+        {"RULE=SKY\r\nEVENTS=e\r\n void = modern\x1a", DayRule::Sky, nullptr, "e",
+         events::VoidRule::Modern},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=Traditional\r\n", DayRule::Sky, nullptr, "e"},
+        {"RULE=SKY\r\nEVENTS=" + name255 + "\r\n", DayRule::Sky, nullptr, name255},
+        {"RULE=SKY\r\nEVENTS=" + name255 + "e\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS=\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS= \t\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS=a\tb\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS=a\x01" "b\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=\r\n", DayRule::Sky, "VOID"},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=NEW\r\n", DayRule::Sky, "VOID"},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=" + megabyte, DayRule::Sky, "VOID"},
+        // Asking for nothing: no line of the key, or one after such a line.
+        {"RULE=SKY\r\nEVENT=e\r\n", DayRule::Sky, nullptr},
+        {"RULE=SKY\r\n\r\nEVENTS=e\r\n", DayRule::Sky, nullptr},
+        {"RULE=SKY\r\nx\r\nVOID=bad\r\n", DayRule::Sky, nullptr},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOIDS=bad\r\n", DayRule::Sky, nullptr, "e"},
+        {"x\r\nEVENTS=e\r\n", DayRule::Ascendant, nullptr},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=MODERN\r\nEVENTS=f\r\nanything", DayRule::Sky, nullptr,
+         "e", events::VoidRule::Modern},
     };
     for (const Case& c : cases) {
-        const std::string shown = c.after.substr(0, 20);
+        const std::string shown = c.after.substr(0, 60);
         const ParameterLines split = SplitParameterLines(SampleParameterFile() + c.after);
-        EXPECT_LE(split.ruleLine.size(), MaxRuleLineBytes + 1) << shown;
         RunParameters parameters;
         parameters.parameterFileName = "in/p.in";
         parameters.subject.birth.Init();
         ASSERT_EQ(CheckParameterLines(split.lines, parameters), "") << shown;
-        parameters.rule = DayRule::Sky;  // a check sets it either way
-        EXPECT_EQ(CheckRuleLine(split, parameters),
-                  c.refused ? "Error in file in/p.in: bad RULE defined in line 11" : "")
-            << shown;
+        // A check sets every value either way.
+        parameters.rule = DayRule::Sky;
+        parameters.eventsFileName = "stale";
+        parameters.voidRule = events::VoidRule::Modern;
+        const std::string message = CheckOptionalLines(split, parameters);
+        if (c.refusedLine != nullptr) {
+            const std::size_t number = c.refusedLine == std::string("RULE")     ? 11
+                                       : c.refusedLine == std::string("EVENTS") ? 12
+                                                                                : 13;
+            EXPECT_EQ(message, "Error in file in/p.in: bad " + std::string(c.refusedLine) +
+                                   " defined in line " + std::to_string(number))
+                << shown;
+            continue;
+        }
+        EXPECT_EQ(message, "") << shown;
         EXPECT_EQ(parameters.rule, c.rule) << shown;
+        EXPECT_EQ(parameters.eventsFileName, c.eventsFile) << shown;
+        EXPECT_EQ(parameters.voidRule, c.voidRule) << shown;
     }
 }
 
@@ -179,6 +251,12 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
         {{{9, " p"}}, ": bad PROGR_FLAG defined in line 9"},
         {{{9, ""}}, ": bad PROGR_FLAG defined in line 9"},
         {{{10, ""}}, ": OUT_FILE_NAME must be defined in line 10"},
+        // A control character names no file the user meant.
+        {{{10, "r.out\nRULE=SKY"}}, ": bad OUT_FILE_NAME defined in line 10"},
+        {{{10, "r\tout"}}, ": bad OUT_FILE_NAME defined in line 10"},
+        {{{10, std::string("r\0out", 5)}}, ": bad OUT_FILE_NAME defined in line 10"},
+        {{{10, "r\x7f"}}, ": bad OUT_FILE_NAME defined in line 10"},
+        {{{10, "r\xe0.out"}}, nullptr},  // a letter of code page 1251
         {{{9, ""}, {10, ""}}, ": bad PROGR_FLAG defined in line 9"},
     };
     for (const Case& c : cases) {
@@ -201,11 +279,17 @@ TEST(CheckParameterLinesTest, FirstBadLineGivesItsMessage) {
 // gives that row's message, the city's line takes anything.
 TEST(CheckParameterLinesTest, EveryRowsRefusalIsTheLoaders) {
     for (const ParameterLineRow& row : ParameterLineRows) {
-        const std::string bad =
-            row.id == ParameterLine::Name || row.id == ParameterLine::ResultFile ? "" : "x";
+        const bool named = row.id == ParameterLine::Name || row.id == ParameterLine::ResultFile ||
+                           row.id == ParameterLine::Events;
+        const std::string bad = named ? "" : "x";
         std::string file = SampleParameterFile();
         if (row.optional) {
-            file += std::string(RuleLinePrefix) + bad + "\r\n";
+            // The optional lines before this one, each a good choice.
+            const char* before[] = {"RULE=SKY", "EVENTS=e", "VOID=MODERN"};
+            for (std::size_t i = ParameterLineCount; i + 1 < row.number; ++i) {
+                file += std::string(before[i - ParameterLineCount]) + "\r\n";
+            }
+            file += std::string(row.keyword) + "=" + bad + "\r\n";
         } else {
             file = SampleParameterFile({{row.number, bad}});
         }
@@ -215,7 +299,7 @@ TEST(CheckParameterLinesTest, EveryRowsRefusalIsTheLoaders) {
         parameters.subject.birth.Init();
         std::string message = CheckParameterLines(split.lines, parameters);
         if (message.empty()) {
-            message = CheckRuleLine(split, parameters);
+            message = CheckOptionalLines(split, parameters);
         }
         EXPECT_EQ(message, row.suffix.empty() ? "" : "Error in file p" + std::string(row.suffix))
             << row.keyword;

@@ -4,12 +4,15 @@
 // checked with the events' own functions on the precise positions, apart
 // from the driver's search; their accuracy against PyEphem is the events
 // tests' and the fixtures'.
+#include "driver/sky_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "driver/result_file.h"
 #include "events/moonrise.h"
@@ -34,10 +37,9 @@ std::vector<LunarDayStart> SkyRun(const Moment& birth, std::uint16_t months, boo
     parameters.subject.birth = birth;
     parameters.monthCount = months;
     parameters.rule = DayRule::Sky;
-    LunarDaySearch search;
     std::vector<LunarDayStart> days;
     finished =
-        FindLunarDays(parameters, search, [&](const LunarDayStart& day) { days.push_back(day); });
+        FindLunarDays(parameters, [&](const LunarDayStart& day) { days.push_back(day); }).finished;
     return days;
 }
 
@@ -200,31 +202,6 @@ TEST(SkyRuleTest, NoDateStopsAtOnceAsTheDefaultRule) {
     EXPECT_FALSE(finished);
 }
 
-TEST(SkyRuleTest, LocalMomentRoundsTheInstantOnTheBirthsClock) {
-    const Moment clock = At(1, 1, 2000, 0, 0, 0, 5);  // zone 5
-    struct Case {
-        double julianDayUt;
-        int day, month, year, seconds;
-    };
-    const Case cases[] = {
-        {2451544.5, 1, 1, 2000, 5 * 3600},                     // 0h UT
-        {2451544.5 + 0.4 / SecondsPerDay, 1, 1, 2000, 18000},  // rounds down
-        {2451544.5 + 0.6 / SecondsPerDay, 1, 1, 2000, 18001},  // rounds up
-        {2451544.5 + 19.0 / 24.0, 2, 1, 2000, 0},              // local midnight
-        {1721423.5, 1, 1, 1, 5 * 3600},                        // Julian calendar
-    };
-    for (const Case& c : cases) {
-        const Moment m = LocalMoment(clock, c.julianDayUt);
-        const CivilDate date = m.GetDate();
-        EXPECT_EQ(std::tuple(date.day, date.month, date.year, m.seconds),
-                  std::tuple(c.day, c.month, c.year, c.seconds))
-            << c.julianDayUt;
-        EXPECT_EQ(m.zone, 5);
-        EXPECT_EQ(m.secondsCopy, m.seconds);
-        EXPECT_NEAR((JulianDayUt(m) - c.julianDayUt) * SecondsPerDay, 0.0, 0.5);
-    }
-}
-
 TEST(SkyRuleTest, HeadingNamesTheRuleOnlyForTheSkyRule) {
     RunParameters parameters = SampleRun();
     const std::string plain = ResultHeading(parameters);
@@ -244,10 +221,11 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     };
     // Line 11 is read only as far as it may be a choice.
     const Case cases[] = {
-        {"RULE=SKY", "RULE=SKY\r\n", "RULE=SKY", true},
+        {"RULE=SKY", "RULE=SKY\r\n", "RULE=SKY", false},
         {"no line end at the end", "RULE=SKY", "RULE=SKY", false},
-        {"a lone CR ends it", "RULE=SKY\r", "RULE=SKY", true},
-        {"a lone LF is a byte of the line", "\nRULE=SKY\r\n", "\n", true},
+        {"a lone CR ends it", "RULE=SKY\r", "RULE=SKY", false},
+        {"a lone LF ends it", "RULE=SKY\nx", "RULE=SKY", true},
+        {"an empty line 11", "\nRULE=SKY\r\n", "", true},
         {"Ctrl-Z ends it", "RULE=S\x1aKY\r\n", "RULE=S", true},
         {"only line 11", "x\r\nRULE=SKY\r\n", "x", true},
         {"nothing", "", "", false},
@@ -255,18 +233,18 @@ TEST(SkyRuleTest, LineElevenAsksForTheRule) {
     for (const Case& c : cases) {
         const std::string bytes = ParameterFileText(ten) + c.after;
         ParameterLines split = SplitParameterLines(bytes);
-        EXPECT_EQ(split.ruleLine, c.ruleLine) << c.what;
+        EXPECT_EQ(split.optionalLines[0], c.ruleLine) << c.what;
         EXPECT_EQ(split.finished, c.finished) << c.what;
         ParameterLines pieces;
         for (const char byte : bytes) {
             FeedParameterBytes(pieces, std::string_view(&byte, 1));
         }
-        EXPECT_EQ(pieces.ruleLine, c.ruleLine) << c.what << " (byte by byte)";
+        EXPECT_EQ(pieces.optionalLines, split.optionalLines) << c.what << " (byte by byte)";
     }
     // Ctrl-Z within the ten lines ends line 11 too: nothing more is read.
     const ParameterLines early = SplitParameterLines("1\x1aRULE=SKY\r\n");
     EXPECT_TRUE(early.finished);
-    EXPECT_EQ(early.ruleLine, "");
+    EXPECT_EQ(early.optionalLines[0], "");
 }
 
 }  // namespace

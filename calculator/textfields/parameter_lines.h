@@ -27,6 +27,8 @@ enum class ParameterLine : std::uint8_t {
     Progressions,
     ResultFile,
     Rule,
+    Events,
+    Void,
 };
 
 struct ParameterLineRow {
@@ -40,11 +42,12 @@ struct ParameterLineRow {
     // (the result file's name is the run's own).
     std::string_view projectKey;
     // A file may end before an optional line; it is taken only in its own
-    // form (see RuleLinePrefix) and anything else there is ignored.
+    // form, its keyword as the key (see OptionalLineKey), and anything else
+    // there is ignored.
     bool optional;
 };
 
-inline constexpr std::array<ParameterLineRow, 11> ParameterLineRows{{
+inline constexpr std::array<ParameterLineRow, 13> ParameterLineRows{{
     {ParameterLine::Name, 1, "NAME", ": NAME must be defined in line 1", "nick", false},
     {ParameterLine::Date, 2, "DATE", ": bad DATE defined in line 2", "date", false},
     {ParameterLine::Time, 3, "TIME", ": bad TIME defined in line 3", "time", false},
@@ -61,6 +64,8 @@ inline constexpr std::array<ParameterLineRow, 11> ParameterLineRows{{
     {ParameterLine::ResultFile, 10, "OUT_FILE_NAME", ": OUT_FILE_NAME must be defined in line 10",
      "", false},
     {ParameterLine::Rule, 11, "RULE", ": bad RULE defined in line 11", "pravilo", true},
+    {ParameterLine::Events, 12, "EVENTS", ": bad EVENTS defined in line 12", "", true},
+    {ParameterLine::Void, 13, "VOID", ": bad VOID defined in line 13", "bezkursa", true},
 }};
 
 constexpr const ParameterLineRow& RowOf(ParameterLine id) {
@@ -90,6 +95,15 @@ constexpr bool RowsInFileOrder() {
 }
 static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in file order");
 
+// Lines 6 and 7, LATITUDE and LONGITUDE: degrees, minutes, seconds, any
+// other bytes between them. A minus before the degrees makes the whole
+// angle south / west, also at 0 degrees ("-0 07" is 0°07' W). The side may
+// be named by a word anywhere in the line, in any letter case: one letter
+// N S E W or Russian с ю в з, north south east west, or a Russian word
+// starting with сев, юж, юг, вост, зап ("ю.ш.", "зап. долготы"). A side
+// word of the other axis, two that differ, or a minus with N / E is
+// refused; other words are separators.
+
 // Line 4, TIME_ZONE: every offset the time-zone database holds, local mean
 // times included (Manila -15:56, Metlakatla +15:14), as whole hours
 // -16..16 or hours and minutes -16:00..+16:00. Whole hours beyond 12 mean
@@ -98,14 +112,35 @@ static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in f
 inline constexpr int ZoneMinutesLimit = 16 * 60;
 inline constexpr int PlainZoneHoursLimit = 12;
 
-// Line 11, the rule that starts the lunar days: "RULE=SKY" or
-// "RULE=ASCENDANT" (the value in any letter case). Only a line that begins
-// with these five bytes is a choice; any other line 11, or none, is the
+// The optional lines, 11 RULE=, 12 EVENTS= and 13 VOID=, are lines of a key
+// and a value: "KEY=value", the key (the row's keyword) in any letter case,
+// blanks or tabs allowed around the key, the '=' and the value. A line not
+// of that form asks for nothing, as in every file older than the line, and
+// no further optional line is read after it. Each is read at most
+// MaxOptionalLineBytes far: the rest of a longer line is never asked for.
+inline constexpr std::size_t OptionalLineCount = 3;
+inline constexpr std::size_t MaxOptionalLineBytes = 320;
+
+// Line 10, OUT_FILE_NAME, and line 12's file name: a name that holds a
+// control character (a tab, a NUL, ...) names no file the user meant.
+inline constexpr std::string_view BadResultFileSuffix = ": bad OUT_FILE_NAME defined in line 10";
+
+// Line 11, the rule that starts the lunar days: RULE=SKY or RULE=ASCENDANT
+// (the value in any letter case); any other line 11, or none, is the
 // Ascendant rule as in every file older than the choice.
 inline constexpr std::string_view RuleLinePrefix = "RULE=";
 inline constexpr std::string_view AscendantRuleName = "ASCENDANT";
 inline constexpr std::string_view SkyRuleName = "SKY";
-// No choice is longer: the loader reads no further into line 11.
-inline constexpr std::size_t MaxRuleLineBytes = 32;
+
+// Line 12, EVENTS=name: the events file (docs/events-file.md) is written
+// there. The name follows line 10's rules: at most MaxLineBytes bytes, no
+// control character.
+inline constexpr std::string_view EventsLinePrefix = "EVENTS=";
+
+// Line 13, VOID=TRADITIONAL or VOID=MODERN (any letter case): the planets
+// whose aspects end the Moon's course in the events file.
+inline constexpr std::string_view VoidLinePrefix = "VOID=";
+inline constexpr std::string_view TraditionalVoidName = "TRADITIONAL";
+inline constexpr std::string_view ModernVoidName = "MODERN";
 
 }  // namespace mirzel

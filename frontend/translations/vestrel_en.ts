@@ -273,6 +273,38 @@
         <source>Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по Асценденту) в строке 11 файла параметров.</source>
         <translation>RULE=SKY (visible moonrise) or RULE=ASCENDANT (by the Ascendant) is expected in line 11 of the parameter file.</translation>
     </message>
+    <message>
+        <source>Файл событий</source>
+        <translation>Events file</translation>
+    </message>
+    <message>
+        <source>имя файла событий не задано</source>
+        <translation>no events file name given</translation>
+    </message>
+    <message>
+        <source>неверное имя файла событий «%1»</source>
+        <translation>wrong events file name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ожидается EVENTS= и имя файла в строке 12 файла параметров.</source>
+        <translation>EVENTS= and a file name are expected in line 12 of the parameter file.</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса</source>
+        <translation>Rule of the void-of-course Moon</translation>
+    </message>
+    <message>
+        <source>правило Луны без курса не задано</source>
+        <translation>no rule of the void-of-course Moon given</translation>
+    </message>
+    <message>
+        <source>неверное правило Луны без курса «%1»</source>
+        <translation>wrong rule of the void-of-course Moon &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ожидается VOID=TRADITIONAL (от Солнца до Сатурна) или VOID=MODERN (и высшие планеты) в строке 13 файла параметров.</source>
+        <translation>VOID=TRADITIONAL (the Sun to Saturn) or VOID=MODERN (the outer planets too) is expected in line 13 of the parameter file.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::FieldLetters</name>
@@ -431,14 +463,6 @@
     <message>
         <source>Место лежит за полярным кругом (широта 66° и более). Там бывают дни без восхода Луны, и лунные дни теряют свой смысл: таблица будет вычислена, но читайте её с осторожностью.</source>
         <translation>The place lies beyond the polar circle (latitude 66° or more). There are days without a moonrise there, and lunar days lose their meaning: the table will be calculated, but read it with care.</translation>
-    </message>
-    <message>
-        <source>Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree west of Greenwich. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … east: the times of the table will shift by a few minutes.</translation>
-    </message>
-    <message>
-        <source>Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree south of the equator. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … north: the times of the table will shift by a few minutes.</translation>
     </message>
     <message>
         <source>%1 %2 было дважды: часы перевели назад с %3 на %4.
@@ -670,6 +694,60 @@ The name has no folder; choose the file in the save window.</translation>
     <message>
         <source>Идёт расчёт: день %1</source>
         <translation>Calculating: day %1</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::RunResult</name>
+    <message>
+        <source>расчёт не оставил файла событий</source>
+        <translation>the run left no events file</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::SkyEvents</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>строка не кончается на CR LF</source>
+        <translation>the line does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>это не файл событий</source>
+        <translation>this is no events file</translation>
+    </message>
+    <message>
+        <source>неизвестная версия файла событий</source>
+        <translation>an unknown version of the events file</translation>
+    </message>
+    <message>
+        <source>заголовок после событий</source>
+        <translation>a header line after the events</translation>
+    </message>
+    <message>
+        <source>неверное значение в заголовке</source>
+        <translation>a bad value in the header</translation>
+    </message>
+    <message>
+        <source>неполная строка события</source>
+        <translation>an incomplete event line</translation>
+    </message>
+    <message>
+        <source>нет часового пояса</source>
+        <translation>no time zone</translation>
+    </message>
+    <message>
+        <source>неверные дата или время</source>
+        <translation>a bad date or time</translation>
+    </message>
+    <message>
+        <source>местное время и UTC расходятся</source>
+        <translation>the local time and UTC disagree</translation>
+    </message>
+    <message>
+        <source>неверная подробность</source>
+        <translation>a bad detail</translation>
     </message>
 </context>
 <context>

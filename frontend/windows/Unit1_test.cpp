@@ -574,7 +574,9 @@ private slots:
         const QByteArray parameters =
             Cp1251(typed.nick + "\r\n" + typed.date + "\r\n" + typed.time + "\r\n" +
                    typed.timezone + "\r\n" + typed.city + "\r\n" + typed.shirota + "\r\n" +
-                   typed.dolgota + "\r\n" + typed.months + "\r\np\r\ntemp.out\r\n");
+                   typed.dolgota + "\r\n" + typed.months +
+                   "\r\np\r\ntemp.out\r\nRULE=ASCENDANT\r\nEVENTS=temp.events\r\n"
+                   "VOID=TRADITIONAL\r\n");
         QCOMPARE(ReadAll(Path("temp.in")), parameters);
         QCOMPARE(ReadAll(Path("args.txt")).split('|').value(1), QByteArray("temp.in"));
         // Blanks stay in the two heading lines and become full stops after them.
@@ -605,7 +607,7 @@ private slots:
         }
     }
 
-    // Ticked: the run writes line 11 for the sky's rule and the result window
+    // Ticked: the run writes line 11 as the sky's rule and the result window
     // names it; a save keeps it under its key, New and an older project clear it.
     void skyRuleGoesIntoTheRunTheResultAndTheProject() {
         SKIP_WITHOUT_POSIX_SHELL();
@@ -641,16 +643,20 @@ private slots:
         };
         run();
         QCOMPARE(titles.size(), 1);
-        QVERIFY(ReadAll(Path("temp.in")).endsWith("\r\na\r\ntemp.out\r\nRULE=SKY\r\n"));
+        QVERIFY(ReadAll(Path("temp.in"))
+                    .endsWith("\r\na\r\ntemp.out\r\nRULE=SKY\r\nEVENTS=temp.events\r\n"
+                              "VOID=TRADITIONAL\r\n"));
         QCOMPARE(
             titles[0],
             QStringLiteral("Результат расчёта лунных дней — видимый восход Луны (точный расчёт)"));
 
-        // The rule of old again: ten lines, the title as it always was.
+        // The rule of old again, written out; the title as it always was.
         form->CheckBoxSkyRule->click();
         run();
         QCOMPARE(titles.size(), 2);
-        QVERIFY(ReadAll(Path("temp.in")).endsWith("\r\na\r\ntemp.out\r\n"));
+        QVERIFY(ReadAll(Path("temp.in"))
+                    .endsWith("\r\na\r\ntemp.out\r\nRULE=ASCENDANT\r\nEVENTS=temp.events\r\n"
+                              "VOID=TRADITIONAL\r\n"));
         QCOMPARE(titles[1], QStringLiteral("Результат расчёта лунных дней"));
 
         form->CheckBoxSkyRule->click();
@@ -925,15 +931,12 @@ private slots:
         }
     }
 
-    void placeLessThanADegreeWestIsToldItsSignIsLost() {
-        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+    // A place less than a degree west keeps its minus, which the calculator
+    // now reads as west: no warning any more.
+    void placeLessThanADegreeWestIsWrittenWithItsSign() {
         ChooseCity(QStringLiteral("London"));
         QCOMPARE(form->EditCity->text(), QStringLiteral("Лондон"));
         QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
-        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
-        ChooseCity(QStringLiteral("Новосиб"));
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 

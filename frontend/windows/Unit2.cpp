@@ -80,9 +80,26 @@ TForm2::TForm2(QWidget* parent)
     resize(DesignWidth, DesignHeight);
     move(207, 111);
 
+    // The order of making is the controls' stacking and their first Tab order.
     BitBtn1 = MakeBitBtn(this, "BitBtn1", tr("Записать"), "document-save", QRect(8, 8, 75, 41));
     BitBtnClose = MakeBitBtn(this, "BitBtnClose", tr("Закрыть"), "window-close", ClosePlace);
+    LayOutTable();
+    LayOutSizeRow();
+    BuildPopupMenu();
+    LayOutExportRow();
+    WireKeysAndFocus();
+    NameControls();
 
+    SaveFileDialog.setStartFolder(LoadLastFolder(*OpenUserSettings(), QStringLiteral("results")));
+
+    connect(BitBtn1, &QToolButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(BitBtnClose, &QToolButton::clicked, this, &TForm2::BitBtnCloseClick);
+    connect(N1, &QAction::triggered, this, &TForm2::N1Click);
+    connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+}
+
+// The result's text: fixed pitch, wrapped at the window's width, read-only.
+void TForm2::LayOutTable() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(MemoPlace);
@@ -96,20 +113,21 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Read-only: the keyboard still selects, but no caret invites typing.
     Memo1->setCursorWidth(0);
+}
 
+// "Размер: … байт" under the table.
+void TForm2::LayOutSizeRow() {
     EditSize = new QLineEdit(this);
     EditSize->setObjectName(QStringLiteral("EditSize"));
     EditSize->setGeometry(56, 472, 89, 24);
     EditSize->setFont(CourierNew(13));
     Label1 = MakeSizeLabel(this, "Label1", tr("Размер:"), 8, EditSize);
     Label2 = MakeSizeLabel(this, "Label2", tr("байт"), 152, EditSize);
-    // What a screen reader names them by: the view has no label of its own.
-    Label1->setBuddy(EditSize);
-    Memo1->setAccessibleName(tr("Таблица лунных дней"));
-    Memo1->setAccessibleDescription(
-        tr("Результат расчёта, только для чтения; контекстное меню копирует и экспортирует его"));
-    EditSize->setAccessibleName(tr("Размер результата в байтах"));
+}
 
+// The table's context menu: the two copy items, then the exports, whose
+// shortcuts work while the menu is closed.
+void TForm2::BuildPopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(tr("Копировать выделенное"));
@@ -123,7 +141,7 @@ TForm2::TForm2(QWidget* parent)
         QAction* action = PopupMenu1->addAction(text);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
-        addAction(action);  // the shortcut works while the menu is closed
+        addAction(action);
         connect(action, &QAction::triggered, this, [this, run] { (Exports.*run)(); });
         return action;
     };
@@ -136,6 +154,14 @@ TForm2::TForm2(QWidget* parent)
     N7 = addExport("N7", tr("Сохранить PDF…"), &ResultExports::SavePdf);
     PopupMenu1->addSeparator();
     N8 = addExport("N8", tr("Календарь по месяцам…"), &ResultExports::ShowMonths);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+}
+
+// Three of the menu's exports as buttons between "Записать" and "Закрыть",
+// and right of them the note on times that step back.
+void TForm2::LayOutExportRow() {
     BitBtnMonths =
         MakeBitBtn(this, "BitBtnMonths", tr("Месяцы"), "view-calendar-month", QRect(90, 8, 75, 41));
     BitBtnCalendar = MakeBitBtn(this, "BitBtnCalendar", tr("Календарь"), "x-office-calendar",
@@ -159,10 +185,9 @@ TForm2::TForm2(QWidget* parent)
     LabelTimeOrder->setWordWrap(true);
     LabelTimeOrder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelTimeOrder->hide();
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+}
 
+void TForm2::WireKeysAndFocus() {
     // Escape closes through QDialog itself, as the title bar's button does.
     BitBtn1->setToolTip(tr("Записать результат в файл (Ctrl+S)"));
     BitBtnClose->setToolTip(tr("Закрыть окно (Esc)"));
@@ -172,13 +197,15 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(Memo1, BitBtnClose);
     setTabOrder(BitBtnClose, BitBtn1);
     setTabOrder(BitBtn1, EditSize);
+}
 
-    SaveFileDialog.setStartFolder(LoadLastFolder(*OpenUserSettings(), QStringLiteral("results")));
-
-    connect(BitBtn1, &QToolButton::clicked, this, &TForm2::BitBtn1Click);
-    connect(BitBtnClose, &QToolButton::clicked, this, &TForm2::BitBtnCloseClick);
-    connect(N1, &QAction::triggered, this, &TForm2::N1Click);
-    connect(N2, &QAction::triggered, this, &TForm2::N2Click);
+// What a screen reader names them by: the view has no label of its own.
+void TForm2::NameControls() {
+    Label1->setBuddy(EditSize);
+    Memo1->setAccessibleName(tr("Таблица лунных дней"));
+    Memo1->setAccessibleDescription(
+        tr("Результат расчёта, только для чтения; контекстное меню копирует и экспортирует его"));
+    EditSize->setAccessibleName(tr("Размер результата в байтах"));
 }
 
 void TForm2::SetResult(RunResult result) {

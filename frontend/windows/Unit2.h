@@ -69,6 +69,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOutTable();
+    void LayOutSizeRow();
+    void BuildPopupMenu();
+    void LayOutExportRow();
+    void WireKeysAndFocus();
+    void NameControls();
     void FormShow();
 
     std::shared_ptr<const RunResult> result_;

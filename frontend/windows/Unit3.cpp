@@ -86,16 +86,25 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(556, 348);
     move(249, 145);
 
-    const AboutSettings& settings = AboutSettingsTable;
-    auto link = [this](QWidget* owner, const char* name, const QString& text, int left, int top) {
-        auto* label = new LinkLabel(text, LinkUrl(name), owner);
-        label->setObjectName(QLatin1String(name));
-        label->adjustSize();
-        label->move(left, top);
-        connect(label, &LinkLabel::clicked, this, &TAboutBox::LinkLabelClick);
-        return label;
-    };
+    LayOutCalculatorBox();
+    LayOutFrontendBox();
+    LayOutLowerPart();
+    NameControls();
+    UseFusionStyle();
+}
 
+LinkLabel* TAboutBox::MakeLink(QWidget* owner, const char* name, const QString& text, int left,
+                               int top) {
+    auto* label = new LinkLabel(text, LinkUrl(name), owner);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    label->move(left, top);
+    connect(label, &LinkLabel::clicked, this, &TAboutBox::LinkLabelClick);
+    return label;
+}
+
+// The system in a sentence, then the calculator's author.
+void TAboutBox::LayOutCalculatorBox() {
     Label1 = MakeLabel(this, "Label1",
                        tr("Программный комплекс «Vestrel» предназначен для "
                           "вычисления лунных дней и состоит из двух выполняемых "
@@ -112,31 +121,34 @@ TAboutBox::TAboutBox(QWidget* parent)
     GroupBox1 = new QGroupBox(CalculatorFileName(), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(16, 72, 249, 105);
-    Label2 = MakeLabel(GroupBox1, "Label2",
-                       QCoreApplication::translate("vestrel::TAboutBox", settings.calculatorCredit),
-                       16, 28);
+    Label2 = MakeLabel(
+        GroupBox1, "Label2",
+        QCoreApplication::translate("vestrel::TAboutBox", AboutSettingsTable.calculatorCredit), 16,
+        28);
     Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("fidonet"), 16, 68);
-    Edit1 = MakeBlackField(GroupBox1, "Edit1", settings.calculatorFidonet, 72, 64);
+    Edit1 = MakeBlackField(GroupBox1, "Edit1", AboutSettingsTable.calculatorFidonet, 72, 64);
+}
 
+// The front end's author and the five links to the author's pages.
+void TAboutBox::LayOutFrontendBox() {
     GroupBox2 = new QGroupBox(FrontendFileName(), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(288, 72, 249, 161);
-    Label4 = MakeLabel(GroupBox2, "Label4",
-                       QCoreApplication::translate("vestrel::TAboutBox", settings.frontendCredit),
-                       16, 24);
+    Label4 = MakeLabel(
+        GroupBox2, "Label4",
+        QCoreApplication::translate("vestrel::TAboutBox", AboutSettingsTable.frontendCredit), 16,
+        24);
     Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("E-mail:"), 16, 52);
-    Edit2 = MakeBlackField(GroupBox2, "Edit2", settings.frontendEmail, 72, 48);
-    Label6 = link(GroupBox2, "Label6", tr("Другие программы и игры"), 64, 80);
-    Label7 = link(GroupBox2, "Label7", tr("Серверные скрипты"), 80, 104);
-    Label8 = link(GroupBox2, "Label8", tr("Стихи"), 24, 128);
-    Label9 = link(GroupBox2, "Label9", tr("Проза"), 88, 128);
-    Label10 = link(GroupBox2, "Label10", tr("Фотоальбом"), 152, 128);
+    Edit2 = MakeBlackField(GroupBox2, "Edit2", AboutSettingsTable.frontendEmail, 72, 48);
+    Label6 = MakeLink(GroupBox2, "Label6", tr("Другие программы и игры"), 64, 80);
+    Label7 = MakeLink(GroupBox2, "Label7", tr("Серверные скрипты"), 80, 104);
+    Label8 = MakeLink(GroupBox2, "Label8", tr("Стихи"), 24, 128);
+    Label9 = MakeLink(GroupBox2, "Label9", tr("Проза"), 88, 128);
+    Label10 = MakeLink(GroupBox2, "Label10", tr("Фотоальбом"), 152, 128);
+}
 
-    Label3->setBuddy(Edit1);
-    Label5->setBuddy(Edit2);
-    Edit1->setAccessibleName(tr("Адрес автора вычислителя в fidonet"));
-    Edit2->setAccessibleName(tr("Электронная почта автора интерфейса"));
-
+// The picture, "Ол райт!", the two lower links, the version and the data credit.
+void TAboutBox::LayOutLowerPart() {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(AboutPicture());
@@ -150,30 +162,40 @@ TAboutBox::TAboutBox(QWidget* parent)
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &TAboutBox::ButtonOKClick);
 
-    Label11 = link(this, "Label11", tr("Обсудить Vestrel"), 376, 248);
+    Label11 = MakeLink(this, "Label11", tr("Обсудить Vestrel"), 376, 248);
     Label11->setToolTip(tr("Раздел на форуме автора"));
-    Label12 = link(this, "Label12",
-                   tr("Не всё ол-райт у Вашего компьютера? В Ростове или "
-                      "окрестностях? Тогда смело жмите мышкой эту надпись!"),
-                   224, 280);
+    Label12 = MakeLink(this, "Label12",
+                       tr("Не всё ол-райт у Вашего компьютера? В Ростове или "
+                          "окрестностях? Тогда смело жмите мышкой эту надпись!"),
+                       224, 280);
     Label12->setWordWrap(true);
     Label12->setGeometry(224, 280, 313, 49);
     Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label12->setToolTip(QString::fromUtf8(settings.label12Hint));
+    Label12->setToolTip(QString::fromUtf8(AboutSettingsTable.label12Hint));
 
     Label14 = MakeLabel(this, "Label14", tr("ВЕРСИЯ %1").arg(QStringLiteral(LUNAR_VERSION_SHORT)),
                         144, 320);
     // In the free row between the calculator's box and the picture.
     LabelPlaces = MakeLabel(
         this, "LabelPlaces",
-        QCoreApplication::translate("vestrel::TAboutBox", settings.placesCredit), 16, 182);
+        QCoreApplication::translate("vestrel::TAboutBox", AboutSettingsTable.placesCredit), 16,
+        182);
     LabelPlaces->setToolTip(
-        QCoreApplication::translate("vestrel::TAboutBox", settings.placesDetails));
+        QCoreApplication::translate("vestrel::TAboutBox", AboutSettingsTable.placesDetails));
+}
 
-    // The black palette is the dialog's look; native styles (Windows') draw
-    // buttons and group box titles in their own colours, Fusion follows it.
-    // A widget does not own its style: one for all about boxes, kept by the
-    // application.
+void TAboutBox::NameControls() {
+    Label3->setBuddy(Edit1);
+    Label5->setBuddy(Edit2);
+    Edit1->setAccessibleName(tr("Адрес автора вычислителя в fidonet"));
+    Edit2->setAccessibleName(tr("Электронная почта автора интерфейса"));
+}
+
+// The black palette is the dialog's look; native styles (Windows') draw
+// buttons and group box titles in their own colours, Fusion follows it.
+// A widget does not own its style: one for all about boxes, kept by the
+// application.
+void TAboutBox::UseFusionStyle() {
     static QPointer<QStyle> style;
     if (!style) {
         style = QStyleFactory::create(QStringLiteral("Fusion"));

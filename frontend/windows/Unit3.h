@@ -62,6 +62,14 @@ public slots:
     void ButtonOKClick();
     // Label6Click .. Label12Click: one handler, the label knows its address.
     void LinkLabelClick();
+
+private:
+    LinkLabel* MakeLink(QWidget* owner, const char* name, const QString& text, int left, int top);
+    void LayOutCalculatorBox();
+    void LayOutFrontendBox();
+    void LayOutLowerPart();
+    void NameControls();
+    void UseFusionStyle();
 };
 
 }  // namespace vestrel

@@ -218,11 +218,6 @@ QString AngleFieldText(double degrees) {
            TwoDigits(static_cast<int>(total % 60));
 }
 
-bool LosesItsSign(double degrees) {
-    const long total = std::lround(std::fabs(degrees) * 3600.0);
-    return degrees < 0 && total > 0 && total < 3600;
-}
-
 bool IsOwnName(const PlaceRecord& place, qsizetype i) {
     return i < place.geoNamesOwn || i == place.russianName || i == place.englishName;
 }

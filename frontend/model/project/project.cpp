@@ -39,6 +39,8 @@ const QByteArray KeyZoneId = "poyas";
 // The parameter lines' own words for the rules.
 const QByteArray SkyRuleName = Latin1(mirzel::SkyRuleName);
 const QByteArray AscendantRuleName = Latin1(mirzel::AscendantRuleName);
+const QByteArray ModernVoidName = Latin1(mirzel::ModernVoidName);
+const QByteArray TraditionalVoidName = Latin1(mirzel::TraditionalVoidName);
 
 void ReportLoadFailure(MessageReporter& reporter) {
     reporter.ShowMessageBox(
@@ -137,6 +139,10 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
     project.rule = DayRule::Ascendant;
     if (rule.compare(QLatin1String(SkyRuleName), Qt::CaseInsensitive) == 0)
         project.rule = DayRule::Sky;
+    const QString voidRule = valueOf(KeyOf(mirzel::ParameterLine::Void));
+    project.voidRule = voidRule.compare(QLatin1String(ModernVoidName), Qt::CaseInsensitive) == 0
+                           ? mirzel::events::VoidRule::Modern
+                           : mirzel::events::VoidRule::Traditional;
 
     // A zero byte or Ctrl+Z in a value would cut the calculator's line short.
     if (!cleaned.isEmpty())
@@ -193,6 +199,11 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     if (project.rule == DayRule::Sky || hasKey(ruleKey))
         text = WriteIniValue(text, SectionData, ruleKey,
                              project.rule == DayRule::Sky ? SkyRuleName : AscendantRuleName);
+    const bool modern = project.voidRule == mirzel::events::VoidRule::Modern;
+    const QByteArray voidKey = KeyOf(mirzel::ParameterLine::Void);
+    if (modern || hasKey(voidKey))
+        text = WriteIniValue(text, SectionData, voidKey,
+                             modern ? ModernVoidName : TraditionalVoidName);
     if (text.size() > MaxProjectFileBytes)
         return ReportSaveFailure(reporter);
 
@@ -250,6 +261,8 @@ const QString* ProjectText(const Project& project, mirzel::ParameterLine line) {
     case ParameterLine::Progressions:
     case ParameterLine::ResultFile:
     case ParameterLine::Rule:
+    case ParameterLine::Events:
+    case ParameterLine::Void:
         break;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "model/text/message_box.h"
+#include "events/sky_event.h"
 #include "textfields/parameter_lines.h"
 
 namespace vestrel {
@@ -33,12 +34,17 @@ struct Project {
     // Kept under the optional key pravilo after poyas, and only when it was
     // ever anything but the default.
     DayRule rule = DayRule::Ascendant;
+    // The rule of the Moon without course, kept under the optional key
+    // bezkursa after pravilo, and only when it was ever anything but the
+    // default.
+    mirzel::events::VoidRule voidRule = mirzel::events::VoidRule::Traditional;
 
     friend bool operator==(const Project&, const Project&) = default;
 };
 
 // The project's text that fills a parameter line; nothing for the lines
-// that hold no text of it (progressions, the result file, the rule).
+// that hold no text of it (progressions, the result file, the rules, the
+// events file).
 const QString* ProjectText(const Project& project, mirzel::ParameterLine line);
 QString* ProjectText(Project& project, mirzel::ParameterLine line);
 

@@ -9,6 +9,7 @@
 
 #include "model/text/field_text.h"
 #include "model/text/text_codec.h"
+#include "textfields/parameter_lines.h"
 
 namespace vestrel {
 
@@ -16,6 +17,10 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+QByteArray Latin1(std::string_view text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 }  // namespace
@@ -50,6 +55,9 @@ QString ParameterFileName() {
 QString ResultFileName() {
     return QStringLiteral("temp.out");
 }
+QString EventsFileName() {
+    return QStringLiteral("temp.events");
+}
 
 QByteArray BuildParameterText(const Project& project) {
     using mirzel::ParameterLine;
@@ -61,11 +69,19 @@ QByteArray BuildParameterText(const Project& project) {
             text += project.progressii ? "p" : "a";
         } else if (row.id == ParameterLine::ResultFile) {
             text += EncodeCp1251(ResultFileName());
-        } else if (row.id == ParameterLine::Rule && project.rule == DayRule::Sky) {
-            text += QByteArray(mirzel::RuleLinePrefix.data(), mirzel::RuleLinePrefix.size()) +
-                    QByteArray(mirzel::SkyRuleName.data(), mirzel::SkyRuleName.size());
+        } else if (row.id == ParameterLine::Rule) {
+            text += Latin1(mirzel::RuleLinePrefix) +
+                    Latin1(project.rule == DayRule::Sky ? mirzel::SkyRuleName
+                                                        : mirzel::AscendantRuleName);
+        } else if (row.id == ParameterLine::Events) {
+            text += Latin1(mirzel::EventsLinePrefix) + EncodeCp1251(EventsFileName());
+        } else if (row.id == ParameterLine::Void) {
+            text += Latin1(mirzel::VoidLinePrefix) +
+                    Latin1(project.voidRule == mirzel::events::VoidRule::Modern
+                               ? mirzel::ModernVoidName
+                               : mirzel::TraditionalVoidName);
         } else {
-            continue;  // the default rule: the ten lines of old
+            continue;
         }
         text += "\r\n";
     }

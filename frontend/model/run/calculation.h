@@ -34,13 +34,15 @@ RunSetup DefaultRunSetup();
 // in the work folder, so the system's program search never takes part.
 QString CalculatorPath(const RunSetup& setup);
 
-// The names of the two exchange files inside a run's folder.
+// The names of the exchange files inside a run's folder.
 QString ParameterFileName();
 QString ResultFileName();
+QString EventsFileName();  // the events file every run asks for
 
-// The lines of "temp.in": the ten of old, then line 11 "RULE=SKY" for the
-// sky's rule only. A value never brings a line break, NUL or Ctrl+Z (see
-// field_text.h), so the file always has its ten lines.
+// The lines of "temp.in": the ten of old, then line 11 the rule, 12 the
+// events file and 13 the rule of the Moon without course, every one written
+// out. A value never brings a line break, NUL or Ctrl+Z (see field_text.h),
+// so the file always has its thirteen lines.
 QByteArray BuildParameterText(const Project& project);
 bool WriteParameterFile(const QString& path, const QByteArray& text);
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "model/run/console_output.h"
@@ -209,8 +210,12 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         Fail(failure);
         return;
     }
+    std::optional<QByteArray> events;
+    QFile eventsFile(folder_->filePath(EventsFileName()));
+    if (eventsFile.open(QIODevice::ReadOnly))
+        events = eventsFile.readAll();
     RemoveFolder();
-    listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_));
+    listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_, events));
 }
 
 void CalculationRun::RemoveFolder() {

@@ -40,7 +40,7 @@ QByteArray Line(const QByteArray& text, int index) {
     return text.split('\n').value(index);
 }
 
-TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheRule) {
+TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheChoices) {
     struct Case {
         const char* what;
         Project project;
@@ -52,27 +52,31 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheRule) {
     blanks.nick = QStringLiteral(" Иван ");
     blanks.city = QStringLiteral("Москва");
     // Values that no field holds still give ten lines.
+    // Every run writes its choices out, the defaults too.
+    const QByteArray Ascendant = "RULE=ASCENDANT\r\nEVENTS=temp.events\r\nVOID=TRADITIONAL\r\n";
     Project controls = StartProject();
     controls.nick = QStringLiteral("Bo") + QChar(u'\0') + QStringLiteral("b\r\ndate=1");
     controls.date = QStringLiteral("1\x1A");
     Project sky = StartProject();
     sky.rule = DayRule::Sky;
+    sky.voidRule = mirzel::events::VoidRule::Modern;
     const Case cases[] = {
-        {"the sky's rule: line 11", sky,
-         "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\nRULE=SKY\r\n"},
-        {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n"},
-        {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
-        {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n"},
+        {"the sky's rule and the modern planets", sky,
+         "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\nRULE=SKY\r\n"
+         "EVENTS=temp.events\r\nVOID=MODERN\r\n"},
+        {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n" + Ascendant},
         {"blanks and code page", blanks,
          " \xC8\xE2\xE0\xED "
-         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
+         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
         {"line breaks, zero byte and Ctrl+Z", controls,
-         "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n"},
+         "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildParameterText(c.project), c.text) << c.what;
-    EXPECT_EQ(BuildParameterText(Project()).size(), 29);
-    EXPECT_EQ(BuildParameterText(StartProject()).size(), 31);
+    EXPECT_EQ(BuildParameterText(Project()).size(), 29 + Ascendant.size());
+    EXPECT_EQ(BuildParameterText(StartProject()).size(), 31 + Ascendant.size());
 }
 
 TEST(DotTableSpaces, TurnsBlanksIntoFullStopsFromTheThirdLineOn) {
@@ -230,11 +234,13 @@ public:
     void RunEnded(const std::optional<RunResult>& ran) override {
         ++ended;
         result = ran ? std::optional(ran->text) : std::nullopt;
+        whole = ran;
     }
 
     std::vector<int> days;
     int ended = 0;
     std::optional<QByteArray> result;
+    std::optional<RunResult> whole;
 };
 
 class RunFolder : public ::testing::Test {
@@ -482,6 +488,52 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable) {
     EXPECT_FALSE(table.contains(' '));
     EXPECT_GE(table.count('\n'), 28) << "a lunar month has at least 28 lines";
     EXPECT_EQ(QByteArray(*result).replace('.', ' '), QByteArray(file).replace('.', ' '));
+}
+
+// The events file travels with the table: its lunar days are the table's
+// rows at the same instants, beside the true new moons of the months. A
+// calculator that leaves none still gives its table.
+TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
+    InstallRealCalculator();
+    Project sky = SampleProject();
+    sky.rule = DayRule::Sky;
+    sky.voidRule = mirzel::events::VoidRule::Modern;
+    RecordingListener listener;
+    CalculationRun run(reporter, listener);
+    run.Start(sky, Setup());
+    ASSERT_TRUE(WaitForEnd(listener));
+    ASSERT_TRUE(listener.whole && listener.whole->table);
+    const RunResult& result = *listener.whole;
+    ASSERT_TRUE(result.events) << result.eventsProblem.toStdString();
+    EXPECT_TRUE(result.events->skyRule);
+    EXPECT_EQ(result.events->voidRule, mirzel::events::VoidRule::Modern);
+    EXPECT_EQ(result.events->zoneMinutes, result.table->zoneMinutes);
+    std::vector<qint64> lunarDays;
+    std::vector<qint64> newMoons;
+    for (const SkyEventRow& row : result.events->rows)
+        (row.kind == SkyEventKind::NewMoon ? newMoons : lunarDays).push_back(row.universalSeconds);
+    std::vector<qint64> tableDays;
+    std::vector<qint64> dayOnes;
+    for (const TableRow& row : result.table->rows) {
+        tableDays.push_back(row.universalSeconds);
+        if (row.lunarDay == 1)
+            dayOnes.push_back(row.universalSeconds);
+    }
+    EXPECT_EQ(lunarDays, tableDays);
+    EXPECT_EQ(newMoons, dayOnes);  // the sky rule's day 1 is the true new moon
+    ASSERT_FALSE(newMoons.empty());
+    EXPECT_EQ(result.events->fromSeconds, newMoons.front());
+
+    Script("printf 'A\\r\\n' > temp.out\n");
+    RecordingListener without;
+    CalculationRun plain(reporter, without);
+    plain.Start(SampleProject(), Setup());
+    ASSERT_TRUE(WaitForEnd(without));
+    ASSERT_TRUE(without.whole);
+    EXPECT_EQ(without.whole->text, QByteArray("A\r\n"));
+    EXPECT_FALSE(without.whole->events);
+    EXPECT_FALSE(without.whole->eventsProblem.isEmpty());
+    EXPECT_TRUE(reporter.shown.empty());
 }
 
 // Two windows that press "Вычислить" at the same moment each get their own table.

@@ -95,6 +95,19 @@ constexpr LineWords Words[] = {
      QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
                        "Ожидается RULE=SKY (видимый восход Луны) или RULE=ASCENDANT (по "
                        "Асценденту) в строке 11 файла параметров.")},
+    {ParameterLine::Events, std::nullopt,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Файл событий"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "имя файла событий не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное имя файла событий «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидается EVENTS= и имя файла в строке 12 файла параметров.")},
+    {ParameterLine::Void, std::nullopt,
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "Правило Луны без курса"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "правило Луны без курса не задано"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal", "неверное правило Луны без курса «%1»"),
+     QT_TRANSLATE_NOOP("vestrel::CalculatorRefusal",
+                       "Ожидается VOID=TRADITIONAL (от Солнца до Сатурна) или VOID=MODERN (и "
+                       "высшие планеты) в строке 13 файла параметров.")},
 };
 
 constexpr bool WordsInTableOrder() {
@@ -121,6 +134,12 @@ QString FieldValue(const LineWords& words, const Project& project) {
                                    qsizetype(mirzel::RuleLinePrefix.size())) +
                QString::fromLatin1(mirzel::SkyRuleName.data(),
                                    qsizetype(mirzel::SkyRuleName.size()));
+    if (words.line == ParameterLine::Void &&
+        project.voidRule == mirzel::events::VoidRule::Modern)
+        return QString::fromLatin1(mirzel::VoidLinePrefix.data(),
+                                   qsizetype(mirzel::VoidLinePrefix.size())) +
+               QString::fromLatin1(mirzel::ModernVoidName.data(),
+                                   qsizetype(mirzel::ModernVoidName.size()));
     return {};
 }
 

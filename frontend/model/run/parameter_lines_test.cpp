@@ -38,6 +38,7 @@ Project Marked() {
     project.progressii = true;
     project.zoneId = QStringLiteral("Europe/Moscow");
     project.rule = DayRule::Sky;
+    project.voidRule = mirzel::events::VoidRule::Modern;
     return project;
 }
 
@@ -50,6 +51,10 @@ QByteArray LineValue(const ParameterLineRow& row) {
         return "temp.out";
     case ParameterLine::Rule:
         return "RULE=SKY";
+    case ParameterLine::Events:
+        return "EVENTS=temp.events";
+    case ParameterLine::Void:
+        return "VOID=MODERN";
     default:
         return "L" + QByteArray::number(row.number);
     }
@@ -61,6 +66,8 @@ QByteArray KeyValue(const ParameterLineRow& row) {
         return "1";
     case ParameterLine::Rule:
         return "SKY";
+    case ParameterLine::Void:
+        return "MODERN";
     default:
         return LineValue(row);
     }
@@ -98,16 +105,18 @@ TEST(ParameterLines, TheProjectFileHoldsEachKeyOfTheTableInItsOrder) {
 }
 
 TEST(ParameterLines, TheRunsParameterFileHoldsEachLineInItsPlace) {
+    // Every run asks for the events file: each line of the table is written.
     const QList<QByteArray> lines = BuildParameterText(Marked()).split('\n');
-    ASSERT_EQ(lines.size(),
-              qsizetype(ParameterLineRows.size()) + 1);  // and what the last CR LF leaves
+    ASSERT_EQ(lines.size(), qsizetype(ParameterLineRows.size()) + 1);  // and the last CR LF's
     for (const ParameterLineRow& row : ParameterLineRows)
         EXPECT_EQ(lines[row.number - 1], LineValue(row) + '\r') << row.keyword;
-    // The default rule writes no line 11: the file of every older version.
-    Project ascendant = Marked();
-    ascendant.rule = DayRule::Ascendant;
-    EXPECT_EQ(BuildParameterText(ascendant).split('\n').size(),
-              qsizetype(mirzel::RequiredLineCount()) + 1);
+    // The defaults written out, not left to the calculator.
+    Project defaults = Marked();
+    defaults.rule = DayRule::Ascendant;
+    defaults.voidRule = mirzel::events::VoidRule::Traditional;
+    const QList<QByteArray> written = BuildParameterText(defaults).split('\n');
+    EXPECT_EQ(written.value(mirzel::RowOf(ParameterLine::Rule).number - 1), "RULE=ASCENDANT\r");
+    EXPECT_EQ(written.value(mirzel::RowOf(ParameterLine::Void).number - 1), "VOID=TRADITIONAL\r");
 }
 
 TEST(ParameterLines, EveryRefusalOfTheTableIsExplained) {
@@ -121,7 +130,8 @@ TEST(ParameterLines, EveryRefusalOfTheTableIsExplained) {
         ASSERT_TRUE(refusal) << row.keyword;
         EXPECT_TRUE(refusal->text.endsWith(QStringLiteral("\n\n") + message)) << row.keyword;
         // The value typed is repeated (the flag and the run's own file name are not).
-        if (row.id != ParameterLine::Progressions && row.id != ParameterLine::ResultFile) {
+        if (row.id != ParameterLine::Progressions && row.id != ParameterLine::ResultFile &&
+            row.id != ParameterLine::Events) {
             EXPECT_TRUE(
                 refusal->text.section(u'\n', 0, 0).contains(QString::fromLatin1(LineValue(row))))
                 << row.keyword;

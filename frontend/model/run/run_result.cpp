@@ -1,5 +1,7 @@
 #include "run_result.h"
 
+#include <QCoreApplication>
+
 #include "calendar/calendar.h"
 #include "calendar/moment.h"
 #include "model/text/text_codec.h"
@@ -7,8 +9,14 @@
 
 namespace vestrel {
 
-RunResult MakeRunResult(QByteArray text, const Project& project) {
+RunResult MakeRunResult(QByteArray text, const Project& project,
+                        const std::optional<QByteArray>& events) {
     RunResult result;
+    if (events)
+        result.events = ReadSkyEvents(*events, &result.eventsProblem);
+    else
+        result.eventsProblem =
+            QCoreApplication::translate("vestrel::RunResult", "расчёт не оставил файла событий");
     result.text = std::move(text);
     result.table = ReadResultTable(result.text, &result.problem);
     if (result.table && !result.table->birthDate) {

@@ -12,6 +12,7 @@
 
 #include "model/project/project.h"
 #include "model/table/result_table.h"
+#include "model/table/sky_event_rows.h"
 
 namespace vestrel {
 
@@ -23,11 +24,18 @@ struct RunResult {
     // when the text is no table; then `problem` says where it departs.
     std::optional<ResultTable> table;
     QString problem;
+    // The events file of the run, or nothing when the run left none or it
+    // departs from its layout (eventsProblem then says where). The table
+    // stands without it: the events add to the month view and the exports.
+    std::optional<SkyEvents> events;
+    QString eventsProblem;
 };
 
 // The value of a run of `project` that gave `text`. Only the first heading
 // form shows the birth; for the other the birth date is the project's date
 // field as the calculator got it, so that the month view still marks it.
-RunResult MakeRunResult(QByteArray text, const Project& project);
+// events: the bytes of the run's events file, nothing when it wrote none.
+RunResult MakeRunResult(QByteArray text, const Project& project,
+                        const std::optional<QByteArray>& events = std::nullopt);
 
 }  // namespace vestrel

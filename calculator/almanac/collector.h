@@ -1,0 +1,44 @@
+// The almanac of a table: every event over the table's span, gathered from
+// the producers of events/ and put in the events file's order. The lunar
+// days come from the table as the driver found them, under either rule; the
+// other events are facts of the sky, the same whichever rule made the table.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "events/sky_event.h"
+
+namespace mirzel::almanac {
+
+// A table line as the almanac needs it.
+struct TableDay {
+    double julianDayUt = 0.0;  // the start, to the second as the table writes it
+    std::uint16_t day = 0;     // the lunar day, 1..30
+};
+
+// The span of a table: from the first month's new moon (the table's day 1,
+// or the true new moon nearest it when that is earlier, as under the
+// Ascendant rule's own Moon it can be by minutes) to the end of the last
+// month, the true new moon after the one that began it. Not converged when a
+// new-moon search reached its cap. days: in table order, at least one.
+events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::EventSpan& span);
+
+// The true new moons in [span.fromUt, span.untilUt).
+events::EventsOutcome AddNewMoonEvents(const events::EventSpan& span,
+                                       std::vector<events::SkyEvent>& list);
+
+// A lunar_day event for every table line: day=, and age_days= from the last
+// true new moon at or before its start (half a second of slack: the table's
+// rounding), taken from the new_moon events already in the list and searched
+// for the days before the first of them.
+events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
+                                        std::vector<events::SkyEvent>& list);
+
+// Every producer over the span, then the list sorted in the file's order.
+// Stops at the first producer that did not converge, with its outcome.
+events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
+                                    const std::vector<TableDay>& days,
+                                    std::vector<events::SkyEvent>& list);
+
+}  // namespace mirzel::almanac

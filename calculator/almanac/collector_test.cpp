@@ -1,0 +1,131 @@
+// The collector on the true new moons of 1975: a table's days placed at them
+// and between them, as the sky rule writes them.
+#include "almanac/collector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "almanac/event_times.h"
+#include "events/new_moon.h"
+
+namespace mirzel::almanac {
+namespace {
+
+using events::SkyEvent;
+using events::SkyEventKind;
+
+constexpr double Second = 1.0 / 86400.0;
+
+double NewMoonNear(double julianDayUt) {
+    const events::NewMoon moon = events::NearestNewMoon(julianDayUt);
+    EXPECT_TRUE(moon.found);
+    return moon.julianDayUt;
+}
+
+// The table's rounding to the second.
+double Rounded(double julianDayUt) {
+    return std::round(julianDayUt * 86400.0) / 86400.0;
+}
+
+std::string Detail(const SkyEvent& event, std::string_view key) {
+    for (const events::EventDetail& detail : event.details) {
+        if (detail.key == key) {
+            return detail.value;
+        }
+    }
+    return "(none)";
+}
+
+std::vector<SkyEvent> OfKind(const std::vector<SkyEvent>& list, SkyEventKind kind) {
+    std::vector<SkyEvent> found;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(found),
+                 [&](const SkyEvent& event) { return event.kind == kind; });
+    return found;
+}
+
+class CollectorTest : public testing::Test {
+protected:
+    const double february_ = NewMoonNear(2442454.72);  // 1975-02-11T05:16:51Z
+    const double march_ = NewMoonNear(february_ + events::SynodicMonthDays);
+    const double april_ = NewMoonNear(march_ + events::SynodicMonthDays);
+    // Two months: day 1 at each new moon, day 2 a day later, the last day
+    // of February's month just before March's new moon.
+    const std::vector<TableDay> days_{{Rounded(february_), 1},
+                                      {Rounded(february_ + 1.0), 2},
+                                      {Rounded(march_ - 0.25), 29},
+                                      {Rounded(march_), 1},
+                                      {Rounded(march_ + 1.5), 2}};
+};
+
+TEST_F(CollectorTest, SpanRunsFromTheFirstNewMoonToTheEndOfTheLastMonth) {
+    events::EventSpan span;
+    ASSERT_TRUE(TableSpan(days_, span).converged);
+    EXPECT_EQ(IsoUtcText(span.fromUt), "1975-02-11T05:16:51Z");
+    EXPECT_NEAR(span.fromUt, february_, 0.5 * Second);
+    EXPECT_DOUBLE_EQ(span.untilUt, april_);
+}
+
+// The Ascendant rule's day 1 may come minutes before the true new moon: the
+// span then starts with it, and its age counts from the month before.
+TEST_F(CollectorTest, DayOneBeforeTheTrueNewMoonOpensTheSpan) {
+    const std::vector<TableDay> days{{february_ - 10.0 / 1440, 1}, {february_ + 1.0, 2}};
+    events::EventSpan span;
+    ASSERT_TRUE(TableSpan(days, span).converged);
+    EXPECT_DOUBLE_EQ(span.fromUt, days.front().julianDayUt);
+    EXPECT_DOUBLE_EQ(span.untilUt, march_);
+
+    std::vector<SkyEvent> list;
+    ASSERT_TRUE(CollectEvents(span, events::VoidRule::Traditional, days, list).converged);
+    const std::vector<SkyEvent> lunarDays = OfKind(list, SkyEventKind::LunarDay);
+    ASSERT_EQ(lunarDays.size(), 2u);
+    EXPECT_GT(std::stod(Detail(lunarDays[0], "age_days")), 29.0);
+    EXPECT_EQ(Detail(lunarDays[1], "age_days"), "1.000");
+}
+
+TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
+    events::EventSpan span;
+    ASSERT_TRUE(TableSpan(days_, span).converged);
+    std::vector<SkyEvent> list;
+    ASSERT_TRUE(CollectEvents(span, events::VoidRule::Traditional, days_, list).converged);
+
+    // The end of the span is the next month's new moon: not in it.
+    const std::vector<SkyEvent> newMoons = OfKind(list, SkyEventKind::NewMoon);
+    ASSERT_EQ(newMoons.size(), 2u);
+    EXPECT_DOUBLE_EQ(newMoons[0].julianDayUt, february_);
+    EXPECT_DOUBLE_EQ(newMoons[1].julianDayUt, march_);
+
+    ASSERT_EQ(list.size(), days_.size() + 2);
+    EXPECT_EQ(list[0].kind, SkyEventKind::LunarDay);  // the same second: the kinds' order
+    EXPECT_EQ(list[1].kind, SkyEventKind::NewMoon);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LE(UtcSeconds(list[i - 1].julianDayUt), UtcSeconds(list[i].julianDayUt)) << i;
+    }
+
+    const std::vector<SkyEvent> lunarDays = OfKind(list, SkyEventKind::LunarDay);
+    ASSERT_EQ(lunarDays.size(), days_.size());
+    struct Expected {
+        const char* day;
+        const char* age;
+    };
+    const double monthLength = march_ - february_;
+    const Expected expected[] = {{"1", "0.000"},
+                                 {"2", "1.000"},
+                                 {"29", nullptr},
+                                 {"1", "0.000"},
+                                 {"2", "1.500"}};
+    for (std::size_t i = 0; i < lunarDays.size(); ++i) {
+        EXPECT_EQ(Detail(lunarDays[i], "day"), expected[i].day) << i;
+        if (expected[i].age != nullptr) {
+            EXPECT_EQ(Detail(lunarDays[i], "age_days"), expected[i].age) << i;
+        } else {
+            EXPECT_NEAR(std::stod(Detail(lunarDays[i], "age_days")), monthLength - 0.25, 0.0006);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirzel::almanac
