@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,16 +29,35 @@ struct PlaceArea {
     QString iso;  // a region's ISO 3166-2 code; empty where GeoNames' own name stands
 };
 
+// The names of all places, end to end in UTF-8: one buffer for the names as
+// written and one for their folded forms, each name found by where it
+// starts (the next name's start ends it). A list of strings per place
+// would cost several times the letters. UTF-8 keeps a prefix a prefix, so
+// the folded forms are compared as bytes.
+struct PlaceNameTable {
+    QByteArray text;
+    QByteArray folded;
+    std::vector<quint32> textStarts{0};
+    std::vector<quint32> foldedStarts{0};
+};
+
 struct PlaceRecord {
-    QStringList names;           // GeoNames' own name first
-    QStringList folded;          // FoldPlaceName of each name
-    qsizetype russianName = -1;  // index of the Russian name in names; -1 for none
-    qsizetype englishName = -1;  // index of the current English name; -1: GeoNames' own
-    qsizetype geoNamesOwn = 1;   // names[0, geoNamesOwn): GeoNames' main and ASCII names
-    QByteArray countryCode;      // ISO 3166-1, "RU"
+    // The names, GeoNames' own name first.
+    qsizetype NameCount() const { return nameCount; }
+    QString Name(qsizetype i) const { return QString::fromUtf8(NameUtf8(i)); }
+    QByteArrayView NameUtf8(qsizetype i) const;
+    QByteArrayView Folded(qsizetype i) const;  // FoldPlaceName of the name, UTF-8
+
+    const PlaceNameTable* names = nullptr;
+    quint32 firstName = 0;         // index of the first name in names' starts
+    quint16 nameCount = 0;
+    qint16 russianName = -1;       // index of the Russian name; -1 for none
+    qint16 englishName = -1;       // index of the current English name; -1: GeoNames' own
+    qint16 geoNamesOwn = 1;        // names [0, geoNamesOwn): GeoNames' main and ASCII names
+    QByteArrayView countryCode;    // ISO 3166-1, "RU"
     const PlaceArea* country = nullptr;
     const PlaceArea* region = nullptr;  // none where GeoNames gives none
-    QByteArray zoneId;                  // IANA zone id, "Europe/Moscow"
+    QByteArrayView zoneId;              // IANA zone id, "Europe/Moscow"
     double latitude = 0;                // degrees, north positive
     double longitude = 0;               // degrees, east positive
     qint64 population = 0;
@@ -49,7 +71,7 @@ struct PlaceMatch {
 class PlaceIndex {
 public:
     PlaceIndex() = default;
-    // The records point into the index's own area tables.
+    // The records point into the index's own area and name tables.
     PlaceIndex(const PlaceIndex&) = delete;
     PlaceIndex& operator=(const PlaceIndex&) = delete;
     PlaceIndex(PlaceIndex&&) = default;
@@ -59,8 +81,11 @@ public:
     // lines, then one place a line, most populous first. Lines that do not
     // parse are skipped.
     static PlaceIndex FromText(const QByteArray& utf8);
-    // The index compiled into the program, read on first use.
+    // The index compiled into the program, read on first use: by the first
+    // caller, the others waiting for it. ReadBuiltinAhead reads it on a
+    // thread of its own, so that the first search finds it ready.
     static const PlaceIndex& Builtin();
+    static void ReadBuiltinAhead();
 
     // Places with a name that is the typed text first, then those with a
     // name that starts with it, then those with a later word of a name that
@@ -84,6 +109,8 @@ private:
 
     std::map<QByteArray, PlaceArea> countries_;
     std::map<QByteArray, PlaceArea> regions_;
+    std::unique_ptr<PlaceNameTable> names_ = std::make_unique<PlaceNameTable>();
+    std::set<QByteArray> codes_;  // the country codes and zone ids the records view
     std::vector<PlaceRecord> places_;
     std::unordered_map<char16_t, std::vector<NameStart>> starts_;  // by the folded first letter
 };

@@ -19,7 +19,7 @@ namespace {
 
 std::string FirstZone(const char* typed) {
     const std::vector<PlaceMatch> found = PlaceIndex::Builtin().Find(QString::fromUtf8(typed), 10);
-    return found.empty() ? std::string() : found.front().place->zoneId.toStdString();
+    return found.empty() ? std::string() : found.front().place->zoneId.toByteArray().toStdString();
 }
 
 // The compiled-in GeoNames index.
@@ -47,7 +47,7 @@ TEST(PlaceIndexTest, TypedPrefixesFindTheirPlacesFirst) {
         const std::vector<PlaceMatch> found = index.Find(QString::fromUtf8(c.typed), 10);
         ASSERT_FALSE(found.empty()) << c.typed;
         EXPECT_EQ(found.front().name.toStdString(), c.name) << c.typed;
-        EXPECT_EQ(found.front().place->zoneId.toStdString(), c.zone) << c.typed;
+        EXPECT_EQ(found.front().place->zoneId.toByteArray().toStdString(), c.zone) << c.typed;
         EXPECT_GE(found.front().place->population, c.minimumPopulation) << c.typed;
         EXPECT_LE(found.size(), 10u);
     }
@@ -257,12 +257,12 @@ TEST(PlaceIndexTest, FormerUssrRegionsMapToOneSubdivisionEach) {
 
     std::size_t places = 0;
     for (const PlaceRecord& place : PlaceIndex::Builtin().Places()) {
-        if (!countries.count(place.countryCode))
+        if (!countries.count(place.countryCode.toByteArray()))
             continue;
         ++places;
-        ASSERT_NE(place.region, nullptr) << place.names.front().toStdString();
+        ASSERT_NE(place.region, nullptr) << place.Name(0).toStdString();
         EXPECT_TRUE(place.region->iso.startsWith(QString::fromLatin1(place.countryCode) + u'-'))
-            << place.names.front().toStdString();
+            << place.Name(0).toStdString();
         EXPECT_EQ(place.region->russian.front().script(), QChar::Script_Cyrillic)
             << place.region->iso.toStdString();
     }
@@ -306,13 +306,11 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
         }
     }
 
-    PlaceRecord place;
-    const PlaceArea country{QStringLiteral("Россия"), QStringLiteral("Russia"), QString()};
-    place.country = &country;
-    place.names = QStringList{QStringLiteral("Novosibirsk"), QStringLiteral("Новосибирск")};
-    place.russianName = 1;
-    place.latitude = -55.0415;
-    place.longitude = -82.9346;
+    const PlaceIndex index = PlaceIndex::FromText(
+        "C\tRU\tРоссия\tRussia\n"
+        "1\t-55.0415\t-82.9346\tRU\tZone/A\t\t1\t\t1\tNovosibirsk\tНовосибирск\n");
+    ASSERT_EQ(index.Size(), 1u);
+    const PlaceRecord& place = index.Places().front();
     EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::Russian),
               QStringLiteral("Новосибирск — Россия, 55°02′ ю. ш., 82°56′ з. д."));
     EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::English),
