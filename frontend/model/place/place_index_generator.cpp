@@ -666,11 +666,11 @@ int main(int argc, char** argv) {
         };
         const QString main = FoldPlaceName(QString::fromUtf8(f[1]));
         const QString ascii = FoldPlaceName(QString::fromUtf8(f[2]));
-        // A place of the zone whose name is the zone's city and a word more
-        // is that city too ("Ho Chi Minh City", "Kuwait City").
-        const QString zoneCity = ZoneCityKey(zoneId) + u' ';
+        // A place of the zone named as its city with "City" after it is
+        // that city ("Ho Chi Minh City", "Kuwait City").
+        const QString cityOfZone = ZoneCityKey(zoneId) + QStringLiteral(" city");
         if (!nameZone(continent + u'/' + ascii) && !nameZone(continent + u'/' + main) &&
-            (ascii.startsWith(zoneCity) || main.startsWith(zoneCity)))
+            (ascii == cityOfZone || main == cityOfZone))
             nameZone(zoneKey(zoneId));
         candidates.push_back(std::move(place));
     }
