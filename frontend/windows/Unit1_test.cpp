@@ -311,7 +311,9 @@ private slots:
                                     form->SpeedButtonSave, form->SpeedButtonSaveAs}) {
             QVERIFY(button->autoRaise());
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-            QVERIFY(!button->icon().isNull());
+            // The built-in picture, read when first drawn.
+            QCOMPARE(button->icon().pixmap(QSize(24, 24)).size(), QSize(24, 24));
+            QVERIFY(!button->icon().pixmap(QSize(24, 24)).toImage().allGray());
         }
     }
 
