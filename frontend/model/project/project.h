@@ -7,16 +7,14 @@
 
 #include <QString>
 
-#include "model/text/message_box.h"
 #include "events/sky_event.h"
+#include "model/text/message_box.h"
 #include "textfields/parameter_lines.h"
 
 namespace vestrel {
 
-// What starts a lunar day: the Ascendant reaching the Moon (the default, and
-// the rule of every project older than the choice) or the sky's own new moon
-// and visible moonrise.
-enum class DayRule { Ascendant, Sky };
+// What starts a lunar day: the calculator's own choice (parameter_lines.h).
+using mirzel::DayRule;
 
 struct Project {
     QString nick;

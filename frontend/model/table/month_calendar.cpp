@@ -47,7 +47,7 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
             ? CivilDayNumber(table.birthDate->day, table.birthDate->month, table.birthDate->year)
             : std::nullopt;
     // The rows of each date, in the order of their times of day.
-    std::map<qint64, std::vector<LunarDayStart>> startsOfDay;
+    std::map<qint64, std::vector<CellStart>> startsOfDay;
     qint64 latest = std::numeric_limits<qint64>::min();
     for (const TableRow& row : table.rows) {
         startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
@@ -57,7 +57,7 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
     }
     for (auto& [day, starts] : startsOfDay)
         std::stable_sort(starts.begin(), starts.end(),
-                         [](const LunarDayStart& a, const LunarDayStart& b) {
+                         [](const CellStart& a, const CellStart& b) {
                              return std::tuple(a.hour, a.minute, a.second) <
                                     std::tuple(b.hour, b.minute, b.second);
                          });
@@ -137,7 +137,7 @@ QString WeekDayTitle(int column) {
     return QCoreApplication::translate("vestrel::MonthCalendar", names[std::size_t(column) % 7]);
 }
 
-QString StartText(const LunarDayStart& start) {
+QString StartText(const CellStart& start) {
     return QStringLiteral("%1 • %2:%3")
         .arg(start.lunarDay)
         .arg(start.hour)
