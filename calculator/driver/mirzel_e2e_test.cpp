@@ -615,7 +615,8 @@ TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
     EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
 }
 
-// Ctrl+C also leaves every line written so far in the file.
+// Ctrl+C also leaves every line written so far in the file, and on the
+// console.
 TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
     WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
     for (const int days : {1, 20, 300}) {
@@ -633,6 +634,9 @@ TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
         EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
         EXPECT_GE(TableLines(result), shown) << days;
         EXPECT_GE(shown, days) << days;
+        // The console's buffer is not lost either: it shows every day of
+        // the file but the one the stop may have come after.
+        EXPECT_GE(shown + 1, TableLines(result)) << days;
     }
 }
 

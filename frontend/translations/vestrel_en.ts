@@ -851,10 +851,12 @@ The name has no folder; choose the file in the save window.</translation>
         <source>Места, их координаты и названия: GeoNames (geonames.org), CC BY 4.0.
 Страны и регионы и их русские названия: iso-codes (ISO 3166), LGPL-2.1 или новее.
 Русские названия городов часовых поясов: Unicode CLDR, лицензия Unicode.
+Русские и английские названия многих городов: места погоды GNOME (libgweather), GPL-2 или новее.
 Видимый восход Луны: ряды ELP 2000-82B и VSOP87, нутация МАС 1980 и ΔT до 1972 года из исходных текстов libnova, LGPL-2 или новее; ΔT с 1972 года по ряду EOP C04 Службы вращения Земли (IERS).</source>
         <translation>Places, their coordinates and names: GeoNames (geonames.org), CC BY 4.0.
 Countries and regions and their Russian names: iso-codes (ISO 3166), LGPL-2.1 or later.
 Russian names of the time zones' cities: Unicode CLDR, Unicode licence.
+Russian and English names of many cities: GNOME's weather locations (libgweather), GPL-2 or later.
 Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and ΔT before 1972 from libnova's source, LGPL-2 or later; ΔT since 1972 from the IERS's EOP C04 series.</translation>
     </message>
 </context>

@@ -141,7 +141,6 @@ TForm1::TForm1(QWidget* parent)
                   QStringLiteral("lun")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestrel"));
-    setWindowIcon(VestrelIcon());
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);

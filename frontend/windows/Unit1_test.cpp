@@ -178,7 +178,8 @@ private slots:
         QVERIFY(fresh.EditFilename->text().isEmpty());
         QVERIFY(fresh.ResultText().isEmpty());
         QCOMPARE(fresh.windowTitle(), QStringLiteral("Vestrel"));
-        QVERIFY(!fresh.windowIcon().isNull());
+        fresh.show();
+        QTRY_VERIFY(!fresh.windowIcon().isNull());  // the program's, after the first paint
     }
 
     void layout_data() {
@@ -310,7 +311,9 @@ private slots:
                                     form->SpeedButtonSave, form->SpeedButtonSaveAs}) {
             QVERIFY(button->autoRaise());
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-            QVERIFY(!button->icon().isNull());
+            // The built-in picture, read when first drawn.
+            QCOMPARE(button->icon().pixmap(QSize(24, 24)).size(), QSize(24, 24));
+            QVERIFY(!button->icon().pixmap(QSize(24, 24)).toImage().allGray());
         }
     }
 
