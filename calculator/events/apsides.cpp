@@ -13,7 +13,7 @@ namespace {
 // km a day.
 double DistanceRate(double julianDayTt, bool cheap) {
     const auto distance = [cheap](double t) {
-        return (cheap ? sky::GeometricMoonCheap(t) : sky::GeometricMoon(t)).distanceKm;
+        return cheap ? sky::GeometricMoonCheap(t).distanceKm : sky::FineMoonDistanceKm(t);
     };
     return (distance(julianDayTt + ApsisRateStep) - distance(julianDayTt - ApsisRateStep)) /
            (2.0 * ApsisRateStep);
@@ -34,7 +34,7 @@ Apsis CloseInApsis(double fromTt, double untilTt, const SearchCaps& caps) {
     for (std::uint8_t step = 0; step < caps.apsisSteps; ++step) {
         if (b - a <= ApsisToleranceDays) {
             const double t = 0.5 * (a + b);
-            return {SearchOutcome::Found, sky::UniversalTime(t), sky::GeometricMoon(t).distanceKm,
+            return {SearchOutcome::Found, sky::UniversalTime(t), sky::FineMoonDistanceKm(t),
                     perigee};
         }
         double c = b - rb * (b - a) / (rb - ra);

@@ -6,13 +6,16 @@
 // [span.fromUt, span.untilUt], details distance_km (whole km).
 // Method: the distance's rate (a central difference over ApsisRateStep)
 // sampled ApsisSampleDays apart on the cheaper series brackets each extreme
-// (they lie 12 to 16 days apart); the rate's root is then closed in on the
-// full series by the Illinois method to a second, in TT; the instant in UT
-// through Delta-T.
-// Accuracy: against the Swiss Ephemeris' true geometric distance (Moshier
-// mode) 1900-2100: 84 s median, 338 s worst in time, 0.7 km and 3.8 km in
-// distance: our distance series keeps terms of 0.3 km and more, and the
-// extreme is flat.
+// (they lie 12 to 16 days apart); the rate's root is then closed in by the
+// Illinois method to a second, in TT, on the finer distance series that
+// only the apsides use (sky::FineMoonDistanceKm: terms down to 0.01 km, where
+// the rest of the calculator stops at 0.3 km); the instant in UT through
+// Delta-T.
+// Accuracy, 1900-2100 (month_events_test): against python3-ephem's
+// distance, 2.5 s median and 10.3 s worst in time, 0.05 and 0.24 km in
+// distance; against the Swiss Ephemeris' true geometric distance (Moshier
+// mode), a Moon of its own whose distance parts from ours by 0.8 km median
+// and 3.3 km worst, 23 s and 109 s.
 #pragma once
 
 #include <vector>

@@ -15,13 +15,15 @@ and halving to a millisecond, since ephem's searches can skip a grazing
 crossing there. Phases: ephem.next_new_moon and its kin (apparent geocentric
 longitudes of date), written in UT and in TT through ephem's own Delta-T
 (ephem.delta_t), so that the test compares like with like. The illuminated
-fraction: (1 + cos i) / 2 from ephem's geocentric places.
+fraction: (1 + cos i) / 2 from ephem's geocentric places. Perigee and
+apogee: the extremes of ephem's geocentric distance (earth_distance), each
+the vertex of a quartic fitted by least squares to 101 distances over half
+a day around it, since ephem writes its distance in single precision (23 m
+steps, which a difference quotient near a flat extreme cannot rise above).
 A second oracle, the Swiss Ephemeris in its Moshier mode (Debian's
 libswe-dev, no data files; month_events_swe.c, built with gcc and run here),
-gives phases in TT and the apsides: ephem's distance is that of its
-light-time position, which carries the Earth's motion (some 37 km) and moves
-an extreme by minutes, while the Swiss Ephemeris gives the true geometric
-position (SEFLG_TRUEPOS), the convention of our apsides.
+gives phases in TT and the apsides of its true geometric position
+(SEFLG_TRUEPOS), the convention of our apsides.
 Needs: python3-ephem, libswe-dev, gcc (not installed by CI: the tests read
 the file this writes).
 Seeded: the same file every time.
@@ -55,6 +57,7 @@ FIRST, LAST = 1900, 2100
 CROSSINGS = 10  # per place and kind
 PHASES = 240
 ILLUMINATED = 40
+APSIDES = 200
 
 PHASE_SEARCHES = [ephem.next_new_moon, ephem.next_first_quarter_moon,
                   ephem.next_full_moon, ephem.next_last_quarter_moon]
@@ -143,7 +146,9 @@ def main():
               '# <kind> <latitude deg> <longitude deg east> <search start JD UT> <JD UT>\n'
               '# swe_phase <0..3> <JD TT>, swe_perigee|swe_apogee <JD TT> <km>: the Swiss\n'
               '# Ephemeris, Moshier mode (month_events_swe.c)\n'
-              '# illuminated <JD UT> <fraction of the disc, geocentric>\n' % ephem.__version__)
+              '# illuminated <JD UT> <fraction of the disc, geocentric>\n'
+              '# perigee|apogee <JD UT> <JD TT> <km>: extremes of ephem\'s distance\n'
+              % ephem.__version__)
     start, end = year_start(FIRST), year_start(LAST + 1)
     for _ in range(PHASES):
         jd = rng.uniform(start, end)
@@ -172,8 +177,61 @@ def main():
         moon.compute(jd - DUBLIN)
         sun.compute(jd - DUBLIN)
         out.write('illuminated %.8f %.6f\n' % (jd, illuminated(moon, sun)))
+    for _ in range(APSIDES):
+        kind, ut, km = apsis(moon, rng.uniform(start, end))
+        out.write('%s %.8f %.8f %.3f\n'
+                  % (kind, ut, ut + ephem.delta_t(ut - DUBLIN) / 86400.0, km))
     out.flush()
     swiss_ephemeris(out)
+
+
+def distance_km(moon, jd):
+    moon.compute(jd - DUBLIN)
+    return moon.earth_distance * KM_PER_AU
+
+
+def solve(a, b):
+    """a x = b by Gaussian elimination with partial pivoting."""
+    n = len(b)
+    for i in range(n):
+        p = max(range(i, n), key=lambda r: abs(a[r][i]))
+        a[i], a[p], b[i], b[p] = a[p], a[i], b[p], b[i]
+        for r in range(i + 1, n):
+            f = a[r][i] / a[i][i]
+            for c in range(i, n):
+                a[r][c] -= f * a[i][c]
+            b[r] -= f * b[i]
+    x = [0.0] * n
+    for i in reversed(range(n)):
+        x[i] = (b[i] - sum(a[i][c] * x[c] for c in range(i + 1, n))) / a[i][i]
+    return x
+
+
+def vertex(moon, centre, half=0.25, samples=101, degree=4):
+    """The extreme of the distance near centre and the distance there."""
+    us = [half * (2.0 * k / (samples - 1) - 1.0) for k in range(samples)]
+    ys = [distance_km(moon, centre + u) for u in us]
+    n = degree + 1
+    c = solve([[sum(u ** (i + j) for u in us) for j in range(n)] for i in range(n)],
+              [sum(y * u ** i for u, y in zip(us, ys)) for i in range(n)])
+    u = 0.0
+    for _ in range(20):  # Newton on the quartic's derivative
+        u -= (sum(i * c[i] * u ** (i - 1) for i in range(1, n))
+              / sum(i * (i - 1) * c[i] * u ** (i - 2) for i in range(2, n)))
+    return centre + u, sum(c[i] * u ** i for i in range(n))
+
+
+def apsis(moon, jd):
+    """The first extreme of the distance after jd: hourly steps on a
+    difference over 0.1 day, then the fitted vertex, twice."""
+    def rate(t):
+        return distance_km(moon, t + 0.05) - distance_km(moon, t - 0.05)
+    t, r0 = jd, rate(jd)
+    while (rate(t + 1 / 24) < 0) == (r0 < 0):
+        t += 1 / 24
+    t, km = vertex(moon, t)
+    t, km = vertex(moon, t)
+    return ('perigee' if r0 < 0 else 'apogee'), t, km
 
 
 def swiss_ephemeris(out):

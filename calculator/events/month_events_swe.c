@@ -3,7 +3,7 @@
  * by that script (libswe-dev).
  *   swe_phase <0..3> <JD TT>: apparent geocentric elongation k * 90 degrees
  *   swe_perigee|swe_apogee <JD TT> <km>: extremes of the true geometric
- *   geocentric distance (SEFLG_TRUEPOS), roots of its rate.
+ *   geocentric distance (SEFLG_TRUEPOS), roots of its rate of change.
  * Seeded (a fixed linear congruential sequence): the same lines every time. */
 #include <math.h>
 #include <stdio.h>
@@ -24,12 +24,23 @@ static double elongation(double tt, double target) {
     return swe_degnorm(moon[0] - sun[0] - target + 180.0) - 180.0;
 }
 
-static void distance(double tt, double *km, double *rate) {
+/* The distance and its rate, a central difference of the distance over
+ * RATE_STEP days: the rate the library reports with SEFLG_SPEED is not its
+ * own distance's (about 1 km a day apart near an extreme, which moves the
+ * root by one to two minutes), so the extreme is taken of the distance
+ * itself. */
+#define RATE_STEP 0.001
+
+static double geometric_km(double tt) {
     double x[6];
     char err[256];
-    swe_calc(tt, SE_MOON, SEFLG_MOSEPH | SEFLG_TRUEPOS | SEFLG_SPEED, x, err);
-    *km = x[2] * 149597870.7;
-    *rate = x[5];
+    swe_calc(tt, SE_MOON, SEFLG_MOSEPH | SEFLG_TRUEPOS, x, err);
+    return x[2] * 149597870.7;
+}
+
+static void distance(double tt, double *km, double *rate) {
+    *km = geometric_km(tt);
+    *rate = (geometric_km(tt + RATE_STEP) - geometric_km(tt - RATE_STEP)) / (2 * RATE_STEP);
 }
 
 int main(void) {
@@ -54,7 +65,7 @@ int main(void) {
             fa = fb;
         }
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 200; ++i) {
         double t = uniform(start, end), km, r0, r1;
         distance(t, &km, &r0);
         for (;; t += 1.0 / 24) {

@@ -206,47 +206,75 @@ TEST(SunTrackTest, InterpolatesThePrecisePlace) {
     EXPECT_LT(worst / sky::RadiansPerArcSecond, 0.02);
 }
 
-TEST(ApsidesTest, MeetTheOracle) {
-    // Against the Swiss Ephemeris' true geometric distance (ephem gives only
-    // its light-time position's, minutes off at an extreme). Our distance
-    // series keeps the terms of 0.3 km and more (sky/generate_tables.py), so
-    // the distances part by 0.7 km median, 3.8 km worst; the extreme is flat
-    // (the distance's curvature is 1,000 to 4,000 km a day squared), so a
-    // rate a few km a day apart moves the instant by minutes: measured 88 s
-    // median, 338 s worst. A brute-force scan of our own distance finds
-    // each extreme within 0.02 s of the search's.
+// Our apsides at the oracle's: the instant's error in TT (s) and the
+// distance's (km); kinds as the oracle names them.
+struct ApsisErrors {
     std::vector<double> seconds;
     std::vector<double> km;
-    for (const char* kind : {"perigee", "apogee"}) {
-        for (const std::vector<double>& row : Rows((std::string("swe_") + kind).c_str())) {
-            const double ut = sky::UniversalTime(row.at(0));
+};
+
+ApsisErrors AgainstOracle(const char* perigeeKind, const char* apogeeKind, std::size_t ttColumn) {
+    ApsisErrors errors;
+    for (const char* kind : {perigeeKind, apogeeKind}) {
+        for (const std::vector<double>& row : Rows(kind)) {
+            const double tt = row.at(ttColumn);
+            const double ut = sky::UniversalTime(tt);
             std::vector<SkyEvent> events;
-            ASSERT_TRUE(AddApsisEvents({ut - 3.0, ut + 3.0, 0.0, 0.0, 0}, events).converged);
-            ASSERT_EQ(events.size(), 1U) << kind << " " << ut;
-            EXPECT_EQ(KindWord(events[0].kind), kind);
-            seconds.push_back((sky::TerrestrialTime(events[0].julianDayUt) - row.at(0)) *
-                              SecondsPerDay);
-            const Apsis apsis = CloseInApsis(row.at(0) - 1.0, row.at(0) + 1.0);
-            km.push_back(apsis.distanceKm - row.at(1));
+            EXPECT_TRUE(AddApsisEvents({ut - 3.0, ut + 3.0, 0.0, 0.0, 0}, events).converged);
+            if (events.size() != 1U) {
+                ADD_FAILURE() << kind << " " << ut << ": " << events.size() << " events";
+                continue;
+            }
+            EXPECT_EQ(KindWord(events[0].kind), kind == perigeeKind ? "perigee" : "apogee");
+            errors.seconds.push_back((sky::TerrestrialTime(events[0].julianDayUt) - tt) *
+                                     SecondsPerDay);
+            const Apsis apsis = CloseInApsis(tt - 1.0, tt + 1.0);
+            errors.km.push_back(apsis.distanceKm - row.at(ttColumn + 1));
             EXPECT_EQ(events[0].details.at(0).value, std::to_string(std::lround(apsis.distanceKm)));
         }
     }
-    // The search against a scan of our own distance in 2-second steps.
-    const std::vector<std::vector<double>> perigees = Rows("swe_perigee");
+    return errors;
+}
+
+TEST(ApsidesTest, MeetTheOracles) {
+    // At an extreme ephem's distance lies 0.05 km from ours in the median,
+    // so the flat extreme (the distance's curvature is 1,000 to 4,000 km a
+    // day squared: a rate 1 km a day apart moves it by a minute) is held to
+    // seconds: measured 2.5 s median, 10.3 s worst, 0.05 and 0.24 km over
+    // 1900-2100; ours come 1.8 s earlier on average (ephem's place is its
+    // light-time position, 1.3 s back), the rest is the distance's terms
+    // under 0.01 km that we leave out.
+    const ApsisErrors ephem = AgainstOracle("perigee", "apogee", 1);
+    Check("apsides in TT against ephem", ephem.seconds, {5.0, 30.0, "the terms left out"});
+    Check("apsides' distance against ephem", ephem.km, {0.1, 0.5, "the terms left out"}, "km");
+    // The Moshier Moon, a fit of its own, parts from ours (and ephem's) by
+    // 0.8 km in the median, 3.3 km at worst, and so by 23 s and 109 s.
+    const ApsisErrors moshier = AgainstOracle("swe_perigee", "swe_apogee", 0);
+    Check("apsides in TT against the Swiss Ephemeris", moshier.seconds,
+          {40.0, 150.0, "the two Moons' distances"});
+    Check("apsides' distance against the Swiss Ephemeris", moshier.km,
+          {1.2, 4.5, "the two Moons' distances"}, "km");
+}
+
+TEST(ApsidesTest, SearchFindsTheScannedExtreme) {
+    // The search's perigee against a scan of the same distance in 2-second
+    // steps: the rate's difference quotient and the Illinois steps cost
+    // under a second.
+    const std::vector<std::vector<double>> perigees = Rows("perigee");
     ASSERT_GE(perigees.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
-        const Apsis apsis = CloseInApsis(perigees[i].at(0) - 1.0, perigees[i].at(0) + 1.0);
+        const double tt = perigees[i].at(1);
+        const Apsis apsis = CloseInApsis(tt - 1.0, tt + 1.0);
         const double found = sky::TerrestrialTime(apsis.julianDayUt);
         double least = found;
         for (double t = found - 0.05; t < found + 0.05; t += 2.0 / SecondsPerDay) {
-            if (sky::GeometricMoon(t).distanceKm < sky::GeometricMoon(least).distanceKm) {
+            if (sky::FineMoonDistanceKm(t) < sky::FineMoonDistanceKm(least)) {
                 least = t;
             }
         }
-        EXPECT_NEAR((least - found) * SecondsPerDay, 0.0, 2.0) << perigees[i].at(0);
+        EXPECT_NEAR((least - found) * SecondsPerDay, 0.0, 2.0) << tt;
+        EXPECT_NEAR(apsis.distanceKm, sky::FineMoonDistanceKm(least), 1e-3) << tt;
     }
-    Check("apsides in TT", seconds, {120.0, 420.0, "a flat extreme, the distance series"});
-    Check("apsides' distance", km, {1.0, 5.0, "the distance series' terms"}, "km");
 }
 
 TEST(IlluminatedFractionTest, MeetsTheOracle) {

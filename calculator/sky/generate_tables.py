@@ -42,6 +42,10 @@ ELP_KEEP = {'longitude': 0.03, 'latitude': 0.03, 'distance': 0.3}
 # The prefix a cheap sum stops after: terms of at least these amplitudes.
 ELP_CHEAP = {'longitude': 0.3, 'latitude': 0.3, 'distance': 3.0}
 ELP_CENTURIES = 2.0
+# The apsides' distance: the terms of the distance series that ELP_KEEP
+# leaves out, down to this many km (elp_distance_fine_terms.h). Only the
+# apsides sum them: the rest of the calculator keeps the coarser Moon.
+ELP_DISTANCE_FINE = 0.01
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
 VSOP_KEEP = {'L': 1e-7, 'B': 1e-7, 'R': 1e-7}
 VSOP_MILLENNIA = 0.3
@@ -284,6 +288,61 @@ struct PerturbationTerm {
             lines.append('}};\n\n')
     lines.append('}  // namespace mirzel::sky::elp\n')
     write(output, 'elp_terms.h', ''.join(lines))
+    write_elp_distance_fine(main, other, output)
+
+
+def write_elp_distance_fine(main, other, output):
+    coarse, fine = ELP_KEEP['distance'], ELP_DISTANCE_FINE
+
+    def between(amplitude, power, span):
+        return (kept(amplitude, power, fine, span)
+                and not kept(amplitude, power, coarse, span))
+
+    lines = [HEADER_TOP.format(source='src/lunar.c'), f"""\
+// ELP 2000-82B's distance, the terms elp_terms.h leaves out (below
+// {coarse:g} km) down to {fine:g} km: added to that series they give the
+// distance that the apsides' search follows. Sorted largest first, in km.
+#pragma once
+
+#include <array>
+
+#include "sky/generated/elp_terms.h"
+
+namespace mirzel::sky::elp {{
+
+"""]
+    terms = [t for t in main['distance'] if between(t[1][0], 0, 1.0)]
+    dropped = sum(abs(float(t[1][0])) for t in main['distance'] if not kept(t[1][0], 0, fine, 1.0))
+    terms.sort(key=lambda t: -abs(float(t[1][0])))
+    lines.append(comment(f'ELP3: {len(terms)} terms, {fine:g} <= |A| < {coarse:g}; the '
+                         f'smaller add up to {dropped:.4f} at most.'))
+    lines.append(f'inline constexpr std::array<MainTerm, {len(terms)}> MainDistanceFine{{{{\n')
+    for ilu, coefficients in terms:
+        values = ', '.join(number(x) for x in coefficients[1:])
+        lines.append(f'    {{{", ".join(ilu)}, {number(coefficients[0])}, {{{values}}}}},\n')
+    lines.append('}};\n\n')
+    span = ELP_CENTURIES
+    for power in (0, 1, 2):
+        terms = other[('distance', power)]
+        keep = [t for t in terms if between(t[0], power, span)]
+        dropped = sum(abs(float(t[0])) * span ** power for t in terms
+                      if not kept(t[0], power, fine, span))
+        keep.sort(key=lambda t: (-abs(float(t[0])), t[3]))
+        name = 'PerturbationDistance' + ('', 'T', 'T2')[power] + 'Fine'
+        lines.append(comment(f'Times t^{power}: {len(keep)} terms, {fine:g} <= |amplitude| * '
+                             f'{span:g}^{power} < {coarse:g}; the smaller add up to '
+                             f'{dropped:.4f} at most.'))
+        if not keep:
+            lines.append(f'inline constexpr std::array<PerturbationTerm, 0> {name}{{}};\n\n')
+            continue
+        lines.append(f'inline constexpr std::array<PerturbationTerm, {len(keep)}> '
+                     f'{name}{{{{\n')
+        for amplitude, mult, phase, _ in keep:
+            lines.append(f'    {{{{{", ".join(mult)}}}, {number(phase)}, '
+                         f'{number(amplitude)}}},\n')
+        lines.append('}};\n\n')
+    lines.append('}  // namespace mirzel::sky::elp\n')
+    write(output, 'elp_distance_fine_terms.h', ''.join(lines))
 
 
 # --- VSOP87 Earth -------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "sky/generated/elp_distance_fine_terms.h"
 #include "sky/generated/elp_terms.h"
 #include "sky/nutation.h"
 #include "sky/precession.h"
@@ -102,6 +103,7 @@ constexpr std::array<double, N> CorrectedAmplitudes(const std::array<elp::MainTe
 constexpr auto MainLongitudeAmplitude = CorrectedAmplitudes(elp::MainLongitude);
 constexpr auto MainLatitudeAmplitude = CorrectedAmplitudes(elp::MainLatitude);
 constexpr auto MainDistanceAmplitude = CorrectedAmplitudes(elp::MainDistance);
+constexpr auto MainDistanceFineAmplitude = CorrectedAmplitudes(elp::MainDistanceFine);
 
 // Every multiple of D, l', l, F the main problem uses, as a point on the
 // unit circle: a term's sine is then the imaginary part of the product of
@@ -130,7 +132,7 @@ constexpr bool MultiplesFit(const std::array<elp::MainTerm, N>& terms) {
     return true;
 }
 static_assert(MultiplesFit(elp::MainLongitude) && MultiplesFit(elp::MainLatitude) &&
-                  MultiplesFit(elp::MainDistance),
+                  MultiplesFit(elp::MainDistance) && MultiplesFit(elp::MainDistanceFine),
               "a main-problem term's multiple is beyond the table of turns");
 
 struct Multiples {
@@ -156,7 +158,7 @@ Multiples MultiplesAt(double t) {
 // The perturbations' arguments are linear in t and made of the 13
 // arguments below, with multiples up to MaxPerturbationMultiple[k]. Each
 // term becomes, at compile time, its amplitude turned by its phase and the
-// places of its (at most five) non-zero multiples in a table of turns that
+// places of its (at most six) non-zero multiples in a table of turns that
 // each evaluation fills once: a sine then costs a few complex products.
 constexpr std::size_t LinearArgumentCount = 13;
 
@@ -218,7 +220,10 @@ constexpr std::array<int, LinearArgumentCount> MaxPerturbationMultiple() {
                             LargestMultiple(elp::PerturbationLatitudeT2, k),
                             LargestMultiple(elp::PerturbationDistance, k),
                             LargestMultiple(elp::PerturbationDistanceT, k),
-                            LargestMultiple(elp::PerturbationDistanceT2, k)}) {
+                            LargestMultiple(elp::PerturbationDistanceT2, k),
+                            LargestMultiple(elp::PerturbationDistanceFine, k),
+                            LargestMultiple(elp::PerturbationDistanceTFine, k),
+                            LargestMultiple(elp::PerturbationDistanceT2Fine, k)}) {
             r[k] = m > r[k] ? m : r[k];
         }
     }
@@ -243,7 +248,7 @@ constexpr std::array<std::size_t, LinearArgumentCount + 1> TurnOffsets() {
 constexpr auto TurnZero = TurnOffsets();
 using Turns = std::array<Turn, TurnZero[LinearArgumentCount]>;
 
-constexpr std::size_t MaxFactors = 5;
+constexpr std::size_t MaxFactors = 6;
 
 struct ProductTerm {
     Turn amplitude;  // amplitude * exp(i phase)
@@ -284,6 +289,9 @@ constexpr auto LatitudeT2 = Products(elp::PerturbationLatitudeT2);
 constexpr auto DistanceT0 = Products(elp::PerturbationDistance);
 constexpr auto DistanceT1 = Products(elp::PerturbationDistanceT);
 constexpr auto DistanceT2 = Products(elp::PerturbationDistanceT2);
+constexpr auto DistanceT0Fine = Products(elp::PerturbationDistanceFine);
+constexpr auto DistanceT1Fine = Products(elp::PerturbationDistanceTFine);
+constexpr auto DistanceT2Fine = Products(elp::PerturbationDistanceT2Fine);
 
 // The turns of every multiple the perturbations use, at one time.
 Turns TurnsAt(double t) {
@@ -337,6 +345,14 @@ const Series DistanceSeries{elp::MainDistance,
                             {DistanceT0, DistanceT1, DistanceT2},
                             {elp::PerturbationDistanceCheap, elp::PerturbationDistanceTCheap,
                              elp::PerturbationDistanceT2Cheap}};
+// The terms DistanceSeries leaves out, for the apsides alone (summed whole).
+const Series DistanceFineSeries{elp::MainDistanceFine,
+                                MainDistanceFineAmplitude,
+                                elp::MainDistanceFine.size(),
+                                true,
+                                {DistanceT0Fine, DistanceT1Fine, DistanceT2Fine},
+                                {DistanceT0Fine.size(), DistanceT1Fine.size(),
+                                 DistanceT2Fine.size()}};
 
 double Sum(const Series& series, bool cheap, double t, const Multiples& a, const Turns& turns) {
     const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
@@ -378,6 +394,19 @@ EclipticPosition Moon(double julianDayTt, bool cheap) {
     const double v = Radians(Evaluate(W1, t) + lon) + GeneralPrecessionInLongitude(t);
     return {NormalizeRadians(v), lat / ArcSecondsPerRadian, r * DistanceScale};
 }
+
+}  // namespace
+
+double FineMoonDistanceKm(double julianDayTt) {
+    const double t = JulianCenturiesSinceJ2000(julianDayTt);
+    const Multiples a = MultiplesAt(t);
+    const Turns turns = TurnsAt(t);
+    const double r =
+        Sum(DistanceSeries, false, t, a, turns) + Sum(DistanceFineSeries, false, t, a, turns);
+    return r * DistanceScale;
+}
+
+namespace {
 
 // The Moon's place is seen where it was a light time ago (about 1.28 s,
 // during which it moves 0.7" on the sky): the mean sidereal motion over

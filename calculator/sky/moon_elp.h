@@ -8,6 +8,11 @@
 //    longitude.
 //  - the Cheap forms sum only the larger terms (generated/elp_terms.h's *Cheap
 //    prefixes), for brackets that the full series then refines.
+//  - FineMoonDistanceKm: the geometric distance alone, from the distance
+//    series and the finer terms of generated/elp_distance_fine_terms.h, for
+//    the apsides, where the distance's extreme is flat and a small term
+//    moves it by minutes. Nothing else uses it: every other search keeps the
+//    coarser series, and its results.
 //  - the WithNutation forms take the nutation from the caller, who may keep
 //    one for a whole search: dpsi moves less than 0.25" in a day.
 // Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
@@ -27,5 +32,6 @@ EclipticPosition GeometricMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation);
 EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation);
+double FineMoonDistanceKm(double julianDayTt);
 
 }  // namespace mirzel::sky
