@@ -201,6 +201,10 @@ void CheckParsers(const std::string& line) {
             // Likewise degrees 1000, which only a longitude's four bytes can hold.
             Require(line.empty() != (precision != 0 || (!isLatitude && FirstNumber(line) == 1000)),
                     "an angle line is an angle exactly when it is not empty");
+            const std::size_t first = line.find_first_of("-0123456789");
+            const std::int32_t value = isLatitude ? m.place.latitude : m.place.longitude;
+            Require(first == std::string_view::npos || line[first] != '-' || value <= 0,
+                    "a minus before the degrees is south or west, 0 degrees included");
         } else {
             Require(m == FilledMoment(), "a refused angle line changes nothing");
         }

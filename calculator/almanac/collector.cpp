@@ -7,13 +7,13 @@
 
 #include "almanac/events_file.h"
 #include "events/new_moon.h"
-#include "events/universal_time.h"
+#include "units/units.h"
 
 namespace mirzel::almanac {
 
 namespace {
 
-constexpr double RoundingSlackDays = 0.5 / events::SecondsPerDay;
+constexpr double RoundingSlackDays = 0.5 / SecondsPerDay;
 
 events::EventsOutcome Stopped(double julianDayUt) {
     return {false, julianDayUt};

@@ -142,11 +142,11 @@ double EpochDays(std::int32_t dayNumber, std::optional<std::int32_t> localSecond
                  std::int16_t zone, std::int16_t zoneMinutes) {
     const std::int32_t s = localSeconds.value_or(43200);
     const std::int32_t u = s - 3600 * zone - 60 * zoneMinutes;
-    if (dayNumber < FirstDayNumber || dayNumber > LastDayNumber) {
+    if (!InDayWindow(dayNumber)) {
         FatalError("Bad JDay");
     }
     const long double days =
-        static_cast<long double>(dayNumber - 2415020) + static_cast<long double>(u) / 86400.0L;
+        static_cast<long double>(dayNumber - EpochDayNumber) + static_cast<long double>(u) / 86400.0L;
     return static_cast<double>(days);
 }
 

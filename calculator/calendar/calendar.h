@@ -34,6 +34,15 @@ inline constexpr std::array<std::array<std::uint16_t, 14>, 2> DaysBefore = [] {
 inline constexpr std::int32_t FirstDayNumber = -1000000;  // 75th century BC
 inline constexpr std::int32_t LastDayNumber = 3182030;    // 1 January 4000
 
+// The day numbers of EpochDays' origin (31 December 1899) and of the first
+// day of POSIX times (1 January 1970).
+inline constexpr std::int32_t EpochDayNumber = 2415020;
+inline constexpr std::int32_t UnixEpochDayNumber = 2440588;
+
+constexpr bool InDayWindow(std::int32_t dayNumber) {
+    return dayNumber >= FirstDayNumber && dayNumber <= LastDayNumber;
+}
+
 struct CivilDate {
     std::uint8_t day = 0;
     std::uint8_t month = 0;

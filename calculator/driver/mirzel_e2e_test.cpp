@@ -316,6 +316,35 @@ TEST_F(MirzelTest, LinesEndAtLineFeedsToo) {
     }
 }
 
+// The side of an angle: a minus before 0 degrees is west / south, and a
+// side named in letters is the side of the minus.
+TEST_F(MirzelTest, AnglesKeepTheirSideWithinADegreeOfZeroAndInLetters) {
+    const auto table = [&](const std::string& latitude, const std::string& longitude) {
+        WriteFile(folder_ / "p.in", Parameters({{6, latitude}, {7, longitude}}));
+        const Outcome outcome = Run({"p.in"});
+        EXPECT_EQ(outcome.status, 0) << latitude << " / " << longitude;
+        std::string result = ReadFile(folder_ / "result.out");
+        fs::remove(folder_ / "result.out");
+        return result;
+    };
+    const std::string london = table("51 30", "-0 07");
+    EXPECT_NE(london.find("  51\xF8" "30'/-0\xF8" "07', Time_zone"), std::string::npos);
+    EXPECT_NE(london, table("51 30", "0 07"));
+    EXPECT_EQ(london, table("51 30", "0 07 W"));
+    const std::string quito = table("-0 13", "-78 31");
+    EXPECT_NE(quito.find("  -0\xF8" "13'/-78\xF8" "31', Time_zone"), std::string::npos);
+    EXPECT_EQ(quito, table("0 13 S", "78 31 w"));
+    const std::string sydney = table("-33 52", "151 13");
+    EXPECT_EQ(sydney, table("S 33 52", "151 13"));
+    EXPECT_EQ(sydney, table("33 52 \xfe.\xf8.", "151 13 E"));  // "ю.ш."
+
+    WriteFile(folder_ / "p.in", Parameters({{6, "-33 52 N"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LATITUDE defined in line 6\r\n");
+    WriteFile(folder_ / "p.in", Parameters({{7, "151 13 S"}}));
+    EXPECT_EQ(Run({"p.in"}).out, "Error in file p.in: bad LONGITUDE defined in line 7\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / "result.out"));
+}
+
 // Lines 12 and 13 ask for the events file; they never change the table, and
 // a bad value stops the run before anything is written.
 TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
@@ -562,6 +591,22 @@ TEST_F(MirzelTest, FatalStopKeepsTheLinesWrittenBeforeIt) {
             EXPECT_EQ(year.substr(0, 3), "327") << c.what << ": " << result.substr(last);
         }
     }
+}
+
+// The sky rule's table ends at the last day of the window of dates with the
+// fatal stop, as the Ascendant rule's does: 1 January 4000 is its last line.
+TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
+    WriteFile(folder_ / "p.in", Parameters({{2, "10 12 3999"}, {8, "3"}}) + "RULE=SKY\r\n");
+    const Outcome outcome = Run({"p.in"});
+    EXPECT_EQ(outcome.status, 255);
+    EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+    const std::string result = ReadFile(folder_ / "result.out");
+    const int lines = TableLines(result);
+    EXPECT_GT(lines, 30);
+    EXPECT_EQ(outcome.out,
+              RunConsole("p.in", lines, false) + "Runtime error 255 at 0001:0000.\r\n");
+    const std::size_t last = result.rfind("\r\n", result.size() - 3) + 2;
+    EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
 }
 
 // Ctrl+C also leaves every line written so far in the file.

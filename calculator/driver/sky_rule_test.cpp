@@ -4,12 +4,15 @@
 // checked with the events' own functions on the precise positions, apart
 // from the driver's search; their accuracy against PyEphem is the events
 // tests' and the fixtures'.
+#include "driver/sky_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "driver/result_file.h"
 #include "events/moonrise.h"
@@ -34,10 +37,9 @@ std::vector<LunarDayStart> SkyRun(const Moment& birth, std::uint16_t months, boo
     parameters.subject.birth = birth;
     parameters.monthCount = months;
     parameters.rule = DayRule::Sky;
-    LunarDaySearch search;
     std::vector<LunarDayStart> days;
     finished =
-        FindLunarDays(parameters, search, [&](const LunarDayStart& day) { days.push_back(day); });
+        FindLunarDays(parameters, [&](const LunarDayStart& day) { days.push_back(day); }).finished;
     return days;
 }
 
@@ -198,31 +200,6 @@ TEST(SkyRuleTest, NoDateStopsAtOnceAsTheDefaultRule) {
     bool finished = true;
     EXPECT_TRUE(SkyRun(birth, 12, finished).empty());
     EXPECT_FALSE(finished);
-}
-
-TEST(SkyRuleTest, LocalMomentRoundsTheInstantOnTheBirthsClock) {
-    const Moment clock = At(1, 1, 2000, 0, 0, 0, 5);  // zone 5
-    struct Case {
-        double julianDayUt;
-        int day, month, year, seconds;
-    };
-    const Case cases[] = {
-        {2451544.5, 1, 1, 2000, 5 * 3600},                     // 0h UT
-        {2451544.5 + 0.4 / SecondsPerDay, 1, 1, 2000, 18000},  // rounds down
-        {2451544.5 + 0.6 / SecondsPerDay, 1, 1, 2000, 18001},  // rounds up
-        {2451544.5 + 19.0 / 24.0, 2, 1, 2000, 0},              // local midnight
-        {1721423.5, 1, 1, 1, 5 * 3600},                        // Julian calendar
-    };
-    for (const Case& c : cases) {
-        const Moment m = LocalMoment(clock, c.julianDayUt);
-        const CivilDate date = m.GetDate();
-        EXPECT_EQ(std::tuple(date.day, date.month, date.year, m.seconds),
-                  std::tuple(c.day, c.month, c.year, c.seconds))
-            << c.julianDayUt;
-        EXPECT_EQ(m.zone, 5);
-        EXPECT_EQ(m.secondsCopy, m.seconds);
-        EXPECT_NEAR((JulianDayUt(m) - c.julianDayUt) * SecondsPerDay, 0.0, 0.5);
-    }
 }
 
 TEST(SkyRuleTest, HeadingNamesTheRuleOnlyForTheSkyRule) {

@@ -137,31 +137,6 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
     EXPECT_GT(settledEarly, measured / 2);
 }
 
-// Each stage's truncated longitude lies within its bound of the whole
-// series' (round the circle) at times all over the window of dates.
-TEST(MoonStageBoundTest, HoldsAcrossTheWindowOfDates) {
-    for (const MoonStage& stage : MoonStages) {
-        std::int32_t widest = 0;
-        for (int i = 0; i <= 200000; ++i) {
-            ChartTime time;
-            time.level = 1;
-            time.t = -95.0 + 116.0 * i / 200000.0;
-            time.t2 = time.t * time.t;
-            MoonSeries series = StartMoonSeries(time);
-            SumMoonSeries(series, stage.terms);
-            const ArcPosition partial = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
-            SumMoonSeries(series, MoonTermCount);
-            const ArcPosition whole = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
-            ASSERT_EQ(whole, BodyArc(MoonPosition(time)));
-            const std::int32_t apart = ArcDiff(whole, partial).angle;
-            widest = std::max(widest, std::min(apart, FullCircle - apart));
-        }
-        EXPECT_LE(widest, stage.bound) << stage.terms << " terms";
-        // The terms left out do come near their bound: it is not slack.
-        EXPECT_GT(widest, stage.bound * 3 / 4) << stage.terms << " terms";
-    }
-}
-
 // The README's sample birth over the longest run, with progressions.
 TEST_F(StagedSearchTest, OneHundredTwentyMonthsGiveTheSameBytes) {
     const BirthSpec sample{12, 3, 1975, 14, 30, "3", 55 * 60 + 45, 37 * 60 + 37, 120, true};

@@ -1,7 +1,6 @@
 #include "ephemeris/ascendant.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "calendar/arc_position.h"
 #include "calendar/calendar.h"
@@ -16,7 +15,7 @@ void PrepareSidereal(Chart& chart) {
         const double s = SiderealAtEpoch + SiderealPerCentury * time.t;
         // nearbyint in the default rounding mode: halves go to the even second.
         time.siderealBase = WrapDaySeconds(static_cast<std::int32_t>(std::nearbyint(s)));
-        time.obliquity = DegToRad(ObliquityAtEpoch + ObliquityPerCentury * time.t);
+        time.obliquity = DegToRad(Obliquity1900 + Obliquity1900PerCentury * time.t);
         time.cosObliquity = std::cos(time.obliquity);
         time.tanObliquity = std::sin(time.obliquity) / time.cosObliquity;
         time.level = 2;
@@ -71,22 +70,21 @@ double AscendantDegrees(const ChartTime& time) {
 }
 
 double QuadrantAngle(double y, double x) {
-    constexpr double pi = std::numbers::pi;
     if (x == 0.0) {
         x = 1e-06;
     }
     double r = std::atan(y / x);
     if (r < 0.0) {
-        r += pi;
+        r += Pi;
     }
     if (y < 0.0) {
-        r += pi;
+        r += Pi;
     }
     if (r < 0.0) {
-        r += 2.0 * pi;
+        r += TwoPi;
     }
-    if (r > 2.0 * pi) {
-        r -= 2.0 * pi;
+    if (r > TwoPi) {
+        r -= TwoPi;
     }
     return r;
 }

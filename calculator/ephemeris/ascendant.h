@@ -12,16 +12,18 @@
 #include <cstdint>
 
 #include "ephemeris/chart.h"
+#include "units/units.h"
 
 namespace mirzel {
 
-inline constexpr double SiderealAtEpoch = 23925.836;                  // seconds, 6h 38m 45.836s
-inline constexpr double SiderealPerCentury = 8640184.54189725;        // seconds per century of t
-inline constexpr double ObliquityAtEpoch = 23.452294;                 // degrees
-inline constexpr double ObliquityPerCentury = -0.0130125;             // degrees
-inline constexpr double RadiansPerTimeSecond = 7.27220521664304e-05;  // 2 pi / 86400
-inline constexpr double RadiansPerArcSecond = 4.84813681109536e-06;   // pi / 648000
-inline constexpr std::int32_t AscendantSpeed = 1296000;               // arc seconds per day, fixed
+inline constexpr double SiderealAtEpoch = 23925.836;            // seconds, 6h 38m 45.836s
+inline constexpr double SiderealPerCentury = 8640184.54189725;  // seconds per century of t
+// The default rule's obliquity, linear from 1900 (the sky rule's is
+// sky::MeanObliquity, IAU 1976).
+inline constexpr double Obliquity1900 = 23.452294;             // degrees
+inline constexpr double Obliquity1900PerCentury = -0.0130125;  // degrees
+inline constexpr double RadiansPerTimeSecond = TwoPi / SecondsPerDay;
+inline constexpr std::int32_t AscendantSpeed = 1296000;  // arc seconds per day, fixed
 
 // Levels 2 (completeness >= 1) and 3 (completeness >= 3), each once.
 void PrepareSidereal(Chart& chart);

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <vector>
 
-#include "testing/reference_rows.h"
-
+#include "ephemeris/moon_stages.h"
 #include "testing/charts.h"
+#include "testing/reference_rows.h"
 
 namespace mirzel {
 
@@ -76,6 +77,31 @@ TEST(MoonPositionTest, StaysInOneTurnCenturiesAway) {
         const BodyPosition moon = MoonPosition(TimeAt(t, t * t));
         EXPECT_GE(moon.longitude, 0.0) << "t = " << t;
         EXPECT_LT(moon.longitude, 360.0) << "t = " << t;
+    }
+}
+
+// Each stage's truncated longitude lies within its bound of the whole
+// series' (round the circle) at times all over the window of dates.
+TEST(MoonStageBoundTest, HoldsAcrossTheWindowOfDates) {
+    for (const MoonStage& stage : MoonStages) {
+        std::int32_t widest = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            ChartTime time;
+            time.level = 1;
+            time.t = -95.0 + 116.0 * i / 200000.0;
+            time.t2 = time.t * time.t;
+            MoonSeries series = StartMoonSeries(time);
+            SumMoonSeries(series, stage.terms);
+            const ArcPosition partial = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
+            SumMoonSeries(series, MoonTermCount);
+            const ArcPosition whole = BodyArc({MoonSeriesLongitude(series), MoonDailyMotion});
+            ASSERT_EQ(whole, BodyArc(MoonPosition(time)));
+            const std::int32_t apart = ArcDiff(whole, partial).angle;
+            widest = std::max(widest, std::min(apart, FullCircle - apart));
+        }
+        EXPECT_LE(widest, stage.bound) << stage.terms << " terms";
+        // The terms left out do come near their bound: it is not slack.
+        EXPECT_GT(widest, stage.bound * 3 / 4) << stage.terms << " terms";
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ephemeris/sun.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "ephemeris/time_arguments.h"
 
@@ -63,19 +62,18 @@ BodyPosition SunPosition(const ChartTime& time) {
 }
 
 double PolarAngle(double x, double y) {
-    constexpr double pi = std::numbers::pi;
     if (x == 0.0) {
-        return y >= 0.0 ? pi / 2.0 : -pi / 2.0;
+        return y >= 0.0 ? Pi / 2.0 : -Pi / 2.0;
     }
     if (y == 0.0) {
-        return x > 0.0 ? 0.0 : pi;
+        return x > 0.0 ? 0.0 : Pi;
     }
     double theta = std::atan(y / x);
     if (theta < 0.0) {
-        theta += pi;
+        theta += Pi;
     }
     if (y < 0.0) {
-        theta += pi;
+        theta += Pi;
     }
     return theta;
 }

@@ -9,12 +9,12 @@ void PrepareTime(Chart& chart) {
     }
     time.days = chart.moment.EpochDays();
     time.level = 1;
-    time.t = (time.days - 0.5) / DaysPerCentury;
+    time.t = (time.days - 0.5) / DaysPerJulianCentury;
     time.t2 = time.t * time.t;
     // Both ends open: the correction is absent at exactly 1900 Jan 0.5 and
     // from 2000 Jan 1.5 on, so T jumps there. t2 stays the universal-time one.
     if (time.t > 0.0 && time.t < 1.0) {
-        time.t += DeltaTSeconds(time.t, time.t2) / SecondsPerCentury;
+        time.t += DeltaTSeconds1900(time.t, time.t2) / SecondsPerJulianCentury;
     }
 }
 

@@ -11,12 +11,9 @@
 #include <cstdint>
 
 #include "ephemeris/chart.h"
+#include "units/units.h"
 
 namespace mirzel {
-
-inline constexpr double DegreesPerRadian = 57.29577951308232;  // 180 / pi
-inline constexpr double DaysPerCentury = 36525.0;
-inline constexpr double SecondsPerCentury = 3155760000.0;  // 36525 * 86400
 
 // x - 360 q with q = x / 360 truncated to a signed 32-bit integer, then one
 // +360 when negative. A remainder a hair below zero would round up to 360
@@ -52,8 +49,10 @@ inline double Power(double a, double b) {
     return std::exp(b * std::log(a));
 }
 
-// Delta-T in seconds for T in centuries, valid for 0 < T < 1 only.
-inline double DeltaTSeconds(double t, double t2) {
+// The default rule's Delta-T, a cubic fitted to the years 1900-2000: seconds
+// for T in centuries since 1900, valid for 0 < T < 1 only. The sky rule's is
+// sky::DeltaTSeconds.
+inline double DeltaTSeconds1900(double t, double t2) {
     return -3.936 + 167.0 * t - 332.1 * t2 + 259.5 * t2 * t;
 }
 

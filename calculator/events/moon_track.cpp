@@ -15,7 +15,7 @@ MoonPlace PreciseAt(double julianDayUt, double& equationOfEquinoxes) {
     // computed once and handed to the Moon.
     const sky::EclipticPosition ecliptic = sky::ApparentMoonWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
-    equationOfEquinoxes = nutation.longitude * std::cos(nutation.obliquity);
+    equationOfEquinoxes = sky::EquationOfEquinoxes(nutation);
     return {moon.rightAscension, moon.declination, moon.distanceKm,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equationOfEquinoxes),
             ecliptic.longitude};

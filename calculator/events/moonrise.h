@@ -23,13 +23,14 @@
 #include <cstdint>
 
 #include "events/moon_track.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
 inline constexpr double MoonRadiusKm = 1737.4;
 inline constexpr double EarthEquatorKm = 6378.14;
 inline constexpr double EarthAxisRatio = 0.99664719;
-inline constexpr double HorizonRefraction = 34.0 / 60.0 * 3.14159265358979323846 / 180.0;
+inline constexpr double HorizonRefraction = 34.0 / 60.0 * Pi / 180.0;
 // A rise followed by its set in less than this can be missed: then the limb
 // shows for under five minutes and by a few arc seconds, a grazing touch of
 // the horizon near the polar circles.

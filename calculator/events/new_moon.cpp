@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
 
 namespace mirzel::events {
@@ -33,7 +32,7 @@ NewMoon NearestNewMoon(double guessUt) {
         const double move = -f / rate;
         const double next = t + move;
         if (std::fabs(move) < StepToleranceDays) {
-            return {UniversalFromTerrestrial(next), true};
+            return {sky::UniversalTime(next), true};
         }
         const double fNext = ApparentElongation(next);
         // The secant's rate, kept to the range the elongation's rate can
@@ -43,7 +42,7 @@ NewMoon NearestNewMoon(double guessUt) {
         t = next;
         f = fNext;
     }
-    return {UniversalFromTerrestrial(t), false};
+    return {sky::UniversalTime(t), false};
 }
 
 NewMoon NewMoonAtOrBefore(double julianDayUt) {

@@ -13,7 +13,6 @@
 #include "events/moon_track.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
-#include "events/universal_time.h"
 #include "sky/sky_positions.h"
 #include "testing/reference_rows.h"
 
@@ -195,14 +194,6 @@ TEST(NewMoonTest, AtOrBeforeAndNextFollowTheMonths) {
             EXPECT_GT(next.julianDayUt, moment) << oracle << " " << offset;
             EXPECT_NEAR(next.julianDayUt - before.julianDayUt, SynodicMonthDays, 0.6);
         }
-    }
-}
-
-TEST(UniversalTimeTest, UndoesDeltaT) {
-    for (const double ut : {1100000.5, 2415020.5, 2451545.0, 2460676.5, 2506696.5, 2900000.0}) {
-        EXPECT_NEAR((UniversalFromTerrestrial(sky::TerrestrialTime(ut)) - ut) * SecondsPerDay, 0.0,
-                    1e-4)
-            << ut;
     }
 }
 

@@ -6,14 +6,19 @@
 // astronomy's standard formulae, e.g. Meeus, Astronomical Algorithms, 13.3).
 #pragma once
 
+#include "units/units.h"
+
 namespace mirzel::sky {
 
-inline constexpr double Pi = 3.14159265358979323846;
-inline constexpr double TwoPi = 2.0 * Pi;
-inline constexpr double RadiansPerArcSecond = Pi / 648000.0;
-inline constexpr double RadiansPerDegree = Pi / 180.0;
+// The shared units under the names the sky's callers use.
+using mirzel::DaysPerJulianCentury;
+using mirzel::Pi;
+using mirzel::RadiansPerArcSecond;
+using mirzel::RadiansPerDegree;
+using mirzel::SecondsPerDay;
+using mirzel::TwoPi;
+
 inline constexpr double JulianDayJ2000 = 2451545.0;
-inline constexpr double DaysPerJulianCentury = 36525.0;
 inline constexpr double KmPerAu = 149597870.700;  // IAU 2012
 inline constexpr double SpeedOfLightKmPerS = 299792.458;
 

@@ -137,8 +137,4 @@ double DeltaTSeconds(double julianDayUt) {
     return Polynomial(year);
 }
 
-double TerrestrialTime(double julianDayUt) {
-    return julianDayUt + DeltaTSeconds(julianDayUt) / 86400.0;
-}
-
 }  // namespace mirzel::sky

@@ -22,7 +22,4 @@ namespace mirzel::sky {
 
 double DeltaTSeconds(double julianDayUt);
 
-// Julian day TT for a Julian day UT.
-double TerrestrialTime(double julianDayUt);
-
 }  // namespace mirzel::sky

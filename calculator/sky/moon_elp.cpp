@@ -14,8 +14,6 @@ namespace mirzel::sky {
 
 namespace {
 
-constexpr double ArcSecondsPerRadian = 648000.0 / Pi;
-
 // A polynomial in t (Julian centuries since J2000), coefficients in arc
 // seconds for t^0..t^4.
 using Polynomial = std::array<double, 5>;
@@ -27,22 +25,22 @@ constexpr double Dms(double degrees, double minutes, double seconds) {
 // ELP 2000-82B's mean arguments with the DE200/LE200 constants: the Moon's
 // mean longitude W1 (on a fixed equinox, precession taken off), its
 // perigee W2 and node W3, the Earth-Moon barycentre T and its perihelion.
-constexpr Polynomial W1{Dms(218, 18, 59.95571), 1732559343.73604, -5.8883, 0.006604, -0.00003169};
+// W1's rate is the Moon's mean motion, arc seconds a Julian century.
+constexpr double MoonMeanMotion = 1732559343.73604;
+constexpr Polynomial W1{Dms(218, 18, 59.95571), MoonMeanMotion, -5.8883, 0.006604, -0.00003169};
 constexpr Polynomial W2{Dms(83, 21, 11.67475), 14643420.2632, -38.2776, -0.045047, 0.00021301};
 constexpr Polynomial W3{Dms(125, 2, 40.39816), -6967919.3622, 6.3622, 0.007625, -0.00003586};
 constexpr Polynomial EarthT{Dms(100, 27, 59.22059), 129597742.2758, -0.0202, 0.000009, 0.00000015};
 constexpr Polynomial Perihelion{Dms(102, 56, 14.42753), 1161.2283, 0.5327, -0.000138, 0.0};
-constexpr double Precession = 5029.0966;  // arc seconds a century, the theory's own
 
 // The fitted constants' corrections the main problem's B1..B5 multiply.
 constexpr double Am = 0.074801329518;
 constexpr double Alpha = 0.002571881335;
 constexpr double Dtasm = 2.0 * Alpha / (3.0 * Am);
-constexpr double W12 = 1732559343.73604;  // arc seconds, the ratio below is unitless
-constexpr double DeltaNu = 0.55604 / W12;
+constexpr double DeltaNu = 0.55604 / MoonMeanMotion;  // arc seconds over arc seconds
 constexpr double DeltaE = 0.01789 / ArcSecondsPerRadian;
 constexpr double DeltaG = -0.08066 / ArcSecondsPerRadian;
-constexpr double DeltaNp = -0.06424 / W12;
+constexpr double DeltaNp = -0.06424 / MoonMeanMotion;
 constexpr double DeltaEp = -0.12879 / ArcSecondsPerRadian;
 // The distance series is in units of ATH; the theory's semi-major axis is A0.
 constexpr double DistanceScale = 384747.9806448954 / 384747.9806743165;
@@ -174,7 +172,7 @@ constexpr std::array<std::array<double, 2>, LinearArgumentCount> LinearArguments
     for (std::size_t i = 0; i < 4; ++i) {
         a[i] = {Delaunay[i][0], Delaunay[i][1]};
     }
-    a[4] = {W1[0], W1[1] + Precession};
+    a[4] = {W1[0], W1[1] + GeneralPrecessionRate};
     for (std::size_t i = 0; i < Planets.size(); ++i) {
         a[5 + i] = Planets[i];
     }
@@ -384,12 +382,13 @@ EclipticPosition Moon(double julianDayTt, bool cheap) {
 // The Moon's place is seen where it was a light time ago (about 1.28 s,
 // during which it moves 0.7" on the sky): the mean sidereal motion over
 // that time is taken off, within 0.1" of the true motion.
-constexpr double MoonMeanMotion = 1732559343.73604 / ArcSecondsPerRadian / (36525.0 * 86400.0);
+constexpr double MoonRadiansPerSecond =
+    MoonMeanMotion / ArcSecondsPerRadian / SecondsPerJulianCentury;
 
 EclipticPosition Apparent(EclipticPosition p, const Nutation& nutation) {
     const double lightSeconds = p.distanceKm / SpeedOfLightKmPerS;
     p.longitude =
-        NormalizeRadians(p.longitude - MoonMeanMotion * lightSeconds + nutation.longitude);
+        NormalizeRadians(p.longitude - MoonRadiansPerSecond * lightSeconds + nutation.longitude);
     return p;
 }
 

@@ -7,7 +7,7 @@
 namespace mirzel::sky {
 
 double GeneralPrecessionInLongitude(double t) {
-    return t * (5029.0966 + t * (1.11113 - t * 0.000006)) * RadiansPerArcSecond;
+    return t * (GeneralPrecessionRate + t * (1.11113 - t * 0.000006)) * RadiansPerArcSecond;
 }
 
 EclipticDirection PrecessFromJ2000(const EclipticDirection& j2000, double t) {

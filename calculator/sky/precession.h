@@ -9,6 +9,10 @@
 
 namespace mirzel::sky {
 
+// The general precession in longitude at J2000, arc seconds a Julian century
+// (the rate ELP 2000-82B takes off its mean longitude, too).
+inline constexpr double GeneralPrecessionRate = 5029.0966;
+
 double GeneralPrecessionInLongitude(double t);
 
 struct EclipticDirection {

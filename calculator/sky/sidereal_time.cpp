@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "sky/coordinates.h"
-#include "sky/delta_t.h"
 #include "sky/nutation.h"
+#include "sky/sky_time.h"
 
 namespace mirzel::sky {
 
@@ -22,8 +22,7 @@ double MeanSiderealTime(double julianDayUt) {
 }
 
 double ApparentSiderealTimeWithNutation(double julianDayUt, const Nutation& nutation) {
-    return NormalizeRadians(MeanSiderealTime(julianDayUt) +
-                            nutation.longitude * std::cos(nutation.obliquity));
+    return NormalizeRadians(MeanSiderealTime(julianDayUt) + EquationOfEquinoxes(nutation));
 }
 
 double ApparentSiderealTime(double julianDayUt) {

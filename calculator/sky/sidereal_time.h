@@ -6,9 +6,16 @@
 //    ApparentSiderealTimeWithNutation takes the nutation from the caller.
 #pragma once
 
+#include <cmath>
+
 #include "sky/nutation.h"
 
 namespace mirzel::sky {
+
+// dpsi cos(true epsilon), radians: apparent less mean sidereal time.
+inline double EquationOfEquinoxes(const Nutation& nutation) {
+    return nutation.longitude * std::cos(nutation.obliquity);
+}
 
 double MeanSiderealTime(double julianDayUt);
 double ApparentSiderealTime(double julianDayUt);

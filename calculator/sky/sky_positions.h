@@ -4,6 +4,7 @@
 // name says so, else Terrestrial Time).
 //
 //   double DeltaTSeconds(double julianDayUt);           TT - UT (delta_t.h)
+//   SkyTime SkyTimeOfUt(double julianDayUt);            UT and TT (sky_time.h)
 //   Nutation NutationAt(double julianDayTt);            IAU 1980 (nutation.h)
 //   EclipticPosition ApparentMoon(double julianDayTt);  ELP 2000-82B (moon_elp.h)
 //   EclipticPosition ApparentSun(double julianDayTt);   VSOP87 (sun_vsop.h)
@@ -22,4 +23,5 @@
 #include "sky/nutation.h"
 #include "sky/precession.h"
 #include "sky/sidereal_time.h"
+#include "sky/sky_time.h"
 #include "sky/sun_vsop.h"

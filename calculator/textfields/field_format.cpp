@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "textfields/parameter_lines.h"
@@ -72,7 +73,9 @@ FormattedField FormatAngle(const Place& place, bool isLatitude) {
         field.code = FieldCode::OutOfRange;
         return field;
     }
-    field.text = Padded(parts.degrees, 4, ' ');
+    // The sign stands also before 0 degrees: "  -0°07'" is west of Greenwich.
+    field.text = (parts.negative ? "-" : "") + std::to_string(std::abs(parts.degrees));
+    field.text.insert(0, field.text.size() < 4 ? 4 - field.text.size() : 0, ' ');
     field.text += DegreeSign;
     field.text += Padded(parts.minutes, 2, '0');
     field.text += '\'';

@@ -94,6 +94,22 @@ TEST(FieldFormatTest, FormatAngleWritesDegreesMinutesAndKnownSeconds) {
          {"   0\xF8"
           "30'",
           FieldCode::Made}},
+        // Within a degree of 0 the sign stands before the 0, in the same width.
+        {{1, 0, -1800, 0},
+         true,
+         {"  -0\xF8"
+          "30'",
+          FieldCode::Made}},
+        {{0, 2, 0, -459},
+         false,
+         {"  -0\xF8"
+          "07'39\"",
+          FieldCode::Made}},
+        {{0, 1, 0, -3600},
+         false,
+         {"  -1\xF8"
+          "00'",
+          FieldCode::Made}},
         // Precision 1 hides seconds even when the value has some.
         {{1, 0, 200720, 0},
          true,

@@ -75,6 +75,97 @@ std::optional<std::int32_t> ParseHoursMinutes(std::string_view text) {
     return negative ? -total : total;
 }
 
+enum class Side : std::uint8_t { None, North, South, East, West, Conflict };
+
+char UpperLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c >= 'a' && c <= 'z') {
+        return static_cast<char>(c - 'a' + 'A');
+    }
+    if (byte >= 0xE0) {  // code page 1251: а..я above А..Я
+        return static_cast<char>(byte - 0x20);
+    }
+    return c;
+}
+
+// Latin letters and the Russian ones of code page 1251 (Ё and ё included).
+bool IsLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || byte >= 0xC0 || byte == 0xA8 ||
+           byte == 0xB8;
+}
+
+bool StartsWith(std::string_view word, std::string_view upperPrefix) {
+    if (word.size() < upperPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+        if (UpperLetter(word[i]) != upperPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The side a word names: one letter N S E W or Russian с ю в з, an English
+// word north..west, or a Russian word or its abbreviation (сев., юж.,
+// вост., зап.). Any other word names none.
+Side SideOfWord(std::string_view word) {
+    struct Name {
+        std::string_view upper;
+        bool whole;  // the whole word, else its start
+        Side side;
+    };
+    // Russian in code page 1251: С Е В, Ю Ж, Ю Г, В О С Т, З А П.
+    static constexpr Name Names[] = {
+        {"N", true, Side::North},
+        {"S", true, Side::South},
+        {"E", true, Side::East},
+        {"W", true, Side::West},
+        {"\xD1", true, Side::North},
+        {"\xDE", true, Side::South},
+        {"\xC2", true, Side::East},
+        {"\xC7", true, Side::West},
+        {"NORTH", true, Side::North},
+        {"SOUTH", true, Side::South},
+        {"EAST", true, Side::East},
+        {"WEST", true, Side::West},
+        {"\xD1\xC5\xC2", false, Side::North},
+        {"\xDE\xC6", false, Side::South},
+        {"\xDE\xC3", false, Side::South},
+        {"\xC2\xCE\xD1\xD2", false, Side::East},
+        {"\xC7\xC0\xCF", false, Side::West},
+    };
+    for (const Name& name : Names) {
+        if ((!name.whole || word.size() == name.upper.size()) && StartsWith(word, name.upper)) {
+            return name.side;
+        }
+    }
+    return Side::None;
+}
+
+// The one side the line's words name, None when none does, Conflict when
+// two differ.
+Side SideOfLine(std::string_view text) {
+    Side found = Side::None;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && IsLetter(text[i])) {
+            ++i;
+        }
+        const Side side = SideOfWord(text.substr(start, i - start));
+        if (side != Side::None) {
+            found = found == Side::None || found == side ? side : Side::Conflict;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 void TextScanner::Start(std::string_view line) {
@@ -245,6 +336,18 @@ ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place) {
     if (!degrees) {
         return ParseCode::FirstNumber;
     }
+    // The minus makes the whole angle south / west, "-0 07" included. A
+    // side named in words must be this axis's and agree with the minus.
+    const bool minus = scanner.token[0] == '-';
+    const Side side = SideOfLine(text);
+    const Side positive = isLatitude ? Side::North : Side::East;
+    const Side negative = isLatitude ? Side::South : Side::West;
+    if (side != Side::None && side != positive && side != negative) {
+        return ParseCode::FirstNumber;  // a conflict, or the other axis's side
+    }
+    if (minus && side == positive) {
+        return ParseCode::FirstNumber;
+    }
     std::uint8_t minutes = NotGiven;
     std::uint8_t seconds = NotGiven;
     if (scanner.NextNumber(2, false)) {
@@ -254,7 +357,8 @@ ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place) {
         }
     }
     return static_cast<ParseCode>(
-        place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude));
+        place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude,
+                       minus || side == negative));
 }
 
 }  // namespace mirzel

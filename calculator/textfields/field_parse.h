@@ -2,8 +2,10 @@
 // LONGITUDE lines. DATE, TIME and the angles are read leniently: a field is
 // a sequence of unsigned decimal numbers (a year and an angle's degrees may
 // carry a leading '-') and every other byte between them is a separator.
-// TIME_ZONE is one whole number of hours (-16..16) or hours and minutes
-// "[+-]H:MM" (-16:00..+16:00). Each parser gives 0 when the line is
+// An angle is south / west when a minus stands before its degrees, "-0 07"
+// as well, or when a word names that side (see LATITUDE in
+// parameter_lines.h). TIME_ZONE is one whole number of hours (-16..16) or
+// hours and minutes "[+-]H:MM" (-16:00..+16:00). Each parser gives 0 when the line is
 // acceptable; otherwise the code names the number that failed (1 first,
 // 2 second, 3 third) or comes from the Moment or Place setter.
 #pragma once

@@ -264,7 +264,7 @@ TEST(FieldParseTest, ParseTimeZoneTakesWholeHoursOrHoursAndMinutes) {
     }
 }
 
-TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
+TEST(FieldParseTest, ParseAngleReadsTheSideAndDegreesMinutesSeconds) {
     struct Case {
         const char* text;
         bool isLatitude;
@@ -275,9 +275,46 @@ TEST(FieldParseTest, ParseAngleReadsSignedDegreesMinutesSeconds) {
     const Case cases[] = {
         {"55 45 20", true, ParseCode::Accepted, 200720, 2},
         {"-33 52", true, ParseCode::Accepted, -121920, 1},
-        {"S 33 52", true, ParseCode::Accepted, 121920, 1},
         {"90", true, ParseCode::Accepted, 324000, 1},
-        {"-0 30", true, ParseCode::Accepted, 1800, 1},
+        // The minus makes the whole angle south / west, also before 0
+        // degrees (once read as north / east: the sign lived on the degrees).
+        {"-0 30", true, ParseCode::Accepted, -1800, 1},
+        {"-0 07 39", false, ParseCode::Accepted, -459, 2},
+        {"-00 13", true, ParseCode::Accepted, -780, 1},
+        {"x-0 13", true, ParseCode::Accepted, -780, 1},
+        {"-0", false, ParseCode::Accepted, 0, 1},
+        {"0 30", true, ParseCode::Accepted, 1800, 1},
+        // A side named in a word, wherever it stands, in any letter case.
+        {"S 33 52", true, ParseCode::Accepted, -121920, 1},
+        {"33 52 s", true, ParseCode::Accepted, -121920, 1},
+        {"33S52", true, ParseCode::Accepted, -121920, 1},
+        {"55 45 N", true, ParseCode::Accepted, 198000 + 2700, 1},
+        {"73 58 W", false, ParseCode::Accepted, -(73 * 3600 + 58 * 60), 1},
+        {"0 07 w", false, ParseCode::Accepted, -420, 1},
+        {"e 37 37", false, ParseCode::Accepted, 135420, 1},
+        {"West 73 58", false, ParseCode::Accepted, -(73 * 3600 + 58 * 60), 1},
+        {"33 52 south", true, ParseCode::Accepted, -121920, 1},
+        {"-33 52 S", true, ParseCode::Accepted, -121920, 1},  // the two agree
+        // Russian in code page 1251: \xfe.\xf8. is "ю.ш.", \xc7 "З", \xe2.\xe4. "в.д.".
+        {"33 52 \xfe.\xf8.", true, ParseCode::Accepted, -121920, 1},
+        {"\xc7 73 58", false, ParseCode::Accepted, -(73 * 3600 + 58 * 60), 1},
+        {"37 37 \xe2.\xe4.", false, ParseCode::Accepted, 135420, 1},
+        {"55 45 \xf1\xe5\xe2. \xf8.", true, ParseCode::Accepted, 200700, 1},  // "сев. ш."
+        {"0 07 \xe7\xe0\xef\xe0\xe4\xed\xee\xe9", false, ParseCode::Accepted, -420, 1},
+        // Other words are separators, as ever: "гр мин сек", "lat".
+        {"55 \xe3\xf0 45 \xec\xe8\xed 20 \xf1\xe5\xea", true, ParseCode::Accepted, 200720, 2},
+        {"37 \xe3\xf0 37 \xec\xe8\xed 20 \xf1\xe5\xea", false, ParseCode::Accepted, 135440, 2},
+        {"lat 55 45", true, ParseCode::Accepted, 200700, 1},
+        {"55\xf8" "45'", true, ParseCode::Accepted, 200700, 1},  // the result file's degree byte
+        // Refused: a side that contradicts the minus or another side, or
+        // one of the other axis.
+        {"-33 52 N", true, ParseCode::FirstNumber, 0, 0},
+        {"-0 07 E", false, ParseCode::FirstNumber, 0, 0},
+        {"N 33 52 S", true, ParseCode::FirstNumber, 0, 0},
+        {"33 52 W", true, ParseCode::FirstNumber, 0, 0},
+        {"73 58 S", false, ParseCode::FirstNumber, 0, 0},
+        {"73 58 \xfe", false, ParseCode::FirstNumber, 0, 0},  // "ю" in a longitude
+        {"55 45 \xe2", true, ParseCode::FirstNumber, 0, 0},   // "в" in a latitude
         {"55 45 205", true, ParseCode::Accepted, 200700, 1},
         {"55", true, ParseCode::Accepted, 198000, 1},
         {"-180", false, ParseCode::Accepted, -648000, 1},

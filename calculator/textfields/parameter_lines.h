@@ -95,6 +95,15 @@ constexpr bool RowsInFileOrder() {
 }
 static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in file order");
 
+// Lines 6 and 7, LATITUDE and LONGITUDE: degrees, minutes, seconds, any
+// other bytes between them. A minus before the degrees makes the whole
+// angle south / west, also at 0 degrees ("-0 07" is 0°07' W). The side may
+// be named by a word anywhere in the line, in any letter case: one letter
+// N S E W or Russian с ю в з, north south east west, or a Russian word
+// starting with сев, юж, юг, вост, зап ("ю.ш.", "зап. долготы"). A side
+// word of the other axis, two that differ, or a minus with N / E is
+// refused; other words are separators.
+
 // Line 4, TIME_ZONE: every offset the time-zone database holds, local mean
 // times included (Manila -15:56, Metlakatla +15:14), as whole hours
 // -16..16 or hours and minutes -16:00..+16:00. Whole hours beyond 12 mean

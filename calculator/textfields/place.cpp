@@ -1,7 +1,6 @@
 // Place: latitude and longitude in whole arc seconds (north and east
 // positive) set from and read back as degrees, minutes and seconds.
-// The sign lives on the degrees alone, so no angle between -1 and 0 degrees
-// can be set.
+// The side is set apart from the degrees, so that "-0 07" is 7' west.
 #include "textfields/place.h"
 
 #include <cstdlib>
@@ -22,7 +21,7 @@ void Place::Clear() {
 }
 
 AngleCode Place::SetAngle(std::int16_t degrees, std::uint8_t minutes, std::uint8_t seconds,
-                          bool isLatitude) {
+                          bool isLatitude, bool southOrWest) {
     std::uint8_t& precision = isLatitude ? latitudePrecision : longitudePrecision;
     std::int32_t& value = isLatitude ? latitude : longitude;
     if (degrees == NoAngleDegrees) {
@@ -51,7 +50,7 @@ AngleCode Place::SetAngle(std::int16_t degrees, std::uint8_t minutes, std::uint8
         return AngleCode::BadSeconds;
     }
     const std::int32_t arc = (magnitude * 60 + minutes) * 60 + seconds;
-    value = degrees < 0 ? -arc : arc;
+    value = degrees < 0 || southOrWest ? -arc : arc;
     precision = newPrecision;
     return AngleCode::Valid;
 }
@@ -73,6 +72,7 @@ AngleParts Place::GetAngle(bool isLatitude) const {
     parts.minutes = static_cast<std::uint8_t>((magnitude / 60) % 60);
     const auto degrees = static_cast<std::int16_t>(magnitude / 3600);
     parts.degrees = value < 0 ? static_cast<std::int16_t>(-degrees) : degrees;
+    parts.negative = value < 0;
     parts.code = PartsCode::Given;
     return parts;
 }

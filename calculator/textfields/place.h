@@ -19,6 +19,7 @@ struct AngleParts {
     std::uint8_t minutes = 0;
     std::uint8_t seconds = 0;
     PartsCode code = PartsCode::NoValue;
+    bool negative = false;  // south / west, also within a degree of 0
 };
 
 struct Place {
@@ -29,9 +30,11 @@ struct Place {
 
     void Clear();
     // Minutes or seconds 255: not given (precision 1). Degrees 1000: no angle.
-    // The axis is left unchanged on any code but Valid.
+    // South / west when the degrees are negative or southOrWest is set, so
+    // that an angle within a degree of 0 keeps its side. The axis is left
+    // unchanged on any code but Valid.
     AngleCode SetAngle(std::int16_t degrees, std::uint8_t minutes, std::uint8_t seconds,
-                       bool isLatitude);
+                       bool isLatitude, bool southOrWest = false);
     AngleParts GetAngle(bool isLatitude) const;
 
     friend bool operator==(const Place&, const Place&) = default;

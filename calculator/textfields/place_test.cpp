@@ -17,12 +17,20 @@ TEST(PlaceTest, SetAngleStoresOneAxisOrRefuses) {
         AngleCode code;
         std::int32_t value;
         std::uint8_t precision;
+        bool southOrWest = false;
     };
     const Case cases[] = {
         {55, 45, 20, Latitude, AngleCode::Valid, 200720, 2},
         {-33, 52, NotGiven, Latitude, AngleCode::Valid, -121920, 1},
         {55, NotGiven, NotGiven, Latitude, AngleCode::Valid, 198000, 1},
-        {0, 30, NotGiven, Latitude, AngleCode::Valid, 1800, 1},  // "-0 30" is north
+        {0, 30, NotGiven, Latitude, AngleCode::Valid, 1800, 1},
+        // The side apart from the degrees: "-0 30" is south, not north as
+        // when the sign lived on the degrees alone.
+        {0, 30, NotGiven, Latitude, AngleCode::Valid, -1800, 1, true},
+        {0, 7, 30, Longitude, AngleCode::Valid, -450, 2, true},
+        {-33, 52, NotGiven, Latitude, AngleCode::Valid, -121920, 1, true},
+        {0, 0, 0, Longitude, AngleCode::Valid, 0, 2, true},
+        {91, 0, 0, Latitude, AngleCode::BadDegrees, 0, 0, true},
         {90, 0, 0, Latitude, AngleCode::Valid, 324000, 2},
         {-90, NotGiven, NotGiven, Latitude, AngleCode::Valid, -324000, 1},
         {-180, 0, 0, Longitude, AngleCode::Valid, -648000, 2},
@@ -41,7 +49,8 @@ TEST(PlaceTest, SetAngleStoresOneAxisOrRefuses) {
     for (const Case& c : cases) {
         Place place{1, 2, 1111, 2222};
         const Place before = place;
-        EXPECT_EQ(place.SetAngle(c.degrees, c.minutes, c.seconds, c.isLatitude), c.code)
+        EXPECT_EQ(place.SetAngle(c.degrees, c.minutes, c.seconds, c.isLatitude, c.southOrWest),
+                  c.code)
             << c.degrees << " " << int(c.minutes) << " " << int(c.seconds);
         Place expected = before;
         if (c.code == AngleCode::Valid) {
@@ -70,9 +79,10 @@ TEST(PlaceTest, GetAngleSplitsTheStoredValue) {
         AngleParts expected;
     };
     const Case cases[] = {
-        {{1, 0, -121920, 0}, Latitude, {-33, 52, 0, PartsCode::Given}},
+        {{1, 0, -121920, 0}, Latitude, {-33, 52, 0, PartsCode::Given, true}},
         {{2, 0, 200720, 0}, Latitude, {55, 45, 20, PartsCode::Given}},
-        {{0, 2, 0, -648000}, Longitude, {-180, 0, 0, PartsCode::Given}},
+        {{0, 2, 0, -648000}, Longitude, {-180, 0, 0, PartsCode::Given, true}},
+        {{0, 2, 0, -450}, Longitude, {0, 7, 30, PartsCode::Given, true}},
         {{0, 2, 0, 45296}, Longitude, {12, 34, 56, PartsCode::Given}},
         {{0, 2, 0, 45296}, Latitude, {0, 0, 0, PartsCode::NoValue}},
         {{2, 0, 324001, 0}, Latitude, {0, 0, 0, PartsCode::OutOfRange}},
@@ -88,6 +98,7 @@ TEST(PlaceTest, GetAngleSplitsTheStoredValue) {
         EXPECT_EQ(parts.minutes, c.expected.minutes) << value;
         EXPECT_EQ(parts.seconds, c.expected.seconds) << value;
         EXPECT_EQ(parts.code, c.expected.code) << value;
+        EXPECT_EQ(parts.negative, c.expected.negative) << value;
     }
 }
 

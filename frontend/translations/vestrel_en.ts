@@ -465,14 +465,6 @@
         <translation>The place lies beyond the polar circle (latitude 66° or more). There are days without a moonrise there, and lunar days lose their meaning: the table will be calculated, but read it with care.</translation>
     </message>
     <message>
-        <source>Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree west of Greenwich. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … east: the times of the table will shift by a few minutes.</translation>
-    </message>
-    <message>
-        <source>Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена таблицы сдвинутся на несколько минут.</source>
-        <translation>The place lies less than a degree south of the equator. The calculator takes the sign from the degrees only and reads &quot;-0 …&quot; as 0 … north: the times of the table will shift by a few minutes.</translation>
-    </message>
-    <message>
         <source>%1 %2 было дважды: часы перевели назад с %3 на %4.
 Да — первый раз (%3), Нет — второй (%4), Отмена — оставить пояс как есть.</source>
         <translation>%1 on %2 happened twice: the clocks went back from %3 to %4.

@@ -930,15 +930,12 @@ private slots:
         }
     }
 
-    void placeLessThanADegreeWestIsToldItsSignIsLost() {
-        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+    // A place less than a degree west keeps its minus, which the calculator
+    // now reads as west: no warning any more.
+    void placeLessThanADegreeWestIsWrittenWithItsSign() {
         ChooseCity(QStringLiteral("London"));
         QCOMPARE(form->EditCity->text(), QStringLiteral("Лондон"));
         QVERIFY(form->EditDolgota->text().startsWith(QStringLiteral("-0 0")));
-        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].text.contains(QStringLiteral("западу от Гринвича")));
-        ChooseCity(QStringLiteral("Новосиб"));
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 

@@ -128,19 +128,6 @@ void PlaceAssistant::PlaceChosen(const QString& name, int row) {
     fields_.longitude->setText(AngleFieldText(item->data(LongitudeRole).toDouble()));
     zoneId_ = item->data(ZoneIdRole).toString();
     chosenCity_ = name;
-    const double latitude = item->data(LatitudeRole).toDouble();
-    const double longitude = item->data(LongitudeRole).toDouble();
-    if (LosesItsSign(latitude) || LosesItsSign(longitude)) {
-        messages_.ShowMessageBox(
-            LosesItsSign(longitude)
-                ? tr("Место лежит меньше чем в градусе к западу от Гринвича. Вычислитель берёт "
-                     "знак только у градусов и прочтёт «-0 …» как 0 … к востоку: времена "
-                     "таблицы сдвинутся на несколько минут.")
-                : tr("Место лежит меньше чем в градусе к югу от экватора. Вычислитель берёт "
-                     "знак только у градусов и прочтёт «-0 …» как 0 … к северу: времена "
-                     "таблицы сдвинутся на несколько минут."),
-            Caption, MessageIcon::Warning, MessageButtons::Ok);
-    }
     FillZone();
 }
 

@@ -213,11 +213,6 @@ QString AngleFieldText(double degrees) {
            TwoDigits(static_cast<int>(total % 60));
 }
 
-bool LosesItsSign(double degrees) {
-    const long total = std::lround(std::fabs(degrees) * 3600.0);
-    return degrees < 0 && total > 0 && total < 3600;
-}
-
 QString PlaceName(const PlaceRecord& place, PlaceLanguage language) {
     if (language == PlaceLanguage::Russian && place.russianName >= 0)
         return place.names[place.russianName];

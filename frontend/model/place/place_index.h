@@ -98,10 +98,6 @@ QString PlaceFieldName(const PlaceRecord& place, PlaceLanguage language);
 // west negative, rounded to the second.
 QString AngleFieldText(double degrees);
 
-// Whether AngleFieldText gives "-0 ...": the calculator reads the sign from
-// the degrees number alone, so it takes such a field north or east.
-bool LosesItsSign(double degrees);
-
 // One line of the search's list: "Новосибирск — Новосибирская область,
 // Россия, 55°02′ с. ш., 82°56′ в. д."; a place found through another name
 // shows that name beside its own, "Лондон (London) — Англия, …". A region

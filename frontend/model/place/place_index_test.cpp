@@ -1,5 +1,6 @@
 #include "model/place/place_index.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -10,6 +11,7 @@
 
 #include "model/place/place_names.h"
 #include "model/text/text_codec.h"
+#include "textfields/field_parse.h"
 
 namespace vestrel {
 
@@ -223,11 +225,22 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
     for (const auto& c : cases)
         EXPECT_EQ(AngleFieldText(c.degrees).toStdString(), c.text) << c.degrees;
 
-    // London's longitude: less than a degree west.
-    EXPECT_TRUE(LosesItsSign(-0.12574));
-    EXPECT_FALSE(LosesItsSign(-1.0));
-    EXPECT_FALSE(LosesItsSign(0.5));
-    EXPECT_FALSE(LosesItsSign(-0.0001));  // rounds to 0 00 00
+    // The calculator reads each field back on its side, within a degree of
+    // 0 too (London's longitude, Quito's latitude).
+    for (const double degrees : {55.75222, -33.86785, -0.12574, -0.22985, 0.5, -0.5, -0.0001,
+                                 -179.99, 89.5, -90.0}) {
+        for (const bool latitude : {true, false}) {
+            if (latitude && std::fabs(degrees) > 90.0)
+                continue;
+            mirzel::Place place;
+            ASSERT_EQ(mirzel::ParseAngle(AngleFieldText(degrees).toStdString(), latitude, place),
+                      mirzel::ParseCode::Accepted)
+                << degrees;
+            EXPECT_EQ(latitude ? place.latitude : place.longitude,
+                      std::lround(degrees * 3600.0))
+                << degrees;
+        }
+    }
 
     PlaceRecord place;
     const PlaceArea country{QStringLiteral("Россия"), QStringLiteral("Russia"), QString()};

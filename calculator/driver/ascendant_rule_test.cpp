@@ -1,4 +1,4 @@
-#include "driver/lunar_days.h"
+#include "driver/ascendant_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/lunar_days.h"
 #include "driver/result_file.h"
 #include "testing/charts.h"
 #include "testing/files.h"
@@ -150,7 +151,7 @@ TEST(MoonriseSearchTest, BracketAndBisectionFindTheRise) {
                              At(21, 6, 2022, 21, 0, 0), At(3, 11, 2000, 23, 0, 0)};
     for (const Site& site : Sites) {
         for (const Moment& start : starts) {
-            LunarDaySearch search;
+            AscendantSearch search;
             search.chart.Init();
             search.current = WithPlace(start, site.latitudeDegrees, site.latitudeMinutes,
                                        site.longitudeDegrees, site.longitudeMinutes);
@@ -180,7 +181,7 @@ TEST(MoonriseSearchTest, BisectionEndsWhereItsMidpointStopsMoving) {
     // out a hair short of one second and is cut, so the midpoint falls back
     // on 23:59:58 for ever, and neither the 60" test nor the 4-second test
     // (times of day 86398 and 0) can hold.
-    LunarDaySearch search;
+    AscendantSearch search;
     search.chart.Init();
     search.before = WithPlace(At(21, 6, 2022, 22, 3, 5), 66, 15, 0, 0);
     search.after = WithPlace(At(22, 6, 2022, 0, 3, 4), 66, 15, 0, 0);
@@ -204,10 +205,10 @@ FoundDays FindAll(const Moment& birth, std::uint16_t months) {
     RunParameters parameters;
     parameters.subject.birth = birth;
     parameters.monthCount = months;
-    LunarDaySearch search;
     FoundDays run;
-    run.finished = FindLunarDays(parameters, search,
-                                 [&](const LunarDayStart& day) { run.days.push_back(day); });
+    run.finished = FindLunarDays(parameters, [&](const LunarDayStart& day) {
+                       run.days.push_back(day);
+                   }).finished;
     return run;
 }
 
@@ -298,17 +299,17 @@ TEST(SearchCapsTest, EachLoopStopsAtItsCap) {
         {"bisection", {100, 2000, 2}, 1},
     };
     for (const Case& c : cases) {
-        LunarDaySearch search;
-        search.caps = c.caps;
         std::size_t lines = 0;
-        EXPECT_FALSE(FindLunarDays(parameters, search, [&](const LunarDayStart&) { ++lines; }))
-            << c.what;
-        EXPECT_TRUE(search.capReached) << c.what;
+        const LunarDayRun run = FindLunarDays(
+            parameters, [&](const LunarDayStart&) { ++lines; }, MoonSumming::Staged, c.caps);
+        EXPECT_FALSE(run.finished) << c.what;
+        EXPECT_TRUE(run.capReached) << c.what;
         EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(run.lines, c.lines) << c.what;
     }
-    LunarDaySearch search;
-    EXPECT_TRUE(FindLunarDays(parameters, search, [](const LunarDayStart&) {}));
-    EXPECT_FALSE(search.capReached);
+    const LunarDayRun run = FindLunarDays(parameters, [](const LunarDayStart&) {});
+    EXPECT_TRUE(run.finished);
+    EXPECT_FALSE(run.capReached);
 }
 
 // A cap reached ends the run with one line on the console after the progress,

@@ -1,0 +1,251 @@
+#include "driver/ascendant_rule.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+#include "ephemeris/time_arguments.h"
+
+namespace mirzel {
+
+namespace {
+
+// Chart::Position, counting the positions that had to be computed.
+ArcPosition Take(Chart& chart, std::uint8_t slot, ChartEvaluations& evaluations) {
+    const bool cached = (chart.slots[slot - 1].flags & AngleValid) != 0;
+    const ArcPosition position = chart.Position(slot);
+    if (!cached && (position.flags & AngleValid) != 0) {
+        switch (slot) {
+        case SlotSun:
+            ++evaluations.sun;
+            break;
+        case SlotMoon:
+            ++evaluations.moon;
+            evaluations.moonTerms += MoonTermCount;
+            break;
+        default:
+            ++evaluations.ascendant;
+            break;
+        }
+    }
+    return position;
+}
+
+void SumMoonTerms(AscendantSearch& search, std::size_t until) {
+    const std::size_t from = search.moonSeries.terms;
+    SumMoonSeries(search.moonSeries, until);
+    search.evaluations.moonTerms += search.moonSeries.terms - from;
+}
+
+// The series summed to its end becomes the chart's Moon.
+void FinishMoon(AscendantSearch& search) {
+    SumMoonTerms(search, MoonTermCount);
+    search.chart.SetBody(SlotMoon, {MoonSeriesLongitude(search.moonSeries), MoonDailyMotion});
+    ++search.evaluations.moon;
+    search.moonPending = false;
+}
+
+// Whatever the terms left out add, within `bound` either way, the rising
+// distance stays on its side of every threshold a step tests: in
+// [60", 180 degrees) or in (180 degrees, 360 degrees).
+bool SideSettled(const ArcPosition& distance, std::int32_t bound) {
+    if ((distance.flags & AngleValid) == 0) {
+        return false;
+    }
+    const std::int32_t low = distance.angle - bound;
+    const std::int32_t high = distance.angle + bound;
+    return (low >= RiseTolerance && high < HalfCircle) || (low > HalfCircle && high < FullCircle);
+}
+
+bool SameClockTime(const Moment& a, const Moment& b) {
+    return a.dayNumber == b.dayNumber && a.seconds == b.seconds;
+}
+
+}  // namespace
+
+bool FindNewMoon(Moment& moment, bool firstMonth, ChartEvaluations& evaluations,
+                 std::uint16_t maxSteps) {
+    Chart chart;
+    chart.Init();
+    bool firstMonthWay = firstMonth;
+    for (std::uint16_t step = 0;; ++step) {
+        if (step == maxSteps) {
+            return false;
+        }
+        chart.SetMoment(moment);
+        const ArcPosition moon = Take(chart, SlotMoon, evaluations);
+        const ArcPosition sun = Take(chart, SlotSun, evaluations);
+        const ArcPosition elongation = ArcDiff(moon, sun);
+        if ((elongation.flags & AngleValid) == 0) {
+            return true;
+        }
+        double correction = 0.0;
+        if (firstMonthWay) {
+            // Backwards to the new moon that began this month; one just
+            // behind (under 1 degree) counts as the end of the month before.
+            std::int32_t behind = elongation.angle;
+            if (behind < FirstMonthMargin) {
+                behind += FullCircle;
+            }
+            correction = -static_cast<double>(behind);
+        } else if (ArcCompare(elongation, HalfCircleArc) == ArcOrder::Greater) {
+            correction = static_cast<double>(FullCircle - elongation.angle);
+        } else {
+            correction = -static_cast<double>(elongation.angle);
+        }
+        moment.AddRealDays(static_cast<double>(static_cast<long double>(correction) / SynodicRate));
+        firstMonthWay = false;
+        if (std::fabs(correction) < NewMoonTolerance) {
+            break;
+        }
+    }
+    moment.timePrecision = 2;
+    return true;
+}
+
+bool Measure(AscendantSearch& search) {
+    search.current.CopySeconds();  // the sidereal time reads secondsCopy
+    Chart& chart = search.chart;
+    chart.SetMoment(search.current);
+    const ArcPosition ascendant = Take(chart, SlotAscendant, search.evaluations);
+    search.moonPending = false;
+    if ((chart.slots[SlotMoon - 1].flags & AngleValid) == 0) {
+        PrepareTime(chart);
+        if (chart.time.level != 0) {
+            search.moonSeries = StartMoonSeries(chart.time);
+            const std::size_t stages =
+                search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
+            for (std::size_t stage = 0; stage < stages; ++stage) {
+                SumMoonTerms(search, MoonStages[stage].terms);
+                const ArcPosition distance = ArcDiff(
+                    BodyArc({MoonSeriesLongitude(search.moonSeries), MoonDailyMotion}), ascendant);
+                if (SideSettled(distance, MoonStages[stage].bound)) {
+                    ++search.evaluations.settledBy[stage];
+                    search.moonPending = true;
+                    search.moon = ArcPosition{};
+                    search.risingDistance = distance;
+                    return true;
+                }
+            }
+            FinishMoon(search);
+            ++search.evaluations.settledBy[MoonStageCount - 1];
+        }
+    }
+    search.moon = chart.slots[SlotMoon - 1];
+    search.risingDistance = ArcDiff(search.moon, ascendant);
+    return (search.moon.flags & AngleValid) != 0;
+}
+
+void CompleteMoon(AscendantSearch& search) {
+    if (!search.moonPending) {
+        return;
+    }
+    FinishMoon(search);
+    search.moon = search.chart.slots[SlotMoon - 1];
+    search.risingDistance = ArcDiff(search.moon, search.chart.slots[SlotAscendant - 1]);
+}
+
+void MeasureElongation(AscendantSearch& search) {
+    search.elongation = ArcDiff(search.moon, Take(search.chart, SlotSun, search.evaluations));
+}
+
+bool BracketMoonrise(AscendantSearch& search) {
+    if (!Measure(search)) {
+        return false;
+    }
+    std::uint16_t steps = 0;
+    while (search.risingDistance.angle >= HalfCircle) {  // the Moon is up: wait for it to set
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
+        search.current.AddRealDays(RiseStep);
+        if (!Measure(search)) {
+            return false;
+        }
+    }
+    steps = 0;
+    do {
+        if (steps++ == search.caps.riseSteps) {
+            search.capReached = true;
+            return false;
+        }
+        search.before = search.current;
+        search.current.AddRealDays(RiseStep);
+        search.after = search.current;
+        if (!Measure(search)) {
+            return false;
+        }
+    } while (search.risingDistance.angle <= HalfCircle);
+    return true;
+}
+
+bool BisectMoonrise(AscendantSearch& search) {
+    for (std::uint16_t halving = 0;; ++halving) {
+        if (halving == search.caps.halvings) {
+            search.capReached = true;
+            return false;
+        }
+        search.current = MidMoment(search.before, search.after);
+        if (!Measure(search)) {
+            return false;
+        }
+        // Where the Ascendant sweeps more than 60" a second (near the polar
+        // circles) and the interval spans midnight, neither end test can
+        // hold once the midpoint stops moving.
+        const bool stuck = SameClockTime(search.current, search.before);
+        if (search.risingDistance.angle > HalfCircle) {
+            search.after = search.current;
+        } else {
+            search.before = search.current;
+        }
+        if (search.risingDistance.angle < RiseTolerance ||
+            std::abs(search.before.seconds - search.after.seconds) <= RiseTimeTolerance || stuck) {
+            CompleteMoon(search);  // the moonrise is written
+            return true;
+        }
+    }
+}
+
+bool FindAscendantLunarDays(const RunParameters& parameters, AscendantSearch& search,
+                            DayLines& lines) {
+    search.current = lines.birth;
+    search.chart.Init();
+    search.capReached = false;
+    const auto writeDay = [&](std::uint16_t lunarDay) {
+        WriteDay(lines, search.current, search.moon, lunarDay);
+    };
+
+    for (std::uint16_t month = 1; month <= parameters.monthCount; ++month) {
+        if (!FindNewMoon(search.current, month == 1, search.evaluations,
+                         search.caps.newMoonSteps)) {
+            search.capReached = true;
+            return false;
+        }
+        if (!Measure(search)) {
+            return false;
+        }
+        CompleteMoon(search);  // the new moon is written
+        MeasureElongation(search);
+        search.previousElongation = search.elongation;
+        writeDay(1);
+        for (std::uint16_t lunarDay = 2; lunarDay <= LastLunarDay; ++lunarDay) {
+            search.previousElongation = search.elongation;
+            if (!BracketMoonrise(search) || !BisectMoonrise(search)) {
+                return false;
+            }
+            MeasureElongation(search);
+            // The elongation wrapped past 0: a new moon came before this
+            // moonrise, which belongs to the next month.
+            if (lunarDay > MonthEndDay &&
+                std::abs(search.elongation.angle - search.previousElongation.angle) > HalfCircle) {
+                break;
+            }
+            writeDay(lunarDay);
+            search.current.AddRealDays(RiseAdvance);
+        }
+    }
+    return true;
+}
+
+}  // namespace mirzel
