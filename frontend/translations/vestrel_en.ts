@@ -307,6 +307,241 @@
     </message>
 </context>
 <context>
+    <name>vestrel::EventWords</name>
+    <message>
+        <source>Начало лунного дня</source>
+        <translation>Start of the lunar day</translation>
+    </message>
+    <message>
+        <source>Новолуние</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Первая четверть</source>
+        <translation>First quarter</translation>
+    </message>
+    <message>
+        <source>Полнолуние</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Последняя четверть</source>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>Восход Луны</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>Заход Луны</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Луна не восходит</source>
+        <translation>The Moon does not rise</translation>
+    </message>
+    <message>
+        <source>Луна не заходит</source>
+        <translation>The Moon does not set</translation>
+    </message>
+    <message>
+        <source>Восход Солнца</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Заход Солнца</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Начало гражданских сумерек</source>
+        <translation>Civil dawn</translation>
+    </message>
+    <message>
+        <source>Конец гражданских сумерек</source>
+        <translation>Civil dusk</translation>
+    </message>
+    <message>
+        <source>Полярный день</source>
+        <translation>Polar day</translation>
+    </message>
+    <message>
+        <source>Полярная ночь</source>
+        <translation>Polar night</translation>
+    </message>
+    <message>
+        <source>Перигей</source>
+        <translation>Perigee</translation>
+    </message>
+    <message>
+        <source>Апогей</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>Лунное затмение</source>
+        <translation>Lunar eclipse</translation>
+    </message>
+    <message>
+        <source>Контакт лунного затмения</source>
+        <translation>Contact of the lunar eclipse</translation>
+    </message>
+    <message>
+        <source>Солнечное затмение</source>
+        <translation>Solar eclipse</translation>
+    </message>
+    <message>
+        <source>Солнечное затмение в месте</source>
+        <translation>Solar eclipse at the place</translation>
+    </message>
+    <message>
+        <source>Контакт солнечного затмения</source>
+        <translation>Contact of the solar eclipse</translation>
+    </message>
+    <message>
+        <source>Луна входит в знак</source>
+        <translation>The Moon enters</translation>
+    </message>
+    <message>
+        <source>Луна без курса</source>
+        <translation>Moon void of course</translation>
+    </message>
+    <message>
+        <source>соединение</source>
+        <translation>conjunction</translation>
+    </message>
+    <message>
+        <source>секстиль</source>
+        <translation>sextile</translation>
+    </message>
+    <message>
+        <source>квадрат</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>трин</source>
+        <translation>trine</translation>
+    </message>
+    <message>
+        <source>оппозиция</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>без аспекта</source>
+        <translation>no aspect</translation>
+    </message>
+    <message>
+        <source>Солнце</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Меркурий</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Венера</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Марс</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Юпитер</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Сатурн</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Уран</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Нептун</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Плутон</source>
+        <translation>Pluto</translation>
+    </message>
+    <message>
+        <source>полутеневое</source>
+        <translation>penumbral</translation>
+    </message>
+    <message>
+        <source>частное</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>полное</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>кольцеобразное</source>
+        <translation>annular</translation>
+    </message>
+    <message>
+        <source>гибридное</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>день %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>освещено %1%</source>
+        <translation>%1% illuminated</translation>
+    </message>
+    <message>
+        <source>возраст Луны %1 сут.</source>
+        <translation>the Moon's age %1 days</translation>
+    </message>
+    <message>
+        <source>%1 км</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>фаза в тени %1</source>
+        <translation>umbral magnitude %1</translation>
+    </message>
+    <message>
+        <source>фаза в полутени %1</source>
+        <translation>penumbral magnitude %1</translation>
+    </message>
+    <message>
+        <source>фаза %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>закрыто %1% диска</source>
+        <translation>%1% of the disc covered</translation>
+    </message>
+    <message>
+        <source>Луна над горизонтом</source>
+        <translation>the Moon above the horizon</translation>
+    </message>
+    <message>
+        <source>Луна под горизонтом</source>
+        <translation>the Moon below the horizon</translation>
+    </message>
+    <message>
+        <source>Солнце над горизонтом</source>
+        <translation>the Sun above the horizon</translation>
+    </message>
+    <message>
+        <source>Солнце под горизонтом</source>
+        <translation>the Sun below the horizon</translation>
+    </message>
+    <message>
+        <source>современное (Солнце — Плутон)</source>
+        <translation>modern (Sun to Pluto)</translation>
+    </message>
+    <message>
+        <source>традиционное (Солнце — Сатурн)</source>
+        <translation>traditional (Sun to Saturn)</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::FieldLetters</name>
     <message>
         <source>%1: буква «%2» не записывается в файлы проекта и параметров: они хранят текст в кодовой странице 1251.</source>
@@ -1181,6 +1416,46 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>дата %1 вне лет 1–9999 календарного формата</source>
         <translation>date %1 is outside the years 1–9999 of the calendar format</translation>
+    </message>
+    <message>
+        <source>Местное время: %1</source>
+        <translation>Local time: %1</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса: %1</source>
+        <translation>Rule of the Moon void of course: %1</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Местное время</source>
+        <translation>Local time</translation>
+    </message>
+    <message>
+        <source>Всемирное время (UTC)</source>
+        <translation>Universal time (UTC)</translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>правило: %1</source>
+        <translation>rule: %1</translation>
     </message>
 </context>
 <context>
