@@ -876,6 +876,16 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
 
 The name has no folder; choose the file in the save window.</translation>
     </message>
+    <message>
+        <source>Экспорт событий в CSV</source>
+        <translation>Export events to CSV</translation>
+    </message>
+    <message>
+        <source>У этого расчёта нет событий:
+</source>
+        <translation>This run has no events:
+</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::ResultTable</name>
@@ -1064,6 +1074,41 @@ The name has no folder; choose the file in the save window.</translation>
 Countries and regions and their Russian names: iso-codes (ISO 3166), LGPL-2.1 or later.
 Russian names of the time zones' cities: Unicode CLDR, Unicode licence.
 Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and ΔT before 1972 from libnova's source, LGPL-2 or later; ΔT since 1972 from the IERS's EOP C04 series.</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TCalendarChoice</name>
+    <message>
+        <source>Экспорт в календарь</source>
+        <translation>Export to calendar</translation>
+    </message>
+    <message>
+        <source>Что записать в файл календаря:</source>
+        <translation>What to write into the calendar file:</translation>
+    </message>
+    <message>
+        <source>&amp;Лунные дни</source>
+        <translation>&amp;Lunar days</translation>
+    </message>
+    <message>
+        <source>&amp;Фазы Луны</source>
+        <translation>Moon &amp;phases</translation>
+    </message>
+    <message>
+        <source>&amp;Затмения (с видимостью в месте)</source>
+        <translation>&amp;Eclipses (with their visibility at the place)</translation>
+    </message>
+    <message>
+        <source>&amp;Перигей и апогей</source>
+        <translation>Perigee and &amp;apogee</translation>
+    </message>
+    <message>
+        <source>&amp;Вход Луны в знаки</source>
+        <translation>The Moon entering the &amp;signs</translation>
+    </message>
+    <message>
+        <source>Луна &amp;без курса, правило: %1</source>
+        <translation>Moon &amp;void of course, rule: %1</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1415,10 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>Результат расчёта лунных дней — видимый восход Луны (точный расчёт)</source>
         <translation>Lunar days calculated — visible moonrise (precise)</translation>
+    </message>
+    <message>
+        <source>Экспорт событий в CSV…</source>
+        <translation>Export events to CSV…</translation>
     </message>
 </context>
 <context>

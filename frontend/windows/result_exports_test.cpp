@@ -2,6 +2,8 @@
 // the two copy items, the shortcuts and buttons, the files they write (the
 // model's bytes), the PDF's text, the print preview, the month view, and the
 // failures reported like a failed save.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 
 #include "Unit2.h"
+#include "calendar_choice.h"
 #include "model/run/calculation.h"
 #include "model/table/table_export.h"
 #include "month_view.h"
@@ -75,6 +78,7 @@ private slots:
             (QStringList{
                 QStringLiteral("Копировать выделенное"), QStringLiteral("Копировать весь текст"),
                 QStringLiteral("Экспорт в календарь…"), QStringLiteral("Экспорт в CSV…"),
+                QStringLiteral("Экспорт событий в CSV…"),
                 QStringLiteral("Сохранить как текст UTF-8…"), QStringLiteral("Печать…"),
                 QStringLiteral("Сохранить PDF…"), QStringLiteral("Календарь по месяцам…")}));
         QCOMPARE(form->N3->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
@@ -98,6 +102,90 @@ private slots:
         QTest::mouseClick(form->BitBtnCalendar, Qt::LeftButton);
         QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QCOMPARE(TakeCalendarChoicesAsked(), 0);  // a result without events: no kinds to choose
+    }
+
+    // A run that brought its events: the calendar asks for the kinds and
+    // offers the last choice again; the events CSV writes the model's bytes.
+    void eventsOfTheRunGoIntoTheCalendarAndTheirCsv() {
+        const QByteArray events =
+            "format\tmirzel-events\t1\r\nzone\t+03:00\r\nrule\tASCENDANT\r\n"
+            "void\tMODERN\r\n"
+            "new_moon\t02.06.2000\t15:14:21\t2000-06-02T12:14:21Z\r\n"
+            "full_moon\t16.06.2000\t25:27:00\t2000-06-16T22:27:00Z\r\n";
+        QString problem;
+        QVERIFY(!ReadSkyEvents(events));  // hour 25: the month view must never see it
+        QByteArray good = events;
+        good.replace("25:27:00", "01:27:00").replace("16.06.2000\t01", "17.06.2000\t01");
+        form->SetResult(MakeRunResult(result, {}, good));
+        const std::optional<ResultTable> table = ReadResultTable(result);
+        const std::optional<SkyEvents> read = ReadSkyEvents(good, &problem);
+        QVERIFY2(read, qPrintable(problem));
+
+        IcsChoice phases;
+        phases.lunarDays = false;
+        phases.phases = true;
+        const QString path = dir.filePath(QStringLiteral("phases.ics"));
+        PrimeCalendarChoice(phases);
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N3->trigger();
+        QCOMPARE(TakeCalendarChoicesAsked(), 1);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
+        QCOMPARE(WithoutStamp(ReadAll(path)),
+                 WithoutStamp(*ExportIcs(*table, &*read, phases, QDateTime::currentDateTimeUtc())));
+        QVERIFY(ReadAll(path).contains("SUMMARY:● Новолуние"));
+        MessageBoxes::TakeRecorded();
+
+        // Cancelled: no file asked for; the dialog offers what was chosen last.
+        PrimeCalendarChoice(std::nullopt);
+        form->N3->trigger();
+        QCOMPARE(TakeCalendarChoicesAsked(), 1);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        const TCalendarChoice offered(form.get(), phases, read->voidRule);
+        QVERIFY(!offered.CheckLunarDays->isChecked() && offered.CheckPhases->isChecked());
+        QVERIFY(offered.CheckVoid->text().contains(QStringLiteral("современное")));
+
+        const QString csv = dir.filePath(QStringLiteral("events.csv"));
+        FileDialog::PrimeNext(csv);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N9->trigger();
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("EventsCsvFileDialog")});
+        QCOMPARE(ReadAll(csv), ExportEventsCsv(*read));
+
+        // Without the events file: said, and no file asked for.
+        form->SetResult(MakeRunResult(result, {}));
+        MessageBoxes::TakeRecorded();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N9->trigger();
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("У этого расчёта нет событий:\n")));
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+    }
+
+    // Every box named and reached by Tab; a calendar of nothing cannot be asked for.
+    void calendarChoiceDialogAsAUserMeetsIt() {
+        TCalendarChoice dialog(form.get(), IcsChoice{}, mirzel::events::VoidRule::Traditional);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QCheckBox*> boxes{dialog.CheckLunarDays, dialog.CheckPhases,
+                                      dialog.CheckEclipses,  dialog.CheckApsides,
+                                      dialog.CheckIngresses, dialog.CheckVoid};
+        QVERIFY(dialog.CheckLunarDays->isChecked());
+        for (QCheckBox* box : boxes) {
+            QVERIFY(!box->accessibleName().isEmpty());
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        }
+        QPushButton* ok = dialog.Buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        dialog.CheckLunarDays->setChecked(false);
+        QVERIFY(!ok->isEnabled());
+        dialog.CheckEclipses->setChecked(true);
+        QVERIFY(ok->isEnabled());
+        IcsChoice expected{false};
+        expected.eclipses = true;
+        QVERIFY(dialog.Choice() == expected);
     }
 
     void eachExportWritesTheModelsBytes_data() {
