@@ -5,8 +5,8 @@
 #include "almanac/events_file.h"
 #include "calendar/julian_day.h"
 #include "process_io.h"
-#include "units/units.h"
 #include "textfields/parameter_lines.h"
+#include "units/units.h"
 
 namespace mirzel {
 

@@ -328,11 +328,17 @@ TEST_F(MirzelTest, AnglesKeepTheirSideWithinADegreeOfZeroAndInLetters) {
         return result;
     };
     const std::string london = table("51 30", "-0 07");
-    EXPECT_NE(london.find("  51\xF8" "30'/-0\xF8" "07', Time_zone"), std::string::npos);
+    EXPECT_NE(london.find("  51\xF8"
+                          "30'/-0\xF8"
+                          "07', Time_zone"),
+              std::string::npos);
     EXPECT_NE(london, table("51 30", "0 07"));
     EXPECT_EQ(london, table("51 30", "0 07 W"));
     const std::string quito = table("-0 13", "-78 31");
-    EXPECT_NE(quito.find("  -0\xF8" "13'/-78\xF8" "31', Time_zone"), std::string::npos);
+    EXPECT_NE(quito.find("  -0\xF8"
+                         "13'/-78\xF8"
+                         "31', Time_zone"),
+              std::string::npos);
     EXPECT_EQ(quito, table("0 13 S", "78 31 w"));
     const std::string sydney = table("-33 52", "151 13");
     EXPECT_EQ(sydney, table("S 33 52", "151 13"));

@@ -156,9 +156,8 @@ void FeedParameterBytes(ParameterLines& split, std::string_view bytes) {
             ++split.ended;
             split.skipLineFeed = byte == CarriageReturn;
             // The next optional line is read only after a line of its key.
-            split.finished =
-                optional && (index + 1 == OptionalLineCount ||
-                             !KeyLineValue(split.optionalLines[index], KeyOf(index)));
+            split.finished = optional && (index + 1 == OptionalLineCount ||
+                                          !KeyLineValue(split.optionalLines[index], KeyOf(index)));
         } else if (!optional) {
             if (split.lines[split.ended].size() < MaxLineBytes) {
                 split.lines[split.ended].push_back(byte);
@@ -207,7 +206,8 @@ bool MayBeKeyLine(std::string_view start, std::string_view key) {
 
 std::optional<std::string_view> KeyLineValue(std::string_view line, std::string_view key) {
     const std::size_t keyAt = SkipBlanks(line, 0);
-    if (line.size() - keyAt < key.size() || !EqualIgnoringCase(line.substr(keyAt, key.size()), key)) {
+    if (line.size() - keyAt < key.size() ||
+        !EqualIgnoringCase(line.substr(keyAt, key.size()), key)) {
         return std::nullopt;
     }
     const std::size_t equalsAt = SkipBlanks(line, keyAt + key.size());

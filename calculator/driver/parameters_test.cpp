@@ -153,8 +153,8 @@ TEST(CheckOptionalLinesTest, OnlyALineOfTheKeyChooses) {
         {megabyte, DayRule::Ascendant, nullptr},
         // Lines 12 and 13, after a line 11 of the rule.
         {"RULE=ASCENDANT\r\nEVENTS=r.events\r\n", DayRule::Ascendant, nullptr, "r.events"},
-        {"RULE=SKY\nevents = out dir/r.ev \t\nVOID=MODERN\n", DayRule::Sky, nullptr,
-         "out dir/r.ev", events::VoidRule::Modern},
+        {"RULE=SKY\nevents = out dir/r.ev \t\nVOID=MODERN\n", DayRule::Sky, nullptr, "out dir/r.ev",
+         events::VoidRule::Modern},
         {"RULE=SKY\r\nEVENTS=e\r\n void = modern\x1a", DayRule::Sky, nullptr, "e",
          events::VoidRule::Modern},
         {"RULE=SKY\r\nEVENTS=e\r\nVOID=Traditional\r\n", DayRule::Sky, nullptr, "e"},
@@ -163,7 +163,9 @@ TEST(CheckOptionalLinesTest, OnlyALineOfTheKeyChooses) {
         {"RULE=SKY\r\nEVENTS=\r\n", DayRule::Sky, "EVENTS"},
         {"RULE=SKY\r\nEVENTS= \t\r\n", DayRule::Sky, "EVENTS"},
         {"RULE=SKY\r\nEVENTS=a\tb\r\n", DayRule::Sky, "EVENTS"},
-        {"RULE=SKY\r\nEVENTS=a\x01" "b\r\n", DayRule::Sky, "EVENTS"},
+        {"RULE=SKY\r\nEVENTS=a\x01"
+         "b\r\n",
+         DayRule::Sky, "EVENTS"},
         {"RULE=SKY\r\nEVENTS=e\r\nVOID=\r\n", DayRule::Sky, "VOID"},
         {"RULE=SKY\r\nEVENTS=e\r\nVOID=NEW\r\n", DayRule::Sky, "VOID"},
         {"RULE=SKY\r\nEVENTS=e\r\nVOID=" + megabyte, DayRule::Sky, "VOID"},
@@ -173,8 +175,8 @@ TEST(CheckOptionalLinesTest, OnlyALineOfTheKeyChooses) {
         {"RULE=SKY\r\nx\r\nVOID=bad\r\n", DayRule::Sky, nullptr},
         {"RULE=SKY\r\nEVENTS=e\r\nVOIDS=bad\r\n", DayRule::Sky, nullptr, "e"},
         {"x\r\nEVENTS=e\r\n", DayRule::Ascendant, nullptr},
-        {"RULE=SKY\r\nEVENTS=e\r\nVOID=MODERN\r\nEVENTS=f\r\nanything", DayRule::Sky, nullptr,
-         "e", events::VoidRule::Modern},
+        {"RULE=SKY\r\nEVENTS=e\r\nVOID=MODERN\r\nEVENTS=f\r\nanything", DayRule::Sky, nullptr, "e",
+         events::VoidRule::Modern},
     };
     for (const Case& c : cases) {
         const std::string shown = c.after.substr(0, 60);

@@ -321,8 +321,8 @@ Moment PrintedMoment(const TableLine& t, const Birth& birth) {
     m.zone = static_cast<std::int16_t>(birth.zone);
     const auto setAxis = [&](int arcMinutes, bool isLatitude) {
         m.place.SetAngle(static_cast<std::int16_t>(arcMinutes / 60),
-                         static_cast<std::uint8_t>(std::abs(arcMinutes) % 60), NotGiven,
-                         isLatitude, arcMinutes < 0);
+                         static_cast<std::uint8_t>(std::abs(arcMinutes) % 60), NotGiven, isLatitude,
+                         arcMinutes < 0);
     };
     setAxis(birth.latitudeMinutes, true);
     setAxis(birth.longitudeMinutes, false);

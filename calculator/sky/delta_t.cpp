@@ -1,9 +1,11 @@
 #include "sky/delta_t.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 #include "sky/coordinates.h"
 #include "sky/delta_t_measured.h"
@@ -12,6 +14,10 @@
 namespace mirzel::sky {
 
 namespace {
+
+// How long after a seam between two sources the earlier one's value there
+// takes to fade into the later one.
+constexpr double SeamBlendYears = 1.0;
 
 double Horner(double x, std::initializer_list<double> c) {
     double sum = 0.0;
@@ -26,56 +32,28 @@ double LongTerm(double year) {
     return -20.0 + 32.0 * u * u;
 }
 
-// Espenak & Meeus, by the ranges of years they give.
-double Polynomial(double y) {
-    if (y < -500.0) {
-        return LongTerm(y);
-    }
-    if (y < 500.0) {
-        return Horner(y / 100.0, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192,
-                                  0.0090316521});
-    }
-    if (y < 1600.0) {
-        return Horner((y - 1000.0) / 100.0, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463,
-                                             -0.005050998, 0.0083572073});
-    }
-    if (y < 1700.0) {
-        return Horner(y - 1600.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0});
-    }
-    if (y < 1800.0) {
-        return Horner(y - 1700.0, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000.0});
-    }
-    if (y < 1860.0) {
-        return Horner(y - 1800.0, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436,
-                                   0.0000121272, -0.0000001699, 0.000000000875});
-    }
-    if (y < 1900.0) {
-        return Horner(y - 1860.0,
-                      {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174.0});
-    }
-    if (y < 1920.0) {
-        return Horner(y - 1900.0, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
-    }
-    if (y < 1941.0) {
-        return Horner(y - 1920.0, {21.20, 0.84493, -0.076100, 0.0020936});
-    }
-    if (y < 1961.0) {
-        return Horner(y - 1950.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0});
-    }
-    if (y < 1986.0) {
-        return Horner(y - 1975.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0});
-    }
-    if (y < 2005.0) {
-        return Horner(y - 2000.0,
-                      {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-    }
-    if (y < 2050.0) {
-        return Horner(y - 2000.0, {62.92, 0.32217, 0.005589});
-    }
-    if (y < 2150.0) {
-        return LongTerm(y) - 0.5628 * (2150.0 - y);
-    }
-    return LongTerm(y);
+// Espenak & Meeus, by the ranges of years they give; only those this
+// file's sources use (before 1700, after the measurements).
+double Before500(double y) {
+    return Horner(y / 100.0,
+                  {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521});
+}
+
+double Before1600(double y) {
+    return Horner((y - 1000.0) / 100.0,
+                  {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073});
+}
+
+double Before1700(double y) {
+    return Horner(y - 1600.0, {120.0, -0.9808, -0.01532, 1.0 / 7129.0});
+}
+
+double Before2050(double y) {
+    return Horner(y - 2000.0, {62.92, 0.32217, 0.005589});
+}
+
+double Before2150(double y) {
+    return LongTerm(y) - 0.5628 * (2150.0 - y);
 }
 
 // Cubic through the four table values around the year; the first and last
@@ -105,36 +83,73 @@ double Measured(double y) {
     return v[i] + (v[i + 1] - v[i]) * p;
 }
 
+double MeasuredLastYear() {
+    return delta_t::MeasuredFirstYear +
+           static_cast<double>(delta_t::Measured.size() - 1) / delta_t::MeasuredRowsPerYear;
+}
+
+double Held(double) {
+    return delta_t::Measured.back();
+}
+
+// 1 at s = 0 down to 0 at s = 1, with no slope at either end.
+double Fade(double s) {
+    return 1.0 - s * s * (3.0 - 2.0 * s);
+}
+
 // The polynomial from where the held value ends, its offset from that value
-// fading out by a smoothstep so that neither Delta-T nor its rate jumps at
-// the seam's start.
-double Blended(double y) {
+// fading out over BlendYears so that the rate of change stays within the
+// observed record's.
+double AfterHeld(double y) {
     const double held = delta_t::Measured.back();
     const double s = (y - delta_t::HeldUntilYear) / delta_t::BlendYears;
-    const double fade = 1.0 - s * s * (3.0 - 2.0 * s);
-    return Polynomial(y) + (held - Polynomial(delta_t::HeldUntilYear)) * fade;
+    return Before2050(y) + (held - Before2050(delta_t::HeldUntilYear)) * Fade(s);
+}
+
+// The sources in the order of years; each holds from its year to the next
+// one's.
+struct Source {
+    double fromYear;
+    double (*value)(double year);
+};
+
+const std::array<Source, 11>& Sources() {
+    static const std::array<Source, 11> sources{{
+        {-std::numeric_limits<double>::infinity(), LongTerm},
+        {-500.0, Before500},
+        {500.0, Before1600},
+        {1600.0, Before1700},
+        {static_cast<double>(delta_t::FirstYear), Observed},
+        {delta_t::MeasuredFirstYear, Measured},
+        {MeasuredLastYear(), Held},
+        {delta_t::HeldUntilYear, AfterHeld},
+        {delta_t::HeldUntilYear + delta_t::BlendYears, Before2050},
+        {2050.0, Before2150},
+        {2150.0, LongTerm},
+    }};
+    return sources;
 }
 
 }  // namespace
 
 double DeltaTSeconds(double julianDayUt) {
     const double year = 2000.0 + (julianDayUt - JulianDayJ2000) / 365.25;
-    const double measuredLast =
-        delta_t::MeasuredFirstYear +
-        static_cast<double>(delta_t::Measured.size() - 1) / delta_t::MeasuredRowsPerYear;
-    if (year >= delta_t::FirstYear && year < delta_t::MeasuredFirstYear) {
-        return Observed(year);
+    const std::array<Source, 11>& sources = Sources();
+    std::size_t k = sources.size() - 1;
+    while (k > 0 && year < sources[k].fromYear) {
+        --k;
     }
-    if (year >= delta_t::MeasuredFirstYear && year <= measuredLast) {
-        return Measured(year);
+    const Source& source = sources[k];
+    const double value = source.value(year);
+    const double s = (year - source.fromYear) / SeamBlendYears;
+    if (k == 0 || s >= 1.0) {
+        return value;
     }
-    if (year > measuredLast && year <= delta_t::HeldUntilYear) {
-        return delta_t::Measured.back();
-    }
-    if (year > delta_t::HeldUntilYear && year < delta_t::HeldUntilYear + delta_t::BlendYears) {
-        return Blended(year);
-    }
-    return Polynomial(year);
+    // Where two sources disagree at their seam (by up to a quarter of a
+    // second), the earlier one's value there fades into the later one, as
+    // the held value does into the polynomial.
+    const Source& before = sources[k - 1];
+    return value + (before.value(source.fromYear) - source.value(source.fromYear)) * Fade(s);
 }
 
 }  // namespace mirzel::sky

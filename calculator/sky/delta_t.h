@@ -16,6 +16,11 @@
 //    within the 1.5 s a year the observed record shows;
 //  - before 1700 the polynomials too, and outside -500..2150 their
 //    long-term parabola -20 + 32 u^2, u in centuries from 1820.
+// Where two of these meet and disagree (0.25 s at 1600, 0.09 s at 500,
+// 0.03 s at 1972, less elsewhere), the earlier one's value at the seam
+// fades into the later one over the year after it, by the same smoothstep,
+// so that Delta-T is continuous everywhere: a search across a seam sees no
+// step in time.
 #pragma once
 
 namespace mirzel::sky {

@@ -267,19 +267,33 @@ TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
 }
 
 // Where one source of Delta-T hands over to the next (the polynomials'
-// ranges, the tables' ends, the held value's ends) the value jumps by less
-// than 0.3 s, so that a search across the seam sees no step in time; and
-// from the measurements on to the polynomial's last range it changes by no
-// more than the observed record's 1.5 s a year, with a margin.
+// ranges, the tables' ends, the held value's ends) the value runs on
+// without a step: in steps of 0.01 day across each seam it changes by no
+// more than its rate there allows, where the sources once jumped by 0.25 s
+// (1600), 0.09 s (500), 0.03 s (1972), 0.02 s (-500), 0.008 s (1700) and
+// 0.001 s (2050). And from the measurements
+// on to the polynomial's last range it changes by no more than the observed
+// record's 1.5 s a year, with a margin.
 TEST(SkyPositionsTest, DeltaTIsContinuousAtItsSeams) {
     const double measuredLast =
         delta_t::MeasuredFirstYear +
         static_cast<double>(delta_t::Measured.size() - 1) / delta_t::MeasuredRowsPerYear;
+    constexpr double Step = 0.01;  // days
     for (const double year :
          {-500.0, 500.0, 1600.0, 1700.0, delta_t::MeasuredFirstYear, measuredLast,
           delta_t::HeldUntilYear, delta_t::HeldUntilYear + delta_t::BlendYears, 2050.0, 2150.0}) {
-        const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;
-        EXPECT_NEAR(DeltaTSeconds(jd - 1e-6), DeltaTSeconds(jd + 1e-6), 0.3) << "year " << year;
+        const double seam = JulianDayJ2000 + (year - 2000.0) * 365.25;
+        // The steps well away from the seam give its rate.
+        const auto stepAt = [](double jd) {
+            return std::fabs(DeltaTSeconds(jd + Step) - DeltaTSeconds(jd));
+        };
+        const double rate = std::max(stepAt(seam - 10.0), stepAt(seam + 10.0));
+        double largest = 0.0;
+        for (int i = -200; i < 200; ++i) {
+            const double jd = seam + i * Step;
+            largest = std::max(largest, stepAt(jd));
+        }
+        EXPECT_LT(largest, rate * 1.5 + 1e-5) << "year " << year;
     }
     for (double year = measuredLast; year < 2050.0; year += 0.1) {
         const double jd = JulianDayJ2000 + (year - 2000.0) * 365.25;

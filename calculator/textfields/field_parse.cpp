@@ -356,9 +356,8 @@ ParseCode ParseAngle(std::string_view text, bool isLatitude, Place& place) {
             seconds = static_cast<std::uint8_t>(*ParseWholeNumber(scanner.token));
         }
     }
-    return static_cast<ParseCode>(
-        place.SetAngle(static_cast<std::int16_t>(*degrees), minutes, seconds, isLatitude,
-                       minus || side == negative));
+    return static_cast<ParseCode>(place.SetAngle(static_cast<std::int16_t>(*degrees), minutes,
+                                                 seconds, isLatitude, minus || side == negative));
 }
 
 }  // namespace mirzel

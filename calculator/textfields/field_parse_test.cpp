@@ -305,7 +305,9 @@ TEST(FieldParseTest, ParseAngleReadsTheSideAndDegreesMinutesSeconds) {
         {"55 \xe3\xf0 45 \xec\xe8\xed 20 \xf1\xe5\xea", true, ParseCode::Accepted, 200720, 2},
         {"37 \xe3\xf0 37 \xec\xe8\xed 20 \xf1\xe5\xea", false, ParseCode::Accepted, 135440, 2},
         {"lat 55 45", true, ParseCode::Accepted, 200700, 1},
-        {"55\xf8" "45'", true, ParseCode::Accepted, 200700, 1},  // the result file's degree byte
+        {"55\xf8"
+         "45'",
+         true, ParseCode::Accepted, 200700, 1},  // the result file's degree byte
         // Refused: a side that contradicts the minus or another side, or
         // one of the other axis.
         {"-33 52 N", true, ParseCode::FirstNumber, 0, 0},

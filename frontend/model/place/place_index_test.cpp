@@ -227,8 +227,8 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
 
     // The calculator reads each field back on its side, within a degree of
     // 0 too (London's longitude, Quito's latitude).
-    for (const double degrees : {55.75222, -33.86785, -0.12574, -0.22985, 0.5, -0.5, -0.0001,
-                                 -179.99, 89.5, -90.0}) {
+    for (const double degrees :
+         {55.75222, -33.86785, -0.12574, -0.22985, 0.5, -0.5, -0.0001, -179.99, 89.5, -90.0}) {
         for (const bool latitude : {true, false}) {
             if (latitude && std::fabs(degrees) > 90.0)
                 continue;
@@ -236,8 +236,7 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
             ASSERT_EQ(mirzel::ParseAngle(AngleFieldText(degrees).toStdString(), latitude, place),
                       mirzel::ParseCode::Accepted)
                 << degrees;
-            EXPECT_EQ(latitude ? place.latitude : place.longitude,
-                      std::lround(degrees * 3600.0))
+            EXPECT_EQ(latitude ? place.latitude : place.longitude, std::lround(degrees * 3600.0))
                 << degrees;
         }
     }

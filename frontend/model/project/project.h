@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "model/text/message_box.h"
 #include "events/sky_event.h"
+#include "model/text/message_box.h"
 #include "textfields/parameter_lines.h"
 
 namespace vestrel {

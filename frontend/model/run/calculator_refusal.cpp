@@ -134,8 +134,7 @@ QString FieldValue(const LineWords& words, const Project& project) {
                                    qsizetype(mirzel::RuleLinePrefix.size())) +
                QString::fromLatin1(mirzel::SkyRuleName.data(),
                                    qsizetype(mirzel::SkyRuleName.size()));
-    if (words.line == ParameterLine::Void &&
-        project.voidRule == mirzel::events::VoidRule::Modern)
+    if (words.line == ParameterLine::Void && project.voidRule == mirzel::events::VoidRule::Modern)
         return QString::fromLatin1(mirzel::VoidLinePrefix.data(),
                                    qsizetype(mirzel::VoidLinePrefix.size())) +
                QString::fromLatin1(mirzel::ModernVoidName.data(),
