@@ -665,6 +665,34 @@
         <source>Вс</source>
         <translation>Su</translation>
     </message>
+    <message>
+        <source>☾ не восходит</source>
+        <translation>☾ does not rise</translation>
+    </message>
+    <message>
+        <source>☾ не заходит</source>
+        <translation>☾ does not set</translation>
+    </message>
+    <message>
+        <source>%1 Начало %2-го лунного дня</source>
+        <translation>%1 Start of lunar day %2</translation>
+    </message>
+    <message>
+        <source>освещено %1%</source>
+        <translation>%1% illuminated</translation>
+    </message>
+    <message>
+        <source>возраст Луны %1 сут.</source>
+        <translation>the Moon's age %1 days</translation>
+    </message>
+    <message>
+        <source>День рождения</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::MonthGrid</name>
