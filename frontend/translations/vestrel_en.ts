@@ -540,6 +540,16 @@
         <source>традиционное (Солнце — Сатурн)</source>
         <translation>traditional (Sun to Saturn)</translation>
     </message>
+    <message>
+        <source>П</source>
+        <comment>the perigee's mark</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <comment>the apogee's mark</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::FieldLetters</name>
@@ -1486,6 +1496,18 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>В таблице нет ни одного лунного дня</source>
         <translation>The table holds no lunar day</translation>
+    </message>
+    <message>
+        <source>● ◐ ○ ◑ фазы Луны, ☾↓ заход Луны, ☀ восход и заход Солнца, П перигей, А апогей, ◆ затмение, → вход Луны в знак, ∅ Луна без курса. Стрелки выбирают день.</source>
+        <translation>● ◐ ○ ◑ Moon phases, ☾↓ moonset, ☀ sunrise and sunset, P perigee, A apogee, ◆ eclipse, → the Moon enters a sign, ∅ Moon void of course. The arrow keys choose the day.</translation>
+    </message>
+    <message>
+        <source>События дня</source>
+        <translation>The day's events</translation>
+    </message>
+    <message>
+        <source>Событий нет</source>
+        <translation>No events</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -43,6 +44,7 @@ MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MonthGrid::SetMonth(const CalendarMonth* month) {
@@ -56,6 +58,14 @@ int MonthGrid::StartLinesOfMonth() const {
     if (month_)
         for (const CalendarDay& day : month_->days)
             lines = std::max(lines, int(day.starts.size()));
+    return lines;
+}
+
+int MonthGrid::MarkLinesOfMonth() const {
+    int lines = 0;
+    if (month_)
+        for (const CalendarDay& day : month_->days)
+            lines = std::max(lines, int(DayMarks(day).size()));
     return lines;
 }
 
@@ -73,12 +83,49 @@ QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int radius = metrics.height() / 2;
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
-    const int cellHeight = metrics.height() * (1 + StartLinesOfMonth()) + 10;
+    // Two lines of the events' marks at least; the rest, past the
+    // window's height, in the day's detail.
+    const int cellHeight =
+        metrics.height() * (1 + StartLinesOfMonth() + std::min(2, MarkLinesOfMonth())) + 10;
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
 QSize MonthGrid::sizeHint() const {
-    return minimumSizeHint() * 1.25;
+    const int extra = fontMetrics().height() * 6 * std::max(0, std::min(5, MarkLinesOfMonth()) - 2);
+    return (minimumSizeHint() + QSize(0, extra)) * 1.25;
+}
+
+void MonthGrid::SelectDay(int position) {
+    if (!month_ || month_->days.empty())
+        return;
+    selected_ = std::clamp(position, 0, int(month_->days.size()) - 1);
+    update();
+    emit DaySelected(selected_);
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event) {
+    const int steps[][2] = {{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -Columns},
+                            {Qt::Key_Down, Columns}};
+    for (const auto& [key, step] : steps) {
+        if (event->key() == key && month_) {
+            SelectDay(selected_ + step);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Home)
+        SelectDay(0);
+    else if (event->key() == Qt::Key_End && month_)
+        SelectDay(int(month_->days.size()) - 1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void MonthGrid::mousePressEvent(QMouseEvent* event) {
+    if (month_)
+        for (std::size_t i = 0; i < month_->days.size(); ++i)
+            if (CellAt(int(i)).contains(event->position().toPoint()))
+                SelectDay(int(i));
+    QWidget::mousePressEvent(event);
 }
 
 QSizeF MonthGrid::CellSize() const {
@@ -127,6 +174,8 @@ bool MonthGrid::event(QEvent* event) {
                 lines.append(tr("День рождения"));
             if (day.today)
                 lines.append(tr("Сегодня"));
+            for (const DayEvent& dayEvent : day.events)
+                lines.append(dayEvent.line);
             QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
             return true;
         }
@@ -187,6 +236,22 @@ void MonthGrid::paintEvent(QPaintEvent*) {
                              Qt::AlignLeft | Qt::AlignVCenter, StartText(start));
             y += line;
         }
+        // The events' marks under the starts, as many as the cell holds;
+        // the day's detail has them all.
+        const QStringList marks = DayMarks(day);
+        for (int m = 0; m < marks.size() && y + line <= inner.bottom() + 1; ++m) {
+            const bool last = m + 1 < marks.size() && y + 2 * line > inner.bottom() + 1;
+            const QString text = last ? marks[m] + QStringLiteral(" …") : marks[m];
+            painter.drawText(QRectF(inner.left(), y, inner.width(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(text, Qt::ElideRight, inner.width()));
+            y += line;
+        }
+        if (hasFocus() && int(i) == selected_) {
+            painter.setPen(QPen(colours.color(QPalette::Highlight), std::max(2.0, line / 8),
+                                Qt::DashLine));
+            painter.drawRect(box.adjusted(2, 2, -3, -3));
+        }
     }
 }
 
@@ -219,6 +284,20 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
     LabelLegend->setWordWrap(true);
     Grid->setAccessibleDescription(LabelLegend->text());
+    LabelEventsLegend = new QLabel(
+        tr("● ◐ ○ ◑ фазы Луны, ☾↓ заход Луны, ☀ восход и заход Солнца, П перигей, А апогей, "
+           "◆ затмение, → вход Луны в знак, ∅ Луна без курса. Стрелки выбирают день."),
+        this);
+    LabelEventsLegend->setObjectName(QStringLiteral("LabelEventsLegend"));
+    LabelEventsLegend->setWordWrap(true);
+    LabelEventsLegend->hide();
+    LabelDay = new QLabel(this);
+    LabelDay->setObjectName(QStringLiteral("LabelDay"));
+    LabelDay->setAccessibleName(tr("События дня"));
+    LabelDay->setWordWrap(true);
+    LabelDay->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LabelDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDay->hide();
     ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
 
@@ -232,7 +311,10 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Grid, 1);
+    layout->addWidget(LabelDay);
+    layout->addWidget(LabelEventsLegend);
     layout->addLayout(bottom);
+    connect(Grid, &MonthGrid::DaySelected, this, &TMonthView::ShowDay);
 
     connect(ButtonPrevious, &QToolButton::clicked, this, [this] {
         if (current_ > 0)
@@ -242,8 +324,14 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today) {
+void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today,
+                          const SkyEvents* events) {
     months_ = MonthsOfTable(table, today);
+    hasEvents_ = events != nullptr;
+    if (events)
+        AddEventsToMonths(months_, *events);
+    LabelDay->setVisible(hasEvents_);
+    LabelEventsLegend->setVisible(hasEvents_);
     const QString name = DecodeCp1251(table.name).trimmed();
     setWindowTitle(name.isEmpty() ? tr("Лунные дни по месяцам")
                                   : tr("Лунные дни по месяцам: ") + name);
@@ -266,6 +354,28 @@ void TMonthView::ShowMonth(std::size_t index) {
     Grid->setAccessibleName(LabelMonth->text());
     ButtonPrevious->setEnabled(current_ > 0);
     ButtonNext->setEnabled(current_ + 1 < months_.size());
+    // The birthday or today when the month holds it, else its first day.
+    int chosen = 0;
+    const std::vector<CalendarDay>& days = months_[current_].days;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (days[i].birthDay || (days[i].today && chosen == 0))
+            chosen = int(i);
+    Grid->SelectDay(chosen);
+}
+
+void TMonthView::ShowDay(int position) {
+    if (!hasEvents_ || months_.empty())
+        return;
+    const CalendarMonth& month = months_[current_];
+    const CalendarDay& day = month.days[std::size_t(position)];
+    QStringList lines = DayDetail(day);
+    if (lines.isEmpty())
+        lines.append(tr("Событий нет"));
+    const QString date = QStringLiteral("%1.%2.%3")
+                             .arg(day.day, 2, 10, QLatin1Char('0'))
+                             .arg(month.month, 2, 10, QLatin1Char('0'))
+                             .arg(month.year);
+    LabelDay->setText(date + u'\n' + lines.join(u'\n'));
 }
 
 void TMonthView::keyPressEvent(QKeyEvent* event) {

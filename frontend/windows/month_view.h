@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "model/table/month_calendar.h"
+#include "model/table/sky_event_rows.h"
 
 class QLabel;
 class QPushButton;
@@ -29,19 +30,30 @@ public:
     // Where the cell of a day of the month lies, for the tests; null for a
     // day that the month lacks.
     QRect CellOfDay(int day) const;
+    // The chosen day (its position in the month's days): by a click, or by
+    // the arrow keys, Home and End while the grid has the focus.
+    int SelectedDay() const { return selected_; }
+    void SelectDay(int position);
+
+signals:
+    void DaySelected(int position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRect CellAt(int position) const;  // of the month's days in turn
     QSizeF CellSize() const;
     int Weeks() const;
     int StartLinesOfMonth() const;
+    int MarkLinesOfMonth() const;  // of the busiest day
     qreal HeaderHeight() const;
 
     const CalendarMonth* month_ = nullptr;
+    int selected_ = 0;
 };
 
 class TMonthView : public QDialog {
@@ -50,8 +62,9 @@ class TMonthView : public QDialog {
 public:
     explicit TMonthView(QWidget* parent = nullptr);
 
-    // `today` is today's day number, or nothing.
-    void SetTable(const ResultTable& table, std::optional<qint64> today);
+    // `today` is today's day number, or nothing; `events`, the run's, or null.
+    void SetTable(const ResultTable& table, std::optional<qint64> today,
+                  const SkyEvents* events = nullptr);
     void ShowMonth(std::size_t index);
     std::size_t CurrentMonth() const { return current_; }
     const std::vector<CalendarMonth>& Months() const { return months_; }
@@ -60,14 +73,21 @@ public:
     QLabel* LabelMonth;
     QToolButton* ButtonNext;
     MonthGrid* Grid;
+    // The chosen day's every event with its time; shown where the run
+    // brought its events.
+    QLabel* LabelDay;
     QLabel* LabelLegend;
+    QLabel* LabelEventsLegend;  // the events' marks, beside the legend of old
     QPushButton* ButtonClose;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowDay(int position);
+
     std::vector<CalendarMonth> months_;
+    bool hasEvents_ = false;
     std::size_t current_ = 0;
 };
 

@@ -190,7 +190,8 @@ void ResultExports::ShowMonths() {
         return;
     if (!monthView_)
         monthView_ = new TMonthView(window_);
-    monthView_->SetTable(*table, QDate::currentDate().toJulianDay());
+    monthView_->SetTable(*table, QDate::currentDate().toJulianDay(),
+                         result_->events ? &*result_->events : nullptr);
     monthView_->show();
     monthView_->raise();
     monthView_->activateWindow();

@@ -49,6 +49,14 @@ private:
     std::unique_ptr<TForm2> form;
     QTemporaryDir dir;
 
+    // The month view of a result, opened from the window as a user does.
+    TMonthView* MonthViewOf(const RunResult& ran) {
+        form->SetResult(ran);
+        QTest::mouseClick(form->BitBtnMonths, Qt::LeftButton);
+        TMonthView* view = form->Exports.MonthView();
+        return view && QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
 private slots:
     void initTestCase() { test::InstallQuietLog(); }
 
@@ -363,6 +371,43 @@ private slots:
         QVERIFY(!view->Grid->grab().isNull());
         view->ButtonClose->click();
         QVERIFY(!view->isVisible());
+    }
+
+    // With the run's events: the day's detail under the grid follows the
+    // chosen day, by the arrow keys as by a click; each day its own events.
+    void monthViewShowsTheDaysEvents() {
+        TMonthView* plain = MonthViewOf(MakeRunResult(result, {}));
+        QVERIFY(plain && !plain->LabelDay->isVisible());
+        const int plainHeight = plain->Grid->minimumSizeHint().height();
+        const QByteArray events =
+            "format\tmirzel-events\t1\r\nzone\t+02:00\r\nrule\tASCENDANT\r\n"
+            "void\tTRADITIONAL\r\n"
+            "no_moonrise\t01.07.2000\t00:00:00\t2000-06-30T22:00:00Z\r\n"
+            "lunar_day\t01.07.2000\t21:21:48\t2000-07-01T19:21:48Z\tday=1\tilluminated=0.000\t"
+            "age_days=0.001\r\n"
+            "sunrise\t02.07.2000\t04:51:00\t2000-07-02T02:51:00Z\r\n"
+            "sunset\t02.07.2000\t21:10:00\t2000-07-02T19:10:00Z\r\n";
+        TMonthView* view = MonthViewOf(MakeRunResult(result, {}, events));
+        QVERIFY(view);
+        QVERIFY(view->LabelDay->isVisible() && view->LabelEventsLegend->isVisible());
+        QVERIFY(!view->LabelDay->accessibleName().isEmpty());
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июль 2000"));
+        QCOMPARE(view->Grid->SelectedDay(), 0);  // the birthday, 1 July
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("Луна не восходит")));
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("освещено 0.0%")));
+        view->Grid->setFocus();
+        QVERIFY(view->Grid->hasFocus());
+        QTest::keyClick(view->Grid, Qt::Key_Right);
+        QCOMPARE(view->Grid->SelectedDay(), 1);
+        QVERIFY(view->LabelDay->text().startsWith(QStringLiteral("02.07.2000\n")));
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("04:51 Восход Солнца")));
+        QTest::keyClick(view->Grid, Qt::Key_End);
+        QCOMPARE(view->Grid->SelectedDay(), 30);
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("Начало")));
+        QTest::mouseClick(view->Grid, Qt::LeftButton, {}, view->Grid->CellOfDay(2).center());
+        QCOMPARE(view->Grid->SelectedDay(), 1);
+        // More room for the marks than the table alone needs.
+        QVERIFY(view->Grid->minimumSizeHint().height() > plainHeight);
     }
 
     // October 1582 (the calculator's table for 20.09.1582 14:30, zone 3,

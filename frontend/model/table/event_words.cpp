@@ -122,9 +122,9 @@ QString EventSymbol(SkyEventKind kind) {
     case SkyEventKind::SolarEclipseLocal:
         return QStringLiteral("◆");
     case SkyEventKind::Perigee:
-        return QStringLiteral("П");
+        return QCoreApplication::translate("vestrel::EventWords", "П", "the perigee's mark");
     case SkyEventKind::Apogee:
-        return QStringLiteral("А");
+        return QCoreApplication::translate("vestrel::EventWords", "А", "the apogee's mark");
     default:
         return QString();
     }
