@@ -1351,6 +1351,18 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <source>Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода Луны над горизонтом. Без отметки — по Асценденту, как прежде.</source>
         <translation>Lunar day 1 from the true new moon, days 2–30 from the visible moonrise above the horizon. Unticked: by the Ascendant, as before.</translation>
     </message>
+    <message>
+        <source>Без курса: 9 планет</source>
+        <translation>Void: 9 planets</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса в событиях расчёта: с отметкой — современное (аспекты к Солнцу и планетам до Плутона), без отметки — традиционное (до Сатурна).</source>
+        <translation>The rule of the Moon void of course in the run's events: ticked, the modern one (aspects to the Sun and the planets to Pluto); not ticked, the traditional one (to Saturn).</translation>
+    </message>
+    <message>
+        <source>Луна без курса по современному правилу</source>
+        <translation>Moon void of course by the modern rule</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::TForm2</name>
