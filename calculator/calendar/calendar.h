@@ -48,6 +48,8 @@ struct CivilDate {
     std::uint8_t month = 0;
     std::int16_t year = 0;
     std::uint8_t weekDay = 0;  // 1 Sunday .. 7 Saturday
+
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
 bool IsLeapYear(std::int16_t year);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 namespace mirzel {
 
@@ -237,6 +238,28 @@ TEST(CalendarTest, EpochDaysCountsUniversalDaysFrom1899) {
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(EpochDays(c.dayNumber, c.seconds, c.zone), c.expected) << c.dayNumber;
     }
+}
+
+// The named day numbers are the dates they stand for, and the window's ends
+// are where EpochDays stops (the death test below).
+TEST(CalendarTest, NamedDayNumbers) {
+    struct Case {
+        std::int32_t dayNumber;
+        int day, month, year;
+    };
+    const Case cases[] = {
+        {EpochDayNumber, 31, 12, 1899},
+        {UnixEpochDayNumber, 1, 1, 1970},
+        {LastDayNumber, 1, 1, 4000},
+    };
+    for (const Case& c : cases) {
+        const CivilDate date = DayToDate(c.dayNumber);
+        EXPECT_EQ(std::tuple(int(date.day), int(date.month), int(date.year)),
+                  std::tuple(c.day, c.month, c.year))
+            << c.dayNumber;
+    }
+    EXPECT_TRUE(InDayWindow(FirstDayNumber) && InDayWindow(LastDayNumber));
+    EXPECT_FALSE(InDayWindow(FirstDayNumber - 1) || InDayWindow(LastDayNumber + 1));
 }
 
 // NUL is what the front end gives on Windows, and a character device.

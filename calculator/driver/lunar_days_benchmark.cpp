@@ -3,6 +3,9 @@
 // series summed whole at every step and staged, side by side (same table).
 // Beside it the same run under the sky rule (true new moon, visible
 // moonrise), in the same process so that the two times compare.
+// Beside it the events of the Moon's month over the sky run's span (phases,
+// the Moon's and the Sun's rises and sets with twilight, perigee and apogee),
+// against the sky rule's table time of the same run.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -13,8 +16,15 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
+#include "events/apsides.h"
+#include "events/moon_phases.h"
+#include "events/new_moon.h"
+#include "events/rise_set_events.h"
+#include "events/sun_events.h"
 #include "testing/sample_run.h"
 
 namespace mirzel {
@@ -83,6 +93,56 @@ void SkyRun(benchmark::State& state) {
     std::filesystem::remove(ResultPath());
 }
 BENCHMARK(SkyRun)->ArgNames({"progressions"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The sky run's span: from the new moon at or before the birth, 120 months.
+events::EventSpan SkySpan(const RunParameters& parameters) {
+    const Moment& birth = parameters.subject.birth;
+    constexpr double RadiansPerArcSecond = 3.14159265358979323846 / 648000.0;
+    events::EventSpan span;
+    span.fromUt = events::NewMoonAtOrBefore(JulianDayUt(birth)).julianDayUt;
+    span.untilUt = span.fromUt;
+    for (std::uint16_t month = 0; month < parameters.monthCount; ++month) {
+        span.untilUt = events::NextNewMoon(span.untilUt).julianDayUt;
+    }
+    span.latitude = birth.place.latitude * RadiansPerArcSecond;
+    span.longitude = birth.place.longitude * RadiansPerArcSecond;
+    span.zoneMinutes = 180;
+    return span;
+}
+
+void MonthEvents(benchmark::State& state) {
+    const events::EventSpan span = SkySpan(HeavyRun(false, ResultPath()));
+    std::vector<events::SkyEvent> found;
+    for (auto _ : state) {
+        found.clear();
+        bool converged = events::AddMoonPhaseEvents(span, found).converged;
+        converged = events::AddMoonRiseSetEvents(span, found).converged && converged;
+        converged = events::AddSunEvents(span, found).converged && converged;
+        converged = events::AddApsisEvents(span, found).converged && converged;
+        if (!converged) {
+            state.SkipWithError("a search reached its cap");
+        }
+    }
+    state.counters["events"] = static_cast<double>(found.size());
+}
+BENCHMARK(MonthEvents)->Unit(benchmark::kMillisecond);
+
+// Each producer alone, to see where the time goes.
+template <events::EventsOutcome (*Producer)(
+    const events::EventSpan&, std::vector<events::SkyEvent>&, const events::SearchCaps&)>
+void OneProducer(benchmark::State& state) {
+    const events::EventSpan span = SkySpan(HeavyRun(false, ResultPath()));
+    std::vector<events::SkyEvent> found;
+    for (auto _ : state) {
+        found.clear();
+        benchmark::DoNotOptimize(Producer(span, found, {}));
+    }
+    state.counters["events"] = static_cast<double>(found.size());
+}
+BENCHMARK(OneProducer<events::AddMoonPhaseEvents>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneProducer<events::AddMoonRiseSetEvents>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneProducer<events::AddSunEvents>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneProducer<events::AddApsisEvents>)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

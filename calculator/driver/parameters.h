@@ -33,11 +33,6 @@ struct Subject {
     std::string city;  // at most MaxCityBytes
 };
 
-// How a lunar day starts. Ascendant: the Ascendant reaching the Moon's
-// longitude (the default, the table of every file without a choice). Sky:
-// the true new moon and the visible moonrise (events/).
-enum class DayRule : std::uint8_t { Ascendant, Sky };
-
 struct RunParameters {
     std::string parameterFileName;  // as shown in messages, at most 80 bytes
     Subject subject;

@@ -7,21 +7,18 @@
 
 #include "process_io.h"
 #include "textfields/field_format.h"
+#include "textfields/result_layout.h"
 
 namespace mirzel {
 
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-constexpr std::string_view ColumnTitles = "    Date            Time         Moon day        Moon";
-constexpr std::string_view ProgressionTitle = "         Progr date";
-constexpr std::string_view SkyRuleMark = ", Rule = SKY";
-
-constexpr std::array<std::string_view, 12> SignAbbreviations{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
-                                                             "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
-
 std::string Blanks(std::size_t count) {
     return std::string(count, ' ');
+}
+
+std::string BlanksBefore(TableColumn column) {
+    return Blanks(ColumnOf(column).blanksBefore);
 }
 
 // Right-aligned in two columns, padded with a blank or a zero.
@@ -60,31 +57,34 @@ std::string ResultHeading(const RunParameters& parameters) {
     std::string longitude = FormatAngle(birth.place, false).text;
     longitude.erase(0, std::min(longitude.find_first_not_of(' '), longitude.size()));
     const std::string& city = parameters.subject.city;
-    const std::string place =
-        (city.empty() ? std::string() : city + ", ") + latitude + "/" + longitude;
+    const std::string separator(HeadingSeparator);
+    const std::string place = (city.empty() ? std::string() : city + separator) + latitude +
+                              std::string(PlaceSeparator) + longitude;
 
-    std::string heading = Blanks(10) + parameters.subject.name;
+    std::string heading = Blanks(NameIndent) + parameters.subject.name;
     if (parameters.progressions) {
-        heading += ", " + date + ", " + time + "(" + zone + ")";
-        heading += std::string(LineEnd) + Blanks(11) + place;
+        heading += separator + date + separator + time + std::string(ZoneOpen) + zone +
+                   std::string(ZoneClose);
+        heading += std::string(ResultLineEnd) + Blanks(PlaceIndent) + place;
     } else {
-        heading += std::string(LineEnd) + Blanks(11) + place + ", Time_zone = " + zone;
+        heading +=
+            std::string(ResultLineEnd) + Blanks(PlaceIndent) + place + std::string(ZoneLead) + zone;
     }
     if (parameters.rule == DayRule::Sky) {
         heading += SkyRuleMark;
     }
-    heading += LineEnd;
+    heading += ResultLineEnd;
     heading += ColumnTitles;
     if (parameters.progressions) {
         heading += ProgressionTitle;
     }
-    heading += LineEnd;
+    heading += ResultLineEnd;
     return heading;
 }
 
 std::string MoonText(const ArcPosition& moon) {
     if ((moon.flags & AngleValid) == 0) {
-        return Blanks(6);
+        return Blanks(ColumnOf(TableColumn::Moon).width);
     }
     std::int32_t seconds = moon.angle;
     while (seconds < 0) {
@@ -101,12 +101,14 @@ std::string MoonText(const ArcPosition& moon) {
 
 std::string ResultTableLine(const Moment& current, const Moment& progression,
                             const ArcPosition& moon, std::uint16_t lunarDay, bool progressions) {
-    std::string line = Blanks(2) + DateText(current) + Blanks(3) + FormatTime(current) + Blanks(9) +
-                       TwoColumns(lunarDay, ' ') + Blanks(12) + MoonText(moon);
+    std::string line = BlanksBefore(TableColumn::Date) + DateText(current) +
+                       BlanksBefore(TableColumn::Time) + FormatTime(current) +
+                       BlanksBefore(TableColumn::LunarDay) + TwoColumns(lunarDay, ' ') +
+                       BlanksBefore(TableColumn::Moon) + MoonText(moon);
     if (progressions) {
-        line += Blanks(7) + DateText(progression);
+        line += BlanksBefore(TableColumn::Progression) + DateText(progression);
     }
-    line += LineEnd;
+    line += ResultLineEnd;
     return line;
 }
 

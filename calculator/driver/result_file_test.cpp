@@ -10,6 +10,7 @@
 #include "testing/files.h"
 #include "testing/moments.h"
 #include "testing/sample_run.h"
+#include "textfields/result_layout.h"
 
 namespace mirzel {
 
@@ -115,6 +116,68 @@ TEST(ResultHeadingTest, BothForms) {
         EXPECT_EQ(lines[2].find(title, static_cast<std::size_t>(column - 4)),
                   static_cast<std::size_t>(column - 1))
             << title;
+    }
+}
+
+// The writer against the one description of the layout (result_layout.h),
+// which the front end's reader reads too: every weekday name and sign
+// abbreviation in its column, the columns' blanks and widths, and the
+// heading's pieces in their order, in both forms and under the sky rule.
+TEST(ResultLayoutTest, TheWriterFollowsTheLayout) {
+    const Moment progression = At(7, 8, 2003);
+    for (int i = 0; i < 12; ++i) {
+        const Moment current = At(10 + i, 3, 1975, 14, 30, 15);  // Mo 10.03 .. Fr 21.03
+        const std::string line =
+            ResultTableLine(current, progression, MoonAt(Arc(30 * i + 15, 7)), 12, true);
+        SCOPED_TRACE(line);
+        std::size_t at = 0;
+        for (const TableColumnRow& column : TableColumns) {
+            EXPECT_EQ(line.substr(at, column.blanksBefore), std::string(column.blanksBefore, ' '));
+            at += column.blanksBefore;
+            const std::string piece = line.substr(at, column.width);
+            at += column.width;
+            switch (column.id) {
+            case TableColumn::Date:
+                EXPECT_EQ(piece.substr(11), WeekDayNames[static_cast<std::size_t>(1 + i) % 7]);
+                break;
+            case TableColumn::Progression:
+                EXPECT_EQ(piece.substr(11), WeekDayNames[4]);  // a Thursday
+                break;
+            case TableColumn::Moon:
+                EXPECT_EQ(
+                    piece,
+                    "15" + std::string(SignAbbreviations[static_cast<std::size_t>(i)]) + "07");
+                break;
+            case TableColumn::Time:
+                EXPECT_EQ(piece, "14:30:15");
+                break;
+            case TableColumn::LunarDay:
+                EXPECT_EQ(piece, "12");
+                break;
+            }
+        }
+        EXPECT_EQ(line.substr(at), ResultLineEnd);
+    }
+
+    const std::string degree(1, '\xF8');
+    const std::string place = std::string(PlaceIndent, ' ') + "Moscow" +
+                              std::string(HeadingSeparator) + "  55" + degree + "45'" +
+                              std::string(PlaceSeparator) + "37" + degree + "37'";
+    const std::string end(ResultLineEnd);
+    for (const bool sky : {false, true}) {
+        RunParameters parameters = Sample(true);
+        parameters.rule = sky ? DayRule::Sky : DayRule::Ascendant;
+        const std::string mark = sky ? std::string(SkyRuleMark) : std::string();
+        const std::string separator(HeadingSeparator);
+        EXPECT_EQ(ResultHeading(parameters),
+                  std::string(NameIndent, ' ') + "Sample" + separator + "12.03.1975 We" +
+                      separator + "14:30" + std::string(ZoneOpen) + "3" + std::string(ZoneClose) +
+                      end + place + mark + end + std::string(ColumnTitles) +
+                      std::string(ProgressionTitle) + end);
+        parameters.progressions = false;
+        EXPECT_EQ(ResultHeading(parameters), std::string(NameIndent, ' ') + "Sample" + end + place +
+                                                 std::string(ZoneLead) + "3" + mark + end +
+                                                 std::string(ColumnTitles) + end);
     }
 }
 

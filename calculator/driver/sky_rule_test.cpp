@@ -194,6 +194,36 @@ TEST(SkyRuleTest, PolarTablesStayWellFormedAndEnd) {
     }
 }
 
+TEST(SkyRuleTest, ARiseAfterAShortDipStartsItsLunarDay) {
+    // The limb dips below the horizon by an arc second or two for less than
+    // the scan's five-minute step; the oracles' own searches find the rise
+    // after it, and a lunar day starts there (the table of a run from the
+    // issue's births holds it too: here a month around it).
+    struct Dip {
+        Site site;
+        Moment birth;
+        double riseUt;  // the oracles' rise
+    };
+    const Dip dips[] = {
+        {{"70 S 0 E", -70, 0, 0, 0, 0}, At(15, 1, 2028, 12, 0, 0), 2461790.26785880},
+        {{"67 30 S 45 E", -67, 30, 45, 0, 0}, At(20, 5, 2038, 12, 0, 0), 2465566.02534722},
+        {{"75 30 N 45 E", 75, 30, 45, 0, 0}, At(12, 3, 2032, 12, 0, 0), 2463306.49100694},
+    };
+    for (const Dip& dip : dips) {
+        const Moment birth = Birth(dip.site, dip.birth);
+        bool finished = false;
+        const std::vector<LunarDayStart> days = SkyRun(birth, 1, finished);
+        ASSERT_TRUE(finished) << dip.site.name;
+        CheckMonths(days, birth, dip.site.name);
+        bool found = false;
+        for (const LunarDayStart& day : days) {
+            // The Moons part by an arc second, tens of seconds of so slow a rise.
+            found = found || std::fabs(JulianDayUt(day.start) - dip.riseUt) * SecondsPerDay < 40.0;
+        }
+        EXPECT_TRUE(found) << dip.site.name;
+    }
+}
+
 TEST(SkyRuleTest, NoDateStopsAtOnceAsTheDefaultRule) {
     Moment birth;
     birth.Init();

@@ -8,12 +8,14 @@ namespace mirzel::events {
 
 namespace {
 
-MoonPlace PreciseAt(double julianDayUt, double& equationOfEquinoxes) {
+MoonPlace PreciseAt(TrackedBody body, double julianDayUt, double& equationOfEquinoxes) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
     // The node needs the nutation for the equator and the sidereal time too:
-    // computed once and handed to the Moon.
-    const sky::EclipticPosition ecliptic = sky::ApparentMoonWithNutation(tt, nutation);
+    // computed once and handed to the body.
+    const sky::EclipticPosition ecliptic = body == TrackedBody::Moon
+                                               ? sky::ApparentMoonWithNutation(tt, nutation)
+                                               : sky::ApparentSunWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
     equationOfEquinoxes = sky::EquationOfEquinoxes(nutation);
     return {moon.rightAscension, moon.declination, moon.distanceKm,
@@ -29,7 +31,8 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     MoonNode& node = track.nodes[slot];
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
-        const MoonPlace place = PreciseAt(static_cast<double>(index) * MoonNodeDays, equation);
+        const MoonPlace place =
+            PreciseAt(track.body, static_cast<double>(index) * track.nodeDays, equation);
         node = {index,    place.rightAscension, place.declination, place.distanceKm,
                 equation, place.longitude};
         track.filled[slot] = true;
@@ -62,7 +65,7 @@ double Unwrapped(double a, double b) {
 
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
     ++track.interpolations;
-    const double position = julianDayUt / MoonNodeDays;
+    const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
     const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
     MoonWindow& window = track.window;
@@ -114,7 +117,12 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
 
 MoonPlace PreciseMoon(double julianDayUt) {
     double equation = 0.0;
-    return PreciseAt(julianDayUt, equation);
+    return PreciseAt(TrackedBody::Moon, julianDayUt, equation);
+}
+
+MoonPlace PreciseSun(double julianDayUt) {
+    double equation = 0.0;
+    return PreciseAt(TrackedBody::Sun, julianDayUt, equation);
 }
 
 }  // namespace mirzel::events

@@ -1,14 +1,17 @@
-// The Moon's geocentric apparent place as a smooth function of universal
-// time, for the many altitude evaluations of a moonrise search.
+// The Moon's (or the Sun's) geocentric apparent place as a smooth function of
+// universal time, for the many altitude evaluations of a rise search.
 // The precise Moon (sky/, at TT = UT + Delta-T) is taken at nodes on a fixed
 // grid of Julian days UT, MoonNodeDays apart, and between them the
 // polynomial through the MoonNodeSpan nearest nodes (degree 7) gives right
 // ascension, declination, distance, ecliptic longitude and the equation of
 // the equinoxes. The fixed grid makes every value independent of where a
 // search started.
-// Interpolation error (MoonTrackTest): 0.12" at most, a hundredth of a
-// second of a moonrise, with 1.3 precise positions a day; a quintic on
-// half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes 0.12" for 4.
+// Accuracy: the interpolation errs by 0.12" at most (MoonTrackTest), a
+// hundredth of a second of a moonrise, with 1.3 precise positions a day; a
+// quintic on half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes
+// 0.12" for 4. The same track serves the Sun (SunTrack(): body Sun, nodes
+// SunNodeDays apart), whose place the polynomial gives within 0.012"
+// (SunTrackTest).
 // The nodes live in a small ring in the record: no allocation.
 #pragma once
 
@@ -18,12 +21,13 @@
 namespace mirzel::events {
 
 inline constexpr double MoonNodeDays = 0.75;
+inline constexpr double SunNodeDays = 3.0;
 inline constexpr std::size_t MoonNodeSpan = 8;                     // nodes of one interpolation
 inline constexpr std::size_t MoonNodeLead = MoonNodeSpan / 2 - 1;  // nodes before u's
 inline constexpr std::size_t MoonNodeRing = MoonNodeSpan + 2;
 
 struct MoonNode {
-    std::int64_t index = 0;  // julian day UT = index * MoonNodeDays
+    std::int64_t index = 0;  // julian day UT = index * the track's nodeDays
     double rightAscension = 0.0;
     double declination = 0.0;
     double distanceKm = 0.0;
@@ -42,7 +46,11 @@ struct MoonWindow {
     std::array<double, MoonNodeSpan> longitude{};
 };
 
+enum class TrackedBody : std::uint8_t { Moon, Sun };
+
 struct MoonTrack {
+    TrackedBody body = TrackedBody::Moon;
+    double nodeDays = MoonNodeDays;
     std::array<MoonNode, MoonNodeRing> nodes{};
     std::array<bool, MoonNodeRing> filled{};
     MoonWindow window;
@@ -61,10 +69,18 @@ struct MoonPlace {
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
 };
 
-// From the track's cubic.
+inline MoonTrack SunTrack() {
+    MoonTrack track;
+    track.body = TrackedBody::Sun;
+    track.nodeDays = SunNodeDays;
+    return track;
+}
+
+// From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.
 MoonPlace PreciseMoon(double julianDayUt);
+MoonPlace PreciseSun(double julianDayUt);
 
 }  // namespace mirzel::events

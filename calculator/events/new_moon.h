@@ -1,18 +1,16 @@
 // The true new moon: the instant at which the Moon's and the Sun's apparent
 // geocentric ecliptic longitudes of date are equal (sky/: nutation and
 // aberration included), in Julian days UT through Delta-T.
-// Method: the elongation (Moon minus Sun, wrapped to [-pi, pi)) is a smooth
-// function that grows by 0.17 to 0.26 radians a day; Newton's step on the
-// mean synodic rate from the first guess, then secant steps on the last two
-// values, until a step moves less than a millisecond.
+// Method: the elongation search at 0 (elongation_search.h).
+// Accuracy: against python3-ephem's new moons (sky_events_test), 0.57 s
+// median and 2.6 s worst over 1900-2018, 1.8 s and 3.2 s over 2019-2025 (the
+// oracle's Delta-T extrapolates), 11 s and 20 s over 2026-2150 (Delta-T's
+// model), 6 and 17.5 minutes over 600 BC-1600.
 #pragma once
 
-#include <cstdint>
+#include "events/elongation_search.h"
 
 namespace mirzel::events {
-
-inline constexpr double SynodicMonthDays = 29.530588861;  // mean, J2000
-inline constexpr std::uint8_t NewMoonStepCap = 20;        // 4 to 6 steps in practice
 
 // The apparent elongation at a Julian day TT, radians in [-pi, pi).
 double ApparentElongation(double julianDayTt);
@@ -24,7 +22,7 @@ struct NewMoon {
 
 // The true new moon nearest to a guess (Julian day UT) that lies within a
 // quarter of a month of it.
-NewMoon NearestNewMoon(double guessUt);
+NewMoon NearestNewMoon(double guessUt, const SearchCaps& caps = {});
 
 // The last true new moon at or before a moment (Julian day UT).
 NewMoon NewMoonAtOrBefore(double julianDayUt);

@@ -4,6 +4,7 @@
 // ascension in [0, 2pi) and declination (radians); distances pass through.
 // Method: the rotation about the equinox by the obliquity (spherical
 // astronomy's standard formulae, e.g. Meeus, Astronomical Algorithms, 13.3).
+// Accuracy: a rotation, exact but for the rounding of doubles.
 #pragma once
 
 #include "units/units.h"

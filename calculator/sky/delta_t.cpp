@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "sky/coordinates.h"
-#include "sky/delta_t_measured.h"
-#include "sky/delta_t_table.h"
+#include "sky/generated/delta_t_measured.h"
+#include "sky/generated/delta_t_table.h"
 
 namespace mirzel::sky {
 

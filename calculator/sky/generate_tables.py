@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the coefficient headers of calculator/sky/ from the tables of a
-published source.
+"""Writes the coefficient headers of calculator/sky/generated/ from the
+tables of a published source.
 
 The full tables of the lunar theory ELP 2000-82B, of the planetary theory
 VSOP87 (the Earth), of the IAU 1980 nutation and of the observed Delta-T are
@@ -565,7 +565,8 @@ def main():
     parser.add_argument('--eop', help=f'the IERS EOP C04 file (Debian: {EOP_FILE})')
     parser.add_argument('--leap-seconds', default=LEAP_SECONDS_FILE,
                         help='the IERS leap-second list (default: %(default)s)')
-    parser.add_argument('--output', default=HERE, help='folder to write the headers into')
+    parser.add_argument('--output', default=os.path.join(HERE, 'generated'),
+                        help='folder to write the headers into (default: %(default)s)')
     args = parser.parse_args()
     if args.source is None and args.eop is None:
         parser.error('give libnova\'s source folder, --eop, or both')

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "sky/elp_terms.h"
+#include "sky/generated/elp_terms.h"
 #include "sky/nutation.h"
 #include "sky/precession.h"
 

@@ -1,15 +1,19 @@
 // The Moon from the lunar theory ELP 2000-82B (Chapront-Touze & Chapront,
-// 1983/1988), truncated by amplitude (elp_terms.h).
+// 1983/1988), truncated by amplitude (generated/elp_terms.h).
 // In: Julian day (TT). Out: geocentric ecliptic longitude, latitude
 // (radians) and distance (km of the centre).
 //  - GeometricMoon: mean ecliptic and equinox of date, geometric.
 //  - ApparentMoon: the apparent place of date - the position at the time the
 //    light left (about 1.3 s earlier, 0.7 arc seconds), plus the nutation in
 //    longitude.
-//  - the Cheap forms sum only the larger terms (elp_terms.h's *Cheap
+//  - the Cheap forms sum only the larger terms (generated/elp_terms.h's *Cheap
 //    prefixes), for brackets that the full series then refines.
 //  - the WithNutation forms take the nutation from the caller, who may keep
 //    one for a whole search: dpsi moves less than 0.25" in a day.
+// Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
+// apparent longitude 0.5" median and 2.9" worst, the latitude 0.13" / 0.64",
+// the distance 0.6 / 4.6 km; further from 2000 the two theories part by
+// about 0.6" t + 0.8" t^2 (t in centuries), their secular accelerations.
 #pragma once
 
 #include "sky/coordinates.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sky/coordinates.h"
-#include "sky/nutation_terms.h"
+#include "sky/generated/nutation_terms.h"
 
 namespace mirzel::sky {
 

@@ -5,6 +5,8 @@
 // longitude p_A alone, radians.
 // Method: the IAU 1976 precession (Lieske et al. 1977) in its ecliptic form,
 // the angles eta, Pi, p_A from J2000 (Meeus, Astronomical Algorithms, 21.5-21.7).
+// Accuracy: not measured alone; it is part of the Sun's 0.22" median and
+// 0.47" worst against python3-ephem over 1800-2100 (sun_vsop.h).
 #pragma once
 
 namespace mirzel::sky {

@@ -4,6 +4,8 @@
 //  - ApparentSiderealTime: GMST + dpsi cos(true epsilon), the equation of
 //    the equinoxes, nutation taken at TT = UT + Delta-T;
 //    ApparentSiderealTimeWithNutation takes the nutation from the caller.
+// Accuracy: the apparent sidereal time within 0.01" of python3-ephem's over
+// 1800-2100 (sky_positions_test).
 #pragma once
 
 #include <cmath>

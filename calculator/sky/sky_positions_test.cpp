@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "sky/delta_t_measured.h"
+#include "sky/generated/delta_t_measured.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::sky {

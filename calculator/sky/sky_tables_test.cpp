@@ -56,7 +56,7 @@ TEST(SkyTablesTest, HeadersAreWhatTheGeneratorWrites) {
          {"elp_terms.h", "vsop_earth_terms.h", "nutation_terms.h", "delta_t_table.h"}) {
         const std::string fresh = ReadFile(out.Path() / name);
         EXPECT_FALSE(fresh.empty()) << name;
-        EXPECT_EQ(fresh, ReadFile(std::filesystem::path(SKY_FOLDER) / name)) << name;
+        EXPECT_EQ(fresh, ReadFile(std::filesystem::path(SKY_FOLDER) / "generated" / name)) << name;
     }
 }
 
@@ -81,7 +81,8 @@ TEST(SkyTablesTest, MeasuredDeltaTIsWhatTheGeneratorWrites) {
         "\" --leap-seconds \"" + leap.string() + "\" --output \"" + out.Path().string() + "\"";
     ASSERT_EQ(RunCommand(command), 0) << command;
     const std::string fresh = ReadFile(out.Path() / "delta_t_measured.h");
-    const std::string kept = ReadFile(std::filesystem::path(SKY_FOLDER) / "delta_t_measured.h");
+    const std::string kept =
+        ReadFile(std::filesystem::path(SKY_FOLDER) / "generated" / "delta_t_measured.h");
     ASSERT_FALSE(fresh.empty());
     // The first two lines name the files' versions: a later tzdata's list
     // expires later, and so holds the last value longer, without either

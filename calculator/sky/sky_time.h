@@ -4,6 +4,8 @@
 // TT to UT solves ut + DeltaT(ut) = tt by fixed-point steps: Delta-T changes
 // by well under a second a day, so each step gains more than five digits
 // and two steps meet the double's last bits anywhere in the window of dates.
+// Accuracy: that of Delta-T (delta_t.h); the way back from TT meets the UT
+// within 1e-4 s (SkyTimeTest).
 #pragma once
 
 #include "units/units.h"

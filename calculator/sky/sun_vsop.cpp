@@ -6,7 +6,7 @@
 
 #include "sky/nutation.h"
 #include "sky/precession.h"
-#include "sky/vsop_earth_terms.h"
+#include "sky/generated/vsop_earth_terms.h"
 
 namespace mirzel::sky {
 

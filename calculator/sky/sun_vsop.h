@@ -1,6 +1,7 @@
 // The Sun from the planetary theory VSOP87 (Bretagnon & Francou 1988),
-// series D of the Earth (heliocentric, ecliptic and equinox of date),
-// truncated by amplitude (vsop_earth_terms.h).
+// version B of the Earth (heliocentric, mean ecliptic and equinox J2000,
+// precessed here to those of date: precession.h), truncated by amplitude
+// (generated/vsop_earth_terms.h).
 // In: Julian day (TT). Out: geocentric ecliptic longitude, latitude
 // (radians) and distance (km).
 //  - GeometricSun: the Earth's position reversed, turned to the FK5 frame
@@ -8,6 +9,8 @@
 //  - ApparentSun: GeometricSun plus the nutation in longitude and the annual
 //    aberration -20.4898"/R (R in au); ApparentSunWithNutation takes the
 //    nutation from the caller.
+// Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
+// apparent longitude 0.22" median and 0.47" worst.
 #pragma once
 
 #include "sky/coordinates.h"

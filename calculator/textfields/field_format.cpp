@@ -8,13 +8,11 @@
 #include <string_view>
 
 #include "textfields/parameter_lines.h"
+#include "textfields/result_layout.h"
 
 namespace mirzel {
 
 namespace {
-
-constexpr std::array<std::string_view, 8> WeekDayNames{"",   "Su", "Mo", "Tu",
-                                                       "We", "Th", "Fr", "Sa"};
 
 std::string Padded(std::int32_t value, std::size_t width, char fill) {
     std::string text = std::to_string(value);
@@ -42,7 +40,7 @@ FormattedField FormatDate(const Moment& m) {
     }
     field.text += Padded(std::abs(year), 4, '0');
     field.text += ' ';
-    field.text += WeekDayNames.at(date.weekDay);
+    field.text += WeekDayNames.at(date.weekDay - 1u);
     field.code = FieldCode::Made;
     return field;
 }

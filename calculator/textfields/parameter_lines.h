@@ -129,6 +129,11 @@ inline constexpr std::string_view BadResultFileSuffix = ": bad OUT_FILE_NAME def
 // (the value in any letter case); any other line 11, or none, is the
 // Ascendant rule as in every file older than the choice.
 inline constexpr std::string_view RuleLinePrefix = "RULE=";
+// How a lunar day starts, the one type of both programs. Ascendant: the
+// Ascendant reaching the Moon's longitude (the default, the table of every
+// file and project without a choice). Sky: the true new moon and the
+// visible moonrise (events/).
+enum class DayRule : std::uint8_t { Ascendant, Sky };
 inline constexpr std::string_view AscendantRuleName = "ASCENDANT";
 inline constexpr std::string_view SkyRuleName = "SKY";
 

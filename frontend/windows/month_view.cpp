@@ -160,7 +160,7 @@ bool MonthGrid::event(QEvent* event) {
             if (!CellAt(int(i)).contains(help->pos()))
                 continue;
             QStringList lines;
-            for (const LunarDayStart& start : day.starts)
+            for (const CellStart& start : day.starts)
                 lines.append(tr("Лунный день %1 начинается в %2:%3:%4%5")
                                  .arg(start.lunarDay)
                                  .arg(start.hour)
@@ -224,7 +224,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
             painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, QStringLiteral("★"));
         painter.setFont(font());
         qreal y = inner.top() + line * 1.15;
-        for (const LunarDayStart& start : day.starts) {
+        for (const CellStart& start : day.starts) {
             const qreal radius = line * 0.36;
             qreal x = inner.left();
             if (start.newMoon) {

@@ -15,7 +15,6 @@ namespace vestrel {
 namespace {
 
 constexpr int DaySeconds = 86400;
-constexpr qint64 UnixEpochDayNumber = 2440588;  // 1 January 1970
 
 QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0');
@@ -24,7 +23,7 @@ QString TwoDigits(int value) {
 }  // namespace
 
 qint64 LocalBirth::LocalSeconds() const {
-    return (dayNumber - UnixEpochDayNumber) * DaySeconds + seconds;
+    return (dayNumber - mirzel::UnixEpochDayNumber) * DaySeconds + seconds;
 }
 
 std::optional<LocalBirth> ReadLocalBirth(const QString& date, const QString& time,

@@ -13,7 +13,6 @@ namespace {
 
 constexpr qint64 DaySeconds = 86400;
 constexpr int HourSeconds = 3600;
-constexpr qint64 UnixEpochDayNumber = 2440588;  // 1 January 1970
 // Far beyond any birth; keeps the calendar arithmetic of the footer's rule
 // clear of overflow for any instant.
 constexpr qint64 RuleRange = qint64(1) << 50;
@@ -225,12 +224,16 @@ qint64 FloorDivide(qint64 value, qint64 divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-bool IsLeapYear(qint64 year) {
+// The proleptic Gregorian calendar of POSIX times, which the footer's rules
+// count in: days since 1 January 1970 for any 64-bit year. Not the
+// calculator's calendar, which is Julian before 15 October 1582 and holds
+// 16-bit years.
+bool IsPosixLeapYear(qint64 year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// Days since 1 January 1970 of a date of the Gregorian calendar.
-qint64 DaysFromCivil(qint64 year, int month, int day) {
+// Days since 1 January 1970 of a date.
+qint64 PosixDaysOfDate(qint64 year, int month, int day) {
     year -= month <= 2 ? 1 : 0;
     const qint64 era = FloorDivide(year, 400);
     const qint64 yearOfEra = year - era * 400;
@@ -239,7 +242,7 @@ qint64 DaysFromCivil(qint64 year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-qint64 YearOfDays(qint64 days) {
+qint64 PosixYearOfDays(qint64 days) {
     days += 719468;
     const qint64 era = FloorDivide(days, 146097);
     const qint64 dayOfEra = days - era * 146097;
@@ -250,30 +253,30 @@ qint64 YearOfDays(qint64 days) {
     return yearOfEra + era * 400 + (monthIndex >= 10 ? 1 : 0);
 }
 
-int MonthLength(qint64 year, int month) {
+int PosixMonthLength(qint64 year, int month) {
     constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
+    return month == 2 && IsPosixLeapYear(year) ? 29 : lengths[month - 1];
 }
 
 // The day of the change in a year, in days since 1970.
 qint64 ChangeDay(const YearlyChange& change, qint64 year) {
     switch (change.form) {
     case YearlyChange::Day::NoLeapDay:
-        return DaysFromCivil(year, 1, 1) + change.day - 1 +
-               (IsLeapYear(year) && change.day >= 60 ? 1 : 0);
+        return PosixDaysOfDate(year, 1, 1) + change.day - 1 +
+               (IsPosixLeapYear(year) && change.day >= 60 ? 1 : 0);
     case YearlyChange::Day::YearDay:
-        return DaysFromCivil(year, 1, 1) + change.day;
+        return PosixDaysOfDate(year, 1, 1) + change.day;
     case YearlyChange::Day::MonthWeekDay:
         break;
     }
-    const qint64 first = DaysFromCivil(year, change.month, 1);
+    const qint64 first = PosixDaysOfDate(year, change.month, 1);
     // The footer's rules are Gregorian; a day's weekday is the calculator's
     // (0 Sunday here, 1 there), asked of a day of the same weekday that fits
     // its 32 bits however far the rule runs.
-    const qint64 sameWeekday = first - FloorDivide(first, 7) * 7 + UnixEpochDayNumber;
+    const qint64 sameWeekday = first - FloorDivide(first, 7) * 7 + mirzel::UnixEpochDayNumber;
     const qint64 firstWeekday = mirzel::WeekDayOfDay(std::int32_t(sameWeekday)) - 1;
     qint64 day = first + (change.weekday - firstWeekday + 7) % 7 + (change.week - 1) * 7;
-    while (day >= first + MonthLength(year, change.month))
+    while (day >= first + PosixMonthLength(year, change.month))
         day -= 7;
     return day;
 }
@@ -363,7 +366,7 @@ LocalTimeType TypeAt(const PosixZoneRule& rule, qint64 utcSeconds) {
     if (!rule.hasDaylight)
         return rule.standard;
     const qint64 at = std::clamp(utcSeconds, -RuleRange, RuleRange);
-    const qint64 year = YearOfDays(FloorDivide(at, DaySeconds));
+    const qint64 year = PosixYearOfDays(FloorDivide(at, DaySeconds));
     // The changes of the years around the instant in turn; a start and an
     // end at one instant (summer time all year) leave the later one, the start.
     struct Change {

@@ -13,10 +13,8 @@
 
 namespace vestrel {
 
-// What starts a lunar day: the Ascendant reaching the Moon (the default, and
-// the rule of every project older than the choice) or the sky's own new moon
-// and visible moonrise.
-enum class DayRule { Ascendant, Sky };
+// What starts a lunar day: the calculator's own choice (parameter_lines.h).
+using mirzel::DayRule;
 
 struct Project {
     QString nick;

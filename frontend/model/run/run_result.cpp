@@ -26,8 +26,7 @@ RunResult MakeRunResult(QByteArray text, const Project& project,
         if (mirzel::ParseDate(EncodeCp1251(project.date).toStdString(), birth) ==
                 mirzel::ParseCode::Accepted &&
             birth.hasDate) {
-            const mirzel::CivilDate day = mirzel::DayToDate(birth.dayNumber);
-            result.table->birthDate = CivilDate{day.day, day.month, day.year, day.weekDay};
+            result.table->birthDate = mirzel::DayToDate(birth.dayNumber);
         }
     }
     return result;

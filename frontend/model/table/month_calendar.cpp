@@ -49,7 +49,7 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
             ? CivilDayNumber(table.birthDate->day, table.birthDate->month, table.birthDate->year)
             : std::nullopt;
     // The rows of each date, in the order of their times of day.
-    std::map<qint64, std::vector<LunarDayStart>> startsOfDay;
+    std::map<qint64, std::vector<CellStart>> startsOfDay;
     qint64 latest = std::numeric_limits<qint64>::min();
     for (const TableRow& row : table.rows) {
         startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
@@ -59,7 +59,7 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
     }
     for (auto& [day, starts] : startsOfDay)
         std::stable_sort(starts.begin(), starts.end(),
-                         [](const LunarDayStart& a, const LunarDayStart& b) {
+                         [](const CellStart& a, const CellStart& b) {
                              return std::tuple(a.hour, a.minute, a.second) <
                                     std::tuple(b.hour, b.minute, b.second);
                          });
@@ -163,7 +163,7 @@ void AddEventsToMonths(std::vector<CalendarMonth>& months, const SkyEvents& even
         const int second = row.hour * 3600 + row.minute * 60 + row.second;
         if (row.kind == SkyEventKind::LunarDay) {
             const int number = row.Detail("day").value_or("0").toInt();
-            for (LunarDayStart& start : day.starts) {
+            for (CellStart& start : day.starts) {
                 if (start.lunarDay == number &&
                     start.hour * 3600 + start.minute * 60 + start.second == second) {
                     start.illuminated = Number(row.Detail("illuminated"));
@@ -214,7 +214,7 @@ QStringList DayDetail(const CalendarDay& day) {
         for (; next < day.events.size() && day.events[next].secondOfDay <= second; ++next)
             lines.append(day.events[next].line);
     };
-    for (const LunarDayStart& start : day.starts) {
+    for (const CellStart& start : day.starts) {
         const int second = start.hour * 3600 + start.minute * 60 + start.second;
         eventsUntil(second - 1);
         QString line = QCoreApplication::translate("vestrel::MonthCalendar",
@@ -290,7 +290,7 @@ QString WeekDayTitle(int column) {
     return QCoreApplication::translate("vestrel::MonthCalendar", names[std::size_t(column) % 7]);
 }
 
-QString StartText(const LunarDayStart& start) {
+QString StartText(const CellStart& start) {
     return QStringLiteral("%1 • %2:%3")
         .arg(start.lunarDay)
         .arg(start.hour)

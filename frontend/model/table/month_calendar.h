@@ -17,7 +17,9 @@
 
 namespace vestrel {
 
-struct LunarDayStart {
+// A lunar day's start as a month's day cell shows it (the calculator's
+// LunarDayStart is the table line it comes from).
+struct CellStart {
     int lunarDay = 1;
     int hour = 0;
     int minute = 0;
@@ -42,7 +44,7 @@ struct DayEvent {
 struct CalendarDay {
     int day = 1;  // of the month; the cells run in day-number order
     qint64 dayNumber = 0;
-    std::vector<LunarDayStart> starts;
+    std::vector<CellStart> starts;
     std::vector<DayEvent> events;  // in time order; no lunar day among them
     bool birthDay = false;
     bool today = false;
@@ -82,6 +84,6 @@ QString MonthTitle(const CalendarMonth& month);
 // "Пн" ... "Вс", column 0 = Monday.
 QString WeekDayTitle(int column);
 // "1 • 2:47" for a lunar day's start in a cell.
-QString StartText(const LunarDayStart& start);
+QString StartText(const CellStart& start);
 
 }  // namespace vestrel

@@ -51,7 +51,7 @@ TEST(MonthCalendar, MonthsDaysAndStartsOfATable) {
         for (const CalendarDay& day : month.days) {
             birthDays += day.birthDay;
             todays += day.today;
-            for (const LunarDayStart& start : day.starts)
+            for (const CellStart& start : day.starts)
                 newMoons += start.newMoon;
         }
     EXPECT_EQ(std::tuple(birthDays, todays, newMoons), std::tuple(1, 1, 4));

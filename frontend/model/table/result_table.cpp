@@ -9,19 +9,24 @@
 
 #include "calendar/calendar.h"
 #include "textfields/field_format.h"
+#include "textfields/result_layout.h"
 
 namespace vestrel {
 
 namespace {
 
+using mirzel::ColumnOf;
+using mirzel::TableColumn;
+
 constexpr char DegreeByte = char(248);
-constexpr std::array<const char*, 7> WeekDayTexts{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-constexpr std::array<const char*, 12> SignTexts{"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
-                                                "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
-constexpr char TitlesText[] = "    Date            Time         Moon day        Moon";
-constexpr char ProgressionTitle[] = "         Progr date";
-constexpr char ZoneLead[] = ", Time_zone = ";
-constexpr char SkyRuleMark[] = ", Rule = SKY";
+
+QByteArray Text(std::string_view text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+int BlanksBefore(TableColumn column) {
+    return int(ColumnOf(column).blanksBefore);
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -78,10 +83,10 @@ public:
 
     // One of `texts`, by its index.
     template <std::size_t N>
-    std::optional<int> OneOf(const std::array<const char*, N>& texts) {
+    std::optional<int> OneOf(const std::array<std::string_view, N>& texts) {
         for (std::size_t i = 0; i < N; ++i) {
-            if (line_->mid(at_, 2) == texts[i]) {
-                at_ += 2;
+            if (line_->mid(at_, qsizetype(texts[i].size())) == Text(texts[i])) {
+                at_ += qsizetype(texts[i].size());
                 return int(i);
             }
         }
@@ -107,15 +112,16 @@ public:
         const std::optional<int> year = Digits(int(digits));
         if (!year || (negative && *year == 0) || !Fill(1))
             return std::nullopt;
-        const std::optional<int> weekDay = OneOf(WeekDayTexts);
+        const std::optional<int> weekDay = OneOf(mirzel::WeekDayNames);
         if (!weekDay)
             return std::nullopt;
-        date.day = *day;
-        date.month = *month;
-        date.year = negative ? -*year : *year;
-        date.weekDay = *weekDay + 1;
-        if (!CivilDayNumber(date.day, date.month, date.year))
-            return std::nullopt;
+        const int signedYear = negative ? -*year : *year;
+        if (!CivilDayNumber(*day, *month, signedYear))
+            return std::nullopt;  // also what the date's fields cannot hold
+        date.day = std::uint8_t(*day);
+        date.month = std::uint8_t(*month);
+        date.year = std::int16_t(signedYear);
+        date.weekDay = std::uint8_t(*weekDay + 1);
         return date;
     }
 
@@ -137,7 +143,7 @@ QByteArray DateText(const CivilDate& date) {
         year.prepend('-');
     return PadLeft(QByteArray::number(date.day), 2, ' ') + '.' +
            PadLeft(QByteArray::number(date.month), 2, '0') + '.' + year + ' ' +
-           WeekDayTexts[std::size_t(date.weekDay - 1) % 7];
+           Text(mirzel::WeekDayNames[std::size_t(date.weekDay - 1) % 7]);
 }
 
 // "3", "-5", "5:30", "-3:30": whole hours, or hours and minutes.
@@ -259,37 +265,39 @@ bool ReadPlace(QByteArray line, ResultTable& table) {
 std::optional<TableRow> ReadRow(const QByteArray& line, const ResultTable& table) {
     LineReader reader(line, true);
     TableRow row;
-    if (!reader.Fill(2))
+    if (!reader.Fill(BlanksBefore(TableColumn::Date)))
         return std::nullopt;
     const std::optional<CivilDate> date = reader.Date();
-    if (!date || !reader.Fill(3))
+    if (!date || !reader.Fill(BlanksBefore(TableColumn::Time)))
         return std::nullopt;
     row.date = *date;
     const std::optional<int> hour = reader.Padded(2);
     std::optional<int> minute, second;
     if (!hour || !reader.Literal(':') || !(minute = reader.Digits(2)) || *minute >= 60 ||
-        !reader.Literal(':') || !(second = reader.Digits(2)) || *second >= 60 || !reader.Fill(9))
+        !reader.Literal(':') || !(second = reader.Digits(2)) || *second >= 60 ||
+        !reader.Fill(BlanksBefore(TableColumn::LunarDay)))
         return std::nullopt;
     row.hour = *hour;
     row.minute = *minute;
     row.second = *second;
-    const std::optional<int> lunarDay = reader.Padded(2);
-    if (!lunarDay || !reader.Fill(12))
+    const std::optional<int> lunarDay = reader.Padded(int(ColumnOf(TableColumn::LunarDay).width));
+    if (!lunarDay || !reader.Fill(BlanksBefore(TableColumn::Moon)))
         return std::nullopt;
     row.lunarDay = *lunarDay;
     LineReader blankMoon = reader;
-    if (blankMoon.Fill(6) && (blankMoon.AtEnd() || table.progressions)) {
+    if (blankMoon.Fill(int(ColumnOf(TableColumn::Moon).width)) &&
+        (blankMoon.AtEnd() || table.progressions)) {
         reader = blankMoon;
     } else {
         const std::optional<int> degrees = reader.Padded(2);
-        const std::optional<int> sign = reader.OneOf(SignTexts);
+        const std::optional<int> sign = reader.OneOf(mirzel::SignAbbreviations);
         const std::optional<int> minutes = reader.Digits(2);
         if (!degrees || *degrees >= 30 || !sign || !minutes || *minutes >= 60)
             return std::nullopt;
         row.moonArcMinutes = (*sign * 30 + *degrees) * 60 + *minutes;
     }
     if (table.progressions) {
-        if (!reader.Fill(7))
+        if (!reader.Fill(BlanksBefore(TableColumn::Progression)))
             return std::nullopt;
         if (!reader.AtEnd()) {
             row.progression = reader.Date();
@@ -336,8 +344,7 @@ std::optional<qint64> CivilDayNumber(int day, int month, int year) {
 }
 
 CivilDate DateOfDay(qint64 dayNumber) {
-    const mirzel::CivilDate date = mirzel::DayToDate(std::int32_t(dayNumber));
-    return {date.day, date.month, date.year, date.weekDay};
+    return mirzel::DayToDate(std::int32_t(dayNumber));
 }
 
 QByteArray ZoneText(int zoneMinutes) {
@@ -354,7 +361,7 @@ qint64 UniversalSeconds(const CivilDate& date, int hour, int minute, int second,
 }
 
 QByteArray SignAbbreviation(int sign) {
-    return SignTexts[std::size_t(sign) % 12];
+    return Text(mirzel::SignAbbreviations[std::size_t(sign) % 12]);
 }
 
 std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* problem) {
@@ -369,8 +376,8 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
                       QCoreApplication::translate("vestrel::ResultTable", "нет заголовка таблицы"));
 
     ResultTable table;
-    const QByteArray titles(TitlesText);
-    if (SameUndotted(lines[2], titles + ProgressionTitle))
+    const QByteArray titles = Text(mirzel::ColumnTitles);
+    if (SameUndotted(lines[2], titles + Text(mirzel::ProgressionTitle)))
         table.progressions = true;
     else if (!SameUndotted(lines[2], titles))
         return Refuse(
@@ -379,25 +386,28 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
 
     QByteArray first = lines[0];
     QByteArray second = lines[1];
-    if (!first.startsWith(QByteArray(10, ' ')))
+    const qsizetype nameIndent = qsizetype(mirzel::NameIndent);
+    const qsizetype placeIndent = qsizetype(mirzel::PlaceIndent);
+    if (!first.startsWith(QByteArray(nameIndent, ' ')))
         return Refuse(
             problem, 1,
             QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед именем"));
-    if (!second.startsWith(QByteArray(11, ' ')))
+    if (!second.startsWith(QByteArray(placeIndent, ' ')))
         return Refuse(
             problem, 2,
             QCoreApplication::translate("vestrel::ResultTable", "нет отступа перед местом"));
-    first.remove(0, 10);
-    second.remove(0, 11);
-    if (second.endsWith(SkyRuleMark)) {
+    first.remove(0, nameIndent);
+    second.remove(0, placeIndent);
+    const QByteArray skyRuleMark = Text(mirzel::SkyRuleMark);
+    if (second.endsWith(skyRuleMark)) {
         table.skyRule = true;
-        second.chop(qsizetype(sizeof(SkyRuleMark)) - 1);
+        second.chop(skyRuleMark.size());
     }
 
     QByteArray zone;
     if (table.progressions) {
-        const qsizetype open = first.lastIndexOf('(');
-        if (!first.endsWith(')') || open < 0)
+        const qsizetype open = first.lastIndexOf(Text(mirzel::ZoneOpen));
+        if (!first.endsWith(Text(mirzel::ZoneClose)) || open < 0)
             return Refuse(
                 problem, 1,
                 QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
@@ -408,12 +418,13 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
                 problem, 1,
                 QCoreApplication::translate("vestrel::ResultTable", "нет даты и времени рождения"));
     } else {
-        const qsizetype lead = second.lastIndexOf(ZoneLead);
+        const QByteArray zoneLead = Text(mirzel::ZoneLead);
+        const qsizetype lead = second.lastIndexOf(zoneLead);
         if (lead < 0)
             return Refuse(
                 problem, 2,
                 QCoreApplication::translate("vestrel::ResultTable", "нет часового пояса"));
-        zone = second.mid(lead + qsizetype(sizeof(ZoneLead)) - 1);
+        zone = second.mid(lead + zoneLead.size());
         second.truncate(lead);
     }
     const std::optional<int> zoneMinutes = ZoneMinutes(zone);
@@ -438,37 +449,43 @@ std::optional<ResultTable> ReadResultTable(const QByteArray& bytes, QString* pro
 }
 
 QByteArray WriteResultTable(const ResultTable& table) {
-    const QByteArray crlf("\r\n");
-    const QByteArray cityPart = table.city.isEmpty() ? QByteArray() : table.city + ", ";
-    QByteArray text = QByteArray(10, ' ') + table.name;
-    QByteArray place =
-        QByteArray(11, ' ') + cityPart + table.latitudeText + '/' + table.longitudeText;
+    const QByteArray crlf = Text(mirzel::ResultLineEnd);
+    const QByteArray separator = Text(mirzel::HeadingSeparator);
+    const QByteArray cityPart = table.city.isEmpty() ? QByteArray() : table.city + separator;
+    QByteArray text = QByteArray(qsizetype(mirzel::NameIndent), ' ') + table.name;
+    QByteArray place = QByteArray(qsizetype(mirzel::PlaceIndent), ' ') + cityPart +
+                       table.latitudeText + Text(mirzel::PlaceSeparator) + table.longitudeText;
     if (table.progressions)
-        text += ", " + table.birthDateText + ", " + table.birthTimeText + '(' +
-                ZoneText(table.zoneMinutes) + ')';
+        text += separator + table.birthDateText + separator + table.birthTimeText +
+                Text(mirzel::ZoneOpen) + ZoneText(table.zoneMinutes) + Text(mirzel::ZoneClose);
     else
-        place += ZoneLead + ZoneText(table.zoneMinutes);
+        place += Text(mirzel::ZoneLead) + ZoneText(table.zoneMinutes);
     if (table.skyRule)
-        place += SkyRuleMark;
-    text += crlf + place + crlf + TitlesText;
+        place += Text(mirzel::SkyRuleMark);
+    text += crlf + place + crlf + Text(mirzel::ColumnTitles);
     if (table.progressions)
-        text += ProgressionTitle;
+        text += Text(mirzel::ProgressionTitle);
     text += crlf;
+    const auto blanksBefore = [](TableColumn column) {
+        return QByteArray(BlanksBefore(column), ' ');
+    };
     for (const TableRow& row : table.rows) {
-        text += "  " + DateText(row.date) + "   " + PadLeft(QByteArray::number(row.hour), 2, ' ') +
+        text += blanksBefore(TableColumn::Date) + DateText(row.date) +
+                blanksBefore(TableColumn::Time) + PadLeft(QByteArray::number(row.hour), 2, ' ') +
                 ':' + PadLeft(QByteArray::number(row.minute), 2, '0') + ':' +
-                PadLeft(QByteArray::number(row.second), 2, '0') + QByteArray(9, ' ') +
-                PadLeft(QByteArray::number(row.lunarDay), 2, ' ') + QByteArray(12, ' ');
+                PadLeft(QByteArray::number(row.second), 2, '0') +
+                blanksBefore(TableColumn::LunarDay) +
+                PadLeft(QByteArray::number(row.lunarDay), 2, ' ') + blanksBefore(TableColumn::Moon);
         if (row.moonArcMinutes) {
             const int degrees = *row.moonArcMinutes / 60;
             text += PadLeft(QByteArray::number(degrees % 30), 2, ' ') +
                     SignAbbreviation(degrees / 30) +
                     PadLeft(QByteArray::number(*row.moonArcMinutes % 60), 2, '0');
         } else {
-            text += QByteArray(6, ' ');
+            text += QByteArray(qsizetype(ColumnOf(TableColumn::Moon).width), ' ');
         }
         if (table.progressions) {
-            text += QByteArray(7, ' ');
+            text += blanksBefore(TableColumn::Progression);
             if (row.progression)
                 text += DateText(*row.progression);
         }

@@ -10,18 +10,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "calendar/calendar.h"
+
 namespace vestrel {
 
-// A date as the file writes it: year 0 stands for 1 BC, dates up to
-// 14 October 1582 are Julian, later ones Gregorian.
-struct CivilDate {
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-    int weekDay = 1;  // 1 = Sunday ... 7 = Saturday, as the file's "Su".."Sa"
-
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+// A date as the file writes it, the calculator's own: year 0 stands for
+// 1 BC, dates up to 4 October 1582 are Julian, later ones Gregorian; weekday
+// 1 = Sunday ... 7 = Saturday, as the file's "Su".."Sa".
+using mirzel::CivilDate;
 
 struct TableRow {
     CivilDate date;  // local, in the birth's zone

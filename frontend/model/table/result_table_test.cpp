@@ -14,6 +14,7 @@
 #include "calendar/calendar.h"
 #include "model/table/month_calendar.h"
 #include "textfields/field_format.h"
+#include "textfields/result_layout.h"
 
 #include "model/run/calculation.h"
 #include "model/table/table_export.h"
@@ -51,6 +52,45 @@ TEST(ResultTable, ReadsAndRewritesEveryFileOfTheCalculator) {
         for (std::size_t i = 1; i < table->rows.size(); ++i)
             EXPECT_GT(table->rows[i].universalSeconds, table->rows[i - 1].universalSeconds) << i;
     }
+}
+
+// The reader and the writer against the one description of the layout
+// (textfields/result_layout.h) that the calculator writes by: a file made
+// from its pieces, with every weekday name and sign abbreviation, reads
+// into the values they stand for and is written back to the same bytes.
+TEST(ResultTable, ReadsAndWritesTheOneLayout) {
+    const auto text = [](std::string_view piece) {
+        return QByteArray(piece.data(), qsizetype(piece.size()));
+    };
+    const auto blanks = [](mirzel::TableColumn column) {
+        return QByteArray(qsizetype(mirzel::ColumnOf(column).blanksBefore), ' ');
+    };
+    const QByteArray end = text(mirzel::ResultLineEnd);
+    QByteArray bytes = QByteArray(qsizetype(mirzel::NameIndent), ' ') + "Sample" + end +
+                       QByteArray(qsizetype(mirzel::PlaceIndent), ' ') + "  55\370" + "45'" +
+                       text(mirzel::PlaceSeparator) + "37\370" + "37'" + text(mirzel::ZoneLead) +
+                       "3" + text(mirzel::SkyRuleMark) + end + text(mirzel::ColumnTitles) + end;
+    for (int i = 0; i < 12; ++i) {  // Mo 10.03.1975 .. Fr 21.03.1975
+        bytes += blanks(mirzel::TableColumn::Date) + QByteArray::number(10 + i) + ".03.1975 " +
+                 text(mirzel::WeekDayNames[std::size_t(1 + i) % 7]) +
+                 blanks(mirzel::TableColumn::Time) + "14:30:15" +
+                 blanks(mirzel::TableColumn::LunarDay) + "12" + blanks(mirzel::TableColumn::Moon) +
+                 "15" + text(mirzel::SignAbbreviations[std::size_t(i)]) + "07" + end;
+    }
+    QString problem;
+    const std::optional<ResultTable> table = ReadResultTable(bytes, &problem);
+    ASSERT_TRUE(table) << problem.toStdString();
+    EXPECT_TRUE(table->skyRule);
+    EXPECT_EQ(table->zoneMinutes, 180);
+    ASSERT_EQ(table->rows.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        const TableRow& row = table->rows[std::size_t(i)];
+        EXPECT_EQ(row.date.day, 10 + i);
+        EXPECT_EQ(row.date.weekDay, (1 + i) % 7 + 1) << i;
+        EXPECT_EQ(row.moonArcMinutes, (30 * i + 15) * 60 + 7) << i;
+        EXPECT_EQ(SignAbbreviation(i), text(mirzel::SignAbbreviations[std::size_t(i)]));
+    }
+    EXPECT_EQ(WriteResultTable(*table), bytes);
 }
 
 TEST(ResultTable, HeadingAndRowsOfAFileWithProgressions) {

@@ -20,7 +20,8 @@ const QByteArray Sample =
     "void_of_course\t12.02.1975\t23:40:00\t1975-02-12T20:40:00Z\taspect=trine\tplanet=saturn\r\n";
 
 qint64 Universal(int day, int month, int year, int hour, int minute, int second) {
-    return UniversalSeconds(CivilDate{day, month, year, 1}, hour, minute, second, 0);
+    const CivilDate date{std::uint8_t(day), std::uint8_t(month), std::int16_t(year), 1};
+    return UniversalSeconds(date, hour, minute, second, 0);
 }
 
 TEST(SkyEvents, ReadsHeaderAndRows) {

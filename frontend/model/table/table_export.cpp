@@ -13,6 +13,7 @@
 #include "model/table/event_words.h"
 #include "model/table/time_order.h"
 #include "model/text/text_codec.h"
+#include "textfields/result_layout.h"
 
 namespace vestrel {
 
@@ -58,10 +59,8 @@ QString DateOnly(const CivilDate& date) {
 }
 
 QString WeekDay(const CivilDate& date) {
-    static const std::array<QString, 7> texts{
-        QStringLiteral("Su"), QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"),
-        QStringLiteral("Th"), QStringLiteral("Fr"), QStringLiteral("Sa")};
-    return texts[std::size_t(date.weekDay - 1) % 7];
+    const std::string_view name = mirzel::WeekDayNames[std::size_t(date.weekDay - 1) % 7];
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 QString LocalTime(const TableRow& row) {

@@ -52,7 +52,7 @@ TEST(TimeOrder, EveryRowReachesTheMonthOnItsOwnDate) {
     EXPECT_EQ(starts, table.rows.size());
     const auto startsOf = [&](int day) {
         QStringList texts;
-        for (const LunarDayStart& start : months[0].days[std::size_t(day - 1)].starts)
+        for (const CellStart& start : months[0].days[std::size_t(day - 1)].starts)
             texts.append(StartText(start) +
                          (start.steppedBack ? QStringLiteral(" back") : QString()));
         return texts.join(QStringLiteral(", "));

@@ -1,0 +1,271 @@
+#include "events/altitude_search.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "sky/coordinates.h"
+
+namespace mirzel::events {
+
+namespace {
+
+struct Probe {
+    MoonTrack& track;
+    const Observer& observer;
+    const AltitudeTarget& target;
+    double sign;  // +1 for a rise, -1 for a set: the crossing sought is upward in sign * height
+
+    double operator()(double julianDayUt) const {
+        return sign * HeightAboveTarget(observer, InterpolatedMoon(track, julianDayUt), target);
+    }
+};
+
+// A stretch of time with the heights at its ends.
+struct Piece {
+    double a;
+    double ga;
+    double b;
+    double gb;
+};
+
+bool Wanted(Crossing crossing, const Piece& p) {
+    const bool up = p.ga < 0.0 && p.gb >= 0.0;
+    const bool down = p.ga >= 0.0 && p.gb < 0.0;
+    switch (crossing) {
+    case Crossing::Rising:
+        return up;
+    case Crossing::Setting:
+        return down;
+    case Crossing::Either:
+        break;
+    }
+    return up || down;
+}
+
+struct Bounds {
+    double slope;
+    double curvature;
+};
+
+// Whether a piece holds no crossing but what its ends show: it is
+// monotonic, or its ends lie on one side too far from the target for the
+// height to reach it and come back; or it is too short to tell.
+bool Settled(const Piece& p, const Bounds& bounds) {
+    const double length = p.b - p.a;
+    if (length < CrossingResolution) {
+        return true;
+    }
+    // The mean rate is the rate somewhere inside, and the rate moves by at
+    // most curvature * length across the piece: beyond that it keeps its sign.
+    if (std::fabs(p.gb - p.ga) > bounds.curvature * length * length) {
+        return true;
+    }
+    const bool oneSide = (p.ga < 0.0) == (p.gb < 0.0);
+    return oneSide && std::fabs(p.ga) + std::fabs(p.gb) > bounds.slope * length;
+}
+
+struct Split {
+    SearchOutcome outcome = SearchOutcome::Found;  // or SplitCapReached
+    bool found = false;
+    Piece piece{};  // the first piece showing the crossing; where the halving stopped
+};
+
+// The first piece of `whole` whose ends show a wanted crossing, halving the
+// pieces that are not settled, earliest first. The stack holds one piece
+// a level: a day halved to CrossingResolution is 21 levels.
+Split FirstCrossing(const Probe& height, const Piece& whole, Crossing crossing,
+                    const Bounds& bounds, std::uint32_t& heightsLeft) {
+    std::array<Piece, 48> stack{};
+    std::size_t top = 0;
+    stack[top++] = whole;
+    while (top > 0) {
+        const Piece p = stack[--top];
+        if (Settled(p, bounds) || top + 2 > stack.size()) {
+            if (Wanted(crossing, p)) {
+                return {SearchOutcome::Found, true, p};
+            }
+            continue;
+        }
+        if (heightsLeft == 0) {
+            return {SearchOutcome::SplitCapReached, false, p};
+        }
+        --heightsLeft;
+        const double m = 0.5 * (p.a + p.b);
+        const double gm = height(m);
+        stack[top++] = {m, gm, p.b, p.gb};
+        stack[top++] = {p.a, p.ga, m, gm};
+    }
+    return {SearchOutcome::Found, false, whole};
+}
+
+struct Closed {
+    SearchOutcome outcome;
+    double at;
+};
+
+// The root in a piece whose height is below 0 at a and not below at b:
+// regula falsi with the Illinois halving of the end that stays.
+Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
+    double a = p.a;
+    double ga = p.ga;
+    double b = p.b;
+    double gb = p.gb;
+    int kept = 0;  // +1: a stayed last time, -1: b stayed
+    for (std::uint8_t step = 0; step < stepCap && b - a > RiseTimeTolerance; ++step) {
+        double c = b - gb * (b - a) / (gb - ga);
+        if (!(c > a && c < b)) {
+            c = 0.5 * (a + b);
+        }
+        const double gc = height(c);
+        if (gc < 0.0) {
+            a = c;
+            ga = gc;
+            if (kept == -1) {
+                gb *= 0.5;
+            }
+            kept = -1;
+        } else {
+            b = c;
+            gb = gc;
+            if (kept == 1) {
+                ga *= 0.5;
+            }
+            kept = 1;
+        }
+    }
+    return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found, b};
+}
+
+// Seconds after a crossing over which its rate is measured.
+constexpr double RateStepDays = 1.0 / 86400.0;
+constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
+
+AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
+                    const Piece& bracket, const SearchCaps& caps) {
+    const bool rising = bracket.ga < 0.0;
+    const double sign = rising ? 1.0 : -1.0;
+    const Probe height{track, observer, target, sign};
+    const Closed closed = CloseIn(
+        height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
+    return {closed.outcome, closed.at, rising};
+}
+
+}  // namespace
+
+Observer ObserverAt(double latitude, double longitude) {
+    Observer observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    observer.sinLatitude = std::sin(latitude);
+    observer.cosLatitude = std::cos(latitude);
+    // The reduced latitude u: the ellipsoid's point is (a cos u, b sin u).
+    const double u = std::atan2(EarthAxisRatio * observer.sinLatitude, observer.cosLatitude);
+    observer.axisDistanceKm = EarthEquatorKm * std::cos(u);
+    observer.equatorDistanceKm = EarthEquatorKm * EarthAxisRatio * std::sin(u);
+    return observer;
+}
+
+double SlopeBound(const Observer& observer, TrackedBody body) {
+    // Diurnal turn 6.30 rad/day, with 0.15 for the parallax's share of the
+    // hour angle's rate; the Moon's declination moves by at most 0.12
+    // rad/day, the parallax's share and the semidiameter's change add less
+    // than 0.05. Rounded up. The Sun: the diurnal turn, its declination's
+    // 0.007 rad/day and a parallax of 9".
+    return body == TrackedBody::Moon ? 6.6 * observer.cosLatitude + 0.2
+                                     : 6.32 * observer.cosLatitude + 0.01;
+}
+
+double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
+                  const AltitudeEvent& crossing) {
+    // From the crossing c, with the rate r there at least the mean rate over
+    // the next second less curvature * that second, the height is at least
+    // h(c) + r t - curvature t^2 / 2 > 0 for t < 2 r / curvature: half of
+    // that is quiet, and no more than the height can climb in QuietHeight,
+    // within which the curvature's bound holds.
+    const Probe height{track, observer, target, crossing.rising ? 1.0 : -1.0};
+    const double curvature = CurvatureBound(observer);
+    const double h0 = height(crossing.julianDayUt);
+    const double rate = (height(crossing.julianDayUt + RateStepDays) - h0) / RateStepDays -
+                        curvature * RateStepDays;
+    if (!(h0 >= 0.0 && rate > 0.0)) {
+        return crossing.julianDayUt;
+    }
+    return crossing.julianDayUt +
+           std::fmin(rate / curvature, QuietHeight / SlopeBound(observer, track.body));
+}
+
+double CurvatureBound(const Observer& observer) {
+    // Near the horizon h'' = -w^2 cos(phi) cos(dec) cos(H) / cos(h) + h'^2
+    // tan(h) plus the declination's terms: w^2 = 39.7 (w = 6.30 rad/day), the
+    // second term under 4.4 cos(phi)^2 at 6 degrees below the horizon, the
+    // declination's 2 w dec' cos(phi) < 1.5 cos(phi) and dec'' < 0.05.
+    // Rounded up.
+    return 55.0 * observer.cosLatitude + 0.5;
+}
+
+double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
+                         const AltitudeTarget& target) {
+    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
+    const double r = place.distanceKm;
+    const double cosDec = std::cos(place.declination);
+    // Topocentric vector in the frame of the local meridian: x to the
+    // meridian on the equator, y to the east, z to the pole.
+    const double x = r * cosDec * std::cos(hourAngle) - observer.axisDistanceKm;
+    const double y = -r * cosDec * std::sin(hourAngle);
+    const double z = r * std::sin(place.declination) - observer.equatorDistanceKm;
+    const double distance = std::sqrt(x * x + y * y + z * z);
+    const double up = x * observer.cosLatitude + z * observer.sinLatitude;
+    return std::asin(up / distance) + std::asin(target.radiusKm / distance) - target.heightRadians;
+}
+
+AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
+                             const AltitudeTarget& target, Crossing crossing, double fromUt,
+                             double untilUt, const SearchCaps& caps) {
+    const Probe height{track, observer, target, 1.0};
+    const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
+    double a = fromUt;
+    double ga = height(a);
+    for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
+        if (a >= untilUt) {
+            return {SearchOutcome::NotBefore, a, false};
+        }
+        const double b =
+            std::fmin(a + std::fmax(std::fabs(ga) / bounds.slope, RiseMinStep), untilUt);
+        const double gb = height(b);
+        const Piece whole{a, ga, b, gb};
+        if (Settled(whole, bounds)) {
+            if (Wanted(crossing, whole)) {
+                return Close(track, observer, target, whole, caps);
+            }
+        } else {
+            std::uint32_t heightsLeft = caps.crossingSplits;
+            const Split first = FirstCrossing(height, whole, crossing, bounds, heightsLeft);
+            if (first.outcome != SearchOutcome::Found) {
+                return {first.outcome, first.piece.a, false};
+            }
+            if (first.found) {
+                // When the step's ends show the crossing and nothing follows
+                // it within the step, the root is the step's only one: closed
+                // in from the whole step, as a settled step is.
+                Piece bracket = first.piece;
+                if (Wanted(crossing, whole)) {
+                    const Split rest = FirstCrossing(height, {first.piece.b, first.piece.gb, b, gb},
+                                                     Crossing::Either, bounds, heightsLeft);
+                    if (rest.outcome != SearchOutcome::Found) {
+                        return {rest.outcome, rest.piece.a, false};
+                    }
+                    if (!rest.found) {
+                        bracket = whole;
+                    }
+                }
+                return Close(track, observer, target, bracket, caps);
+            }
+        }
+        a = b;
+        ga = gb;
+    }
+    return {SearchOutcome::StepCapReached, a, false};
+}
+
+}  // namespace mirzel::events

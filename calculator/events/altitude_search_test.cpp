@@ -1,0 +1,158 @@
+// The altitude search where the Moon grazes the horizon: rises after dips
+// shorter than the scan's smallest step, short appearances, every crossing a
+// fine scan sees; and every cap of the searches, driven and reported.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "events/altitude_search.h"
+#include "events/elongation_search.h"
+#include "events/moonrise.h"
+#include "events/new_moon.h"
+#include "units/units.h"
+
+namespace mirzel::events {
+
+namespace {
+
+constexpr double DegreesToRadians = RadiansPerDegree;
+
+struct Graze {
+    const char* place;
+    double latitude;  // degrees
+    double longitude;
+    double riseUt;  // the oracles' rise after the dip, Julian day UT
+};
+
+// Rises after dips of 1 to 2 arc seconds that a scan in five-minute steps
+// steps over; PyEphem's and the Swiss Ephemeris' own searches find them.
+constexpr Graze Grazes[] = {
+    {"70 S 0 E", -70.0, 0.0, 2461790.26785880},       // 19.01.2028 18:25:43 UT
+    {"67 30 S 45 E", -67.5, 45.0, 2465566.02534722},  // 22.05.2038 12:36:30 UT
+    {"75 30 N 45 E", 75.5, 45.0, 2463306.49100694},   // 14.03.2032 23:47:03 UT
+};
+
+// At a dip of 1-2" the limb's height changes by about 0.1" a second, and
+// the oracles' Moons differ from ours by about an arc second: tens of
+// seconds of the instant. The lunar day found or lost is the fault.
+constexpr double GrazeSeconds = 40.0;
+
+double HeightAt(MoonTrack& track, const Observer& observer, double ut) {
+    return HeightAboveTarget(observer, InterpolatedMoon(track, ut), MoonUpperLimb);
+}
+
+TEST(AltitudeSearchTest, FindsTheRiseAfterAShortDip) {
+    for (const Graze& g : Grazes) {
+        MoonTrack track;
+        const Observer observer =
+            ObserverAt(g.latitude * DegreesToRadians, g.longitude * DegreesToRadians);
+        const Moonrise rise = NextMoonrise(track, observer, g.riseUt - 0.25, g.riseUt + 30.0);
+        ASSERT_EQ(rise.outcome, RiseOutcome::Risen) << g.place;
+        EXPECT_NEAR((rise.julianDayUt - g.riseUt) * SecondsPerDay, 0.0, GrazeSeconds) << g.place;
+    }
+}
+
+// Every crossing of a scan in one-second steps, against the search's, over
+// a day around each grazing: the dips and the appearances alike, in order.
+TEST(AltitudeSearchTest, FindsEveryCrossingAFineScanSees) {
+    for (const Graze& g : Grazes) {
+        MoonTrack track;
+        const Observer observer =
+            ObserverAt(g.latitude * DegreesToRadians, g.longitude * DegreesToRadians);
+        const double from = g.riseUt - 0.5;
+        const double until = g.riseUt + 0.5;
+        std::vector<double> scanned;
+        double before = HeightAt(track, observer, from);
+        for (double t = from + 1.0 / SecondsPerDay; t < until; t += 1.0 / SecondsPerDay) {
+            const double h = HeightAt(track, observer, t);
+            if ((before < 0.0) != (h < 0.0)) {
+                scanned.push_back(t);
+            }
+            before = h;
+        }
+        std::vector<double> searched;
+        for (double t = from;;) {
+            const AltitudeEvent e =
+                SearchAltitude(track, observer, MoonUpperLimb, Crossing::Either, t, until);
+            if (e.outcome != SearchOutcome::Found) {
+                EXPECT_EQ(e.outcome, SearchOutcome::NotBefore) << g.place;
+                break;
+            }
+            searched.push_back(e.julianDayUt);
+            t = e.julianDayUt;
+        }
+        ASSERT_GE(scanned.size(), 2U) << g.place << ": no dip to test";
+        ASSERT_EQ(searched.size(), scanned.size()) << g.place;
+        for (std::size_t i = 0; i < scanned.size(); ++i) {
+            EXPECT_NEAR((searched[i] - scanned[i]) * SecondsPerDay, 0.0, 1.0)
+                << g.place << " " << i;
+        }
+    }
+}
+
+TEST(AltitudeSearchTest, RisesAndSetsAlternate) {
+    // Over a month at a middle latitude: sets follow rises, each once.
+    MoonTrack track;
+    const Observer observer = ObserverAt(55.75 * DegreesToRadians, 37.62 * DegreesToRadians);
+    const double from = 2460676.5;
+    bool lastRising = HeightAt(track, observer, from) < 0.0 ? false : true;
+    int count = 0;
+    for (double t = from;; ++count) {
+        const AltitudeEvent e =
+            SearchAltitude(track, observer, MoonUpperLimb, Crossing::Either, t, from + 30.0);
+        if (e.outcome != SearchOutcome::Found) {
+            break;
+        }
+        EXPECT_NE(e.rising, lastRising) << e.julianDayUt;
+        EXPECT_EQ(HeightAt(track, observer, e.julianDayUt) >= 0.0, e.rising);
+        lastRising = e.rising;
+        t = e.julianDayUt;
+    }
+    EXPECT_GE(count, 56);
+    EXPECT_LE(count, 60);
+}
+
+TEST(SearchCapsTest, EveryCapIsReported) {
+    MoonTrack track;
+    const Observer polar = ObserverAt(Grazes[0].latitude * DegreesToRadians, 0.0);
+    const Observer moscow = ObserverAt(55.75 * DegreesToRadians, 37.62 * DegreesToRadians);
+    const double graze = Grazes[0].riseUt;
+    struct Case {
+        const char* what;
+        SearchCaps caps;
+        const Observer& observer;
+        double from;
+        SearchOutcome expected;
+    };
+    SearchCaps steps;
+    steps.riseSteps = 2;
+    SearchCaps refine;
+    refine.riseRefineSteps = 2;
+    SearchCaps splits;
+    splits.crossingSplits = 3;
+    const Case cases[] = {
+        {"scan steps", steps, moscow, 2460676.5, SearchOutcome::StepCapReached},
+        {"refinement", refine, moscow, 2460676.5, SearchOutcome::RefineCapReached},
+        {"halving near a graze", splits, polar, graze - 0.25, SearchOutcome::SplitCapReached},
+    };
+    for (const Case& c : cases) {
+        const AltitudeEvent e = SearchAltitude(track, c.observer, MoonUpperLimb, Crossing::Rising,
+                                               c.from, c.from + 30.0, c.caps);
+        EXPECT_EQ(e.outcome, c.expected) << c.what;
+        EXPECT_GE(e.julianDayUt, c.from) << c.what;
+        // The sky rule's rise says so too: its driver stops there.
+        EXPECT_EQ(NextMoonrise(track, c.observer, c.from, c.from + 30.0, c.caps).outcome,
+                  RiseOutcome::CapReached)
+            << c.what;
+    }
+    SearchCaps elongation;
+    elongation.elongationSteps = 1;
+    EXPECT_EQ(SearchElongation(0.0, 2460676.5, elongation).outcome, SearchOutcome::StepCapReached);
+    EXPECT_FALSE(NearestNewMoon(2460676.5, elongation).found);
+    EXPECT_EQ(SearchElongation(0.0, 2460676.5).outcome, SearchOutcome::Found);
+}
+
+}  // namespace
+
+}  // namespace mirzel::events

@@ -1,0 +1,32 @@
+#include "events/day_crossings.h"
+
+namespace mirzel::events {
+
+DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
+                             const AltitudeTarget& target, double dayStartUt, double dayEndUt,
+                             double& resumeUt, const SearchCaps& caps) {
+    DayCrossings day;
+    for (;;) {
+        const double from = resumeUt > dayStartUt ? resumeUt : dayStartUt;
+        if (from >= dayEndUt) {
+            return day;
+        }
+        const AltitudeEvent e =
+            SearchAltitude(track, observer, target, Crossing::Either, from, dayEndUt, caps);
+        if (e.outcome == SearchOutcome::NotBefore) {
+            resumeUt = dayEndUt;
+            return day;
+        }
+        if (e.outcome != SearchOutcome::Found || day.count == DayCrossingCap) {
+            day.outcome =
+                e.outcome == SearchOutcome::Found ? SearchOutcome::StepCapReached : e.outcome;
+            day.stoppedUt = e.julianDayUt;
+            return day;
+        }
+        day.crossings[day.count++] = e;
+        (e.rising ? day.anyRise : day.anySet) = true;
+        resumeUt = QuietAfter(track, observer, target, e);
+    }
+}
+
+}  // namespace mirzel::events

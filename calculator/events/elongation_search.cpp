@@ -1,0 +1,50 @@
+#include "events/elongation_search.h"
+
+#include <cmath>
+
+#include "sky/sky_positions.h"
+#include "units/units.h"
+
+namespace mirzel::events {
+
+namespace {
+
+constexpr double MeanElongationRate = sky::TwoPi / SynodicMonthDays;  // radians a day
+
+// x wrapped to [-pi, pi).
+double Signed(double x) {
+    return sky::NormalizeRadians(x + sky::Pi) - sky::Pi;
+}
+
+}  // namespace
+
+double ElongationFrom(double angle, double julianDayTt) {
+    // One nutation for both: the one each would compute for itself.
+    const sky::Nutation nutation = sky::NutationAt(julianDayTt);
+    return Signed(sky::ApparentMoonWithNutation(julianDayTt, nutation).longitude -
+                  sky::ApparentSunWithNutation(julianDayTt, nutation).longitude - angle);
+}
+
+ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps) {
+    // The search runs in TT, where the positions are smooth; UT only at the end.
+    double t = sky::TerrestrialTime(guessUt);
+    double f = ElongationFrom(angle, t);
+    double rate = MeanElongationRate;
+    for (std::uint8_t step = 0; step < caps.elongationSteps; ++step) {
+        const double move = -f / rate;
+        const double next = t + move;
+        if (std::fabs(move) < ElongationToleranceDays) {
+            return {SearchOutcome::Found, sky::UniversalTime(next)};
+        }
+        const double fNext = ElongationFrom(angle, next);
+        // The secant's rate, kept to the range the elongation's rate can
+        // take so that a wrap or a tiny step cannot throw the next one away.
+        const double secant = (fNext - f) / (next - t);
+        rate = std::fmin(std::fmax(secant, 0.5 * MeanElongationRate), 1.5 * MeanElongationRate);
+        t = next;
+        f = fNext;
+    }
+    return {SearchOutcome::StepCapReached, sky::UniversalTime(t)};
+}
+
+}  // namespace mirzel::events

@@ -1,0 +1,467 @@
+// The Moon's month against PyEphem (month_events_reference.txt, written by
+// month_events_reference.py): phases, moonsets, the Sun's rises, sets and
+// twilight, perigee and apogee, the lit fraction; and the producers' lists:
+// their order, their civil days, polar day and night.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "events/altitude_search.h"
+#include "events/apsides.h"
+#include "events/civil_days.h"
+#include "events/elongation_search.h"
+#include "events/moon_phases.h"
+#include "events/rise_set_events.h"
+#include "events/sun_events.h"
+#include "sky/sky_positions.h"
+#include "testing/reference_rows.h"
+#include "units/units.h"
+
+namespace mirzel::events {
+
+namespace {
+
+constexpr double DegreesToRadians = sky::Pi / 180.0;
+constexpr double JulianDay1900 = 2415020.5;
+constexpr double JulianDay2026 = 2461041.5;
+constexpr double JulianDay2101 = 2488434.5;
+
+std::vector<std::vector<double>> Rows(const char* kind) {
+    return ReadReferenceRows(MONTH_EVENTS_REFERENCE, kind);
+}
+
+struct Figures {
+    std::size_t count = 0;
+    double median = 0.0;
+    double worst = 0.0;
+};
+
+Figures Summary(std::vector<double> values) {
+    Figures f;
+    f.count = values.size();
+    if (values.empty()) {
+        return f;
+    }
+    for (double& v : values) {
+        v = std::fabs(v);
+    }
+    std::sort(values.begin(), values.end());
+    f.median = values[values.size() / 2];
+    f.worst = values.back();
+    return f;
+}
+
+struct Limits {
+    double median;
+    double worst;
+    const char* why;
+};
+
+// With MONTH_EVENTS_ERRORS naming a file, each error is appended to it as
+// "what<TAB>value" for tools/plot-month-accuracy.py.
+void Record(const char* what, const std::vector<double>& errors) {
+    const char* path = std::getenv("MONTH_EVENTS_ERRORS");
+    if (path == nullptr) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "a")) {
+        for (const double e : errors) {
+            std::fprintf(file, "%s\t%.6f\n", what, e);
+        }
+        std::fclose(file);
+    }
+}
+
+void Check(const char* what, const std::vector<double>& errors, const Limits& limits,
+           const char* unit = "s") {
+    Record(what, errors);
+    const Figures f = Summary(errors);
+    std::printf("%s: %zu, median %.2f %s, worst %.2f %s\n", what, f.count, f.median, unit, f.worst,
+                unit);
+    EXPECT_GE(f.count, 8U) << what;
+    EXPECT_LE(f.median, limits.median) << what << ": " << limits.why;
+    EXPECT_LE(f.worst, limits.worst) << what << ": " << limits.why;
+}
+
+TEST(MoonPhasesTest, MeetTheOraclesInTerrestrialTime) {
+    // Compared in TT, each side through its own Delta-T: what is left is the
+    // Moons' longitudes (the Moon gains 0.5" a second on the Sun): ours
+    // (ELP 2000-82B cut at 0.03" a term) and both oracles' part by up to 2"
+    // (measured: 0.9 s median, 4.6 s worst against ephem; 1.2 s and 4.4 s
+    // against the Swiss Ephemeris). In UT the two Delta-Ts' difference adds
+    // to it: under 0.1 s to 2025, 15 to 23 s after.
+    std::vector<double> ephemTt;
+    std::vector<double> ut1900;
+    std::vector<double> ut2026;
+    const double offsets[] = {-3.0, -1.0, 0.0, 1.0, 3.0};
+    std::size_t k = 0;
+    for (const std::vector<double>& row : Rows("phase")) {
+        const double angle = row.at(0) * 0.5 * sky::Pi;
+        const ElongationEvent e = SearchElongation(angle, row.at(1) + offsets[k++ % 5]);
+        ASSERT_EQ(e.outcome, SearchOutcome::Found);
+        ephemTt.push_back((sky::TerrestrialTime(e.julianDayUt) - row.at(2)) * SecondsPerDay);
+        (row.at(1) < JulianDay2026 ? ut1900 : ut2026)
+            .push_back((e.julianDayUt - row.at(1)) * SecondsPerDay);
+    }
+    std::vector<double> sweTt;
+    for (const std::vector<double>& row : Rows("swe_phase")) {
+        const double guessUt = sky::UniversalTime(row.at(1)) + offsets[k++ % 5];
+        const ElongationEvent e = SearchElongation(row.at(0) * 0.5 * sky::Pi, guessUt);
+        ASSERT_EQ(e.outcome, SearchOutcome::Found);
+        sweTt.push_back((sky::TerrestrialTime(e.julianDayUt) - row.at(1)) * SecondsPerDay);
+    }
+    Check("phases in TT against ephem 1900-2100", ephemTt, {1.5, 6.0, "the Moons' 2\""});
+    Check("phases in TT against the Swiss Ephemeris 1900-2100", sweTt,
+          {1.5, 6.0, "the Moons' 2\""});
+    Check("phases in UT against ephem 1900-2025", ut1900, {1.5, 6.0, "Delta-T alike"});
+    Check("phases in UT against ephem 2026-2100", ut2026, {40.0, 60.0, "Delta-T models part"});
+}
+
+struct CrossingKind {
+    const char* kind;
+    AltitudeTarget target;
+    Crossing crossing;
+    bool sun;
+    Limits within60;
+    Limits beyond60;
+};
+
+TEST(CrossingsTest, MeetTheOracle) {
+    // Within 60 degrees: the Moons differ by about an arc second (0.1 to
+    // 0.2 s of a set) and ephem's lunar radius is 1740 km against 1737.4
+    // (1.4", 0.1 to 0.2 s); the Suns by 0.2" (0.02 s); ephem's searches
+    // stop within 0.1 s. At 60 to 70 degrees the body climbs slowly: an arc
+    // second is seconds of time, and more near a grazing crossing.
+    const CrossingKind kinds[] = {
+        {"moonset",
+         MoonUpperLimb,
+         Crossing::Setting,
+         false,
+         {1.0, 3.0, "the Moons' arc second"},
+         {3.0, 30.0, "slow sets beyond 60 degrees"}},
+        {"sunrise",
+         SunUpperLimb,
+         Crossing::Rising,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow rises beyond 60 degrees"}},
+        {"sunset",
+         SunUpperLimb,
+         Crossing::Setting,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow sets beyond 60 degrees"}},
+        {"dawn",
+         SunCentreCivilTwilight,
+         Crossing::Rising,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow twilight beyond 60"}},
+        {"dusk",
+         SunCentreCivilTwilight,
+         Crossing::Setting,
+         true,
+         {1.0, 3.0, "the Suns' 0.2 arc seconds"},
+         {1.0, 10.0, "slow twilight beyond 60"}},
+    };
+    for (const CrossingKind& c : kinds) {
+        std::vector<double> within;
+        std::vector<double> beyond;
+        for (const std::vector<double>& row : Rows(c.kind)) {
+            MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
+            const Observer observer =
+                ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
+            const AltitudeEvent e =
+                SearchAltitude(track, observer, c.target, c.crossing, row.at(2), row.at(2) + 4.0);
+            ASSERT_EQ(e.outcome, SearchOutcome::Found) << c.kind << " " << row.at(2);
+            (std::fabs(row.at(0)) <= 60.0 ? within : beyond)
+                .push_back((e.julianDayUt - row.at(3)) * SecondsPerDay);
+        }
+        Check((std::string(c.kind) + " within 60 degrees").c_str(), within, c.within60);
+        Check((std::string(c.kind) + " at 60-70 degrees").c_str(), beyond, c.beyond60);
+    }
+}
+
+TEST(SunTrackTest, InterpolatesThePrecisePlace) {
+    // The short terms of the nutation (0.2" over 13.7 days) pass the nodes
+    // 3 days apart with 0.01"; 0.02" is a thousandth of a second of a
+    // sunrise.
+    MoonTrack track = SunTrack();
+    double worst = 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double ut = JulianDay1900 + i * 366.37 + 0.29 * (i % 11);
+        const MoonPlace a = InterpolatedMoon(track, ut);
+        const MoonPlace b = PreciseSun(ut);
+        worst = std::max(
+            {worst, std::fabs(std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi)),
+             std::fabs(a.declination - b.declination),
+             std::fabs(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi))});
+    }
+    std::printf("sun track: worst %.5f\"\n", worst / sky::RadiansPerArcSecond);
+    EXPECT_LT(worst / sky::RadiansPerArcSecond, 0.02);
+}
+
+TEST(ApsidesTest, MeetTheOracle) {
+    // Against the Swiss Ephemeris' true geometric distance (ephem gives only
+    // its light-time position's, minutes off at an extreme). Our distance
+    // series keeps the terms of 0.3 km and more (sky/generate_tables.py), so
+    // the distances part by 0.7 km median, 3.8 km worst; the extreme is flat
+    // (the distance's curvature is 1,000 to 4,000 km a day squared), so a
+    // rate a few km a day apart moves the instant by minutes: measured 88 s
+    // median, 338 s worst. A brute-force scan of our own distance finds
+    // each extreme within 0.02 s of the search's.
+    std::vector<double> seconds;
+    std::vector<double> km;
+    for (const char* kind : {"perigee", "apogee"}) {
+        for (const std::vector<double>& row : Rows((std::string("swe_") + kind).c_str())) {
+            const double ut = sky::UniversalTime(row.at(0));
+            std::vector<SkyEvent> events;
+            ASSERT_TRUE(AddApsisEvents({ut - 3.0, ut + 3.0, 0.0, 0.0, 0}, events).converged);
+            ASSERT_EQ(events.size(), 1U) << kind << " " << ut;
+            EXPECT_EQ(KindWord(events[0].kind), kind);
+            seconds.push_back((sky::TerrestrialTime(events[0].julianDayUt) - row.at(0)) *
+                              SecondsPerDay);
+            const Apsis apsis = CloseInApsis(row.at(0) - 1.0, row.at(0) + 1.0);
+            km.push_back(apsis.distanceKm - row.at(1));
+            EXPECT_EQ(events[0].details.at(0).value, std::to_string(std::lround(apsis.distanceKm)));
+        }
+    }
+    // The search against a scan of our own distance in 2-second steps.
+    const std::vector<std::vector<double>> perigees = Rows("swe_perigee");
+    ASSERT_GE(perigees.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Apsis apsis = CloseInApsis(perigees[i].at(0) - 1.0, perigees[i].at(0) + 1.0);
+        const double found = sky::TerrestrialTime(apsis.julianDayUt);
+        double least = found;
+        for (double t = found - 0.05; t < found + 0.05; t += 2.0 / SecondsPerDay) {
+            if (sky::GeometricMoon(t).distanceKm < sky::GeometricMoon(least).distanceKm) {
+                least = t;
+            }
+        }
+        EXPECT_NEAR((least - found) * SecondsPerDay, 0.0, 2.0) << perigees[i].at(0);
+    }
+    Check("apsides in TT", seconds, {120.0, 420.0, "a flat extreme, the distance series"});
+    Check("apsides' distance", km, {1.0, 5.0, "the distance series' terms"}, "km");
+}
+
+TEST(IlluminatedFractionTest, MeetsTheOracle) {
+    // The same formula on ephem's geocentric places, which lie an arc
+    // second or so from ours: 1e-5 of the disc at most.
+    std::vector<double> errors;
+    for (const std::vector<double>& row : Rows("illuminated")) {
+        errors.push_back(IlluminatedFraction(row.at(0)) - row.at(1));
+    }
+    Check("illuminated fraction", errors, {2e-5, 1e-4, "places an arc second apart"}, "");
+}
+
+TEST(MoonPhasesTest, FollowInOrderWithTheirAgeAndLight) {
+    std::vector<SkyEvent> events;
+    const EventSpan year{2460676.5, 2461041.5, 0.0, 0.0, 0};
+    ASSERT_TRUE(AddMoonPhaseEvents(year, events).converged);
+    ASSERT_GE(events.size(), 48U);
+    ASSERT_LE(events.size(), 50U);
+    const SkyEventKind order[] = {SkyEventKind::NewMoon, SkyEventKind::FirstQuarter,
+                                  SkyEventKind::FullMoon, SkyEventKind::LastQuarter};
+    const double lit[] = {0.0, 0.5, 1.0, 0.5};
+    const auto first = static_cast<std::size_t>(
+        std::find(std::begin(order), std::end(order), events[0].kind) - std::begin(order));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::size_t phase = (first + i) % 4;
+        EXPECT_EQ(events[i].kind, order[phase]) << i;
+        EXPECT_GE(events[i].julianDayUt, year.fromUt);
+        EXPECT_LE(events[i].julianDayUt, year.untilUt);
+        if (i > 0) {
+            EXPECT_GT(events[i].julianDayUt - events[i - 1].julianDayUt, 5.5);
+            EXPECT_LT(events[i].julianDayUt - events[i - 1].julianDayUt, 9.0);
+        }
+        // The lit fraction goes with the elongation, not exactly: the
+        // Moon's latitude and parallax keep it off 0 and 1 at new and full.
+        EXPECT_NEAR(IlluminatedFraction(events[i].julianDayUt), lit[phase], 0.01) << i;
+        const MoonAge age = MoonAgeAt(events[i].julianDayUt + 2.0);
+        ASSERT_TRUE(age.found);
+        if (phase == 0) {
+            EXPECT_NEAR(age.days, 2.0, 1e-6);
+        }
+    }
+}
+
+int Count(const std::vector<SkyEvent>& events, SkyEventKind kind) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [kind](const SkyEvent& e) { return e.kind == kind; }));
+}
+
+bool InTimeOrder(const std::vector<SkyEvent>& events) {
+    return std::is_sorted(events.begin(), events.end(), [](const SkyEvent& a, const SkyEvent& b) {
+        return a.julianDayUt < b.julianDayUt;
+    });
+}
+
+TEST(CivilDaysTest, DaysBeginAtTheZonesMidnight) {
+    struct Case {
+        double ut;
+        int zoneMinutes;
+        double dayStartUt;
+    };
+    const Case cases[] = {
+        {2460676.5, 180, 2460676.375},              // 1 Jan 2025 3:00 in zone +3
+        {2460676.5, -300, 2460675.5 + 5.0 / 24.0},  // 31 Dec 2024 19:00 in zone -5
+        {2460676.4, 0, 2460675.5},                  // 31 Dec 2024 21:36 UT
+        {2460676.5, 0, 2460676.5},                  // midnight itself begins its day
+        {2460677.0, 330, 2460676.5 - 5.5 / 24.0},   // 1 Jan 2025 17:30 in zone +5:30
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CivilDayStart(c.ut, c.zoneMinutes), c.dayStartUt, 1e-9) << c.ut;
+    }
+}
+
+TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
+    struct Case {
+        const char* place;
+        double latitude;
+        double longitude;
+        int zoneMinutes;
+        double fromUt;
+        int minNoRise;  // civil days without a moonrise over the 60 days
+        int maxNoRise;
+    };
+    const Case cases[] = {
+        // A moonrise is 50 minutes later each day: about one day a month
+        // goes without one.
+        {"Moscow", 55.75, 37.62, 180, 2460676.5, 1, 4},
+        // A zone west of Greenwich: its civil days begin at 5:00 UT.
+        {"New York", 40.71, -74.01, -300, 2460676.5, 1, 4},
+        // Murmansk in winter: the Moon stays up or down for days.
+        {"Murmansk", 68.97, 33.08, 180, 2460645.5, 8, 40},
+    };
+    for (const Case& c : cases) {
+        std::vector<SkyEvent> events;
+        const EventSpan span{c.fromUt, c.fromUt + 60.0, c.latitude * DegreesToRadians,
+                             c.longitude * DegreesToRadians, c.zoneMinutes};
+        ASSERT_TRUE(AddMoonRiseSetEvents(span, events).converged) << c.place;
+        EXPECT_TRUE(InTimeOrder(events)) << c.place;
+        const int noRise = Count(events, SkyEventKind::NoMoonrise);
+        EXPECT_GE(noRise, c.minNoRise) << c.place;
+        EXPECT_LE(noRise, c.maxNoRise) << c.place;
+        // Each day: a no_moonrise at its 0:00 exactly when no rise falls in it.
+        const double firstDay = CivilDayStart(span.fromUt, span.zoneMinutes);
+        for (double day = firstDay; day <= span.untilUt; day += 1.0) {
+            const auto inDay = [day](const SkyEvent& e) {
+                return e.julianDayUt >= day && e.julianDayUt < day + 1.0;
+            };
+            int rises = 0;
+            int sets = 0;
+            int noRises = 0;
+            int noSets = 0;
+            for (const SkyEvent& e : events) {
+                if (!inDay(e)) {
+                    continue;
+                }
+                rises += e.kind == SkyEventKind::Moonrise;
+                sets += e.kind == SkyEventKind::Moonset;
+                noRises += e.kind == SkyEventKind::NoMoonrise && e.julianDayUt == day;
+                noSets += e.kind == SkyEventKind::NoMoonset && e.julianDayUt == day;
+            }
+            EXPECT_EQ(noRises, rises == 0 ? 1 : 0) << c.place << " " << day;
+            EXPECT_EQ(noSets, sets == 0 ? 1 : 0) << c.place << " " << day;
+        }
+        // Rises and sets alternate.
+        SkyEventKind last = SkyEventKind::LunarDay;
+        for (const SkyEvent& e : events) {
+            if (e.kind == SkyEventKind::Moonrise || e.kind == SkyEventKind::Moonset) {
+                EXPECT_NE(e.kind, last) << c.place << " " << e.julianDayUt;
+                last = e.kind;
+            }
+        }
+    }
+}
+
+TEST(SunEventsTest, DaysTwilightAndPolarDaysAndNights) {
+    struct Case {
+        const char* place;
+        double latitude;
+        double fromUt;  // 30 days from there touch 31 civil days of zone +3
+        int polarDays;
+        int polarNights;
+        int sunrises;
+        int sunsets;
+    };
+    const Case cases[] = {
+        {"Moscow in March", 55.75, 2460735.5, 0, 0, 31, 31},
+        // Murmansk: the Sun stays below from early December to early
+        // January, above from late May to late July.
+        {"Murmansk in December", 68.97, 2460650.5, 0, 31, 0, 0},
+        {"Murmansk in June", 68.97, 2460827.5, 31, 0, 0, 0},
+        // The South Pole at the equinox: days of day, one sunset that takes
+        // a day and a half, then night.
+        {"the South Pole in March", -89.9, 2460745.5, 11, 19, 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<SkyEvent> events;
+        const EventSpan span{c.fromUt, c.fromUt + 29.9, c.latitude * DegreesToRadians,
+                             33.0 * DegreesToRadians, 180};
+        ASSERT_TRUE(AddSunEvents(span, events).converged) << c.place;
+        EXPECT_TRUE(InTimeOrder(events)) << c.place;
+        EXPECT_EQ(Count(events, SkyEventKind::PolarDay), c.polarDays) << c.place;
+        EXPECT_EQ(Count(events, SkyEventKind::PolarNight), c.polarNights) << c.place;
+        EXPECT_EQ(Count(events, SkyEventKind::Sunrise), c.sunrises) << c.place;
+        EXPECT_EQ(Count(events, SkyEventKind::Sunset), c.sunsets) << c.place;
+    }
+    // Moscow: every day dawn, sunrise, sunset, dusk in that order.
+    std::vector<SkyEvent> events;
+    ASSERT_TRUE(
+        AddSunEvents(
+            {2460735.5, 2460735.8, 55.75 * DegreesToRadians, 37.62 * DegreesToRadians, 180}, events)
+            .converged);
+    ASSERT_EQ(events.size(), 4U);
+    EXPECT_EQ(events[0].kind, SkyEventKind::CivilDawn);
+    EXPECT_EQ(events[1].kind, SkyEventKind::Sunrise);
+    EXPECT_EQ(events[2].kind, SkyEventKind::Sunset);
+    EXPECT_EQ(events[3].kind, SkyEventKind::CivilDusk);
+}
+
+TEST(ApsidesTest, AlternateOverAYear) {
+    std::vector<SkyEvent> events;
+    ASSERT_TRUE(AddApsisEvents({2460676.5, 2461041.5, 0.0, 0.0, 0}, events).converged);
+    ASSERT_GE(events.size(), 25U);
+    ASSERT_LE(events.size(), 28U);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const double km = std::stod(events[i].details.at(0).value);
+        if (events[i].kind == SkyEventKind::Perigee) {
+            EXPECT_GT(km, 356000.0);
+            EXPECT_LT(km, 371000.0);
+        } else {
+            EXPECT_EQ(events[i].kind, SkyEventKind::Apogee);
+            EXPECT_GT(km, 404000.0);
+            EXPECT_LT(km, 407000.0);
+        }
+        if (i > 0) {
+            EXPECT_NE(events[i].kind, events[i - 1].kind);
+            EXPECT_GT(events[i].julianDayUt - events[i - 1].julianDayUt, 9.0);
+            EXPECT_LT(events[i].julianDayUt - events[i - 1].julianDayUt, 18.0);
+        }
+    }
+}
+
+TEST(SearchCapsTest, TheProducersReportTheirCaps) {
+    SearchCaps tight;
+    tight.elongationSteps = 1;
+    tight.riseSteps = 1;
+    tight.apsisSteps = 1;
+    const EventSpan span{2460676.5, 2460706.5, 0.9, 0.6, 180};
+    std::vector<SkyEvent> events;
+    EXPECT_FALSE(AddMoonPhaseEvents(span, events, tight).converged);
+    EXPECT_FALSE(AddMoonRiseSetEvents(span, events, tight).converged);
+    EXPECT_FALSE(AddSunEvents(span, events, tight).converged);
+    const EventsOutcome apsides = AddApsisEvents(span, events, tight);
+    EXPECT_FALSE(apsides.converged);
+    EXPECT_GE(apsides.stoppedUt, span.fromUt - 1.0);
+}
+
+}  // namespace
+
+}  // namespace mirzel::events
