@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -83,16 +84,18 @@ QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int radius = metrics.height() / 2;
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
-    // Two lines of the events' marks at least; the rest, past the
-    // window's height, in the day's detail.
+    // A line of the events' marks at least, so that the window fits a
+    // laptop's screen; what a cell cannot hold is in the day's detail.
     const int cellHeight =
-        metrics.height() * (1 + StartLinesOfMonth() + std::min(2, MarkLinesOfMonth())) + 10;
+        metrics.height() * (1 + StartLinesOfMonth() + std::min(1, MarkLinesOfMonth())) + 10;
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
 QSize MonthGrid::sizeHint() const {
-    const int extra = fontMetrics().height() * 6 * std::max(0, std::min(5, MarkLinesOfMonth()) - 2);
-    return (minimumSizeHint() + QSize(0, extra)) * 1.25;
+    // Room for up to three lines of marks: the Sun, a moonset and a phase.
+    const int extra =
+        fontMetrics().height() * 6 * std::max(0, std::min(3, MarkLinesOfMonth()) - 1);
+    return minimumSizeHint() * 1.25 + QSize(0, extra);
 }
 
 void MonthGrid::SelectDay(int position) {
@@ -297,7 +300,16 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     LabelDay->setWordWrap(true);
     LabelDay->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     LabelDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelDay->hide();
+    LabelDay->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, and the arrows scroll it
+    DayScroll = new QScrollArea(this);
+    DayScroll->setObjectName(QStringLiteral("DayScroll"));
+    DayScroll->setAccessibleName(LabelDay->accessibleName());
+    DayScroll->setWidget(LabelDay);
+    DayScroll->setWidgetResizable(true);
+    DayScroll->setFrameShape(QFrame::NoFrame);
+    // Seven lines; a busier day scrolls.
+    DayScroll->setFixedHeight(fontMetrics().height() * 7 + 4);
+    DayScroll->hide();
     ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
 
@@ -311,7 +323,7 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Grid, 1);
-    layout->addWidget(LabelDay);
+    layout->addWidget(DayScroll);
     layout->addWidget(LabelEventsLegend);
     layout->addLayout(bottom);
     connect(Grid, &MonthGrid::DaySelected, this, &TMonthView::ShowDay);
@@ -330,7 +342,7 @@ void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today,
     hasEvents_ = events != nullptr;
     if (events)
         AddEventsToMonths(months_, *events);
-    LabelDay->setVisible(hasEvents_);
+    DayScroll->setVisible(hasEvents_);
     LabelEventsLegend->setVisible(hasEvents_);
     const QString name = DecodeCp1251(table.name).trimmed();
     setWindowTitle(name.isEmpty() ? tr("Лунные дни по месяцам")

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace vestrel {
@@ -76,6 +77,7 @@ public:
     // The chosen day's every event with its time; shown where the run
     // brought its events.
     QLabel* LabelDay;
+    QScrollArea* DayScroll;  // holds LabelDay
     QLabel* LabelLegend;
     QLabel* LabelEventsLegend;  // the events' marks, beside the legend of old
     QPushButton* ButtonClose;

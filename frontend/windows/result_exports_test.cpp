@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -377,7 +378,7 @@ private slots:
     // chosen day, by the arrow keys as by a click; each day its own events.
     void monthViewShowsTheDaysEvents() {
         TMonthView* plain = MonthViewOf(MakeRunResult(result, {}));
-        QVERIFY(plain && !plain->LabelDay->isVisible());
+        QVERIFY(plain && !plain->DayScroll->isVisible());
         const int plainHeight = plain->Grid->minimumSizeHint().height();
         const QByteArray events =
             "format\tmirzel-events\t1\r\nzone\t+02:00\r\nrule\tASCENDANT\r\n"
@@ -389,7 +390,7 @@ private slots:
             "sunset\t02.07.2000\t21:10:00\t2000-07-02T19:10:00Z\r\n";
         TMonthView* view = MonthViewOf(MakeRunResult(result, {}, events));
         QVERIFY(view);
-        QVERIFY(view->LabelDay->isVisible() && view->LabelEventsLegend->isVisible());
+        QVERIFY(view->DayScroll->isVisible() && view->LabelEventsLegend->isVisible());
         QVERIFY(!view->LabelDay->accessibleName().isEmpty());
         QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июль 2000"));
         QCOMPARE(view->Grid->SelectedDay(), 0);  // the birthday, 1 July
