@@ -425,8 +425,8 @@
         <translation>opposition</translation>
     </message>
     <message>
-        <source>без аспекта</source>
-        <translation>no aspect</translation>
+        <source>без аспекта с входа в знак</source>
+        <translation>no aspect since the ingress</translation>
     </message>
     <message>
         <source>Солнце</source>

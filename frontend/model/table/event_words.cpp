@@ -58,7 +58,7 @@ constexpr Word ValueWords[] = {
     {"square", QT_TRANSLATE_NOOP("vestrel::EventWords", "квадрат")},
     {"trine", QT_TRANSLATE_NOOP("vestrel::EventWords", "трин")},
     {"opposition", QT_TRANSLATE_NOOP("vestrel::EventWords", "оппозиция")},
-    {"none", QT_TRANSLATE_NOOP("vestrel::EventWords", "без аспекта")},
+    {"none", QT_TRANSLATE_NOOP("vestrel::EventWords", "без аспекта с входа в знак")},
     {"sun", QT_TRANSLATE_NOOP("vestrel::EventWords", "Солнце")},
     {"mercury", QT_TRANSLATE_NOOP("vestrel::EventWords", "Меркурий")},
     {"venus", QT_TRANSLATE_NOOP("vestrel::EventWords", "Венера")},
@@ -167,6 +167,8 @@ QString EventDetailsText(const SkyEventRow& row) {
             parts << QString::fromLatin1(value);
         else if (key == "sign")
             parts << SignOfAbbreviation(value);
+        else if (key == "planet" && value == "none")
+            continue;  // the aspect's "none" says it: the Moon void from its ingress
         else if (key == "aspect" || key == "planet")
             parts << ValueWord(value);
         else if (key == "end" || key == "end_local")

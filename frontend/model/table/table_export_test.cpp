@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "model/table/event_words.h"
 #include "model/text/text_codec.h"
 #include "testing/model_support.h"
 
@@ -326,6 +327,10 @@ TEST(TableExport, CalendarTakesTheChosenKindsOfEvents) {
     EXPECT_EQ(voidPeriod.end, Unix("1975-02-14T11:02:00Z"));
     EXPECT_TRUE(voidPeriod.description.contains(QStringLiteral("трин, Сатурн")));
     EXPECT_TRUE(voidPeriod.description.contains(QStringLiteral("традиционное (Солнце — Сатурн)")));
+    // A sign without an aspect: void from its ingress, said once.
+    SkyEventRow fromIngress = events.rows[4];
+    fromIngress.details = {{"aspect", "none"}, {"planet", "none"}};
+    EXPECT_EQ(EventDetailsText(fromIngress), QStringLiteral("без аспекта с входа в знак"));
     EXPECT_EQ(find(QStringLiteral("Луна входит в знак")).summary,
               QStringLiteral("Луна входит в знак Рыбы"));
     EXPECT_TRUE(find(QStringLiteral("Перигей")).description.contains(QStringLiteral("357")));
