@@ -575,6 +575,12 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+
+    // An events file asked for is created, and left empty by the stop.
+    WriteFile(folder_ / "p.in", Parameters({{2, "1 1 4001"}}) + "RULE=SKY\r\nEVENTS=e.ev\r\n");
+    EXPECT_EQ(Run({"p.in"}).status, 255);
+    ASSERT_TRUE(fs::exists(folder_ / "e.ev"));
+    EXPECT_EQ(fs::file_size(folder_ / "e.ev"), 0u);
 }
 
 // Every line of the result file written before a stop is in it, whole:
