@@ -550,6 +550,54 @@
         <comment>the apogee's mark</comment>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Овен</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Телец</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Близнецы</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Рак</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Лев</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Дева</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Весы</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Скорпион</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Стрелец</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Козерог</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Водолей</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Рыбы</source>
+        <translation>Pisces</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::FieldLetters</name>

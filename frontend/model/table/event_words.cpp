@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "model/table/table_export.h"
+#include "model/table/result_table.h"
 
 namespace vestrel {
 
@@ -206,9 +206,24 @@ QString VoidRuleName(mirzel::events::VoidRule rule) {
 }
 
 QString SignOfAbbreviation(const QByteArray& abbreviation) {
+    // The signs' names as the interface speaks; the table's exports keep
+    // their own Russian ones.
+    static constexpr std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Овен"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Телец"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Близнецы"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Рак"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Лев"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Дева"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Весы"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Скорпион"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Стрелец"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Козерог"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Водолей"),
+        QT_TRANSLATE_NOOP("vestrel::EventWords", "Рыбы")};
     for (int sign = 0; sign < 12; ++sign)
         if (SignAbbreviation(sign) == abbreviation)
-            return SignName(sign);
+            return Tr(names[std::size_t(sign)]);
     return QString::fromLatin1(abbreviation);
 }
 
