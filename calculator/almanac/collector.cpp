@@ -7,10 +7,12 @@
 
 #include "almanac/events_file.h"
 #include "events/apsides.h"
+#include "events/eclipse_events.h"
 #include "events/moon_phases.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
+#include "events/void_of_course.h"
 #include "units/units.h"
 
 namespace mirzel::almanac {
@@ -114,7 +116,6 @@ bool BelongsToACivilDay(events::SkyEventKind kind) {
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,
                                     std::vector<events::SkyEvent>& list) {
-    static_cast<void>(voidRule);  // the void periods' producer takes it
     // The phases first: the lunar days' ages count from their new moons.
     events::EventsOutcome outcome = events::AddMoonPhaseEvents(span, list);
     const auto then = [&](const auto& produce) {
@@ -126,15 +127,21 @@ events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidR
     then([&] { return events::AddMoonRiseSetEvents(span, list); });
     then([&] { return events::AddSunEvents(span, list); });
     then([&] { return events::AddApsisEvents(span, list); });
+    then([&] { return events::AddEclipseEvents(span, list); });
+    then([&] { return events::AddSignEvents(span, voidRule, list); });
     if (!outcome.converged) {
         return outcome;
     }
     // Instants in [from, to); the kinds of a civil day over every day the
-    // span touches, so that its first and last days are whole.
+    // span touches, so that its first and last days are whole; the period
+    // without course going on at the span's start, from its own start.
     std::erase_if(list, [&](const events::SkyEvent& event) {
-        return !BelongsToACivilDay(event.kind) &&
-               (event.julianDayUt < span.fromUt || event.julianDayUt >= span.untilUt) &&
-               event.kind != events::SkyEventKind::LunarDay;
+        if (BelongsToACivilDay(event.kind) || event.kind == events::SkyEventKind::LunarDay) {
+            return false;
+        }
+        const bool before = event.julianDayUt < span.fromUt &&
+                            event.kind != events::SkyEventKind::VoidOfCourse;
+        return before || event.julianDayUt >= span.untilUt;
     });
     SortEvents(list);
     return {};

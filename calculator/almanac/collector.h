@@ -33,9 +33,11 @@ events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
                                         std::vector<events::SkyEvent>& list);
 
 // Every producer over the span (phases, the lunar days, the Moon's rises
-// and sets, the Sun's day, perigee and apogee), then the list in the file's
-// order: instants in [span.fromUt, span.untilUt), the kinds of a civil day
-// over every civil day the span touches. Stops at the first producer that
+// and sets, the Sun's day, perigee and apogee, eclipses, the Moon's
+// ingresses and its periods without course under voidRule), then the list
+// in the file's order: instants in [span.fromUt, span.untilUt), the kinds
+// of a civil day over every civil day the span touches, and the period
+// without course going on at the start. Stops at the first producer that
 // did not converge, with its outcome.
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,

@@ -4,8 +4,10 @@
 // Beside it the same run under the sky rule (true new moon, visible
 // moonrise), in the same process so that the two times compare.
 // Beside it the events of the Moon's month over the sky run's span (phases,
-// the Moon's and the Sun's rises and sets with twilight, perigee and apogee),
-// against the sky rule's table time of the same run.
+// the Moon's and the Sun's rises and sets with twilight, perigee and apogee,
+// the eclipses), against the sky rule's table time of the same run.
+// Beside it the Moon's ingresses and periods without course over the same
+// span under each rule, so that they compare with SkyRun.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -21,10 +23,12 @@
 #include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "events/apsides.h"
+#include "events/eclipse_events.h"
 #include "events/moon_phases.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
+#include "events/void_of_course.h"
 #include "testing/sample_run.h"
 
 namespace mirzel {
@@ -119,6 +123,7 @@ void MonthEvents(benchmark::State& state) {
         converged = events::AddMoonRiseSetEvents(span, found).converged && converged;
         converged = events::AddSunEvents(span, found).converged && converged;
         converged = events::AddApsisEvents(span, found).converged && converged;
+        converged = events::AddEclipseEvents(span, found).converged && converged;
         if (!converged) {
             state.SkipWithError("a search reached its cap");
         }
@@ -143,6 +148,24 @@ BENCHMARK(OneProducer<events::AddMoonPhaseEvents>)->Unit(benchmark::kMillisecond
 BENCHMARK(OneProducer<events::AddMoonRiseSetEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddSunEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddApsisEvents>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneProducer<events::AddEclipseEvents>)->Unit(benchmark::kMillisecond);
+
+// The Moon's ingresses and periods without course over the same span, under
+// each rule.
+void SignEvents(benchmark::State& state) {
+    const events::EventSpan span = SkySpan(HeavyRun(false, ResultPath()));
+    const events::VoidRule rule =
+        state.range(0) != 0 ? events::VoidRule::Modern : events::VoidRule::Traditional;
+    std::vector<events::SkyEvent> found;
+    for (auto _ : state) {
+        found.clear();
+        if (!events::AddSignEvents(span, rule, found).converged) {
+            state.SkipWithError("a search reached its cap");
+        }
+    }
+    state.counters["events"] = static_cast<double>(found.size());
+}
+BENCHMARK(SignEvents)->ArgNames({"modern"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

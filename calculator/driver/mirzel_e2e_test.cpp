@@ -489,7 +489,7 @@ TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
         // The month's other facts, the same under both rules.
         for (const char* kind : {"first_quarter", "full_moon", "last_quarter", "moonrise",
                                  "moonset", "sunrise", "sunset", "civil_dawn", "civil_dusk",
-                                 "perigee", "apogee"}) {
+                                 "perigee", "apogee", "moon_ingress", "void_of_course"}) {
             EXPECT_EQ(kinds.count(kind), 1u) << rule << " " << kind;
         }
         ASSERT_EQ(newMoons.size(), 2u) << rule;
@@ -636,7 +636,8 @@ TEST_F(MirzelTest, SkyRuleEndsAtTheLastDayOfTheWindow) {
     EXPECT_EQ(result.substr(last, 12), "   1.01.4000") << result.substr(last);
 }
 
-// Ctrl+C also leaves every line written so far in the file.
+// Ctrl+C also leaves every line written so far in the file, and on the
+// console.
 TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
     WriteFile(folder_ / "p.in", Parameters({{8, "120"}, {9, "p"}}));
     for (const int days : {1, 20, 300}) {
@@ -654,6 +655,9 @@ TEST_F(MirzelTest, CtrlCKeepsTheLinesWrittenBeforeIt) {
         EXPECT_EQ(result.substr(result.size() - 2), "\r\n") << days;
         EXPECT_GE(TableLines(result), shown) << days;
         EXPECT_GE(shown, days) << days;
+        // The console's buffer is not lost either: it shows every day of
+        // the file but the one the stop may have come after.
+        EXPECT_GE(shown + 1, TableLines(result)) << days;
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -60,6 +62,24 @@ LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space)
+        emit clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -149,11 +169,11 @@ void TAboutBox::LayOutFrontendBox() {
 
 // The picture, "Ол райт!", the two lower links, the version and the data credit.
 void TAboutBox::LayOutLowerPart() {
+    // The picture's size; the picture itself comes when the box is first
+    // shown (showEvent): the box is made at start, and decoding is not free.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(AboutPicture());
-    Image1->adjustSize();
-    Image1->move(48, 200);
+    Image1->setGeometry(48, 200, 154, 127);
 
     ButtonOK = new QPushButton(tr("Ол райт!"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -207,6 +227,12 @@ void TAboutBox::UseFusionStyle() {
         for (QWidget* child : findChildren<QWidget*>())
             child->setStyle(style);
     }
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(AboutPicture());
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::ButtonOKClick() {

@@ -31,22 +31,29 @@ public:
     // Where the cell of a day of the month lies, for the tests; null for a
     // day that the month lacks.
     QRect CellOfDay(int day) const;
-    // The chosen day (its position in the month's days): by a click, or by
-    // the arrow keys, Home and End while the grid has the focus.
-    int SelectedDay() const { return selected_; }
-    void SelectDay(int position);
+
+    // The days for the keyboard and a screen reader: the arrows, Home and
+    // End move the current day, which a focus frame marks; each day is an
+    // item of the grid's accessible list, named by SpokenDay.
+    const CalendarMonth* Month() const { return month_; }
+    int CurrentDay() const { return current_; }  // index into the month's days
+    QRect CellAt(int position) const;            // of the month's days in turn
 
 signals:
-    void DaySelected(int position);
+    // The current day moved, by the keyboard, a click or another month.
+    void CurrentDayChanged(int position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRect CellAt(int position) const;  // of the month's days in turn
+    void MoveCurrentDay(int position);
+    void TellCurrentDay();
     QSizeF CellSize() const;
     int Weeks() const;
     int StartLinesOfMonth() const;
@@ -54,7 +61,7 @@ private:
     qreal HeaderHeight() const;
 
     const CalendarMonth* month_ = nullptr;
-    int selected_ = 0;
+    int current_ = 0;
 };
 
 class TMonthView : public QDialog {
@@ -74,7 +81,7 @@ public:
     QLabel* LabelMonth;
     QToolButton* ButtonNext;
     MonthGrid* Grid;
-    // The chosen day's every event with its time; shown where the run
+    // The current day's every event with its time; shown where the run
     // brought its events.
     QLabel* LabelDay;
     QScrollArea* DayScroll;  // holds LabelDay

@@ -241,7 +241,8 @@ private slots:
             action->trigger();
             const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
             QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].text, QStringLiteral("Не удалось записать файл:\n") + path);
+            QVERIFY2(test::IsWriteFailureForMissingFolder(shown[0].text, path),
+                     qPrintable(shown[0].text));
             QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
             QCOMPARE(shown[0].icon, MessageIcon::Error);
         }
@@ -393,20 +394,20 @@ private slots:
         QVERIFY(view->DayScroll->isVisible() && view->LabelEventsLegend->isVisible());
         QVERIFY(!view->LabelDay->accessibleName().isEmpty());
         QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июль 2000"));
-        QCOMPARE(view->Grid->SelectedDay(), 0);  // the birthday, 1 July
+        QCOMPARE(view->Grid->CurrentDay(), 0);  // the birthday, 1 July
         QVERIFY(view->LabelDay->text().contains(QStringLiteral("Луна не восходит")));
         QVERIFY(view->LabelDay->text().contains(QStringLiteral("освещено 0.0%")));
         view->Grid->setFocus();
         QVERIFY(view->Grid->hasFocus());
         QTest::keyClick(view->Grid, Qt::Key_Right);
-        QCOMPARE(view->Grid->SelectedDay(), 1);
+        QCOMPARE(view->Grid->CurrentDay(), 1);
         QVERIFY(view->LabelDay->text().startsWith(QStringLiteral("02.07.2000\n")));
         QVERIFY(view->LabelDay->text().contains(QStringLiteral("04:51 Восход Солнца")));
         QTest::keyClick(view->Grid, Qt::Key_End);
-        QCOMPARE(view->Grid->SelectedDay(), 30);
+        QCOMPARE(view->Grid->CurrentDay(), 30);
         QVERIFY(view->LabelDay->text().contains(QStringLiteral("Начало")));
         QTest::mouseClick(view->Grid, Qt::LeftButton, {}, view->Grid->CellOfDay(2).center());
-        QCOMPARE(view->Grid->SelectedDay(), 1);
+        QCOMPARE(view->Grid->CurrentDay(), 1);
         // More room for the marks than the table alone needs.
         QVERIFY(view->Grid->minimumSizeHint().height() > plainHeight);
     }

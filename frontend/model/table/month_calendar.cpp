@@ -130,9 +130,16 @@ std::optional<QString> MarkOf(const SkyEventRow& row, const SkyEvents& events) {
         return QCoreApplication::translate("vestrel::MonthCalendar", "☾ не восходит");
     case SkyEventKind::NoMoonset:
         return QCoreApplication::translate("vestrel::MonthCalendar", "☾ не заходит");
-    case SkyEventKind::MoonIngress:
-        return QStringLiteral("→") + SignOfAbbreviation(row.Detail("sign").value_or("")) + u' ' +
-               time;
+    case SkyEventKind::MoonIngress: {
+        // The sign's symbol (text form, not an emoji) keeps the mark short;
+        // the day's detail names it.
+        const QByteArray sign = row.Detail("sign").value_or("");
+        for (int index = 0; index < 12; ++index)
+            if (SignAbbreviation(index) == sign)
+                return QStringLiteral("→") + QChar(char16_t(0x2648 + index)) + QChar(0xFE0E) +
+                       u' ' + time;
+        return QStringLiteral("→") + QString::fromLatin1(sign) + u' ' + time;
+    }
     case SkyEventKind::VoidOfCourse: {
         QString span = time;
         if (const std::optional<QByteArray> end = row.Detail("end")) {
@@ -295,6 +302,38 @@ QString StartText(const CellStart& start) {
         .arg(start.lunarDay)
         .arg(start.hour)
         .arg(start.minute, 2, 10, QLatin1Char('0'));
+}
+
+QStringList DayNotes(const CalendarDay& day) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("vestrel::MonthCalendar", text);
+    };
+    QStringList lines;
+    for (const CellStart& start : day.starts)
+        lines.append(
+            tr("Лунный день %1 начинается в %2:%3:%4%5")
+                .arg(start.lunarDay)
+                .arg(start.hour)
+                .arg(start.minute, 2, 10, QLatin1Char('0'))
+                .arg(start.second, 2, 10, QLatin1Char('0'))
+                .arg(start.newMoon ? tr(" (новолуние)") : QString()) +
+            (start.steppedBack ? tr(" — таблица здесь вернулась назад во времени") : QString()));
+    if (day.birthDay)
+        lines.append(tr("День рождения"));
+    if (day.today)
+        lines.append(tr("Сегодня"));
+    for (const DayEvent& event : day.events)
+        lines.append(event.line);
+    return lines;
+}
+
+QString SpokenDay(const CalendarMonth& month, const CalendarDay& day) {
+    QStringList notes = DayNotes(day);
+    if (day.starts.empty())
+        notes.prepend(
+            QCoreApplication::translate("vestrel::MonthCalendar", "лунный день не начинается"));
+    return MonthTitle(month) + QStringLiteral(", ") + QString::number(day.day) +
+           QStringLiteral(": ") + notes.join(QStringLiteral("; "));
 }
 
 }  // namespace vestrel

@@ -161,7 +161,7 @@ TEST(MonthCalendar, EventsGoOnTheirDaysWithTheLunarDaysFacts) {
     // The Sun as one mark, then the rest in time order; twilight only in the detail.
     EXPECT_EQ(DayMarks(first),
               (QStringList{QStringLiteral("☀ 04:50–21:10"), QStringLiteral("☾ не восходит"),
-                           QStringLiteral("→Рак 09:30"), QStringLiteral("☾↓ 20:02"),
+                           QStringLiteral("→♋\uFE0E 09:30"), QStringLiteral("☾↓ 20:02"),
                            QStringLiteral("● 21:20"), QStringLiteral("∅ 23:40–07:02")}));
     const QStringList detail = DayDetail(first);
     ASSERT_EQ(detail.size(), 11);  // 8 events, 2 starts, the birthday
