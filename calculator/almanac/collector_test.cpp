@@ -137,11 +137,8 @@ TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
         const char* age;
     };
     const double monthLength = march_ - february_;
-    const Expected expected[] = {{"1", "0.000"},
-                                 {"2", "1.000"},
-                                 {"29", nullptr},
-                                 {"1", "0.000"},
-                                 {"2", "1.500"}};
+    const Expected expected[] = {
+        {"1", "0.000"}, {"2", "1.000"}, {"29", nullptr}, {"1", "0.000"}, {"2", "1.500"}};
     for (std::size_t i = 0; i < lunarDays.size(); ++i) {
         EXPECT_EQ(Detail(lunarDays[i], "day"), expected[i].day) << i;
         if (expected[i].age != nullptr) {

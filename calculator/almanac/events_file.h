@@ -17,7 +17,7 @@ inline constexpr int EventsFormatVersion = 1;
 std::string_view VoidRuleWord(events::VoidRule rule);
 
 struct EventsFileHeader {
-    int zoneMinutes = 0;  // east positive
+    int zoneMinutes = 0;                  // east positive
     std::string_view rule = "ASCENDANT";  // the table's rule, its line 11 word
     events::VoidRule voidRule = events::VoidRule::Traditional;
     // The span, when the table has one (no span: no lunar day was found).

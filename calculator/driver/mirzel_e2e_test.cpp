@@ -510,8 +510,8 @@ TEST_F(MirzelTest, EventsFileThatCannotBeWrittenIsAFailure) {
         std::string message;
         bool afterProgress;
     } cases[] = {
-        {"nofolder/e.ev", "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT),
-         false},
+        {"nofolder/e.ev",
+         "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT), false},
         {full, "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
     };
     for (const auto& c : cases) {
