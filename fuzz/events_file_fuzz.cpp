@@ -14,7 +14,6 @@
 
 #include <QByteArray>
 
-#include "almanac/event_times.h"
 #include "almanac/events_file.h"
 #include "calendar/calendar.h"
 #include "fuzz_check.h"

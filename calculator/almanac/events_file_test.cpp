@@ -89,5 +89,13 @@ TEST(EventsFileTest, DetailsInTheirOrderAfterTheTimes) {
               "planet=saturn\tend=-0043-03-13T14:02:00Z\r\n");
 }
 
+TEST(EventsFileTest, ZoneOffsets) {
+    EXPECT_EQ(ZoneOffsetText(180), "+03:00");
+    EXPECT_EQ(ZoneOffsetText(0), "+00:00");
+    EXPECT_EQ(ZoneOffsetText(-330), "-05:30");
+    EXPECT_EQ(ZoneOffsetText(-30), "-00:30");
+    EXPECT_EQ(ZoneOffsetText(16 * 60), "+16:00");
+}
+
 }  // namespace
 }  // namespace mirzel::almanac
