@@ -369,6 +369,7 @@ TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
         {"not events\r\nVOID=x\r\n", nullptr},
         {"EVENTS=\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e\tev\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=result.out\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e.ev\r\nVOID=ALL\r\n", ": bad VOID defined in line 13"},
     };
     for (const auto& c : cases) {
