@@ -37,9 +37,32 @@ void SumMoonTerms(AscendantSearch& search, std::size_t until) {
     search.evaluations.moonTerms += search.moonSeries.terms - from;
 }
 
-// The series summed to its end becomes the chart's Moon.
+// The series summed on to a stage's end, its sum kept for the anchor.
+void SumToStage(AscendantSearch& search, std::size_t stage) {
+    SumMoonTerms(search, MoonStages[stage].terms);
+    search.stageSums[stage] = search.moonSeries.sum;
+}
+
+// The series summed to its end becomes the chart's Moon; staged, also the
+// anchor of the next stages' bounds.
 void FinishMoon(AscendantSearch& search) {
+    if (search.summing == MoonSumming::Staged) {
+        for (std::size_t stage = 0; stage < std::size(MoonStages); ++stage) {
+            if (search.moonSeries.terms <= MoonStages[stage].terms) {
+                SumToStage(search, stage);
+            }
+        }
+    }
     SumMoonTerms(search, MoonTermCount);
+    if (search.summing == MoonSumming::Staged) {
+        MoonAnchor& anchor = search.anchor;
+        anchor.known = true;
+        anchor.t = search.chart.time.t;
+        anchor.t2 = search.chart.time.t2;
+        for (std::size_t stage = 0; stage < std::size(MoonStages); ++stage) {
+            anchor.left[stage] = search.moonSeries.sum - search.stageSums[stage];
+        }
+    }
     search.chart.SetBody(SlotMoon, {MoonSeriesLongitude(search.moonSeries), MoonDailyMotion});
     ++search.evaluations.moon;
     search.moonPending = false;
@@ -116,10 +139,22 @@ bool Measure(AscendantSearch& search) {
             const std::size_t stages =
                 search.summing == MoonSumming::Staged ? std::size(MoonStages) : 0;
             for (std::size_t stage = 0; stage < stages; ++stage) {
-                SumMoonTerms(search, MoonStages[stage].terms);
-                const ArcPosition distance = ArcDiff(
-                    BodyArc({MoonSeriesLongitude(search.moonSeries), MoonDailyMotion}), ascendant);
-                if (SideSettled(distance, MoonStages[stage].bound)) {
+                SumToStage(search, stage);
+                // Near the last whole sum, what this stage leaves out is
+                // known closer from there than from its coefficients.
+                MoonSeries estimate = search.moonSeries;
+                std::int32_t bound = MoonStages[stage].bound;
+                if (search.anchor.known) {
+                    const std::int32_t anchored = AnchoredBound(search.anchor, MoonStages[stage],
+                                                                chart.time.t, chart.time.t2, bound);
+                    if (anchored < bound) {
+                        bound = anchored;
+                        estimate.sum += search.anchor.left[stage];
+                    }
+                }
+                const ArcPosition distance =
+                    ArcDiff(BodyArc({MoonSeriesLongitude(estimate), MoonDailyMotion}), ascendant);
+                if (SideSettled(distance, bound)) {
                     ++search.evaluations.settledBy[stage];
                     search.moonPending = true;
                     search.moon = ArcPosition{};
@@ -211,6 +246,7 @@ bool FindAscendantLunarDays(const RunParameters& parameters, AscendantSearch& se
                             DayLines& lines) {
     search.current = lines.birth;
     search.chart.Init();
+    search.anchor = MoonAnchor{};
     search.capReached = false;
     const auto writeDay = [&](std::uint16_t lunarDay) {
         WriteDay(lines, search.current, search.moon, lunarDay);

@@ -8,7 +8,9 @@
 // steps over the rise, then bisection.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
@@ -52,6 +54,8 @@ struct AscendantSearch {
     ArcPosition moon;  // unset while moonSeries is not yet summed to its end
     MoonSeries moonSeries;
     bool moonPending = false;  // moonSeries stopped at a stage; CompleteMoon finishes it
+    std::array<double, std::size(MoonStages)> stageSums{};  // moonSeries.sum at each stage
+    MoonAnchor anchor;  // from the last whole sum, for the stages' bounds
     MoonSumming summing = MoonSumming::Staged;
     Moment before;
     Moment after;

@@ -126,9 +126,10 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
         ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n"
                               << run.whole << "\nstaged:\n"
                               << run.staged;
-        settledEarly += run.stagedCounts.settledBy[0] + run.stagedCounts.settledBy[1];
-        for (const std::uint64_t settled : run.stagedCounts.settledBy) {
+        for (std::size_t stage = 0; stage < MoonStageCount; ++stage) {
+            const std::uint64_t settled = run.stagedCounts.settledBy[stage];
             measured += settled;
+            settledEarly += stage + 1 < MoonStageCount ? settled : 0;
         }
         ++compared;
     }
