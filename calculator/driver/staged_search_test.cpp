@@ -145,6 +145,8 @@ TEST_F(StagedSearchTest, OneHundredTwentyMonthsGiveTheSameBytes) {
     EXPECT_GT(run.stagedCounts.lines, 3000U);
     EXPECT_TRUE(run.same);
     EXPECT_LT(run.stagedCounts.moonTerms * 2, run.wholeCounts.moonTerms);
+    // Bracket steps proven to keep their side are not measured.
+    EXPECT_LT(run.stagedCounts.ascendant * 5, run.wholeCounts.ascendant * 4);
 }
 
 }  // namespace

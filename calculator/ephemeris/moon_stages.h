@@ -15,7 +15,9 @@
 namespace mirzel {
 
 // Staged: the stages below, then the whole series where they do not
-// settle. Whole: every step sums every term.
+// settle, and bracket steps proven to keep their side left unmeasured.
+// Whole: every step measured, summing every term: the plain search that the
+// staged one is compared with.
 enum class MoonSumming : std::uint8_t { Staged, Whole };
 
 // The most, in whole arc seconds, by which the Moon's truncated longitude
