@@ -4,8 +4,8 @@
 // Beside it the same run under the sky rule (true new moon, visible
 // moonrise), in the same process so that the two times compare.
 // Beside it the events of the Moon's month over the sky run's span (phases,
-// the Moon's and the Sun's rises and sets with twilight, perigee and apogee),
-// against the sky rule's table time of the same run.
+// the Moon's and the Sun's rises and sets with twilight, perigee and apogee,
+// the eclipses), against the sky rule's table time of the same run.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -21,6 +21,7 @@
 #include "calendar/julian_day.h"
 #include "driver/lunar_days.h"
 #include "events/apsides.h"
+#include "events/eclipse_events.h"
 #include "events/moon_phases.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
@@ -119,6 +120,7 @@ void MonthEvents(benchmark::State& state) {
         converged = events::AddMoonRiseSetEvents(span, found).converged && converged;
         converged = events::AddSunEvents(span, found).converged && converged;
         converged = events::AddApsisEvents(span, found).converged && converged;
+        converged = events::AddEclipseEvents(span, found).converged && converged;
         if (!converged) {
             state.SkipWithError("a search reached its cap");
         }
@@ -143,6 +145,7 @@ BENCHMARK(OneProducer<events::AddMoonPhaseEvents>)->Unit(benchmark::kMillisecond
 BENCHMARK(OneProducer<events::AddMoonRiseSetEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddSunEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddApsisEvents>)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneProducer<events::AddEclipseEvents>)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

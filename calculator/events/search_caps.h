@@ -36,6 +36,12 @@ inline constexpr std::uint32_t CrossingSplitCap = 8192;       // heights per sca
 inline constexpr std::uint8_t ApsisStepCap = 30;
 inline constexpr double ApsisToleranceDays = 1.0 / 86400.0;
 
+// Eclipses: Newton's steps to the least distance (greatest eclipse, the
+// local maximum; 3 or 4 in practice) and regula falsi for each contact (3 to
+// 6), until a step moves less than EclipseToleranceDays.
+inline constexpr std::uint8_t EclipseStepCap = 40;
+inline constexpr double EclipseToleranceDays = 1e-7;  // 0.009 s
+
 // The caps a search obeys; tests pass smaller ones to drive each.
 struct SearchCaps {
     std::uint8_t elongationSteps = ElongationStepCap;
@@ -43,6 +49,7 @@ struct SearchCaps {
     std::uint8_t riseRefineSteps = RiseRefineCap;
     std::uint32_t crossingSplits = CrossingSplitCap;
     std::uint8_t apsisSteps = ApsisStepCap;
+    std::uint8_t eclipseSteps = EclipseStepCap;
 };
 
 enum class SearchOutcome : std::uint8_t {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -71,6 +72,23 @@ inline void ExpectOnlyReport(RecordingReporter& reporter, const QString& text,
     EXPECT_EQ(reporter.shown[0].caption, caption);
     EXPECT_EQ(reporter.shown[0].icon, icon);
     EXPECT_EQ(reporter.shown[0].buttons, MessageButtons::Ok);
+    reporter.shown.clear();
+}
+
+// A failed load or save, alone: the headline, the file and the reason below
+// them; an empty `reason` takes whatever the system said, if it said anything.
+inline void ExpectFailureReport(RecordingReporter& reporter, const QString& headline,
+                                const QString& path, const QString& reason = {}) {
+    ASSERT_EQ(reporter.shown.size(), 1u);
+    const QString prefix = headline + u'\n' + QDir::toNativeSeparators(path) + u'\n';
+    const QString& text = reporter.shown[0].text;
+    if (reason.isEmpty()) {
+        EXPECT_TRUE(text.startsWith(prefix) && text.size() > prefix.size()) << text.toStdString();
+    } else {
+        EXPECT_EQ(text.toStdString(), (prefix + reason).toStdString());
+    }
+    EXPECT_EQ(reporter.shown[0].caption, QStringLiteral("Vestrel"));
+    EXPECT_EQ(reporter.shown[0].icon, MessageIcon::Error);
     reporter.shown.clear();
 }
 

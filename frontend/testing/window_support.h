@@ -64,6 +64,19 @@ inline QAbstractButton* ButtonWithText(QWidget* window, const QString& text) {
     return nullptr;
 }
 
+// A failed write's report: the headline, the file, a blank line and the
+// system's reason. Qt has Russian for the missing folder on Linux; Windows
+// words it itself, in the system's language.
+inline bool IsWriteFailureForMissingFolder(const QString& text, const QString& path) {
+    const QString prefix =
+        QStringLiteral("Не удалось записать файл:\n") + path + QStringLiteral("\n\n");
+#if defined(Q_OS_WIN)
+    return text.startsWith(prefix) && text.size() > prefix.size();
+#else
+    return text == prefix + QStringLiteral("Файл или каталог не существует");
+#endif
+}
+
 inline QtMessageHandler& PreviousLogHandler() {
     static QtMessageHandler previous = nullptr;
     return previous;

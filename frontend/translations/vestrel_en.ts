@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>vestrel</name>
+    <message>
+        <source>Лунный день %1 начинается в %2:%3:%4%5</source>
+        <translation>Lunar day %1 begins at %2:%3:%4%5</translation>
+    </message>
+    <message>
+        <source> (новолуние)</source>
+        <translation> (new moon)</translation>
+    </message>
+    <message>
+        <source> — таблица здесь вернулась назад во времени</source>
+        <translation> — here the table went back in time</translation>
+    </message>
+    <message>
+        <source>День рождения</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::Application</name>
     <message>
         <source>Неизвестная ошибка.</source>
@@ -349,6 +372,13 @@
     </message>
 </context>
 <context>
+    <name>vestrel::MessageBoxes</name>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don't Save</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::MonthCalendar</name>
     <message>
         <source>Январь</source>
@@ -430,28 +460,9 @@
         <source>Вс</source>
         <translation>Su</translation>
     </message>
-</context>
-<context>
-    <name>vestrel::MonthGrid</name>
     <message>
-        <source>Лунный день %1 начинается в %2:%3:%4%5</source>
-        <translation>Lunar day %1 begins at %2:%3:%4%5</translation>
-    </message>
-    <message>
-        <source> (новолуние)</source>
-        <translation> (new moon)</translation>
-    </message>
-    <message>
-        <source>День рождения</source>
-        <translation>Birthday</translation>
-    </message>
-    <message>
-        <source>Сегодня</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source> — таблица здесь вернулась назад во времени</source>
-        <translation> — here the table went back in time</translation>
+        <source>лунный день не начинается</source>
+        <translation>no lunar day begins</translation>
     </message>
 </context>
 <context>
@@ -491,8 +502,8 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
         <translation>Zone %1 is not in the time zone database</translation>
     </message>
     <message>
-        <source>%1: пояс не определён, проверьте его (%2)</source>
-        <translation>%1: zone not determined, please check it (%2)</translation>
+        <source>Пояс не определён, проверьте его (%1): %2</source>
+        <translation>Zone not determined, please check it (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -529,6 +540,22 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
         <source>Файл был в кодировке UTF-8; теперь он записан в кодировке проектов (Windows-1251).</source>
         <translation>The file was in UTF-8; it is now written in the project encoding (Windows-1251).</translation>
     </message>
+    <message>
+        <source>Файл больше %1 КБ, а проект много меньше: это не проект.</source>
+        <translation>The file is larger than %1 KB, and a project is far smaller: this is no project.</translation>
+    </message>
+    <message>
+        <source>Это не файл, а папка или устройство.</source>
+        <translation>This is no file but a folder or a device.</translation>
+    </message>
+    <message>
+        <source>Файл не найден.</source>
+        <translation>The file is not found.</translation>
+    </message>
+    <message>
+        <source>В файле нет проекта: нет раздела [data].</source>
+        <translation>The file holds no project: it has no [data] section.</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::ProjectFiles</name>
@@ -557,6 +584,10 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
     <message>
         <source>Нравоучение</source>
         <translation>A word of advice</translation>
+    </message>
+    <message>
+        <source>Проект изменён. Сохранить изменения?</source>
+        <translation>The project has changed. Save the changes?</translation>
     </message>
 </context>
 <context>
@@ -620,14 +651,6 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
 </translation>
     </message>
     <message>
-        <source>Лунные дни</source>
-        <translation>Lunar days</translation>
-    </message>
-    <message>
-        <source>Лунные дни: </source>
-        <translation>Lunar days: </translation>
-    </message>
-    <message>
         <source>Календарь не составлен:
 </source>
         <translation>No calendar was made:
@@ -640,6 +663,10 @@ Yes: the first time (%3), No: the second (%4), Cancel: keep the zone as it is.</
         <translation>
 
 The name has no folder; choose the file in the save window.</translation>
+    </message>
+    <message>
+        <source>Страницы PDF не составлены.</source>
+        <translation>The PDF pages could not be made.</translation>
     </message>
 </context>
 <context>
@@ -950,10 +977,6 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <translation>New project</translation>
     </message>
     <message>
-        <source>Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты</source>
-        <translation>Open a project from disk (Ctrl+O); the right mouse button gives the recent projects</translation>
-    </message>
-    <message>
         <source>Записать проект</source>
         <translation>Save project</translation>
     </message>
@@ -984,10 +1007,6 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>Часовой пояс</source>
         <translation>Time zone</translation>
-    </message>
-    <message>
-        <source>Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус</source>
-        <translation>A whole number of hours from -12 to 12; west of Greenwich with a minus sign</translation>
     </message>
     <message>
         <source>Город</source>
@@ -1027,11 +1046,15 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     </message>
     <message>
         <source>Видимый восход Луны (точный расчёт)</source>
-        <translation>Visible moonrise (precise)</translation>
+        <translation>&amp;Visible moonrise (precise)</translation>
     </message>
     <message>
         <source>Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода Луны над горизонтом. Без отметки — по Асценденту, как прежде.</source>
         <translation>Lunar day 1 from the true new moon, days 2–30 from the visible moonrise above the horizon. Unticked: by the Ascendant, as before.</translation>
+    </message>
+    <message>
+        <source>Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши</source>
+        <translation>Open a project from disk (Ctrl+O); recent projects: Ctrl+R or the right mouse button</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1204,181 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>дата %1 вне лет 1–9999 календарного формата</source>
         <translation>date %1 is outside the years 1–9999 of the calendar format</translation>
+    </message>
+    <message>
+        <source>Овен</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>в Овне</source>
+        <translation>in Aries</translation>
+    </message>
+    <message>
+        <source>Телец</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>в Тельце</source>
+        <translation>in Taurus</translation>
+    </message>
+    <message>
+        <source>Близнецы</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>в Близнецах</source>
+        <translation>in Gemini</translation>
+    </message>
+    <message>
+        <source>Рак</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>в Раке</source>
+        <translation>in Cancer</translation>
+    </message>
+    <message>
+        <source>Лев</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>во Льве</source>
+        <translation>in Leo</translation>
+    </message>
+    <message>
+        <source>Дева</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>в Деве</source>
+        <translation>in Virgo</translation>
+    </message>
+    <message>
+        <source>Весы</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>в Весах</source>
+        <translation>in Libra</translation>
+    </message>
+    <message>
+        <source>Скорпион</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>в Скорпионе</source>
+        <translation>in Scorpio</translation>
+    </message>
+    <message>
+        <source>Стрелец</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>в Стрельце</source>
+        <translation>in Sagittarius</translation>
+    </message>
+    <message>
+        <source>Козерог</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>в Козероге</source>
+        <translation>in Capricorn</translation>
+    </message>
+    <message>
+        <source>Водолей</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>в Водолее</source>
+        <translation>in Aquarius</translation>
+    </message>
+    <message>
+        <source>Рыбы</source>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>в Рыбах</source>
+        <translation>in Pisces</translation>
+    </message>
+    <message>
+        <source>Лунные дни</source>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>Лунные дни: %1</source>
+        <translation>Lunar days: %1</translation>
+    </message>
+    <message>
+        <source>Лунный день %1, Луна %2</source>
+        <translation>Lunar day %1, Moon %2</translation>
+    </message>
+    <message>
+        <source>Лунный день %1</source>
+        <translation>Lunar day %1</translation>
+    </message>
+    <message>
+        <source>Начало: %1 %2 %3 (пояс %4)</source>
+        <translation>Start: %1 %2 %3 (zone %4)</translation>
+    </message>
+    <message>
+        <source>Луна: %1 (%2)</source>
+        <translation>Moon: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Дата прогрессии: %1 %2</source>
+        <translation>Progression date: %1 %2</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>День недели</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Местное время</source>
+        <translation>Local time</translation>
+    </message>
+    <message>
+        <source>Всемирное время (UTC)</source>
+        <translation>Universal time (UTC)</translation>
+    </message>
+    <message>
+        <source>Лунный день</source>
+        <translation>Lunar day</translation>
+    </message>
+    <message>
+        <source>Долгота Луны (градусы)</source>
+        <translation>Moon's longitude (degrees)</translation>
+    </message>
+    <message>
+        <source>Луна</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Знак</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Дата прогрессии</source>
+        <translation>Progression date</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TablePages</name>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Лунные дни</source>
+        <translation>Lunar days</translation>
+    </message>
+    <message>
+        <source>Лунные дни — %1</source>
+        <translation>Lunar days — %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFont>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include "Unit3.h"
 #include "application.h"
 #include "model/run/field_letters.h"
+#include "model/system/os_services.h"
 #include "model/text/field_text.h"
 #include "pictures.h"
 #include "place_assistant.h"
@@ -53,6 +55,33 @@ public:
         CleanFieldInput(input, pos);
         return Acceptable;
     }
+};
+
+// The project's file name in the title bar's colours; with the keyboard's
+// focus in the field's own, so that the focus shows.
+class CaptionBar final : public QLineEdit {
+public:
+    explicit CaptionBar(QWidget* parent) : QLineEdit(parent), field_(palette()) {
+        caption_ = field_;
+        caption_.setColor(QPalette::Base, field_.color(QPalette::Active, QPalette::Highlight));
+        caption_.setColor(QPalette::Text,
+                          field_.color(QPalette::Active, QPalette::HighlightedText));
+        setPalette(caption_);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        setPalette(field_);
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        setPalette(caption_);
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    QPalette field_;
+    QPalette caption_;
 };
 
 template <typename T>
@@ -163,12 +192,8 @@ TForm1::TForm1(QWidget* parent)
 
 // The file name, the four picture buttons and the bar between Open and Save.
 void TForm1::LayOutFileRow() {
-    EditFilename = MakeEdit(this, "EditFilename", 128, 8, 441);
+    EditFilename = Place(new CaptionBar(this), "EditFilename", 128, 8, 441, 21);
     EditFilename->setReadOnly(true);
-    QPalette caption = EditFilename->palette();
-    caption.setColor(QPalette::Base, caption.color(QPalette::Active, QPalette::Highlight));
-    caption.setColor(QPalette::Text, caption.color(QPalette::Active, QPalette::HighlightedText));
-    EditFilename->setPalette(caption);
 
     SpeedButtonNew =
         MakeSpeedButton(this, "SpeedButtonNew", "document-new", tr("Новый проект (Ctrl+N)"), 32);
@@ -267,6 +292,8 @@ void TForm1::WireKeysAndFocus() {
                 {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
                  QKeySequence(Qt::Key_F9)});
     AddShortcut(this, ButtonAbout, {QKeySequence(Qt::Key_F1)});
+    auto* recent = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(recent, &QShortcut::activated, SpeedButtonOpen, &QToolButton::showMenu);
 
     for (QWidget* w : {static_cast<QWidget*>(CheckBoxProgressii), static_cast<QWidget*>(ButtonCalc),
                        static_cast<QWidget*>(ButtonAbout)})
@@ -297,7 +324,7 @@ void TForm1::NameControls() {
     SpeedButtonNew->setAccessibleName(tr("Новый проект"));
     SpeedButtonOpen->setAccessibleName(tr("Открыть проект"));
     SpeedButtonOpen->setAccessibleDescription(
-        tr("Открыть проект с диска (Ctrl+O); правая кнопка мыши — недавние проекты"));
+        tr("Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши"));
     SpeedButtonSave->setAccessibleName(tr("Записать проект"));
     SpeedButtonSaveAs->setAccessibleName(tr("Сохранить проект как"));
     EditNick->setAccessibleName(tr("Псевдоним"));
@@ -307,8 +334,8 @@ void TForm1::NameControls() {
     EditTime->setAccessibleDescription(
         tr("Часы, минуты и секунды через пробел, например 14 30 00"));
     EditTimezone->setAccessibleName(tr("Часовой пояс"));
-    EditTimezone->setAccessibleDescription(
-        tr("Целое число часов от -12 до 12; к западу от Гринвича — со знаком минус"));
+    // The range the calculator takes, in the words its refusal uses.
+    EditTimezone->setAccessibleDescription(ProjectFieldExpectation(ProjectField::Timezone));
     EditCity->setAccessibleName(tr("Город"));
     EditCity->setAccessibleDescription(
         tr("Начните вводить название: список предложит места с координатами и поясом"));
@@ -357,6 +384,13 @@ void TForm1::ShowProject(const Project& project) {
     CheckBoxProgressii->setChecked(project.progressii);
     places_->ShowZoneId(project.zoneId);
     CheckBoxSkyRule->setChecked(project.rule == DayRule::Sky);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (TerminationRequested() || files_->MayLeaveProject())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::OpenProjectFile(const QString& fileName) {

@@ -109,6 +109,10 @@ public slots:
     // short report when its file is gone.
     void OpenRecentProject(const QString& path);
 
+protected:
+    // Unsaved edits are offered for saving first; a cancel keeps the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void LayOutFileRow();
     void LayOutFields();

@@ -435,18 +435,65 @@ private slots:
         QCOMPARE(form->EditFilename->text(), path);
     }
 
-    void openFailureKeepsTheChosenName() {
+    // The fields keep the project they held, and so does the bar its name:
+    // a save goes where the fields came from.
+    void openFailureKeepsTheProjectAndItsName() {
         // A folder in place of the file: the INI layer cannot read it.
         const QString path = Path("folder.lun");
         QVERIFY(QDir().mkdir(path));
+        form->EditFilename->setText(Path("before.lun"));
         FileDialog::PrimeNext(path);
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
         const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Ошибка при чтении файла!"));
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Ошибка при чтении файла!")));
         QCOMPARE(shown[0].icon, MessageIcon::Error);
-        QCOMPARE(form->EditFilename->text(), path);
+        QCOMPARE(form->EditFilename->text(), Path("before.lun"));
+    }
+
+    // A file that holds no project is refused with its reason; the fields
+    // and the bar keep the project they held, so Ctrl+S writes that one and
+    // the foreign file stays as it was.
+    void foreignFileIsRefusedAndLeftAlone_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QTest::newRow("random bytes") << noise << "В файле нет проекта: нет раздела [data].";
+        QTest::newRow("2 MB") << "[data]\r\nnick=x\r\n" + QByteArray(2 << 20, ';')
+                              << "Файл больше 1024 КБ, а проект много меньше: это не проект.";
+    }
+
+    void foreignFileIsRefusedAndLeftAlone() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString mine = Path("mine.lun");
+        TypeProject(Typed(), false);
+        FileDialog::PrimeNext(mine);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        const Project before = form->CurrentProject();
+        const QString foreign = Path("foreign.lun");
+        WriteFile(foreign, bytes);
+        FileDialog::TakeExecuted();
+        MessageBoxes::TakeRecorded();
+
+        FileDialog::PrimeNext(foreign);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Ошибка при чтении файла!\n") +
+                                    QDir::toNativeSeparators(foreign) + u'\n' + reason);
+        QCOMPARE(form->EditFilename->text(), mine);
+        QCOMPARE(form->CurrentProject(), before);
+
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::keyClick(form->EditNick, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadAll(foreign), bytes);
+        QVERIFY(ReadAll(mine).contains(Cp1251(QStringLiteral("nick=") + Typed().nick)));
     }
 
     void cancelledDialogsChangeNothing() {
@@ -484,29 +531,35 @@ private slots:
         QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList());
     }
 
+    // A save that does not happen keeps the project: the user asked for it kept.
     void newAsksAndResets_data() {
         QTest::addColumn<MessageAnswer>("answer");
-        QTest::addColumn<bool>("withFileName");
+        QTest::addColumn<QString>("fileName");  // empty: none yet
         QTest::addColumn<QStringList>("dialogs");
         QTest::addColumn<bool>("written");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("cancel") << MessageAnswer::Cancel << true << QStringList() << false << false;
-        QTest::newRow("no") << MessageAnswer::No << true << QStringList() << false << true;
+        QTest::newRow("cancel") << MessageAnswer::Cancel << "new.lun" << QStringList() << false
+                                << false;
+        QTest::newRow("no") << MessageAnswer::No << "new.lun" << QStringList() << false << true;
         QTest::newRow("yes, saved to its file")
-            << MessageAnswer::Yes << true << QStringList() << true << true;
+            << MessageAnswer::Yes << "new.lun" << QStringList() << true << true;
         QTest::newRow("yes, no file, dialog cancelled")
-            << MessageAnswer::Yes << false << QStringList{QStringLiteral("SaveDialog1")} << false
-            << true;
+            << MessageAnswer::Yes << "" << QStringList{QStringLiteral("SaveDialog1")} << false
+            << false;
+        QTest::newRow("yes, the save fails")
+            << MessageAnswer::Yes << "plain/new.lun" << QStringList() << false << false;
     }
 
     void newAsksAndResets() {
         QFETCH(MessageAnswer, answer);
-        QFETCH(bool, withFileName);
+        QFETCH(QString, fileName);
         QFETCH(QStringList, dialogs);
         QFETCH(bool, written);
         QFETCH(bool, reset);
+        WriteFile(Path("plain"), "not a folder");
         TypeProject(Typed(), true);
-        const QString path = Path("new.lun");
+        const bool withFileName = !fileName.isEmpty();
+        const QString path = work->filePath(withFileName ? fileName : QStringLiteral("new.lun"));
         if (withFileName)
             form->EditFilename->setText(path);
         const Project before = form->CurrentProject();
@@ -522,6 +575,10 @@ private slots:
         QCOMPARE(shown[0].caption, QStringLiteral("Запрос на запись"));
         QCOMPARE(shown[0].icon, MessageIcon::Question);
         QCOMPARE(shown[0].buttons, MessageButtons::YesNoCancel);
+        if (fileName.startsWith(QLatin1String("plain/"))) {
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(shown[1].icon, MessageIcon::Error);
+        }
         QCOMPARE(FileDialog::TakeExecuted(), dialogs);
         QCOMPARE(QFile::exists(path), written);
         if (written)
@@ -533,8 +590,83 @@ private slots:
             QVERIFY(form->EditFilename->text().isEmpty());
         } else {
             QCOMPARE(form->CurrentProject(), before);
-            QCOMPARE(form->EditFilename->text(), path);
+            QCOMPARE(form->EditFilename->text(), withFileName ? path : QString());
         }
+    }
+
+    // Another project and the close ask only when the fields hold edits that
+    // no file has; the question's Cancel, and a save that fails, keep them.
+    void unsavedEditsAreOfferedForSavingBeforeTheyGo_data() {
+        QTest::addColumn<QString>("action");  // open, recent, close
+        for (const char* action : {"open", "recent", "close"})
+            QTest::newRow(action) << action;
+    }
+
+    void unsavedEditsAreOfferedForSavingBeforeTheyGo() {
+        QFETCH(QString, action);
+        const QString other = Path("other.lun");
+        WriteFile(other, "[data]\r\nnick=Other\r\n");
+        StoreRecentProjects(*OpenUserSettings(), {other});
+        const QString mine = Path("mine.lun");
+        // Primes what the action needs; true when it went ahead.
+        const auto act = [&] {
+            if (action == QLatin1String("open")) {
+                FileDialog::PrimeNext(other);
+                QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+                return form->EditFilename->text() == other;
+            }
+            if (action == QLatin1String("recent")) {
+                form->OpenRecentProject(other);
+                return form->EditFilename->text() == other;
+            }
+            return form->close();
+        };
+        const auto question = [](const QList<ShownMessage>& shown) {
+            return std::count_if(shown.begin(), shown.end(), [](const ShownMessage& m) {
+                return m.buttons == MessageButtons::SaveDiscardCancel &&
+                       m.text == QStringLiteral("Проект изменён. Сохранить изменения?");
+            });
+        };
+
+        // Saved just now: nothing to lose, nothing asked.
+        TypeProject(Typed(), false);
+        FileDialog::PrimeNext(mine);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        MessageBoxes::TakeRecorded();
+        FileDialog::TakeExecuted();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);  // the open's report
+        QVERIFY(act());
+        QCOMPARE(question(MessageBoxes::TakeRecorded()), 0);
+        if (action == QLatin1String("close")) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        }
+
+        // Edited: Cancel keeps everything; so does a save that fails.
+        form->EditFilename->setText(Path("plain/x.lun"));
+        WriteFile(Path("plain"), "not a folder");
+        form->EditNick->setText(QStringLiteral("Правка"));
+        const Project edited = form->CurrentProject();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Cancel);
+        QVERIFY(!act());
+        MessageBoxes::PrimeAnswer(MessageAnswer::Save);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);  // the failed save's report
+        QVERIFY(!act());
+        const QList<ShownMessage> kept = MessageBoxes::TakeRecorded();
+        QCOMPARE(question(kept), 2);
+        QCOMPARE(kept.back().icon, MessageIcon::Error);
+        QCOMPARE(form->CurrentProject(), edited);
+        QVERIFY(form->isVisible());
+
+        // Saved on the way, then the action goes ahead.
+        form->EditFilename->setText(mine);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Save);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);  // the save's report
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);  // the open's report
+        QVERIFY(act());
+        QCOMPARE(question(MessageBoxes::TakeRecorded()), 1);
+        QVERIFY(ReadAll(mine).contains("nick=" + Cp1251(QStringLiteral("Правка"))));
     }
 
     void calculationWritesTheParametersAndShowsTheResult() {
@@ -907,10 +1039,20 @@ private slots:
         QCOMPARE(form->EditTimezone->text(), QStringLiteral("2:30"));
         TypeAndFinish(form->EditDate, QStringLiteral("1 1 2000"));
         TypeAndFinish(form->EditDate, QStringLiteral("29 02 1700"));
-        QCOMPARE(form->LabelZoneNote->text(),
-                 QStringLiteral("Дата «29 02 1700» не читается (день, месяц и год; до н. э. — с "
-                                "минусом): пояс не определён, проверьте его (Europe/Moscow)"));
-        QCOMPARE(form->EditTimezone->toolTip(), form->LabelZoneNote->text());
+        // Longer than the row: the row shows what matters first and fits,
+        // the whole note is in the tooltips.
+        const QString whole = QStringLiteral(
+            "Пояс не определён, проверьте его (Europe/Moscow): Дата «29 02 1700» "
+            "не читается (день, месяц и год; до н. э. — с минусом)");
+        QCOMPARE(form->LabelZoneNote->toolTip(), whole);
+        QCOMPARE(form->EditTimezone->toolTip(), whole);
+        const QString shown = form->LabelZoneNote->text();
+        QVERIFY2(
+            shown.startsWith(QStringLiteral("Пояс не определён, проверьте его (Europe/Moscow)")),
+            qPrintable(shown));
+        QVERIFY2(form->LabelZoneNote->fontMetrics().horizontalAdvance(shown) <=
+                     form->LabelZoneNote->width(),
+                 qPrintable(shown));
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
     }
 
@@ -1232,9 +1374,10 @@ private slots:
         QCOMPARE(next.RecentMenu->actions().size(), 2);
 
         form->EditNick->setText(QStringLiteral("changed"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Discard);  // the edit given up
         MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
         form->RecentMenu->actions().value(1)->trigger();
-        QCOMPARE(MessageBoxes::TakeRecorded().value(0).caption,
+        QCOMPARE(MessageBoxes::TakeRecorded().value(1).caption,
                  QStringLiteral("Готово. Проект открыт"));
         QCOMPARE(form->EditNick->text(), QStringLiteral("First"));
         QCOMPARE(form->EditFilename->text(), QDir::toNativeSeparators(first));
@@ -1273,6 +1416,33 @@ private slots:
     }
 
     // A right-click on the Open button shows the list; a left click still asks.
+    // The keyboard's ways to what the mouse reaches: Ctrl+R opens the recent
+    // list, and the file name bar shows when it has the focus.
+    void recentListAndFileNameFromTheKeyboard() {
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup == form->RecentMenu;
+                popup->close();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &poll, &QTimer::stop);
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form->EditNick, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+
+        form->EditFilename->setText(Path("x.lun"));
+        const QImage unfocused = form->EditFilename->grab().toImage();
+        form->EditFilename->setFocus(Qt::TabFocusReason);
+        QVERIFY(form->EditFilename->hasFocus());
+        QVERIFY(form->EditFilename->grab().toImage() != unfocused);
+        form->EditNick->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->EditFilename->grab().toImage(), unfocused);
+    }
+
     void openButtonRightClickShowsTheList() {
         bool shown = false;
         QTimer poll;

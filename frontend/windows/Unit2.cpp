@@ -177,7 +177,6 @@ void TForm2::LayOutExportRow() {
                                       action->shortcut().toString(QKeySequence::NativeText) +
                                       u')'));
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        button->setFocusPolicy(Qt::ClickFocus);  // the Tab cycle stays the window's four controls
     }
     LabelTimeOrder = new QLabel(this);
     LabelTimeOrder->setObjectName(QStringLiteral("LabelTimeOrder"));
@@ -194,9 +193,11 @@ void TForm2::WireKeysAndFocus() {
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(save, &QShortcut::activated, BitBtn1, &QToolButton::click);
 
-    setTabOrder(Memo1, BitBtnClose);
-    setTabOrder(BitBtnClose, BitBtn1);
-    setTabOrder(BitBtn1, EditSize);
+    // Left to right after "Записать": the buttons of the exports.
+    const QList<QWidget*> tabOrder = {Memo1,          BitBtnClose, BitBtn1, BitBtnMonths,
+                                      BitBtnCalendar, BitBtnPrint, EditSize};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 // What a screen reader names them by: the view has no label of its own.

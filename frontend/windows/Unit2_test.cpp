@@ -159,7 +159,9 @@ private slots:
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Не удалось записать файл:\n") + path);
+        // The system's reason under the name, in the interface's language.
+        QVERIFY2(test::IsWriteFailureForMissingFolder(shown[0].text, path),
+                 qPrintable(shown[0].text));
         QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
         QCOMPARE(shown[0].icon, MessageIcon::Error);
         FileDialog::TakeExecuted();
@@ -275,7 +277,7 @@ private slots:
             QStringList names{QApplication::focusWidget()
                                   ? QApplication::focusWidget()->objectName()
                                   : QString()};
-            for (int i = 0; i < 4 && QApplication::focusWidget(); ++i) {
+            for (int i = 0; i < 7 && QApplication::focusWidget(); ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 names.append(QApplication::focusWidget()->objectName());
             }
@@ -283,7 +285,9 @@ private slots:
             QTest::mouseClick(form->BitBtnClose, Qt::LeftButton);
         });
         code = form->exec();
-        QCOMPARE(visited, QStringLiteral("Memo1 BitBtnClose BitBtn1 EditSize Memo1"));
+        // Every button is reached, the exports' too.
+        QCOMPARE(visited, QStringLiteral("Memo1 BitBtnClose BitBtn1 BitBtnMonths BitBtnCalendar "
+                                         "BitBtnPrint EditSize Memo1"));
         QCOMPARE(code, int(QDialog::Accepted));
         QVERIFY(!form->isVisible());
     }

@@ -12,8 +12,9 @@ class QPushButton;
 
 namespace vestrel {
 
-// A label that acts as a link: lime, underlined, the pointing hand; a click
-// opens its address and reports nothing.
+// A label that acts as a link: lime, underlined, the pointing hand; a click,
+// or Enter or Space while it has the keyboard's focus (a dotted frame then
+// shows it), opens its address and reports nothing.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QUrl url_;

@@ -189,6 +189,16 @@ private slots:
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
         QCOMPARE(opened, QList<QUrl>{expected});
         QVERIFY(box->isVisible());  // nothing reported, the dialog stays
+
+        // From the keyboard: Tab reaches the link, its frame shows, Enter opens it.
+        box->ButtonOK->setFocus(Qt::TabFocusReason);  // the click gave the label the focus
+        const QImage unfocused = label->grab().toImage();
+        label->setFocus(Qt::TabFocusReason);
+        QVERIFY(label->hasFocus());
+        QVERIFY(label->grab().toImage() != unfocused);
+        QTest::keyClick(label, Qt::Key_Return);
+        QCOMPARE(opened, (QList<QUrl>{expected, expected}));
+        QVERIFY(box->isVisible());
     }
 
     void everyLinkHasItsOwnAddress() {

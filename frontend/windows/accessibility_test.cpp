@@ -15,6 +15,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/table/month_calendar.h"
 #include "model/table/result_table.h"
 #include "month_view.h"
 #include "testing/window_support.h"
@@ -82,6 +83,56 @@ private slots:
                                                unnamed.join(QStringLiteral(", "))));
     }
 
+    // The month grid is a list of its days to a reader, each named with the
+    // lunar days that begin on it; the arrows move the focus from day to day.
+    void monthGridDaysAreReadOneByOne() {
+        TMonthView view;
+        QFile file(QStringLiteral(FIXTURES_DIR "/months_with_progressions/expected.out"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = ReadResultTable(file.readAll());
+        QVERIFY(table);
+        view.SetTable(*table, std::nullopt);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const CalendarMonth& month = view.Months()[view.CurrentMonth()];
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view.Grid);
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::List);
+        QCOMPARE(grid->childCount(), int(month.days.size()));
+        int withStarts = 0;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            QAccessibleInterface* day = grid->child(i);
+            QVERIFY(day);
+            QCOMPARE(day->role(), QAccessible::ListItem);
+            QCOMPARE(grid->indexOfChild(day), i);
+            const QString name = day->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(MonthTitle(month) + QStringLiteral(", ") +
+                                     QString::number(month.days[std::size_t(i)].day) + u':'),
+                     qPrintable(name));
+            for (const CellStart& start : month.days[std::size_t(i)].starts)
+                QVERIFY2(name.contains(QStringLiteral("Лунный день %1 начинается в %2:%3")
+                                           .arg(start.lunarDay)
+                                           .arg(start.hour)
+                                           .arg(start.minute, 2, 10, QLatin1Char('0'))),
+                         qPrintable(name));
+            withStarts += month.days[std::size_t(i)].starts.empty() ? 0 : 1;
+        }
+        QVERIFY(withStarts > 0);
+
+        view.Grid->setFocus(Qt::TabFocusReason);
+        QVERIFY(view.Grid->hasFocus());
+        const int first = view.Grid->CurrentDay();
+        QCOMPARE(grid->focusChild(), grid->child(first));
+        QVERIFY(grid->child(first)->state().focused);
+        QTest::keyClick(view.Grid, first + 7 < grid->childCount() ? Qt::Key_Down : Qt::Key_Up);
+        const int moved = view.Grid->CurrentDay();
+        QCOMPARE(std::abs(moved - first), 7);
+        QCOMPARE(grid->focusChild(), grid->child(moved));
+        QVERIFY(!grid->child(first)->state().focused);
+        QTest::keyClick(view.Grid, Qt::Key_End);
+        QCOMPARE(view.Grid->CurrentDay(), grid->childCount() - 1);
+    }
+
     // The check finds a nameless control: a picture button with no text.
     void aNamelessControlIsFound() {
         QWidget window;
@@ -115,6 +166,11 @@ private slots:
         // The name is the field's own; the label would read its format too.
         QCOMPARE(SpokenName(form.EditDate), form.EditDate->accessibleName());
         QVERIFY(!form.EditDate->accessibleDescription().isEmpty());
+        // The zone's range is the calculator's, with minutes, as its refusal says.
+        const QString zone = form.EditTimezone->accessibleDescription();
+        QVERIFY2(zone.contains(QStringLiteral("-16")) && zone.contains(QStringLiteral("+16:00")) &&
+                     zone.contains(QStringLiteral("5:30")),
+                 qPrintable(zone));
     }
 };
 

@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/system/os_services.h"
 #include "testing/window_support.h"
 
 namespace vestrel {
@@ -147,19 +149,47 @@ private slots:
             QCOMPARE(caption, QStringLiteral("Vestrel"));
     }
 
-    // Last: closing the main window ends the program.
-    void closingTheMainWindowEndsTheProgramAndAsksNothing() {
+    // Last: closing the main window ends the program; unsaved edits are
+    // offered for saving first, and a cancel keeps the window.
+    void closingTheMainWindowEndsTheProgram() {
         VestrelWindows windows = CreateWindows();
-        windows.form1->EditNick->setText(QStringLiteral("не записано"));
         windows.form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
+        windows.form1->EditNick->setText(QStringLiteral("не записано"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::Cancel);
+        QVERIFY(!windows.form1->close());
+        QVERIFY(windows.form1->isVisible());
+        const QList<ShownMessage> asked = MessageBoxes::TakeRecorded();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].buttons, MessageButtons::SaveDiscardCancel);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Discard);
         bool closed = false;
         QTimer::singleShot(0, windows.form1.get(), [&] { closed = windows.form1->close(); });
         QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // would hang otherwise
         QCOMPARE(QApplication::exec(), 0);  // the message loop ended with the main window
-        QVERIFY(closed);                    // nothing asked, nothing vetoed
-        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QVERIFY(closed);                    // the edits given up, nothing vetoed
+        QCOMPARE(MessageBoxes::TakeRecorded().size(), 1);
         QVERIFY(FileDialog::TakeExecuted().isEmpty());
+    }
+
+    // After the close, as the signal's mark stays: SIGTERM (a session's end,
+    // a service manager) closes the windows without asking, as no one may be
+    // there to answer.
+    void aTerminationSignalEndsTheProgramWithoutAsking() {
+#if defined(Q_OS_UNIX)
+        VestrelWindows windows = CreateWindows();
+        windows.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.form1.get()));
+        windows.form1->EditNick->setText(QStringLiteral("не записано"));
+        QuitOnTerminationSignals();
+        QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // would hang otherwise
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!windows.form1->isVisible());
+        QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+#else
+        QSKIP("no termination signals on this system");
+#endif
     }
 };
 

@@ -16,10 +16,14 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/run/calculation.h"
 #include "model/run/calculator_refusal.h"
 #include "model/run/field_letters.h"
 #include "model/table/month_calendar.h"
 #include "model/table/result_table.h"
+#include "model/table/table_export.h"
+#include "model/table/table_pages.h"
+#include "model/text/text_codec.h"
 #include "month_view.h"
 #include "testing/window_support.h"
 
@@ -230,6 +234,44 @@ private slots:
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(u'\n')));
     }
 
+    // The exports' own words (the calendar's titles and descriptions, the
+    // CSV's header, the printed page's footer) follow the interface; the
+    // table's texts in them stay the calculator's. The printed document's
+    // name is a file name on every system.
+    void exportsSpeakTheInterfacesLanguage() {
+        const std::optional<ResultTable> table = ReadResultTable(MonthsTable());
+        QVERIFY(table);
+        const QString ics = QString::fromUtf8(*ExportIcs(*table, QDateTime::currentDateTimeUtc()));
+        const QString csv = QString::fromUtf8(ExportCsv(*table));
+        const std::vector<TablePage> pages = PaginateTable(DecodeResultText(MonthsTable()), 20);
+        QVERIFY(pages.size() > 1);
+        const QString footer = pages[0].footer;
+        QString words;  // all but the person's and the place's own texts
+        for (const QString& line : ics.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QLatin1String("SUMMARY:")) ||
+                line.startsWith(QLatin1String("DESCRIPTION:")) ||
+                line.startsWith(QLatin1String("X-WR-CALNAME:")))
+                words += line.section(u':', 1) + u'\n';
+        words += csv.section(QStringLiteral("\r\n"), 0, 0);
+        words.remove(DecodeCp1251(table->name).trimmed());
+        if (English()) {
+            QVERIFY2(!HasCyrillic(words) && !HasCyrillic(footer), qPrintable(words + footer));
+            QVERIFY2(ics.contains(QStringLiteral("SUMMARY:Lunar day 1\\, Moon in ")),
+                     qPrintable(ics));
+            QCOMPARE(footer, QStringLiteral("Page 1 of %1").arg(pages.size()));
+        } else {
+            QVERIFY2(ics.contains(QStringLiteral("SUMMARY:Лунный день 1\\, Луна в")),
+                     qPrintable(ics));
+            QCOMPARE(footer, QStringLiteral("Страница 1 из %1").arg(pages.size()));
+        }
+        for (const QString& name : {QStringLiteral("Пример"), QStringLiteral("a/b:c*?")}) {
+            const QString document = PrintDocumentName(name);
+            QVERIFY2(!document.contains(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]"))),
+                     qPrintable(document));
+        }
+        QVERIFY(PrintDocumentName(QStringLiteral("a/b:c")).endsWith(QStringLiteral("a_b_c")));
+    }
+
     // Under English the labels carry mnemonics: Alt and the letter reach the field.
     void mnemonicsReachTheFields() {
         if (!English())
@@ -239,11 +281,11 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QList<std::pair<Qt::Key, QWidget*>> keys = {
-            {Qt::Key_D, form.EditDate},     {Qt::Key_T, form.EditTime},
-            {Qt::Key_Z, form.EditTimezone}, {Qt::Key_L, form.EditShirota},
-            {Qt::Key_C, form.EditCity},     {Qt::Key_O, form.EditDolgota},
-            {Qt::Key_M, form.EditMonths},   {Qt::Key_P, form.CheckBoxProgressii},
-            {Qt::Key_N, form.EditNick}};
+            {Qt::Key_D, form.EditDate},        {Qt::Key_T, form.EditTime},
+            {Qt::Key_Z, form.EditTimezone},    {Qt::Key_L, form.EditShirota},
+            {Qt::Key_C, form.EditCity},        {Qt::Key_O, form.EditDolgota},
+            {Qt::Key_M, form.EditMonths},      {Qt::Key_P, form.CheckBoxProgressii},
+            {Qt::Key_V, form.CheckBoxSkyRule}, {Qt::Key_N, form.EditNick}};
         for (const auto& [key, field] : keys) {
             QTest::keyClick(&form, key, Qt::AltModifier);
             QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));

@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,6 +54,13 @@ MessageAnswer MessageBoxes::ShowMessageBox(const QString& text, const QString& c
         box.setDefaultButton(QMessageBox::Yes);
         // Closing the box without a choice answers Cancel.
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == MessageButtons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        // Qt's own Russian for Discard is "Отклонить", which says nothing of the edits.
+        box.button(QMessageBox::Discard)
+            ->setText(QCoreApplication::translate("vestrel::MessageBoxes", "Не сохранять"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -64,6 +72,10 @@ MessageAnswer MessageBoxes::ShowMessageBox(const QString& text, const QString& c
         return MessageAnswer::No;
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
+    case QMessageBox::Save:
+        return MessageAnswer::Save;
+    case QMessageBox::Discard:
+        return MessageAnswer::Discard;
     default:
         break;
     }

@@ -49,6 +49,16 @@ private slots:
         QTest::newRow("question, closed")
             << MessageIcon::Question << MessageButtons::YesNoCancel << ""
             << int(QMessageBox::Question) << yesNoCancel << MessageAnswer::Cancel;
+        const QStringList saveDiscardCancel{
+            QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")};
+        for (const auto& [press, answer] :
+             {std::pair(QStringLiteral("Сохранить"), MessageAnswer::Save),
+              std::pair(QStringLiteral("Не сохранять"), MessageAnswer::Discard),
+              std::pair(QStringLiteral("Отмена"), MessageAnswer::Cancel),
+              std::pair(QString(), MessageAnswer::Cancel)})
+            QTest::addRow("unsaved edits, %s", press.isEmpty() ? "closed" : qPrintable(press))
+                << MessageIcon::Question << MessageButtons::SaveDiscardCancel << press
+                << int(QMessageBox::Question) << saveDiscardCancel << answer;
     }
 
     void realBoxShowsAndAnswers() {

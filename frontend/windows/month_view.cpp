@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -38,16 +43,175 @@ void PaintNewMoon(QPainter& painter, const QPointF& centre, qreal radius, const 
     painter.restore();
 }
 
+namespace {
+
+// One day of the grid to a screen reader: an item of the grid's list, named
+// by the model's spoken form of the day.
+class DayAccessible final : public QAccessibleInterface {
+public:
+    DayAccessible(MonthGrid* grid, int position) : grid_(grid), position_(position) {}
+
+    bool isValid() const override {
+        return grid_ && grid_->Month() && position_ < int(grid_->Month()->days.size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !isValid())
+            return {};
+        return SpokenDay(*grid_->Month(), grid_->Month()->days[std::size_t(position_)]);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->CellAt(position_);
+        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        const bool current = isValid() && grid_->CurrentDay() == position_;
+        state.selected = current;
+        state.focused = current && grid_->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<MonthGrid> grid_;
+    int position_;
+};
+
+// The grid as a list of its days. The days' interfaces live in the
+// accessibility cache, made when first asked for and gone with the grid's.
+class GridAccessible final : public QAccessibleWidget {
+public:
+    explicit GridAccessible(MonthGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+    ~GridAccessible() override {
+        for (const QAccessible::Id id : days_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override {
+        return Grid()->Month() ? int(Grid()->Month()->days.size()) : 0;
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(days_.size()) <= index)
+            days_.push_back(QAccessible::registerAccessibleInterface(
+                new DayAccessible(Grid(), int(days_.size()))));
+        return QAccessible::accessibleInterface(days_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* day) const override {
+        for (std::size_t i = 0; i < days_.size(); ++i)
+            if (QAccessible::accessibleInterface(days_[i]) == day)
+                return int(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = Grid()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i)
+            if (Grid()->CellAt(i).contains(at))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Grid()->hasFocus() && childCount() > 0 ? child(Grid()->CurrentDay()) : nullptr;
+    }
+
+private:
+    MonthGrid* Grid() const { return static_cast<MonthGrid*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> days_;
+};
+
+QAccessibleInterface* GridAccessibleFactory(const QString&, QObject* object) {
+    if (auto* grid = qobject_cast<MonthGrid*>(object))
+        return new GridAccessible(grid);
+    return nullptr;
+}
+
+}  // namespace
+
 MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(GridAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(factoryInstalled);
     setObjectName(QStringLiteral("Grid"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void MonthGrid::SetMonth(const CalendarMonth* month) {
     month_ = month;
+    current_ = 0;
+    if (month_)
+        for (std::size_t i = 0; i < month_->days.size(); ++i)
+            if (month_->days[i].birthDay || month_->days[i].today) {
+                current_ = int(i);
+                break;
+            }
     updateGeometry();
+    update();
+    // The list's items are another month's now.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (hasFocus())
+        TellCurrentDay();
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event) {
+    const int days = month_ ? int(month_->days.size()) : 0;
+    const std::pair<int, int> moves[] = {{Qt::Key_Left, -1},     {Qt::Key_Right, 1},
+                                         {Qt::Key_Up, -Columns}, {Qt::Key_Down, Columns},
+                                         {Qt::Key_Home, -days},  {Qt::Key_End, days}};
+    for (const auto& [key, step] : moves)
+        if (event->key() == key && days > 0) {
+            MoveCurrentDay(std::clamp(current_ + step, 0, days - 1));
+            return;
+        }
+    QWidget::keyPressEvent(event);
+}
+
+void MonthGrid::MoveCurrentDay(int position) {
+    if (position == current_)
+        return;
+    current_ = position;
+    update();
+    TellCurrentDay();
+}
+
+// A screen reader follows the focus to the day and reads it.
+void MonthGrid::TellCurrentDay() {
+    if (!month_ || month_->days.empty())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void MonthGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellCurrentDay();
+}
+
+void MonthGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -112,22 +276,7 @@ bool MonthGrid::event(QEvent* event) {
             const CalendarDay& day = month_->days[i];
             if (!CellAt(int(i)).contains(help->pos()))
                 continue;
-            QStringList lines;
-            for (const CellStart& start : day.starts)
-                lines.append(tr("Лунный день %1 начинается в %2:%3:%4%5")
-                                 .arg(start.lunarDay)
-                                 .arg(start.hour)
-                                 .arg(start.minute, 2, 10, QLatin1Char('0'))
-                                 .arg(start.second, 2, 10, QLatin1Char('0'))
-                                 .arg(start.newMoon ? tr(" (новолуние)") : QString()) +
-                             (start.steppedBack
-                                  ? tr(" — таблица здесь вернулась назад во времени")
-                                  : QString()));
-            if (day.birthDay)
-                lines.append(tr("День рождения"));
-            if (day.today)
-                lines.append(tr("Сегодня"));
-            QToolTip::showText(help->globalPos(), lines.join(u'\n'), this);
+            QToolTip::showText(help->globalPos(), DayNotes(day).join(u'\n'), this);
             return true;
         }
         QToolTip::hideText();
@@ -187,6 +336,14 @@ void MonthGrid::paintEvent(QPaintEvent*) {
                              Qt::AlignLeft | Qt::AlignVCenter, StartText(start));
             y += line;
         }
+    }
+    // The current day, only while the keyboard is here.
+    if (hasFocus() && current_ < int(month_->days.size())) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = CellAt(current_).adjusted(2, 2, -3, -3);
+        focus.backgroundColor = colours.color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -30,18 +30,30 @@ public:
     // day that the month lacks.
     QRect CellOfDay(int day) const;
 
+    // The days for the keyboard and a screen reader: the arrows, Home and
+    // End move the current day, which a focus frame marks; each day is an
+    // item of the grid's accessible list, named by SpokenDay.
+    const CalendarMonth* Month() const { return month_; }
+    int CurrentDay() const { return current_; }  // index into the month's days
+    QRect CellAt(int position) const;            // of the month's days in turn
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QRect CellAt(int position) const;  // of the month's days in turn
+    void MoveCurrentDay(int position);
+    void TellCurrentDay();
     QSizeF CellSize() const;
     int Weeks() const;
     int StartLinesOfMonth() const;
     qreal HeaderHeight() const;
 
     const CalendarMonth* month_ = nullptr;
+    int current_ = 0;
 };
 
 class TMonthView : public QDialog {

@@ -139,7 +139,8 @@ void PlaceAssistant::FillZone() {
         ReadLocalBirth(fields_.date->text(), fields_.time->text(), &problem);
     if (!birth) {
         // The zone shown belongs to another birth: say so rather than let it pass as current.
-        SetNote(tr("%1: пояс не определён, проверьте его (%2)").arg(problem, zoneId_));
+        // What matters first: the reason may be longer than the row.
+        SetNote(tr("Пояс не определён, проверьте его (%1): %2").arg(zoneId_, problem));
         return;
     }
     const QByteArray zoneId = zoneId_.toLatin1();
@@ -180,8 +181,14 @@ void PlaceAssistant::FillZone() {
     }
 }
 
+// The free row holds one line: what does not fit ends in "…", and the
+// whole note is the tooltip of the row and of the zone, and what a screen
+// reader says.
 void PlaceAssistant::SetNote(const QString& note) {
-    fields_.note->setText(note);
+    QLabel* row = fields_.note;
+    row->setText(row->fontMetrics().elidedText(note, Qt::ElideRight, row->width()));
+    row->setToolTip(note);
+    row->setAccessibleName(note);
     fields_.zone->setToolTip(note);
 }
 

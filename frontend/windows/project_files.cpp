@@ -33,20 +33,34 @@ void ProjectFiles::New() {
     if (answer == MessageAnswer::Cancel)
         return;
     if (answer == MessageAnswer::Yes) {
-        // A refused save keeps the project, for the field to be corrected.
-        if (RefuseUnwritableChar())
+        // A save refused, cancelled or failed (and reported) keeps the
+        // project: the user asked for it to be kept.
+        if (!Save())
             return;
-        if (controls_.fileName->text().isEmpty())
-            SaveAs();
-        else
-            Save();
     }
-    // Whatever the save did: a cancelled dialog or a failed write resets too.
     showProject_(NewProject());
     controls_.fileName->clear();
+    edits_.Settle(currentProject_());
+}
+
+bool ProjectFiles::MayLeaveProject() {
+    if (!edits_.Unsaved(currentProject_()))
+        return true;
+    switch (messages_.ShowMessageBox(tr("Проект изменён. Сохранить изменения?"),
+                                     tr("Запрос на запись"), MessageIcon::Question,
+                                     MessageButtons::SaveDiscardCancel)) {
+    case MessageAnswer::Save:
+        return Save();
+    case MessageAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ProjectFiles::Open() {
+    if (!MayLeaveProject())
+        return;
     if (const std::optional<QString> chosen = controls_.open->Execute(window_)) {
         RememberFolder(*chosen);
         OpenFile(*chosen);
@@ -78,7 +92,8 @@ void ProjectFiles::OpenRecent(const QString& path) {
             QStringLiteral("Vestrel"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
-    OpenFile(QDir::toNativeSeparators(path));
+    if (MayLeaveProject())
+        OpenFile(QDir::toNativeSeparators(path));
 }
 
 void ProjectFiles::RememberProject(const QString& path) {
@@ -96,16 +111,17 @@ void ProjectFiles::RememberFolder(const QString& chosenFile) {
 }
 
 void ProjectFiles::OpenFile(const QString& fileName) {
-    controls_.fileName->setText(fileName);
     const QString path = ResolveProjectPath(fileName);
     Project project = currentProject_();
     // The values read show in the fields before the report, as each is read.
     BeforeBoxReporter reporter(messages_, [&] { showProject_(project); });
     const bool loaded = LoadProject(path, project, reporter);
     showProject_(project);
+    // A refused file leaves the fields and the name of the project they hold.
     if (loaded) {
         controls_.fileName->setText(path);
         RememberProject(path);
+        edits_.Settle(currentProject_());
     }
 }
 
@@ -119,33 +135,35 @@ bool ProjectFiles::RefuseUnwritableChar() {
     return true;
 }
 
-void ProjectFiles::Save() {
+bool ProjectFiles::Save() {
     if (RefuseUnwritableChar())
-        return;
-    if (controls_.fileName->text().isEmpty()) {
-        SaveAs();
-        return;
-    }
+        return false;
+    if (controls_.fileName->text().isEmpty())
+        return SaveAs();
     const QString path = ResolveProjectPath(controls_.fileName->text());
-    if (SaveProject(path, currentProject_(), messages_))
-        RememberProject(path);
+    const Project project = currentProject_();
+    if (!SaveProject(path, project, messages_))
+        return false;
+    RememberProject(path);
+    edits_.Settle(project);
+    return true;
 }
 
-void ProjectFiles::SaveAs() {
+bool ProjectFiles::SaveAs() {
     if (RefuseUnwritableChar())
-        return;
+        return false;
     const std::optional<QString> chosen = controls_.save->Execute(window_);
     if (!chosen)
-        return;
+        return false;
     controls_.fileName->setText(*chosen);
     if (!chosen->isEmpty())
         RememberFolder(*chosen);
     if (controls_.fileName->text().isEmpty()) {
         messages_.ShowMessageBox(tr("Вы не выбрали файл! Так зачем щёлкать OK?"), tr("Нравоучение"),
                                  MessageIcon::Warning, MessageButtons::Ok);
-        return;
+        return false;
     }
-    Save();
+    return Save();
 }
 
 }  // namespace vestrel

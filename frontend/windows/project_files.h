@@ -35,14 +35,22 @@ public:
                  std::function<Project()> currentProject,
                  std::function<void(const Project&)> showProject);
 
+    // New asks whether to save whatever the fields hold; a save that does
+    // not happen keeps the project.
     void New();
+    // Open and a recent project ask first when the fields hold unsaved edits.
     void Open();
-    void Save();
-    void SaveAs();
-    // The name goes into the file name field, then the load.
+    // Whether the project was written.
+    bool Save();
+    bool SaveAs();
+    // The load; the file name field takes the path when it succeeds.
     void OpenFile(const QString& fileName);
     // Opened, or dropped from the list with a short report when its file is gone.
     void OpenRecent(const QString& path);
+    // Before the fields are given up (another project, the window's close):
+    // with unsaved edits, asks whether to save them. False when the user
+    // cancels or the save does not happen.
+    bool MayLeaveProject();
 
 signals:
     // A save refused for a character the project file cannot hold.
@@ -61,6 +69,7 @@ private:
     QWidget* window_;
     std::function<Project()> currentProject_;
     std::function<void(const Project&)> showProject_;
+    ProjectEdits edits_;
 };
 
 }  // namespace vestrel

@@ -4,12 +4,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 #include <QWidget>
 
 #include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
+#include "model/system/whole_file.h"
 #include "model/table/table_export.h"
+#include "model/table/table_pages.h"
 #include "model/text/text_codec.h"
 #include "month_view.h"
 #include "table_print.h"
@@ -62,7 +63,7 @@ const ResultTable* ResultExports::Table() {
     return result_->table ? &*result_->table : nullptr;
 }
 
-void ResultExports::Report(bool written, const QString& path) {
+void ResultExports::Report(bool written, const QString& path, const QString& problem) {
     if (written)
         messages_.ShowMessageBox(
             QCoreApplication::translate("vestrel::ResultExports",
@@ -72,7 +73,7 @@ void ResultExports::Report(bool written, const QString& path) {
     else
         messages_.ShowMessageBox(
             QCoreApplication::translate("vestrel::ResultExports", "Не удалось записать файл:\n") +
-                path,
+                path + QStringLiteral("\n\n") + problem,
             QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
             MessageButtons::Ok);
 }
@@ -106,16 +107,13 @@ void ResultExports::Write(FileDialog& dialog, const QByteArray& bytes,
     const std::optional<QString> chosen = Choose(dialog, folderKey);
     if (!chosen)
         return;
-    QSaveFile file(*chosen);
-    Report(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(),
-           *chosen);
+    QString problem;
+    Report(WriteWholeFile(*chosen, bytes, problem), *chosen, problem);
 }
 
 QString ResultExports::Title() const {
-    const QString name = result_->table ? DecodeCp1251(result_->table->name).trimmed() : QString();
-    return name.isEmpty()
-               ? QCoreApplication::translate("vestrel::ResultExports", "Лунные дни")
-               : QCoreApplication::translate("vestrel::ResultExports", "Лунные дни: ") + name;
+    return PrintDocumentName(result_->table ? DecodeCp1251(result_->table->name).trimmed()
+                                            : QString());
 }
 
 void ResultExports::ExportCalendar() {
@@ -151,8 +149,12 @@ void ResultExports::Print() {
 
 void ResultExports::SavePdf() {
     const std::optional<QString> chosen = Choose(PdfFileDialog);
-    if (chosen)
-        Report(WriteTablePdf(*chosen, DecodeResultText(result_->text), Title()), *chosen);
+    if (!chosen)
+        return;
+    const std::optional<QByteArray> pdf = TablePdf(DecodeResultText(result_->text), Title());
+    QString problem =
+        QCoreApplication::translate("vestrel::ResultExports", "Страницы PDF не составлены.");
+    Report(pdf && WriteWholeFile(*chosen, *pdf, problem), *chosen, problem);
 }
 
 void ResultExports::ShowMonths() {

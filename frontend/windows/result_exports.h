@@ -52,7 +52,8 @@ private:
                                   const std::optional<QString>& folderKey = std::nullopt);
     // The table, or nothing after telling the user why it cannot be read.
     const ResultTable* Table();
-    void Report(bool written, const QString& path);
+    // A failure names the file and the system's reason.
+    void Report(bool written, const QString& path, const QString& problem = {});
     QString Title() const;
 
     std::shared_ptr<const RunResult> result_;

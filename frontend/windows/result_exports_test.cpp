@@ -144,7 +144,8 @@ private slots:
             action->trigger();
             const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
             QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].text, QStringLiteral("Не удалось записать файл:\n") + path);
+            QVERIFY2(test::IsWriteFailureForMissingFolder(shown[0].text, path),
+                     qPrintable(shown[0].text));
             QCOMPARE(shown[0].caption, QStringLiteral("ОШИБКА!!!"));
             QCOMPARE(shown[0].icon, MessageIcon::Error);
         }

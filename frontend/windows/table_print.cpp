@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "model/table/table_pages.h"
 
@@ -69,20 +69,21 @@ bool PaintTablePages(QPagedPaintDevice& device, const QString& text) {
     return painter.end();
 }
 
-bool WriteTablePdf(const QString& path, const QString& text, const QString& title) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+std::optional<QByteArray> TablePdf(const QString& text, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Vestrel"));
         writer.setResolution(300);
         SetTablePageLayout(writer);
         painted = PaintTablePages(writer, text);
-    }  // the writer finishes the file when it goes
-    return painted && file.commit();
+    }  // the writer finishes the document when it goes
+    if (!painted)
+        return std::nullopt;
+    return buffer.data();
 }
 
 void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& title) {

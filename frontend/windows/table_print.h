@@ -2,6 +2,9 @@
 // widest line fits, the heading on every page and a page number under it.
 #pragma once
 
+#include <optional>
+
+#include <QByteArray>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -13,8 +16,9 @@ namespace vestrel {
 // False when the device cannot be painted on.
 bool PaintTablePages(QPagedPaintDevice& device, const QString& text);
 
-// Writes the pages as a PDF file; false when the file cannot be written.
-bool WriteTablePdf(const QString& path, const QString& text, const QString& title);
+// The pages as a PDF document, for a file written whole; nothing when they
+// cannot be painted.
+std::optional<QByteArray> TablePdf(const QString& text, const QString& title);
 
 // The print preview, from which the user prints.
 void PrintTableWithPreview(QWidget* parent, const QString& text, const QString& title);

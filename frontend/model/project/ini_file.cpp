@@ -1,5 +1,6 @@
 #include "model/project/ini_file.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vestrel {
@@ -138,6 +139,11 @@ std::optional<QByteArray> FindIniValue(const std::vector<IniSection>& sections,
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool HasIniSection(const std::vector<IniSection>& sections, const QByteArray& section) {
+    return std::any_of(sections.begin(), sections.end(),
+                       [&](const IniSection& s) { return SameName(s.name, section); });
 }
 
 std::optional<qint32> ParseIniInteger(const QByteArray& value) {

@@ -32,6 +32,9 @@ std::vector<IniSection> ParseIniText(const QByteArray& text);
 std::optional<QByteArray> FindIniValue(const std::vector<IniSection>& sections,
                                        const QByteArray& section, const QByteArray& key);
 
+// Whether a section of that name exists, as FindIniValue matches names.
+bool HasIniSection(const std::vector<IniSection>& sections, const QByteArray& section);
+
 // A whole number as the profile service's integer reading takes it: an
 // optional sign, then decimal digits, or hexadecimal digits after "$", "0x"
 // or "0X", and nothing else. Nothing when the text is no such number or does

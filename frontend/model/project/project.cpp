@@ -3,6 +3,7 @@
 // The keys and their order are the parameter lines' (parameter_lines.h).
 #include "model/project/project.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "model/project/ini_file.h"
 #include "model/system/os_services.h"
+#include "model/system/whole_file.h"
 #include "model/text/field_text.h"
 #include "model/text/text_codec.h"
 
@@ -42,32 +45,54 @@ const QByteArray AscendantRuleName = Latin1(mirzel::AscendantRuleName);
 const QByteArray ModernVoidName = Latin1(mirzel::ModernVoidName);
 const QByteArray TraditionalVoidName = Latin1(mirzel::TraditionalVoidName);
 
-void ReportLoadFailure(MessageReporter& reporter) {
+// The headline, the file and why: the system's reason or the file's own.
+void ReportLoadFailure(MessageReporter& reporter, const QString& path, const QString& reason) {
     reporter.ShowMessageBox(
-        QCoreApplication::translate("vestrel::Project", "Ошибка при чтении файла!"),
+        QCoreApplication::translate("vestrel::Project", "Ошибка при чтении файла!") + u'\n' +
+            QDir::toNativeSeparators(path) + u'\n' + reason,
         QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
 }
 
-bool ReportSaveFailure(MessageReporter& reporter) {
+bool ReportSaveFailure(MessageReporter& reporter, const QString& path, const QString& reason) {
     reporter.ShowMessageBox(
-        QCoreApplication::translate("vestrel::Project", "Ошибка при записи файла!"),
+        QCoreApplication::translate("vestrel::Project", "Ошибка при записи файла!") + u'\n' +
+            QDir::toNativeSeparators(path) + u'\n' + reason,
         QStringLiteral("Vestrel"), MessageIcon::Error, MessageButtons::Ok);
     return false;
 }
 
-// A missing file reads as empty; one that exists but cannot be read is a failure.
-// So is anything but a plain file: a device such as /dev/zero never ends, and
-// reading it whole would take all memory. So is a file above the size limit,
-// of which no more than the limit is read.
-std::optional<QByteArray> ReadExistingFile(const QString& path) {
+QString TooLargeReason() {
+    return QCoreApplication::translate("vestrel::Project",
+                                       "Файл больше %1 КБ, а проект много меньше: это не проект.")
+        .arg(MaxProjectFileBytes / 1024);
+}
+
+// A missing file reads as empty; one that exists but cannot be read is a
+// failure, with its reason. So is anything but a plain file: a device such as
+// /dev/zero never ends, and reading it whole would take all memory. So is a
+// file above the size limit, of which no more than the limit is read.
+std::optional<QByteArray> ReadExistingFile(const QString& path, QString& problem) {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile()) {
+        problem =
+            QCoreApplication::translate("vestrel::Project", "Это не файл, а папка или устройство.");
         return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return std::nullopt;
+    }
     QByteArray bytes = file.read(MaxProjectFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxProjectFileBytes)
+    if (file.error() != QFileDevice::NoError) {
+        problem = file.errorString();
         return std::nullopt;
+    }
+    if (bytes.size() > MaxProjectFileBytes) {
+        problem = TooLargeReason();
+        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -78,6 +103,26 @@ const QByteArray Utf8Mark = "\xEF\xBB\xBF";
 
 bool MarkedAsUtf8(const QByteArray& bytes) {
     return bytes.startsWith(Utf8Mark);
+}
+
+// Code page 1251's letters are never valid UTF-8 together (a capital or
+// small Cyrillic letter is a lead byte, and the next letter no continuation),
+// so a file of valid UTF-8 that holds anything beyond ASCII was written as
+// UTF-8 by an editor that does not mark it.
+bool ReadsAsUtf8(const QByteArray& bytes) {
+    if (MarkedAsUtf8(bytes))
+        return true;
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QByteArray WithoutMark(const QByteArray& bytes) {
+    return MarkedAsUtf8(bytes) ? bytes.sliced(Utf8Mark.size()) : bytes;
 }
 
 }  // namespace
@@ -106,14 +151,25 @@ QString ResolveProjectPath(const QString& fileName) {
 }
 
 bool LoadProject(const QString& path, Project& project, MessageReporter& reporter) {
-    const std::optional<QByteArray> bytes = ReadExistingFile(path);
+    QString problem;
+    if (!QFileInfo::exists(path))
+        problem = QCoreApplication::translate("vestrel::Project", "Файл не найден.");
+    const std::optional<QByteArray> bytes =
+        problem.isEmpty() ? ReadExistingFile(path, problem) : std::nullopt;
     if (!bytes) {
-        ReportLoadFailure(reporter);
+        ReportLoadFailure(reporter, path, problem);
         return false;
     }
-    const bool utf8 = MarkedAsUtf8(*bytes);
-    const std::vector<IniSection> sections =
-        ParseIniText(bytes->sliced(utf8 ? Utf8Mark.size() : 0));
+    const bool utf8 = ReadsAsUtf8(*bytes);
+    const std::vector<IniSection> sections = ParseIniText(WithoutMark(*bytes));
+    // Any other file (a picture, a document, random bytes) is left alone:
+    // taken for a project, a save would add a section to it.
+    if (!HasIniSection(sections, SectionData)) {
+        ReportLoadFailure(reporter, path,
+                          QCoreApplication::translate("vestrel::Project",
+                                                      "В файле нет проекта: нет раздела [data]."));
+        return false;
+    }
     const auto valueOf = [&](const QByteArray& key) {
         const QByteArray value = FindIniValue(sections, SectionData, key).value_or(QByteArray());
         return utf8 ? QString::fromUtf8(value) : DecodeCp1251(value);
@@ -172,14 +228,14 @@ bool LoadProject(const QString& path, Project& project, MessageReporter& reporte
 // step, so a failed save leaves the old file as it was. A file that exists but
 // cannot be read is not replaced: its other lines would be lost.
 bool SaveProject(const QString& path, const Project& project, MessageReporter& reporter) {
-    const std::optional<QByteArray> old = ReadExistingFile(path);
+    QString problem;
+    const std::optional<QByteArray> old = ReadExistingFile(path, problem);
     if (!old)
-        return ReportSaveFailure(reporter);
+        return ReportSaveFailure(reporter, path, problem);
     // A file an editor saved as UTF-8 becomes a project file again, its
     // other lines included.
-    const bool recoded = MarkedAsUtf8(*old);
-    QByteArray text =
-        recoded ? EncodeCp1251(QString::fromUtf8(old->sliced(Utf8Mark.size()))) : *old;
+    const bool recoded = ReadsAsUtf8(*old);
+    QByteArray text = recoded ? EncodeCp1251(QString::fromUtf8(WithoutMark(*old))) : *old;
     for (const mirzel::ParameterLineRow& row : mirzel::ParameterLineRows) {
         if (const QString* value = ProjectText(project, row.id))
             text = WriteIniValue(text, SectionData, KeyOf(row.id),
@@ -205,7 +261,7 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
         text = WriteIniValue(text, SectionData, voidKey,
                              modern ? ModernVoidName : TraditionalVoidName);
     if (text.size() > MaxProjectFileBytes)
-        return ReportSaveFailure(reporter);
+        return ReportSaveFailure(reporter, path, TooLargeReason());
 
     const QFileInfo before(path);
     QSaveFile file(path);
@@ -213,7 +269,7 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     // written in place (where it can be), as plain writes always did.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return ReportSaveFailure(reporter);
+        return ReportSaveFailure(reporter, path, file.errorString());
     // The replacement keeps the old file's mode (QSaveFile copies it) and,
     // where the system lets us, its owner.
     if (before.exists())
@@ -221,12 +277,12 @@ bool SaveProject(const QString& path, const Project& project, MessageReporter& r
     // commit() replaces the old file even after a failed flush of the
     // buffered text (Qt 6.4), so the flush is checked here and a failure
     // cancels the replacement.
-    if (file.write(text) != text.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (!WriteThrough(file, text, problem)) {
         file.cancelWriting();  // the temporary file goes with the object
-        return ReportSaveFailure(reporter);
+        return ReportSaveFailure(reporter, path, problem);
     }
     if (!file.commit())
-        return ReportSaveFailure(reporter);
+        return ReportSaveFailure(reporter, path, file.errorString());
 
     QString done =
         QCoreApplication::translate("vestrel::Project", "Проект успешно записан в файл.");

@@ -49,6 +49,17 @@ QString* ProjectText(Project& project, mirzel::ParameterLine line);
 Project StartProject();  // a fresh main window: timezone "3", months "3"
 Project NewProject();    // after New: timezone "3", months empty
 
+// The fields against the project as last loaded, saved or made afresh:
+// whether leaving them would lose edits that no file holds.
+class ProjectEdits {
+public:
+    void Settle(const Project& shown) { settled_ = shown; }
+    bool Unsaved(const Project& shown) const { return shown != settled_; }
+
+private:
+    Project settled_ = StartProject();
+};
+
 // The folder of the front end's own program file, taken afresh each time.
 QString ProgramFolder();
 

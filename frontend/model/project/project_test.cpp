@@ -1,6 +1,8 @@
 #include "model/project/project.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -122,15 +124,42 @@ TEST_F(ProjectFile, ZoneIdIsKeptAfterTheNineKeysOnlyWhenThereIsOne) {
     EXPECT_FALSE(FileBytes(old).contains("poyas"));
 }
 
-TEST_F(ProjectFile, MissingDataLoadsAsEmptyValues) {
-    const QString noSection = Path(QStringLiteral("other.ini"));
-    ASSERT_TRUE(WriteFileBytes(noSection, "[settings]\r\nnick=elsewhere\r\ntimezone=3\r\n"));
-    for (const QString& path : {noSection, Path(QStringLiteral("missing.lun"))}) {
+TEST_F(ProjectFile, MissingKeysLoadAsEmptyValues) {
+    const QString path = Path(QStringLiteral("bare.lun"));
+    ASSERT_TRUE(WriteFileBytes(path, "[DATA]\r\n"));
+    Project project = Filled();
+    ASSERT_TRUE(LoadProject(path, project, reporter));
+    ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
+    EXPECT_EQ(project, Project());
+}
+
+// Taken for a project, such a file would get a section of its own at the
+// next save: refused with the reason, the fields and the file as they were.
+TEST_F(ProjectFile, AFileWithoutAProjectIsRefused) {
+    QByteArray noise(4096, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const QString noProject = QStringLiteral("В файле нет проекта: нет раздела [data].");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"other.ini", "[settings]\r\nnick=elsewhere\r\ntimezone=3\r\n"},
+                 {"noise.lun", noise},
+                 {"empty.lun", ""}};
+    for (const auto& c : cases) {
+        const QString path = Path(QLatin1String(c.name));
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
         Project project = Filled();
-        ASSERT_TRUE(LoadProject(path, project, reporter));
-        ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
-        EXPECT_EQ(project, Project()) << path.toStdString();
+        EXPECT_FALSE(LoadProject(path, project, reporter)) << c.name;
+        ExpectFailureReport(reporter, LoadFailure, path, noProject);
+        EXPECT_EQ(project, Filled()) << c.name;
+        EXPECT_EQ(FileBytes(path), c.bytes) << c.name;
     }
+    const QString missing = Path(QStringLiteral("missing.lun"));
+    Project project = Filled();
+    EXPECT_FALSE(LoadProject(missing, project, reporter));
+    ExpectFailureReport(reporter, LoadFailure, missing, QStringLiteral("Файл не найден."));
+    EXPECT_EQ(project, Filled());
 }
 
 TEST_F(ProjectFile, ProgressionsAreReadAsAWholeNumber) {
@@ -180,48 +209,55 @@ TEST_F(ProjectFile, AFolderCannotBeLoadedOrSaved) {
     ASSERT_TRUE(QDir().mkdir(path));
     Project project = Filled();
     EXPECT_FALSE(LoadProject(path, project, reporter));
-    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    const QString notAFile = QStringLiteral("Это не файл, а папка или устройство.");
+    ExpectFailureReport(reporter, LoadFailure, path, notAFile);
     EXPECT_EQ(project, Filled());
 
     EXPECT_FALSE(SaveProject(path, project, reporter));
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    ExpectFailureReport(reporter, SaveFailure, path, notAFile);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-// An editor that saves as UTF-8 puts the mark in front: the file is read as
-// UTF-8 and saved as a project file again (code page 1251, no mark, its
-// other lines too), which the first save says, once.
-TEST_F(ProjectFile, AFileMarkedAsUtf8IsReadSoAndSavedInCodePage1251) {
-    const QString path = Path(QStringLiteral("marked.lun"));
-    ASSERT_TRUE(WriteFileBytes(
-        path, "\xEF\xBB\xBF[data]\r\nnick=" + QStringLiteral("Иван").toUtf8() +
-                  "\r\nmonths=7\r\n[notes]\r\nseen=" + QStringLiteral("Пётр").toUtf8() + "\r\n"));
-    Project project;
-    ASSERT_TRUE(LoadProject(path, project, reporter));
-    ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
-    EXPECT_EQ(project.nick, QStringLiteral("Иван"));
-    EXPECT_EQ(project.months, QStringLiteral("7"));
+// An editor that saves as UTF-8 may put the mark in front: either way the
+// file is read as UTF-8 (code page 1251's letters never make valid UTF-8)
+// and saved as a project file again (code page 1251, no mark, its other
+// lines too), which the first save says, once.
+TEST_F(ProjectFile, AFileInUtf8IsReadSoAndSavedInCodePage1251) {
+    for (const QByteArray& mark : {QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
+        const QString path =
+            Path(mark.isEmpty() ? QStringLiteral("unmarked.lun") : QStringLiteral("marked.lun"));
+        ASSERT_TRUE(WriteFileBytes(
+            path, mark + "[data]\r\nnick=" + QStringLiteral("Иван").toUtf8() +
+                      "\r\nmonths=7\r\n[notes]\r\nseen=" + QStringLiteral("Пётр").toUtf8() +
+                      "\r\n"));
+        Project project;
+        ASSERT_TRUE(LoadProject(path, project, reporter));
+        ExpectOnlyReport(path, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
+        EXPECT_EQ(project.nick, QStringLiteral("Иван"));
+        EXPECT_EQ(project.months, QStringLiteral("7"));
 
-    project.city = QStringLiteral("Москва");
-    ASSERT_TRUE(SaveProject(path, project, reporter));
-    ASSERT_EQ(reporter.shown.size(), 1u);
-    EXPECT_EQ(reporter.shown[0].text, QStringLiteral("Проект успешно записан в файл.\nФайл был в "
-                                                     "кодировке UTF-8; теперь он записан в "
-                                                     "кодировке проектов (Windows-1251)."));
-    reporter.shown.clear();
-    const QByteArray bytes = FileBytes(path);
-    EXPECT_TRUE(bytes.startsWith("[data]\r\nnick=\xC8\xE2\xE0\xED\r\nmonths=7\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\ncity=\xCC\xEE\xF1\xEA\xE2\xE0\r\n"));
-    EXPECT_TRUE(bytes.contains("[notes]\r\nseen=\xCF\xB8\xF2\xF0\r\n"));
+        project.city = QStringLiteral("Москва");
+        ASSERT_TRUE(SaveProject(path, project, reporter));
+        ASSERT_EQ(reporter.shown.size(), 1u);
+        EXPECT_EQ(reporter.shown[0].text,
+                  QStringLiteral("Проект успешно записан в файл.\nФайл был в "
+                                 "кодировке UTF-8; теперь он записан в "
+                                 "кодировке проектов (Windows-1251)."));
+        reporter.shown.clear();
+        const QByteArray bytes = FileBytes(path);
+        EXPECT_TRUE(bytes.startsWith("[data]\r\nnick=\xC8\xE2\xE0\xED\r\nmonths=7\r\n"));
+        EXPECT_TRUE(bytes.contains("\r\ncity=\xCC\xEE\xF1\xEA\xE2\xE0\r\n"));
+        EXPECT_TRUE(bytes.contains("[notes]\r\nseen=\xCF\xB8\xF2\xF0\r\n"));
 
-    // Now a project file like any other: it loads the same, saves quietly.
-    Project again;
-    ASSERT_TRUE(LoadProject(path, again, reporter));
-    EXPECT_EQ(again, project);
-    reporter.shown.clear();
-    ASSERT_TRUE(SaveProject(path, again, reporter));
-    ExpectSaved();
-    EXPECT_EQ(FileBytes(path), bytes);
+        // Now a project file like any other: it loads the same, saves quietly.
+        Project again;
+        ASSERT_TRUE(LoadProject(path, again, reporter));
+        EXPECT_EQ(again, project);
+        reporter.shown.clear();
+        ASSERT_TRUE(SaveProject(path, again, reporter));
+        ExpectSaved();
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
 }
 
 // The rule is saved after the zone id under its own key, only once it was
@@ -288,18 +324,20 @@ TEST_F(ProjectFile, AFileAboveTheSizeLimitIsRefusedOnLoadAndSave) {
     ExpectOnlyReport(atLimit, QStringLiteral("Готово. Проект открыт"), MessageIcon::None);
     EXPECT_EQ(project.nick, QStringLiteral("Big"));
     // The same file with the nine keys written grows past the limit.
+    const QString tooLarge =
+        QStringLiteral("Файл больше 1024 КБ, а проект много меньше: это не проект.");
     EXPECT_FALSE(SaveProject(atLimit, Filled(), reporter));
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    ExpectFailureReport(reporter, SaveFailure, atLimit, tooLarge);
 
     const QString above = Path(QStringLiteral("big.lun"));
     const QByteArray big = head + QByteArray(MaxProjectFileBytes - head.size() + 1, ';');
     ASSERT_TRUE(WriteFileBytes(above, big));
     project = Filled();
     EXPECT_FALSE(LoadProject(above, project, reporter));
-    ExpectOnlyReport(LoadFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    ExpectFailureReport(reporter, LoadFailure, above, tooLarge);
     EXPECT_EQ(project, Filled());
     EXPECT_FALSE(SaveProject(above, project, reporter));
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    ExpectFailureReport(reporter, SaveFailure, above, tooLarge);
     EXPECT_EQ(FileBytes(above), big);
 }
 
@@ -358,7 +396,9 @@ TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAsItWas) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(savedOk);
-    ExpectOnlyReport(SaveFailure, QStringLiteral("Vestrel"), MessageIcon::Error);
+    // The system's reason, as Qt words it: a full disk's "No space left on
+    // device", here the size limit's own.
+    ExpectFailureReport(reporter, SaveFailure, path, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left";

@@ -169,6 +169,14 @@ QString ProjectFieldLabel(ProjectField field) {
     return {};
 }
 
+QString ProjectFieldExpectation(ProjectField field) {
+    for (const LineWords& words : Words) {
+        if (words.field == field)
+            return *words.expected ? Expected(words) : QString();
+    }
+    return {};
+}
+
 std::optional<CalculatorRefusal> ExplainCalculatorMessage(const QString& message,
                                                           const Project& project) {
     // The parameter file's name may hold anything, ": " included; the line's

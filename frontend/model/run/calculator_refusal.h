@@ -24,6 +24,9 @@ struct CalculatorRefusal {
 
 // The field's label as the main window shows it, without the colon.
 QString ProjectFieldLabel(ProjectField field);
+// The form the calculator takes in the field, as a refusal names it: "Ожидаются
+// целые часы от -16 до 16 …" for the zone; empty for a field of any text.
+QString ProjectFieldExpectation(ProjectField field);
 
 // For a line message of the calculator's parameter check ("Error in file
 // temp.in: bad DATE defined in line 2"); nothing for any other message.

@@ -56,13 +56,14 @@ TEST_F(Faults, ProjectBehindAPlainFileOrOnAFullDeviceIsAFailure) {
     ASSERT_TRUE(MakeFullDevice(QStringLiteral("full.lun")));
     for (const QString& name : {QStringLiteral("plain/x.lun"), QStringLiteral("full.lun")}) {
         EXPECT_FALSE(SaveProject(Path(name), SampleProject(), reporter)) << name.toStdString();
-        ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
+        ExpectFailureReport(reporter, SaveFailure, Path(name));
     }
     EXPECT_EQ(FileBytes(Path(QStringLiteral("plain"))), OldProject);
     // A device is no project file to read either (and /dev/full never ends).
     Project project = SampleProject();
     EXPECT_FALSE(LoadProject(Path(QStringLiteral("full.lun")), project, reporter));
-    ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
+    ExpectFailureReport(reporter, LoadFailure, Path(QStringLiteral("full.lun")),
+                        QStringLiteral("Это не файл, а папка или устройство."));
     EXPECT_EQ(project, SampleProject());
     // Still the device: a save must not put a file of its own in its place.
     EXPECT_FALSE(QFileInfo(Path(QStringLiteral("full.lun"))).isFile() &&
@@ -97,7 +98,7 @@ TEST_F(Faults, ProjectInAReadOnlyFolderIsWrittenInPlaceOrKeptAsItWas) {
     EXPECT_TRUE(FileBytes(writable).startsWith("; notes\r\n[data]\r\nnick=Sample\r\n"));
     EXPECT_TRUE(FileBytes(writable).contains("[more]\r\nx=1\r\n"));
     EXPECT_FALSE(savedReadOnly);
-    ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
+    ExpectFailureReport(reporter, SaveFailure, readOnly);
     EXPECT_EQ(FileBytes(readOnly), OldProject);
     EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -110,11 +111,11 @@ TEST_F(Faults, UnreadableProjectIsAFailedLoadAndAFailedSave) {
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
     Project project = SampleProject();
     EXPECT_FALSE(LoadProject(path, project, reporter));
-    ExpectOnlyReport(reporter, LoadFailure, QStringLiteral("Vestrel"));
+    ExpectFailureReport(reporter, LoadFailure, path);
     EXPECT_EQ(project, SampleProject());
     // Its other lines cannot be kept, so it is not replaced.
     EXPECT_FALSE(SaveProject(path, project, reporter));
-    ExpectOnlyReport(reporter, SaveFailure, QStringLiteral("Vestrel"));
+    ExpectFailureReport(reporter, SaveFailure, path);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(FileBytes(path), OldProject);
 }

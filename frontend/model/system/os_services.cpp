@@ -83,6 +83,7 @@ void KeepFileOwner(int handle, uint ownerId, uint groupId) {
 namespace {
 
 int terminationSockets[2] = {-1, -1};
+bool terminationRequested = false;
 
 void OnTerminationSignal(int) {
     const char byte = 1;
@@ -104,6 +105,7 @@ void QuitOnTerminationSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(terminationSockets[1], &byte, 1);
+        terminationRequested = true;
         QCoreApplication::quit();
     });
     struct sigaction action {};
@@ -113,9 +115,15 @@ void QuitOnTerminationSignals() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 }
+bool TerminationRequested() {
+    return terminationRequested;
+}
 #else
 void KeepFileOwner(int, uint, uint) {}
 void QuitOnTerminationSignals() {}
+bool TerminationRequested() {
+    return false;
+}
 #endif
 
 bool RemoveFolderTree(const QString& path) {

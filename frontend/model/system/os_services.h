@@ -33,6 +33,9 @@ void KeepFileOwner(int handle, uint ownerId, uint groupId);
 // event loop reads it. Where the system has no such signals, nothing.
 // Call once, after the application object exists.
 void QuitOnTerminationSignals();
+// Whether such a signal has come: the windows then close without asking,
+// as no one may be there to answer.
+bool TerminationRequested();
 
 // Removes the folder and everything in it. On Windows a process that has
 // just ended may hold its working folder a few milliseconds longer (under

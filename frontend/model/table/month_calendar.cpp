@@ -144,4 +144,34 @@ QString StartText(const CellStart& start) {
         .arg(start.minute, 2, 10, QLatin1Char('0'));
 }
 
+QStringList DayNotes(const CalendarDay& day) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("vestrel::MonthCalendar", text);
+    };
+    QStringList lines;
+    for (const CellStart& start : day.starts)
+        lines.append(
+            tr("Лунный день %1 начинается в %2:%3:%4%5")
+                .arg(start.lunarDay)
+                .arg(start.hour)
+                .arg(start.minute, 2, 10, QLatin1Char('0'))
+                .arg(start.second, 2, 10, QLatin1Char('0'))
+                .arg(start.newMoon ? tr(" (новолуние)") : QString()) +
+            (start.steppedBack ? tr(" — таблица здесь вернулась назад во времени") : QString()));
+    if (day.birthDay)
+        lines.append(tr("День рождения"));
+    if (day.today)
+        lines.append(tr("Сегодня"));
+    return lines;
+}
+
+QString SpokenDay(const CalendarMonth& month, const CalendarDay& day) {
+    QStringList notes = DayNotes(day);
+    if (day.starts.empty())
+        notes.prepend(
+            QCoreApplication::translate("vestrel::MonthCalendar", "лунный день не начинается"));
+    return MonthTitle(month) + QStringLiteral(", ") + QString::number(day.day) +
+           QStringLiteral(": ") + notes.join(QStringLiteral("; "));
+}
+
 }  // namespace vestrel

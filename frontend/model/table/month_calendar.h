@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "model/table/result_table.h"
 
@@ -54,5 +55,11 @@ QString MonthTitle(const CalendarMonth& month);
 QString WeekDayTitle(int column);
 // "1 • 2:47" for a lunar day's start in a cell.
 QString StartText(const CellStart& start);
+// A day in full, a line each: every lunar day that begins on it with its
+// second, the birthday, today. The cell's tooltip.
+QStringList DayNotes(const CalendarDay& day);
+// A day as a screen reader says it: "Март 1975, 12: Лунный день 5 начинается
+// в 14:30:00", or that no lunar day begins on it.
+QString SpokenDay(const CalendarMonth& month, const CalendarDay& day);
 
 }  // namespace vestrel

@@ -18,24 +18,42 @@ namespace {
 
 constexpr qint64 DaySeconds = 86400;
 
+// The exports' own words follow the interface's language; the table's
+// texts (dates, weekdays, the Moon's column) stay as the calculator wrote them.
+QString Words(const char* text) {
+    return QCoreApplication::translate("vestrel::TableExport", text);
+}
+
 struct SignWords {
-    const char16_t* name;
-    const char16_t* locative;
+    const char* name;
+    const char* locative;
 };
 
 constexpr std::array<SignWords, 12> Signs{{
-    {u"Овен", u"в Овне"},
-    {u"Телец", u"в Тельце"},
-    {u"Близнецы", u"в Близнецах"},
-    {u"Рак", u"в Раке"},
-    {u"Лев", u"во Льве"},
-    {u"Дева", u"в Деве"},
-    {u"Весы", u"в Весах"},
-    {u"Скорпион", u"в Скорпионе"},
-    {u"Стрелец", u"в Стрельце"},
-    {u"Козерог", u"в Козероге"},
-    {u"Водолей", u"в Водолее"},
-    {u"Рыбы", u"в Рыбах"},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Овен"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Овне")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Телец"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Тельце")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Близнецы"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Близнецах")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Рак"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Раке")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Лев"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "во Льве")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Дева"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Деве")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Весы"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Весах")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Скорпион"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Скорпионе")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Стрелец"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Стрельце")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Козерог"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Козероге")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Водолей"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Водолее")},
+    {QT_TRANSLATE_NOOP("vestrel::TableExport", "Рыбы"),
+     QT_TRANSLATE_NOOP("vestrel::TableExport", "в Рыбах")},
 }};
 
 qint64 FloorDiv(qint64 a, qint64 b) {
@@ -107,7 +125,7 @@ void AddLine(QByteArray& out, const QString& name, const QString& value) {
 }  // namespace
 
 QString SignName(int sign) {
-    return QString::fromUtf16(Signs[std::size_t(sign) % 12].name);
+    return Words(Signs[std::size_t(sign) % 12].name);
 }
 
 QString MoonPlaceText(int moonArcMinutes) {
@@ -117,7 +135,7 @@ QString MoonPlaceText(int moonArcMinutes) {
 }
 
 QString MoonSignLocative(int moonArcMinutes) {
-    return QString::fromUtf16(Signs[std::size_t(moonArcMinutes / 60 / 30) % 12].locative);
+    return Words(Signs[std::size_t(moonArcMinutes / 60 / 30) % 12].locative);
 }
 
 QString IsoUniversalTime(qint64 universalSeconds) {
@@ -179,9 +197,12 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
     AddLine(out, QStringLiteral("PRODID"), QStringLiteral("-//Vestrel//Lunar days//RU"));
     AddLine(out, QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
     AddLine(out, QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
-    AddLine(out, QStringLiteral("X-WR-CALNAME"),
-            EscapeIcsText(name.isEmpty() ? QStringLiteral("Лунные дни")
-                                         : QStringLiteral("Лунные дни: ") + name));
+    AddLine(
+        out, QStringLiteral("X-WR-CALNAME"),
+        EscapeIcsText(
+            name.isEmpty()
+                ? QCoreApplication::translate("vestrel::TableExport", "Лунные дни")
+                : QCoreApplication::translate("vestrel::TableExport", "Лунные дни: %1").arg(name)));
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
@@ -198,19 +219,26 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
                         .arg(DateOnly(row.date));
             return std::nullopt;
         }
-        QString summary = QStringLiteral("Лунный день %1").arg(row.lunarDay);
-        QStringList description{QStringLiteral("Начало: %1 %2 %3 (пояс %4)")
-                                    .arg(DateOnly(row.date), WeekDay(row.date), LocalTime(row),
-                                         SignedZoneText(table.zoneMinutes))};
+        const QString summary =
+            row.moonArcMinutes
+                ? QCoreApplication::translate("vestrel::TableExport", "Лунный день %1, Луна %2")
+                      .arg(row.lunarDay)
+                      .arg(MoonSignLocative(*row.moonArcMinutes))
+                : QCoreApplication::translate("vestrel::TableExport", "Лунный день %1")
+                      .arg(row.lunarDay);
+        QStringList description{
+            QCoreApplication::translate("vestrel::TableExport", "Начало: %1 %2 %3 (пояс %4)")
+                .arg(DateOnly(row.date), WeekDay(row.date), LocalTime(row),
+                     SignedZoneText(table.zoneMinutes))};
         if (row.moonArcMinutes) {
-            summary += QStringLiteral(", Луна ") + MoonSignLocative(*row.moonArcMinutes);
-            description.append(QStringLiteral("Луна: %1 (%2)")
+            description.append(QCoreApplication::translate("vestrel::TableExport", "Луна: %1 (%2)")
                                    .arg(MoonPlaceText(*row.moonArcMinutes),
                                         MoonTableText(*row.moonArcMinutes).trimmed()));
         }
         if (row.progression)
-            description.append(QStringLiteral("Дата прогрессии: %1 %2")
-                                   .arg(DateOnly(*row.progression), WeekDay(*row.progression)));
+            description.append(
+                QCoreApplication::translate("vestrel::TableExport", "Дата прогрессии: %1 %2")
+                    .arg(DateOnly(*row.progression), WeekDay(*row.progression)));
         if (!name.isEmpty())
             description.append(name);
         AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
@@ -231,15 +259,19 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
 }
 
 QByteArray ExportCsv(const ResultTable& table) {
-    const QStringList header{
-        QStringLiteral("Дата"),           QStringLiteral("День недели"),
-        QStringLiteral("Местное время"),  QStringLiteral("Всемирное время (UTC)"),
-        QStringLiteral("Лунный день"),    QStringLiteral("Долгота Луны (градусы)"),
-        QStringLiteral("Луна"),           QStringLiteral("Знак"),
-        QStringLiteral("Дата прогрессии")};
+    static const char* const header[] = {
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Дата"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "День недели"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Местное время"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Всемирное время (UTC)"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Лунный день"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Долгота Луны (градусы)"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Луна"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Знак"),
+        QT_TRANSLATE_NOOP("vestrel::TableExport", "Дата прогрессии")};
     QStringList quoted;
-    for (const QString& title : header)
-        quoted.append(CsvField(title));
+    for (const char* title : header)
+        quoted.append(CsvField(Words(title)));
     QString out = quoted.join(u',') + QStringLiteral("\r\n");
     for (const TableRow& row : table.rows) {
         QStringList fields{DateOnly(row.date), WeekDay(row.date), LocalTime(row),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace vestrel {
 
 namespace {
@@ -30,8 +32,20 @@ std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage) {
         at += perPage;
     } while (at < body.size());
     for (std::size_t i = 0; i < pages.size(); ++i)
-        pages[i].footer = QStringLiteral("Страница %1 из %2").arg(i + 1).arg(pages.size());
+        pages[i].footer = QCoreApplication::translate("vestrel::TablePages", "Страница %1 из %2")
+                              .arg(i + 1)
+                              .arg(pages.size());
     return pages;
+}
+
+QString PrintDocumentName(const QString& name) {
+    if (name.isEmpty())
+        return QCoreApplication::translate("vestrel::TablePages", "Лунные дни");
+    QString safe = name;
+    for (QChar& c : safe)
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))
+            c = u'_';
+    return QCoreApplication::translate("vestrel::TablePages", "Лунные дни — %1").arg(safe);
 }
 
 }  // namespace vestrel

@@ -12,7 +12,7 @@ namespace vestrel {
 
 struct TablePage {
     QStringList lines;  // heading first
-    QString footer;     // "Страница 2 из 5"
+    QString footer;     // "Страница 2 из 5", in the interface's language
 };
 
 // The shown text's lines; line ends CR LF or LF. A page takes linesPerPage
@@ -20,5 +20,10 @@ struct TablePage {
 std::vector<TablePage> PaginateTable(const QString& text, int linesPerPage);
 
 QStringList TextLines(const QString& text);
+
+// The printed document's name, which print dialogs offer as the file's:
+// "Лунные дни — Пример", in the interface's language, with nothing that a
+// file name on Windows cannot hold (such characters of the name become "_").
+QString PrintDocumentName(const QString& name);
 
 }  // namespace vestrel

@@ -7,8 +7,10 @@
 namespace vestrel {
 
 enum class MessageIcon { None, Error, Warning, Information, Question };
-enum class MessageButtons { Ok, YesNoCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+// SaveDiscardCancel: "Сохранить", "Не сохранять", "Отмена", answered by
+// Save, Discard or Cancel.
+enum class MessageButtons { Ok, YesNoCancel, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Save, Discard };
 
 // One box as it was asked for: what the test seams record.
 struct ShownMessage {

@@ -1,0 +1,54 @@
+// The Sun and the Moon as the eclipses need them: geocentric apparent
+// places of date (sky/: ELP 2000-82B, VSOP87, IAU 1980 nutation, aberration
+// and light time) as vectors in km on the true equator and equinox of date,
+// z towards the north pole, with the apparent sidereal time, all at one
+// Julian day UT (TT through Delta-T). The Moon's size for the eclipses
+// lives here (the Sun's and the Earth's in altitude_search.h), their
+// searches' caps in search_caps.h.
+// Accuracy: the positions' (sky/ and the README's "The sky rule": the Moon
+// within 0.5" median, 2.9" worst of python3-ephem's, 1800-2100).
+#pragma once
+
+#include <cstdint>
+
+namespace mirzel::events {
+
+// The Moon's radius for eclipse contacts: k = 0.2725076 of the Earth's
+// equatorial radius, the Five Millennium Canons' (Espenak & Meeus 2006, 2009),
+// 1738.09 km: the mean limb with its mountains, where altitude_search.h's 1737.4 km
+// is the mean sphere.
+inline constexpr double EclipseMoonRatio = 0.2725076;
+
+// A contact lies within this of its eclipse's greatest phase: the longest
+// lunar penumbral phase lasts 6 hours, a local solar eclipse 4.
+inline constexpr double ContactReachDays = 0.3;
+
+struct Vector3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+inline Vector3 operator-(const Vector3& a, const Vector3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector3 operator+(const Vector3& a, const Vector3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector3 operator*(double k, const Vector3& a) {
+    return {k * a.x, k * a.y, k * a.z};
+}
+double Dot(const Vector3& a, const Vector3& b);
+double Length(const Vector3& a);
+// The angle between two directions, radians; exact for small angles too.
+double AngleBetween(const Vector3& a, const Vector3& b);
+
+struct SunAndMoon {
+    Vector3 moon;  // km, geocentric, true equator of date
+    Vector3 sun;
+    double siderealTime = 0.0;  // apparent, Greenwich, radians
+};
+
+SunAndMoon SunAndMoonAt(double julianDayUt);
+
+}  // namespace mirzel::events
