@@ -6,6 +6,7 @@
 
 #include "ephemeris/ascendant.h"
 #include "ephemeris/time_arguments.h"
+#include "sky/turn.h"
 #include "units/units.h"
 
 namespace mirzel {
@@ -100,17 +101,8 @@ constexpr double StepLeastRadians = StepSiderealLeast * RadiansPerTimeSecond;
 constexpr double StepMostRadians = StepSiderealMost * RadiansPerTimeSecond;
 constexpr std::uint16_t MaxProvenSteps = 48;  // four days, where the Moon cannot rise
 
-struct Turned {
-    double c;
-    double s;
-};
-
-Turned Turn(const Turned& a, const Turned& by) {
-    return {a.c * by.c - a.s * by.s, a.s * by.c + a.c * by.s};
-}
-
-const Turned StepLeastTurn{std::cos(StepLeastRadians), std::sin(StepLeastRadians)};
-const Turned StepMostTurn{std::cos(StepMostRadians), std::sin(StepMostRadians)};
+const sky::Turn StepLeastTurn{std::cos(StepLeastRadians), std::sin(StepLeastRadians)};
+const sky::Turn StepMostTurn{std::cos(StepMostRadians), std::sin(StepMostRadians)};
 
 constexpr double MoonStepMost =
     (MoonMeanLongitude.perCentury * 3600.0 + MoonTermsLeftRate(0).perT) * RiseStep /
@@ -150,14 +142,14 @@ std::uint16_t ProvenSteps(const AscendantSearch& search, bool risen) {
     // sines of both ends turned on by rotation, and the range of sin RAMC
     // between them (an end's sine, or 1 or -1 where the cosine changes sign).
     const double ramc = search.chart.time.ramc;
-    Turned early{std::cos(ramc), std::sin(ramc)};
-    Turned late = early;
+    sky::Turn early{std::cos(ramc), std::sin(ramc)};
+    sky::Turn late = early;
     double used = 0.0;
     std::uint16_t steps = 0;
     while (steps < MaxProvenSteps) {
-        const Turned from = early;
-        early = Turn(early, StepLeastTurn);
-        late = Turn(late, StepMostTurn);
+        const sky::Turn from = early;
+        early = sky::Times(early, StepLeastTurn);
+        late = sky::Times(late, StepMostTurn);
         double low = std::fmin(from.s, late.s);
         double high = std::fmax(from.s, late.s);
         if (from.c > 0.0 && late.c <= 0.0) {
