@@ -16,6 +16,7 @@
 
 #include "almanac/event_times.h"
 #include "almanac/events_file.h"
+#include "calendar/calendar.h"
 #include "fuzz_check.h"
 #include "model/table/sky_event_rows.h"
 
@@ -34,7 +35,7 @@ double JulianDay(qint64 universalSeconds) {
 
 qint64 ReaderSeconds(double julianDayUt) {
     return mirzel::almanac::UtcSeconds(julianDayUt) +
-           qint64(mirzel::almanac::EpochDayNumber) * 86400;
+           qint64(mirzel::EpochDayNumber) * 86400;
 }
 
 class Steering {

@@ -14,7 +14,7 @@ PACKAGES="
 g++ clang libclang-rt-14-dev make cmake ninja-build ccache
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev libxkbcommon-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-libtimezonemap-data iso-codes unicode-cldr-core tzdata
+libtimezonemap-data iso-codes unicode-cldr-core tzdata libgweather-4-common
 pkgconf libical-dev poppler-utils
 fonts-dejavu-core fonts-liberation2
 dpkg-dev lintian file desktop-file-utils shared-mime-info appstream

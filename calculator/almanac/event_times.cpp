@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "calendar/calendar.h"
+#include "calendar/julian_day.h"
+#include "units/units.h"
 
 namespace mirzel::almanac {
 
@@ -44,7 +46,7 @@ std::string TimeOfDay(std::int64_t secondOfDay) {
 }  // namespace
 
 std::int64_t UtcSeconds(double julianDayUt) {
-    return std::llround((julianDayUt - EpochJulianDay) * static_cast<double>(DaySeconds));
+    return std::llround((julianDayUt - EpochJulianDay) * SecondsPerDay);
 }
 
 // The civil-from-days reckoning over 400-year eras, counted from 1 March of

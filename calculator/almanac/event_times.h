@@ -10,10 +10,6 @@
 
 namespace mirzel::almanac {
 
-inline constexpr double EpochJulianDay = 2415019.5;     // 0h UT, 31 December 1899
-inline constexpr std::int32_t EpochDayNumber = 2415020;  // that civil day
-inline constexpr std::int64_t DaySeconds = 86400;
-
 // Whole seconds since 0h UT of 31 December 1899, rounded to the nearest.
 std::int64_t UtcSeconds(double julianDayUt);
 

@@ -6,6 +6,8 @@
 // Beside it the events of the Moon's month over the sky run's span (phases,
 // the Moon's and the Sun's rises and sets with twilight, perigee and apogee,
 // the eclipses), against the sky rule's table time of the same run.
+// Beside it the Moon's ingresses and periods without course over the same
+// span under each rule, so that they compare with SkyRun.
 // Beside it, the floor: the same numbers of Moon, Sun and Ascendant
 // computations on fresh chart moments and nothing else, so that Run / Floor
 // is the run's overhead.
@@ -26,6 +28,7 @@
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
+#include "events/void_of_course.h"
 #include "testing/sample_run.h"
 
 namespace mirzel {
@@ -146,6 +149,23 @@ BENCHMARK(OneProducer<events::AddMoonRiseSetEvents>)->Unit(benchmark::kMilliseco
 BENCHMARK(OneProducer<events::AddSunEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddApsisEvents>)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneProducer<events::AddEclipseEvents>)->Unit(benchmark::kMillisecond);
+
+// The Moon's ingresses and periods without course over the same span, under
+// each rule.
+void SignEvents(benchmark::State& state) {
+    const events::EventSpan span = SkySpan(HeavyRun(false, ResultPath()));
+    const events::VoidRule rule =
+        state.range(0) != 0 ? events::VoidRule::Modern : events::VoidRule::Traditional;
+    std::vector<events::SkyEvent> found;
+    for (auto _ : state) {
+        found.clear();
+        if (!events::AddSignEvents(span, rule, found).converged) {
+            state.SkipWithError("a search reached its cap");
+        }
+    }
+    state.counters["events"] = static_cast<double>(found.size());
+}
+BENCHMARK(SignEvents)->ArgNames({"modern"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Fresh moments 2 hours apart from the run's start, each asked for the Moon
 // and, as often as the run asked, for the Ascendant and the Sun.

@@ -41,6 +41,12 @@ inline constexpr double ApsisToleranceDays = 1.0 / 86400.0;
 // 6), until a step moves less than EclipseToleranceDays.
 inline constexpr std::uint8_t EclipseStepCap = 40;
 inline constexpr double EclipseToleranceDays = 1e-7;  // 0.009 s
+// Longitude crossings (sign ingresses, aspects): the Illinois method on the
+// tracks to a millisecond (8 to 12 steps), then Newton steps on the precise
+// Moon to the same (1 or 2).
+inline constexpr std::uint8_t LongitudeStepCap = 60;
+inline constexpr std::uint8_t LongitudePolishCap = 4;
+inline constexpr double LongitudeToleranceDays = 1e-3 / 86400.0;
 
 // The caps a search obeys; tests pass smaller ones to drive each.
 struct SearchCaps {
@@ -50,6 +56,8 @@ struct SearchCaps {
     std::uint32_t crossingSplits = CrossingSplitCap;
     std::uint8_t apsisSteps = ApsisStepCap;
     std::uint8_t eclipseSteps = EclipseStepCap;
+    std::uint8_t longitudeSteps = LongitudeStepCap;
+    std::uint8_t longitudePolishSteps = LongitudePolishCap;
 };
 
 enum class SearchOutcome : std::uint8_t {

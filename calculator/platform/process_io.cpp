@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,23 @@ constexpr int FatalStatus = 255;
 // far from the driver that owns the result file.
 std::FILE* volatile keptStream = nullptr;
 
+// The console's bytes wait in standard output's buffer: one write() a
+// table line costs a pipe reader a wake-up each. A write flushes them once
+// FlushInterval has passed since the last flush (the first write at once),
+// so the front end's day count moves; every end of the program flushes.
+// 4 KiB, a pipe's page: a 120-month table is then about 20 writes instead
+// of 3,600, and what is shown never lags far behind the search.
+constexpr auto FlushInterval = std::chrono::milliseconds(50);
+constexpr std::size_t ConsoleBufferBytes = 4096;
+std::chrono::steady_clock::time_point lastConsoleFlush{};
+
+// The stops' flush: the result file and the console.
 void FlushKept() {
     std::FILE* const stream = keptStream;
     if (stream != nullptr) {
         std::fflush(stream);
     }
+    std::fflush(stdout);
 }
 
 #if defined(_WIN32)
@@ -74,10 +87,11 @@ void ShowAndWaitOnTerminal(const std::string& text) {
     (void)_getch();
 }
 #else
-// While the kept stream is written or closed (inKeptCall), Ctrl+C only marks
-// the stop, which that call makes when it is done: the handler itself then
-// meets a buffer of whole lines and no stdio call on it under way. Flags,
-// not a blocked signal, so that a line costs no system call.
+// While the kept stream or the console is written or the kept stream
+// closed (inKeptCall), Ctrl+C only marks the stop, which that call makes
+// when it is done: the handler itself then meets buffers of whole texts and
+// no stdio call on them under way. Flags, not a blocked signal, so that a
+// line costs no system call.
 volatile std::sig_atomic_t inKeptCall = 0;
 volatile std::sig_atomic_t stopPending = 0;
 
@@ -164,6 +178,9 @@ void ShowAndWaitOnTerminal(const std::string& text) {
 }  // namespace
 
 void ConsoleInit() {
+    // Its own buffer: given none, the C library keeps its default size.
+    static char consoleBuffer[ConsoleBufferBytes];
+    std::setvbuf(stdout, consoleBuffer, _IOFBF, sizeof consoleBuffer);
 #if defined(_WIN32)
     // Both streams: the texts carry their own CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
@@ -178,16 +195,23 @@ void ConsoleInit() {
 }
 
 void ConsoleWrite(std::string_view text) {
+#if !defined(_WIN32)
+    const KeptCall call;
+#endif
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastConsoleFlush >= FlushInterval) {
+        std::fflush(stdout);
+        lastConsoleFlush = now;
+    }
 }
 
 void FatalError(std::string_view message) {
-    std::fflush(stdout);
     FlushKept();
     ShowAndWaitOnTerminal("\r\n" + std::string(message) + "\r\n");
     // The code place is fixed: there is only one way into the fatal stop.
     ConsoleWrite("Runtime error 255 at 0001:0000.\r\n");
+    std::fflush(stdout);
     std::_Exit(FatalStatus);
 }
 

@@ -12,7 +12,9 @@ namespace mirzel {
 // ending the program at once with status 255. Call once at start.
 void ConsoleInit();
 
-// Writes bytes to standard output and flushes them.
+// Writes bytes to standard output, buffered: they are flushed by the first
+// write 50 ms or more after the last flush (the first write at once), by
+// the program's end, the fatal stop and Ctrl+C.
 void ConsoleWrite(std::string_view text);
 
 // The fatal stop: when standard input is a terminal the message goes straight

@@ -3,9 +3,9 @@
 tables of a published source.
 
 The full tables of the lunar theory ELP 2000-82B, of the planetary theory
-VSOP87 (the Earth), of the IAU 1980 nutation and of the observed Delta-T are
-taken from Debian's source package of libnova (data only; none of its code is
-used):
+VSOP87 (the Earth and the planets Mercury to Neptune), of Meeus's series for
+Pluto, of the IAU 1980 nutation and of the observed Delta-T are taken from
+Debian's source package of libnova (data only; none of its code is used):
 
     echo 'deb-src http://deb.debian.org/debian bookworm main' \\
         > /etc/apt/sources.list.d/debian-src.list && apt-get update
@@ -45,6 +45,21 @@ ELP_CENTURIES = 2.0
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
 VSOP_KEEP = {'L': 1e-7, 'B': 1e-7, 'R': 1e-7}
 VSOP_MILLENNIA = 0.3
+# The planets: a term moves the geocentric direction by at most its
+# amplitude times the leverage below, r / Delta for L and B, 1 / Delta for R
+# (au, at the planet's least distance from the Earth); it is kept when that,
+# times (0.3 millennia)^n, reaches PLANET_KEEP radians (0.02"). The terms left
+# out then add up to 0.15-0.3" in root sum square per planet.
+PLANET_KEEP = 1e-7
+PLANET_LEVERAGE = {  # planet: (r / Delta_min, 1 / Delta_min)
+    'mercury': (0.47 / 0.55, 1 / 0.55),
+    'venus': (0.72 / 0.26, 1 / 0.26),
+    'mars': (1.38 / 0.37, 1 / 0.37),
+    'jupiter': (5.0 / 3.9, 1 / 3.9),
+    'saturn': (9.0 / 8.0, 1 / 8.0),
+    'uranus': (18.3 / 17.3, 1 / 17.3),
+    'neptune': (30.0 / 29.0, 1 / 29.0),
+}
 # IAU 1980 nutation, units of 0.0001": the terms of at least 0.001" in dpsi
 # or deps; the 28 left out add up to 0.014" at most.
 NUTATION_KEEP = 10.0
@@ -319,6 +334,111 @@ struct Term {
     write(output, 'vsop_earth_terms.h', ''.join(lines))
 
 
+# --- VSOP87 planets -------------------------------------------------------------
+
+
+def write_vsop_planets(folder, output):
+    lines = [HEADER_TOP.format(source='src/mercury.c ... src/neptune.c'), """\
+// VSOP87 (P. Bretagnon, G. Francou, 1988), version B: the heliocentric
+// ecliptic longitude L, latitude B (radians) and distance R (au) of Mercury
+// to Neptune, mean ecliptic and equinox J2000, as sums over powers n of tau
+// (Julian millennia since J2000) of A cos(B + C tau). A term is kept when its
+// amplitude times its largest effect on the geocentric direction (r / Delta
+// for L and B, 1 / Delta for R, at the least distance Delta) times 0.3^n
+// reaches 1e-07 radians; sorted largest first.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "sky/generated/vsop_earth_terms.h"
+
+namespace mirzel::sky::vsop {
+
+// One coordinate: its series for tau^0 to tau^5.
+using PowerSeries = std::array<std::span<const Term>, 6>;
+
+struct PlanetSeries {
+    PowerSeries l;
+    PowerSeries b;
+    PowerSeries r;
+};
+"""]
+    names = {'L': 'longitude_l', 'B': 'latitude_b', 'R': 'radius_r'}
+    for planet, (angular, radial) in PLANET_LEVERAGE.items():
+        path = os.path.join(folder, 'src', planet + '.c')
+        text = read(path)
+        title = planet.capitalize()
+        lines.append(f'\n// --- {title} ---\n')
+        for coordinate in 'LBR':
+            leverage = radial if coordinate == 'R' else angular
+            for power in range(6):
+                name = f'{planet}_{names[coordinate]}{power}'
+                if re.search(re.escape(name) + r'\s*\[', text) is None:
+                    rows = []
+                else:
+                    rows = array_rows(text, name, 3, path)
+                threshold = PLANET_KEEP / leverage
+                keep = [r for r in rows if kept(r[0], power, threshold, VSOP_MILLENNIA)]
+                dropped = sum(abs(float(r[0])) * VSOP_MILLENNIA ** power for r in rows
+                              if not kept(r[0], power, threshold, VSOP_MILLENNIA))
+                keep.sort(key=lambda r: -abs(float(r[0])))
+                array = f'{title}{coordinate}{power}'
+                lines.append(comment(f'{coordinate}{power}: {len(keep)} of {len(rows)} terms, '
+                                     f'|A| * {VSOP_MILLENNIA:g}^{power} >= {threshold:.3g}; '
+                                     f'the left out add up to {dropped:.3g} at most.'))
+                if not keep:
+                    lines.append(f'inline constexpr std::array<Term, 0> {array}{{}};\n')
+                    continue
+                lines.append(f'inline constexpr std::array<Term, {len(keep)}> {array}{{{{\n')
+                for a, b, c in keep:
+                    lines.append(f'    {{{number(a)}, {number(b)}, {number(c)}}},\n')
+                lines.append('}};\n')
+        series = ', '.join('{' + ', '.join(f'{title}{c}{n}' for n in range(6)) + '}'
+                           for c in 'LBR')
+        lines.append(f'inline constexpr PlanetSeries {title}{{{series}}};\n')
+    lines.append('\n}  // namespace mirzel::sky::vsop\n')
+    write(output, 'vsop_planet_terms.h', ''.join(lines))
+
+
+# --- Pluto ----------------------------------------------------------------------
+
+
+def write_pluto(folder, output):
+    path = os.path.join(folder, 'src', 'pluto.c')
+    text = read(path)
+    arguments = array_rows(text, 'argument', 3, path)
+    tables = [array_rows(text, name, 2, path) for name in ('longitude', 'latitude', 'radius')]
+    if any(len(t) != len(arguments) for t in tables):
+        fail(f'{path}: the tables of Pluto differ in length')
+    lines = [HEADER_TOP.format(source='src/pluto.c'), f"""\
+// Pluto's heliocentric position, mean ecliptic and equinox J2000, from the
+// {len(arguments)} periodic terms of Meeus (Astronomical Algorithms, 2nd ed., table 37.A,
+// after Chapront and Francou's fit to DE200), valid 1885-2099: multiples of
+// the mean longitudes of Jupiter, Saturn and Pluto, then A sin + B cos of
+// their sum, in units of 1e-6 degree (longitude, latitude) and 1e-7 au
+// (distance).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mirzel::sky::pluto {{
+
+struct Term {{
+    std::int8_t j, s, p;
+    double lonA, lonB, latA, latB, radA, radB;
+}};
+
+inline constexpr std::array<Term, {len(arguments)}> Terms{{{{
+"""]
+    for argument, lon, lat, rad in zip(arguments, *tables):
+        values = ', '.join(number(x) for x in lon + lat + rad)
+        lines.append(f'    {{{", ".join(integer(x) for x in argument)}, {values}}},\n')
+    lines.append('}};\n\n}  // namespace mirzel::sky::pluto\n')
+    write(output, 'pluto_terms.h', ''.join(lines))
+
+
 # --- IAU 1980 nutation ---------------------------------------------------------
 
 
@@ -573,6 +693,8 @@ def main():
     if args.source is not None:
         write_elp(args.source, args.output)
         write_vsop(args.source, args.output)
+        write_vsop_planets(args.source, args.output)
+        write_pluto(args.source, args.output)
         write_nutation(args.source, args.output)
         write_delta_t(args.source, args.output)
     if args.eop is not None:

@@ -28,4 +28,14 @@ EclipticDirection PrecessFromJ2000(const EclipticDirection& j2000, double t) {
     return {NormalizeRadians(p + pi - std::atan2(a, b)), std::asin(c)};
 }
 
+EclipticDirection VsopToFk5(const EclipticDirection& ofDate, double t) {
+    const double ll = ofDate.longitude + t * (-1.397 - 0.00031 * t) * RadiansPerDegree;
+    const double cosLl = std::cos(ll);
+    const double sinLl = std::sin(ll);
+    const double dLon = -0.09033 + 0.03916 * (cosLl + sinLl) * std::tan(ofDate.latitude);
+    const double dLat = 0.03916 * (cosLl - sinLl);
+    return {NormalizeRadians(ofDate.longitude + dLon * RadiansPerArcSecond),
+            ofDate.latitude + dLat * RadiansPerArcSecond};
+}
+
 }  // namespace mirzel::sky

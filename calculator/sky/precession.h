@@ -4,7 +4,8 @@
 // radians. Out: the same point of date, radians; the general precession in
 // longitude p_A alone, radians.
 // Method: the IAU 1976 precession (Lieske et al. 1977) in its ecliptic form,
-// the angles eta, Pi, p_A from J2000 (Meeus, Astronomical Algorithms, 21.5-21.7).
+// the angles eta, Pi, p_A from J2000 (Meeus, Astronomical Algorithms, 21.5-21.7);
+// VsopToFk5, the frame tie that follows it for VSOP87's bodies.
 // Accuracy: not measured alone; it is part of the Sun's 0.22" median and
 // 0.47" worst against python3-ephem over 1800-2100 (sun_vsop.h).
 #pragma once
@@ -23,5 +24,10 @@ struct EclipticDirection {
 };
 
 EclipticDirection PrecessFromJ2000(const EclipticDirection& j2000, double t);
+
+// From VSOP87's dynamical ecliptic and equinox of date to the FK5 system's:
+// -0.09033" in longitude and a small tilt (Meeus, Astronomical Algorithms,
+// 32.3). Longitude in [0, 2pi).
+EclipticDirection VsopToFk5(const EclipticDirection& ofDate, double t);
 
 }  // namespace mirzel::sky

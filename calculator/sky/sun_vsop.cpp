@@ -46,14 +46,8 @@ EclipticPosition GeometricSun(double julianDayTt) {
     // The Earth seen from the Sun, turned round; then from J2000 to date.
     const double t = tau * 10.0;
     const EclipticDirection sun = PrecessFromJ2000({l + Pi, -b}, t);
-    // VSOP87's dynamical frame to FK5 (Meeus, Astronomical Algorithms, 32.3).
-    const double ll = sun.longitude + t * (-1.397 - 0.00031 * t) * RadiansPerDegree;
-    const double cosLl = std::cos(ll);
-    const double sinLl = std::sin(ll);
-    const double dLon = -0.09033 + 0.03916 * (cosLl + sinLl) * std::tan(sun.latitude);
-    const double dLat = 0.03916 * (cosLl - sinLl);
-    return {NormalizeRadians(sun.longitude + dLon * RadiansPerArcSecond),
-            sun.latitude + dLat * RadiansPerArcSecond, r * KmPerAu};
+    const EclipticDirection fk5 = VsopToFk5(sun, t);
+    return {fk5.longitude, fk5.latitude, r * KmPerAu};
 }
 
 EclipticPosition ApparentSunWithNutation(double julianDayTt, const Nutation& nutation) {

@@ -145,11 +145,19 @@ Side SideOfWord(std::string_view word) {
 }
 
 // The one side the line's words name, None when none does, Conflict when
-// two differ.
+// two differ. A lone S or С glued to the third number ("55 45 10s") may
+// as well be the seconds' unit as south or north: such a line is refused
+// rather than read either way.
 Side SideOfLine(std::string_view text) {
     Side found = Side::None;
+    std::size_t numbers = 0;
     std::size_t i = 0;
     while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            numbers += i == 0 || !IsDigit(text[i - 1]) ? 1 : 0;
+            ++i;
+            continue;
+        }
         if (!IsLetter(text[i])) {
             ++i;
             continue;
@@ -158,7 +166,14 @@ Side SideOfLine(std::string_view text) {
         while (i < text.size() && IsLetter(text[i])) {
             ++i;
         }
-        const Side side = SideOfWord(text.substr(start, i - start));
+        const std::string_view word = text.substr(start, i - start);
+        const bool secondsUnit = numbers == 3 && start > 0 && IsDigit(text[start - 1]) &&
+                                 word.size() == 1 &&
+                                 (UpperLetter(word[0]) == 'S' || UpperLetter(word[0]) == '\xD1');
+        if (secondsUnit) {
+            return Side::Conflict;
+        }
+        const Side side = SideOfWord(word);
         if (side != Side::None) {
             found = found == Side::None || found == side ? side : Side::Conflict;
         }

@@ -317,6 +317,11 @@ TEST(FieldParseTest, ParseAngleReadsTheSideAndDegreesMinutesSeconds) {
         {"73 58 S", false, ParseCode::FirstNumber, 0, 0},
         {"73 58 \xfe", false, ParseCode::FirstNumber, 0, 0},  // "ю" in a longitude
         {"55 45 \xe2", true, ParseCode::FirstNumber, 0, 0},   // "в" in a latitude
+        // A letter glued to the seconds may be their unit: neither side is guessed.
+        {"55 45 10s", true, ParseCode::FirstNumber, 0, 0},
+        {"55d45m10s", true, ParseCode::FirstNumber, 0, 0},
+        {"37 37 10\xf1", false, ParseCode::FirstNumber, 0, 0},  // "с", the Russian unit
+        {"33 52 10 S", true, ParseCode::Accepted, -121930, 2},
         {"55 45 205", true, ParseCode::Accepted, 200700, 1},
         {"55", true, ParseCode::Accepted, 198000, 1},
         {"-180", false, ParseCode::Accepted, -648000, 1},

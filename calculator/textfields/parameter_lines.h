@@ -101,8 +101,9 @@ static_assert(RowsInFileOrder(), "rows are indexed by their id and numbered in f
 // be named by a word anywhere in the line, in any letter case: one letter
 // N S E W or Russian с ю в з, north south east west, or a Russian word
 // starting with сев, юж, юг, вост, зап ("ю.ш.", "зап. долготы"). A side
-// word of the other axis, two that differ, or a minus with N / E is
-// refused; other words are separators.
+// word of the other axis, two that differ, a minus with N / E, or a lone
+// S / С glued to the seconds ("10s": unit or side?) is refused; other
+// words are separators.
 
 // Line 4, TIME_ZONE: every offset the time-zone database holds, local mean
 // times included (Manila -15:56, Metlakatla +15:14), as whole hours

@@ -71,7 +71,7 @@ private slots:
         if (auto* button = qobject_cast<QToolButton*>(widget)) {
             QCOMPARE(button->text(), text);
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->icon().pixmap(button->iconSize()).size(), button->iconSize());
         }
         if (auto* label = qobject_cast<QLabel*>(widget))
             QCOMPARE(label->text(), text);

@@ -169,11 +169,11 @@ void TAboutBox::LayOutFrontendBox() {
 
 // The picture, "Ол райт!", the two lower links, the version and the data credit.
 void TAboutBox::LayOutLowerPart() {
+    // The picture's size; the picture itself comes when the box is first
+    // shown (showEvent): the box is made at start, and decoding is not free.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(AboutPicture());
-    Image1->adjustSize();
-    Image1->move(48, 200);
+    Image1->setGeometry(48, 200, 154, 127);
 
     ButtonOK = new QPushButton(tr("Ол райт!"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -227,6 +227,12 @@ void TAboutBox::UseFusionStyle() {
         for (QWidget* child : findChildren<QWidget*>())
             child->setStyle(style);
     }
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(AboutPicture());
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::ButtonOKClick() {

@@ -66,6 +66,9 @@ public slots:
     // Label6Click .. Label12Click: one handler, the label knows its address.
     void LinkLabelClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     LinkLabel* MakeLink(QWidget* owner, const char* name, const QString& text, int left, int top);
     void LayOutCalculatorBox();

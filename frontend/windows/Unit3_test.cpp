@@ -128,6 +128,7 @@ private slots:
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("CC BY 4.0")));
         QVERIFY(box->LabelPlaces->text().contains(QStringLiteral("iso-codes, LGPL-2.1+")));
         QVERIFY(box->LabelPlaces->toolTip().contains(QStringLiteral("Unicode CLDR")));
+        QVERIFY(box->LabelPlaces->toolTip().contains(QStringLiteral("libgweather")));
         const QRect credit = box->LabelPlaces->geometry();
         for (QWidget* other :
              {static_cast<QWidget*>(box->GroupBox1), static_cast<QWidget*>(box->GroupBox2),

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 #include "Unit2.h"
@@ -70,10 +71,39 @@ InterfaceLanguage ShownInterfaceLanguage() {
                : InterfaceLanguage::Russian;
 }
 
+namespace {
+
+// Watches the application's events until a window is painted.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> work)
+        : QObject(qApp), work_(std::move(work)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, std::move(work_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void AfterFirstPaint(std::function<void()> work) {
+    qApp->installEventFilter(new FirstPaintWatch(std::move(work)));
+}
+
 bool SetUpApplication(QApplication& app, InterfaceLanguage language) {
     app.setProperty(InterfaceLanguageProperty, static_cast<int>(language));
     QApplication::setApplicationName(QStringLiteral("Vestrel"));
-    QApplication::setWindowIcon(VestrelIcon());
+    AfterFirstPaint([] { QApplication::setWindowIcon(VestrelIcon()); });
     // The windows name the fonts of their first platform; these are the
     // metric-compatible families where those are missing.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -34,7 +34,12 @@ void ShowUncaughtException(const std::exception_ptr& error);
 // escapes them is shown, and the program then ends with exit code 0.
 int RunStartSteps(const std::function<int()>& steps);
 
-// The title, the icon, the fonts named by the windows mapped onto what the
+// Runs work once, on the turn of the event loop after the first paint of a
+// window: what the start need not wait for.
+void AfterFirstPaint(std::function<void()> work);
+
+// The title, the icon (set after the first paint: its eight pictures are a
+// tenth of the start), the fonts named by the windows mapped onto what the
 // system has, and the interface language of the system's locale: English
 // texts for an English system, else the Russian source texts with Qt's own
 // Russian texts for standard buttons and dialogs. Gives false when the

@@ -38,7 +38,10 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Vestrel"));
         QVERIFY(SetUpApplication(*qApp, InterfaceLanguage::Russian));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-        QVERIFY(!QApplication::windowIcon().isNull());
+        // The icon comes once a window has been painted.
+        QWidget window;
+        window.show();
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
 
         QFont sans(QStringLiteral("MS Sans Serif"));
         sans.setPixelSize(11);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "application.h"
+#include "model/place/place_index.h"
 #include "model/system/os_services.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
         const QString project = vestrel::StartProjectArgument(app.arguments().mid(1), startFolder);
 
         vestrel::VestrelWindows windows = vestrel::CreateWindows();
+        // The city search's index, read while the user looks at the window,
+        // so that the first key into "Город" finds it ready.
+        vestrel::AfterFirstPaint([] { vestrel::PlaceIndex::ReadBuiltinAhead(); });
         windows.form1->show();
         if (!project.isEmpty())
             QTimer::singleShot(0, windows.form1.get(),

@@ -231,11 +231,12 @@ private slots:
         QCOMPARE(form.LabelZoneNote->text(), QString());
     }
 
+    // Kolkata under CLDR's name, which it keys by the older zone id Asia/Calcutta.
     void birthInKolkataRunsWithItsHalfHourZone() {
         TForm1& form = *windows.form1;
         typeBirth(QStringLiteral("15 07 1950"), QStringLiteral("10 00"));
         chooseCity(QStringLiteral("Kolk"));
-        QCOMPARE(form.EditCity->text(), QStringLiteral("Колката"));
+        QCOMPARE(form.EditCity->text(), QStringLiteral("Калькутта"));
         QCOMPARE(form.EditTimezone->text(), QStringLiteral("5:30"));
         form.CheckBoxProgressii->setChecked(false);  // the heading form with ", Time_zone = "
 
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(birthMarked);
         const QStringList lines = memo.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 4, qPrintable(memo));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("           Колката,   22°3")),
+        QVERIFY2(lines[1].startsWith(QStringLiteral("           Калькутта,   22°3")),
                  qPrintable(lines[1]));
         QVERIFY2(lines[1].endsWith(QStringLiteral(", Time_zone = 5:30")), qPrintable(lines[1]));
         QVERIFY(lines[3].contains(QStringLiteral("1950")));

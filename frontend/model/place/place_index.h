@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,14 +29,35 @@ struct PlaceArea {
     QString iso;  // a region's ISO 3166-2 code; empty where GeoNames' own name stands
 };
 
+// The names of all places, end to end in UTF-8: one buffer for the names as
+// written and one for their folded forms, each name found by where it
+// starts (the next name's start ends it). A list of strings per place
+// would cost several times the letters. UTF-8 keeps a prefix a prefix, so
+// the folded forms are compared as bytes.
+struct PlaceNameTable {
+    QByteArray text;
+    QByteArray folded;
+    std::vector<quint32> textStarts{0};
+    std::vector<quint32> foldedStarts{0};
+};
+
 struct PlaceRecord {
-    QStringList names;           // GeoNames' own name first
-    QStringList folded;          // FoldPlaceName of each name
-    qsizetype russianName = -1;  // index of the Russian name in names; -1 for none
-    QByteArray countryCode;      // ISO 3166-1, "RU"
+    // The names, GeoNames' own name first.
+    qsizetype NameCount() const { return nameCount; }
+    QString Name(qsizetype i) const { return QString::fromUtf8(NameUtf8(i)); }
+    QByteArrayView NameUtf8(qsizetype i) const;
+    QByteArrayView Folded(qsizetype i) const;  // FoldPlaceName of the name, UTF-8
+
+    const PlaceNameTable* names = nullptr;
+    quint32 firstName = 0;         // index of the first name in names' starts
+    quint16 nameCount = 0;
+    qint16 russianName = -1;       // index of the Russian name; -1 for none
+    qint16 englishName = -1;       // index of the current English name; -1: GeoNames' own
+    qint16 geoNamesOwn = 1;        // names [0, geoNamesOwn): GeoNames' main and ASCII names
+    QByteArrayView countryCode;    // ISO 3166-1, "RU"
     const PlaceArea* country = nullptr;
     const PlaceArea* region = nullptr;  // none where GeoNames gives none
-    QByteArray zoneId;                  // IANA zone id, "Europe/Moscow"
+    QByteArrayView zoneId;              // IANA zone id, "Europe/Moscow"
     double latitude = 0;                // degrees, north positive
     double longitude = 0;               // degrees, east positive
     qint64 population = 0;
@@ -47,7 +71,7 @@ struct PlaceMatch {
 class PlaceIndex {
 public:
     PlaceIndex() = default;
-    // The records point into the index's own area tables.
+    // The records point into the index's own area and name tables.
     PlaceIndex(const PlaceIndex&) = delete;
     PlaceIndex& operator=(const PlaceIndex&) = delete;
     PlaceIndex(PlaceIndex&&) = default;
@@ -57,13 +81,17 @@ public:
     // lines, then one place a line, most populous first. Lines that do not
     // parse are skipped.
     static PlaceIndex FromText(const QByteArray& utf8);
-    // The index compiled into the program, read on first use.
+    // The index compiled into the program, read on first use: by the first
+    // caller, the others waiting for it. ReadBuiltinAhead reads it on a
+    // thread of its own, so that the first search finds it ready.
     static const PlaceIndex& Builtin();
+    static void ReadBuiltinAhead();
 
-    // Places with a name that is the typed text first (of two as populous,
-    // the one whose own name it is), then those with a name that starts with
-    // it, then those with a later word of a name that does; each group most
-    // populous first; at most limit places.
+    // Places with a name that is the typed text first, then those with a
+    // name that starts with it, then those with a later word of a name that
+    // does; each group most populous first; at most limit places. Matches
+    // through a place's own names (IsOwnName) come first, those through
+    // aliases after them, each in that order.
     std::vector<PlaceMatch> Find(QStringView typed, std::size_t limit) const;
 
     std::size_t Size() const { return places_.size(); }
@@ -81,12 +109,20 @@ private:
 
     std::map<QByteArray, PlaceArea> countries_;
     std::map<QByteArray, PlaceArea> regions_;
+    std::unique_ptr<PlaceNameTable> names_ = std::make_unique<PlaceNameTable>();
+    std::set<QByteArray> codes_;  // the country codes and zone ids the records view
     std::vector<PlaceRecord> places_;
     std::unordered_map<char16_t, std::vector<NameStart>> starts_;  // by the folded first letter
 };
 
+// Whether names[i] is one of the place's own names: GeoNames' main and ASCII
+// names, its Russian and its English name; the others are aliases.
+bool IsOwnName(const PlaceRecord& place, qsizetype i);
+
 // The place's own name in the language: the Russian one where the place has
-// one, else GeoNames' name. An alias that matched never stands for it.
+// one, else GeoNames' name; under English the current English name where the
+// weather locations give one ("Kyiv"), else GeoNames' name. An alias that
+// matched never stands for it.
 QString PlaceName(const PlaceRecord& place, PlaceLanguage language);
 
 // What choosing the place writes into the city field: PlaceName with any
@@ -100,7 +136,9 @@ QString AngleFieldText(double degrees);
 
 // One line of the search's list: "Новосибирск — Новосибирская область,
 // Россия, 55°02′ с. ш., 82°56′ в. д."; a place found through another name
-// shows that name beside its own, "Лондон (London) — Англия, …". A region
+// shows that name beside its own, "Лондон (London) — Англия, …", where
+// that name is in Russian or Latin letters (an alias in Ukrainian or
+// Belarusian spelling finds the place but is not shown). A region
 // that reads as the place's name is left out ("Москва — Россия, …").
 // withSeconds gives the coordinates to the second.
 QString PlaceEntryText(const PlaceMatch& match, PlaceLanguage language, bool withSeconds = false);

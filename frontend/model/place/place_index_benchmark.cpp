@@ -1,5 +1,5 @@
-// The city search's costs: reading the compiled-in index once (at the first
-// key typed into the city field) and one search per key typed.
+// The city search's costs: reading the compiled-in index once (on a thread of
+// its own after the window is shown) and one search per key typed.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

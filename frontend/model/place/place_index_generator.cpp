@@ -1,17 +1,26 @@
 // Build-time tool: turns the GeoNames dump of places over 15,000 people
-// (cities15000.txt, with countryInfo.txt and admin1Codes.txt) and Debian's
-// iso-codes (ISO 3166-1 and 3166-2 with their Russian translations) into the
-// city search's index. Its lines, UTF-8:
+// (cities15000.txt, with countryInfo.txt and admin1Codes.txt), Debian's
+// iso-codes (ISO 3166-1 and 3166-2 with their Russian translations), CLDR's
+// Russian zone cities and its zone aliases, tzdata's links and the weather
+// locations of libgweather with their Russian catalogue into the city
+// search's index. Its lines, UTF-8:
 //   C TAB country code TAB Russian name TAB English name
 //   R TAB region key TAB ISO 3166-2 code or "" TAB Russian name TAB English name
 //   population TAB latitude TAB longitude TAB country code TAB zone id TAB
-//     region key TAB index of the Russian name or "" TAB names...
+//     region key TAB index of the Russian name or "" TAB index of the
+//     English name or "" TAB how many of the names are GeoNames' own TAB
+//     names...
 // Places most populous first. Only names written in Latin or Cyrillic letters
-// are kept, one of each folded form; GeoNames' own name comes first.
+// are kept, one of each folded form; GeoNames' own name comes first, then
+// its ASCII name where that folds differently, then the aliases.
 //   place_index_generator cities15000.txt countryInfo.txt admin1Codes.txt
 //     iso_3166-1.json iso_3166-1.mo iso_3166-2.json iso_3166-2.mo
-//     country_names.tsv admin1_subdivisions.tsv ru.xml places.tsv
+//     country_names.tsv admin1_subdivisions.tsv ru.xml timezone.xml
+//     tzdata.zi Locations.xml libgweather-4.0-locations.mo places.tsv
+//     [sources.tsv]
+// sources.tsv: each place's line after where its Russian name came from.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -36,6 +45,7 @@ namespace {
 struct Place {
     qint64 id = 0;
     qint64 population = 0;
+    const char* source = "";  // where its Russian name came from
     QByteArray line;
 };
 
@@ -98,7 +108,8 @@ std::vector<QList<QByteArray>> ReadTable(const QByteArray& text) {
 
 // A gettext catalogue: the original strings and their translations, read
 // straight from the .mo file (a header, then two tables of lengths and
-// offsets). Context and plural entries are not used by iso-codes' catalogues.
+// offsets). An entry with a context is keyed "context\x04original", as
+// gettext stores it; plural entries are left out.
 QHash<QString, QString> ReadCatalogue(const QByteArray& mo) {
     QHash<QString, QString> messages;
     const auto word = [&mo](qsizetype at, bool swapped) -> quint32 {
@@ -125,7 +136,7 @@ QHash<QString, QString> ReadCatalogue(const QByteArray& mo) {
     };
     for (quint32 i = 0; i < count; ++i) {
         const QString original = text(originals, i);
-        if (!original.isEmpty() && !original.contains(QChar(0)) && !original.contains(QChar(4)))
+        if (!original.isEmpty() && !original.contains(QChar(0)))
             messages.insert(original, text(translations, i));
     }
     return messages;
@@ -252,6 +263,125 @@ std::map<QByteArray, QString> ReadZoneCities(const QByteArray& xml) {
     return cities;
 }
 
+QString ZoneCityKey(const QByteArray& zoneId);
+
+// The zone ids that name one zone's city: CLDR keys its cities by the older
+// id ("Asia/Calcutta", "Asia/Saigon") and lists the newer ones beside it in
+// bcp47/timezone.xml (<type description="Kolkata, India" alias="Asia/Calcutta
+// Asia/Kolkata"/>). The list also holds the zones merged into it
+// ("Asia/Chongqing" under Shanghai): a later id counts as the same city's
+// only where its city is the one the description names. Zones renamed after that
+// table was made ("Europe/Kiev" as "Europe/Kyiv") are tzdata's links.
+// Each first id with the later ids of its city.
+std::map<QByteArray, std::vector<QByteArray>> ReadZoneAliases(const QByteArray& cldrXml) {
+    std::map<QByteArray, std::vector<QByteArray>> aliases;
+    QXmlStreamReader reader(cldrXml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != u"type")
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QList<QByteArray> ids = attributes.value(QLatin1String("alias")).toLatin1().split(' ');
+        // "Yangon (Rangoon), Burma" -> "yangon", "rangoon"
+        QString description = attributes.value(QLatin1String("description")).toString();
+        description = description.left(description.indexOf(u','));
+        QStringList cities;
+        for (const QString& part : description.split(u'(')) {
+            QString city = part;
+            city.remove(u')');
+            cities += FoldPlaceName(city.trimmed());
+        }
+        const auto sameCity = [&cities](const QByteArray& id) {
+            const QString city = ZoneCityKey(id);
+            return std::any_of(cities.begin(), cities.end(), [&city](const QString& named) {
+                return !city.isEmpty() && named.startsWith(city);
+            });
+        };
+        // The first id is the one CLDR keys the city by.
+        for (qsizetype i = 1; i < ids.size(); ++i) {
+            if (sameCity(ids[i]))
+                aliases[ids.front()].push_back(ids[i]);
+        }
+    }
+    return aliases;
+}
+
+// tzdata's links, old id -> current id. A link also joins zones that were
+// merged (Europe/Zaporozhye into Europe/Kyiv): only the caller can tell a
+// new name of one city from another city.
+std::vector<std::pair<QByteArray, QByteArray>> ReadZoneLinks(const QByteArray& tzdataZi) {
+    std::vector<std::pair<QByteArray, QByteArray>> links;
+    for (const QList<QByteArray>& row : ReadTable(tzdataZi)) {
+        const QList<QByteArray> words = row.front().split(' ');
+        if (words.size() == 3 && words[0] == "L")
+            links.emplace_back(words[2], words[1]);
+    }
+    return links;
+}
+
+// A city of the world's weather locations (libgweather's Locations.xml):
+// its English name, the catalogue's context of that name, its country and
+// its coordinates.
+struct WeatherCity {
+    QString name;
+    QString context;
+    QByteArray country;
+    double latitude = 0;
+    double longitude = 0;
+};
+
+std::vector<WeatherCity> ReadWeatherCities(const QByteArray& xml) {
+    std::vector<WeatherCity> cities;
+    QXmlStreamReader reader(xml);
+    QList<QString> open;  // the elements around the reader
+    QByteArray country;
+    WeatherCity city;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) {
+            if (reader.name() == u"city" && !city.name.isEmpty())
+                cities.push_back(city);
+            open.removeLast();
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QString parent = open.isEmpty() ? QString() : open.back();
+        const QString element = reader.name().toString();
+        open += element;
+        if (element == u"country") {
+            country.clear();
+        } else if (element == u"city") {
+            city = WeatherCity{};
+            city.country = country;
+        } else if (element == u"iso-code" && parent == u"country") {
+            country = reader.readElementText().toLatin1();
+            open.removeLast();
+        } else if ((element == u"_name" || element == u"name") && parent == u"city") {
+            city.context = reader.attributes().value(QLatin1String("msgctxt")).toString();
+            city.name = reader.readElementText();
+            open.removeLast();
+        } else if (element == u"coordinates" && parent == u"city") {
+            const QStringList degrees = reader.readElementText().split(u' ', Qt::SkipEmptyParts);
+            open.removeLast();
+            if (degrees.size() == 2) {
+                city.latitude = degrees[0].toDouble();
+                city.longitude = degrees[1].toDouble();
+            }
+        }
+    }
+    return cities;
+}
+
+// Kilometres between two points on a sphere of the Earth's mean radius.
+double DistanceKm(double latitude1, double longitude1, double latitude2, double longitude2) {
+    constexpr double radian = 3.14159265358979323846 / 180;
+    const double a = std::pow(std::sin((latitude2 - latitude1) * radian / 2), 2) +
+                     std::cos(latitude1 * radian) * std::cos(latitude2 * radian) *
+                         std::pow(std::sin((longitude2 - longitude1) * radian / 2), 2);
+    return 2 * 6371.0 * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
 // The Russian alphabet and how its letters are written in Latin ones, for
 // comparing a Cyrillic name with the place's Latin names.
 constexpr const char16_t* RussianLetters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
@@ -307,9 +437,9 @@ bool HasRussianSpelling(const QString& folded) {
     return letters;
 }
 
-// The place's Russian name among its names (index into names), or -1. The
-// cities that name a time zone take CLDR's Russian name when the place has
-// it. Otherwise the aliases carry no language, so the rule is a judgement:
+// The place's Russian name among its names (index into names), or -1. A
+// name given by a translated source (CLDR's zone cities, the weather
+// locations) stands when the place has it. Otherwise the aliases carry no language, so the rule is a judgement:
 // of the names in the Russian alphabet, the one whose romanisation is
 // nearest GeoNames' own name (as written and in ASCII), Russian letters (ы,
 // э, ё, ь, a hyphen) counting for it and Bulgarian "ьо", "ъ" against it; none that
@@ -317,9 +447,9 @@ bool HasRussianSpelling(const QString& folded) {
 // part two as near: GeoNames holds romanisations of every Cyrillic alias,
 // of other languages' too.
 qsizetype RussianName(const QStringList& names, const QString& ownName, const QString& asciiName,
-                      const QString& zoneCity) {
-    if (!zoneCity.isEmpty()) {
-        const QString key = FoldPlaceName(zoneCity);
+                      const QString& given) {
+    if (!given.isEmpty()) {
+        const QString key = FoldPlaceName(given);
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (FoldPlaceName(names[i]) == key)
                 return i;
@@ -375,15 +505,16 @@ QString ZoneCityKey(const QByteArray& zoneId) {
 
 int main(int argc, char** argv) {
     using namespace vestrel;
-    if (argc != 12) {
+    if (argc != 16 && argc != 17) {
         std::fprintf(stderr,
                      "usage: place_index_generator cities countryInfo admin1Codes "
                      "iso_3166-1.json iso_3166-1.mo iso_3166-2.json iso_3166-2.mo "
-                     "country_names.tsv admin1_subdivisions.tsv cldr-ru.xml output\n");
+                     "country_names.tsv admin1_subdivisions.tsv cldr-ru.xml cldr-timezone.xml "
+                     "tzdata.zi Locations.xml locations-ru.mo output [sources]\n");
         return 2;
     }
     std::vector<QByteArray> inputs;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= 14; ++i) {
         std::optional<QByteArray> text = ReadAll(argv[i]);
         if (!text)
             return 1;
@@ -393,21 +524,98 @@ int main(int argc, char** argv) {
         ReadCountries(inputs[3], inputs[4], inputs[7], inputs[1]);
     const std::optional<std::map<QByteArray, Area>> regions =
         ReadRegions(inputs[2], inputs[5], inputs[6], inputs[8]);
-    // By the zone's continent and its city's folded name, "Europe/istanbul".
-    std::map<QString, QString> zoneCities;
-    for (const auto& [zone, city] : ReadZoneCities(inputs[9]))
-        zoneCities[QString::fromLatin1(zone.left(zone.indexOf('/'))) + u'/' + ZoneCityKey(zone)] =
-            city;
     if (countries.empty() || !regions) {
         std::fprintf(stderr, "place_index_generator: cannot read the country and region names\n");
         return 1;
     }
-    // The zone cities: each zone's name goes to its most populous place of
-    // that name (the list is by population, so the first one seen).
-    std::set<QString> zonesNamed;
-    std::vector<Place> places;
-    std::set<QByteArray> countriesUsed;
-    std::set<QByteArray> regionsUsed;
+    // By the zone's continent and its city's folded name, "Europe/istanbul",
+    // under every id of the zone: GeoNames' Kolkata meets CLDR's
+    // "Asia/Calcutta" through "Asia/Kolkata". A zone's own id wins over
+    // another zone's alias.
+    const auto zoneKey = [](const QByteArray& zone) {
+        return QString::fromLatin1(zone.left(zone.indexOf('/'))) + u'/' + ZoneCityKey(zone);
+    };
+    const std::map<QByteArray, QString> cldrCities = ReadZoneCities(inputs[9]);
+    std::map<QString, QString> zoneCities;
+    for (const auto& [zone, city] : cldrCities)
+        zoneCities[zoneKey(zone)] = city;
+    const std::map<QByteArray, std::vector<QByteArray>> aliases = ReadZoneAliases(inputs[10]);
+    for (const auto& [zone, city] : cldrCities) {
+        if (const auto others = aliases.find(zone); others != aliases.end()) {
+            for (const QByteArray& other : others->second)
+                zoneCities.emplace(zoneKey(other), city);
+        }
+    }
+    // The cities' former names ("calcutta", "rangoon", "kiev"), which are
+    // no English name to show.
+    std::set<QString> formerNames;
+    for (const auto& [zone, others] : aliases) {
+        for (const QByteArray& other : others) {
+            if (ZoneCityKey(other) != ZoneCityKey(zone))
+                formerNames.insert(ZoneCityKey(zone));
+        }
+    }
+    // A link renames a zone's city when the two names are near ("Kiev",
+    // "Kyiv"); a merge joins another city's ("Zaporozhye" into Kyiv's).
+    for (const auto& [old, current] : ReadZoneLinks(inputs[11])) {
+        const auto city = zoneCities.find(zoneKey(old));
+        const QString oldCity = ZoneCityKey(old), newCity = ZoneCityKey(current);
+        if (oldCity == newCity ||
+            EditDistance(oldCity, newCity) * 2 > std::max(oldCity.size(), newCity.size()))
+            continue;
+        formerNames.insert(oldCity);
+        if (city != zoneCities.end())
+            zoneCities.emplace(zoneKey(current), city->second);
+    }
+    // The weather locations by country and folded English name; each goes
+    // to the most populous place that has its name within 10 km of it, 30 km
+    // for a city of half a million (the locations often stand at the
+    // airport: Montreal's 13 km, Buenos Aires' 27 km from GeoNames' point).
+    const auto maxKm = [](qint64 population) {
+        return population >= 500000 ? 30.0 : 10.0;
+    };
+    const std::vector<WeatherCity> weatherCities = ReadWeatherCities(inputs[12]);
+    const QHash<QString, QString> catalogue = ReadCatalogue(inputs[13]);
+    if (weatherCities.empty() || catalogue.isEmpty()) {
+        std::fprintf(stderr, "place_index_generator: cannot read the weather locations\n");
+        return 1;
+    }
+    std::map<QString, std::vector<std::size_t>> weatherByName;
+    // The catalogue gives a few Russian names to two cities (Hangzhou's to
+    // Zhengzhou too): such a name stands only where GeoNames knows it too.
+    std::vector<QString> weatherRussian(weatherCities.size());
+    std::map<QString, std::set<QString>> translatedFrom;
+    for (std::size_t i = 0; i < weatherCities.size(); ++i) {
+        const WeatherCity& city = weatherCities[i];
+        weatherByName[QString::fromLatin1(city.country) + u'/' + FoldPlaceName(city.name)]
+            .push_back(i);
+        const QString russian = catalogue.value(
+            city.context.isEmpty() ? city.name : city.context + QChar(4) + city.name);
+        if (!russian.isEmpty() && russian.front().isUpper() &&
+            HasRussianSpelling(russian.toLower())) {
+            weatherRussian[i] = russian;
+            translatedFrom[FoldPlaceName(russian)].insert(FoldPlaceName(city.name));
+        }
+    }
+    struct Candidate {
+        const QList<QByteArray>* fields = nullptr;
+        QStringList names;
+        QList<QString> keys;
+        qsizetype ownNames = 0;  // GeoNames' main and ASCII names, before the aliases
+        QString zoneCity;
+        std::optional<std::size_t> weather;
+        // The index of name, added where the place lacks it.
+        qsizetype NameIndex(const QString& name) {
+            const QString key = FoldPlaceName(name);
+            qsizetype at = keys.indexOf(key);
+            if (at < 0) {
+                names += name;
+                keys += key;
+                at = names.size() - 1;
+            }
+            return at;
+        }
+    };
     std::vector<QList<QByteArray>> rows;
     for (QByteArray raw : inputs[0].split('\n')) {
         QList<QByteArray> f = raw.split('\t');
@@ -417,66 +625,141 @@ int main(int argc, char** argv) {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a[14].toLongLong() > b[14].toLongLong();
     });
+    // The zone cities: each zone's name goes to its most populous place of
+    // that name (the list is by population, so the first one seen).
+    std::set<QString> zonesNamed;
+    std::vector<Candidate> candidates;
     for (const QList<QByteArray>& f : rows) {
-        QStringList names;
-        QList<QString> keys;
-        QStringList candidates{QString::fromUtf8(f[1]), QString::fromUtf8(f[2])};
-        candidates += QString::fromUtf8(f[3]).split(u',', Qt::SkipEmptyParts);
-        for (const QString& candidate : candidates) {
-            const QString name = candidate.trimmed();
+        Candidate place;
+        place.fields = &f;
+        QStringList spellings{QString::fromUtf8(f[1]), QString::fromUtf8(f[2])};
+        spellings += QString::fromUtf8(f[3]).split(u',', Qt::SkipEmptyParts);
+        for (qsizetype c = 0; c < spellings.size(); ++c) {
+            const QString name = spellings[c].trimmed();
             if (!IsKeptName(name))
                 continue;
             const QString key = FoldPlaceName(name);
-            const qsizetype at = keys.indexOf(key);
+            const qsizetype at = place.keys.indexOf(key);
             if (at < 0) {
-                names += name;
-                keys += key;
-            } else if (at > 0 && Marks(name) > Marks(names[at])) {
-                names[at] = name;
+                place.names += name;
+                place.keys += key;
+                if (c < 2)
+                    place.ownNames = place.names.size();
+            } else if (at > 0 && Marks(name) > Marks(place.names[at])) {
+                place.names[at] = name;
             }
         }
-        if (names.isEmpty())
+        if (place.names.isEmpty())
             continue;
         const QByteArray& zoneId = f[17];
-        QString zoneCity;
         // By GeoNames' own names only (the City of London has "London" among
         // its aliases), and on the zone's continent: CLDR keeps old ids
         // ("America/Buenos_Aires" for "America/Argentina/Buenos_Aires").
         const QString continent = QString::fromLatin1(zoneId.left(zoneId.indexOf('/')));
-        for (const QByteArray& own : {f[2], f[1]}) {
-            const QString key = continent + u'/' + FoldPlaceName(QString::fromUtf8(own));
+        const auto nameZone = [&](const QString& key) {
             const auto city = zoneCities.find(key);
             if (city == zoneCities.end() || !zonesNamed.insert(key).second)
+                return false;
+            place.zoneCity = city->second;
+            place.NameIndex(place.zoneCity);
+            return true;
+        };
+        const QString main = FoldPlaceName(QString::fromUtf8(f[1]));
+        const QString ascii = FoldPlaceName(QString::fromUtf8(f[2]));
+        // A place of the zone named as its city with "City" after it is
+        // that city ("Ho Chi Minh City", "Kuwait City").
+        const QString cityOfZone = ZoneCityKey(zoneId) + QStringLiteral(" city");
+        if (!nameZone(continent + u'/' + ascii) && !nameZone(continent + u'/' + main) &&
+            (ascii == cityOfZone || main == cityOfZone))
+            nameZone(zoneKey(zoneId));
+        candidates.push_back(std::move(place));
+    }
+    // The weather locations: first through the places' own names (New Delhi
+    // to New Delhi, not to Delhi, which has it as an alias), then through
+    // any; the nearest location of the name, most populous place first.
+    std::vector<bool> weatherTaken(weatherCities.size(), false);
+    for (const bool ownOnly : {true, false}) {
+        for (Candidate& place : candidates) {
+            if (place.weather)
                 continue;
-            zoneCity = city->second;
-            if (!keys.contains(FoldPlaceName(zoneCity))) {
-                names += zoneCity;
-                keys += FoldPlaceName(zoneCity);
+            const QList<QByteArray>& f = *place.fields;
+            const double latitude = f[4].toDouble(), longitude = f[5].toDouble();
+            std::optional<std::size_t> nearest;
+            double nearestKm = maxKm(f[14].toLongLong());
+            for (qsizetype k = 0; k < (ownOnly ? place.ownNames : place.keys.size()); ++k) {
+                const auto found =
+                    weatherByName.find(QString::fromLatin1(f[8]) + u'/' + place.keys[k]);
+                if (found == weatherByName.end())
+                    continue;
+                for (const std::size_t i : found->second) {
+                    const double km = DistanceKm(latitude, longitude, weatherCities[i].latitude,
+                                                 weatherCities[i].longitude);
+                    if (!weatherTaken[i] && km <= nearestKm) {
+                        nearest = i;
+                        nearestKm = km;
+                    }
+                }
             }
-            break;
+            if (nearest) {
+                place.weather = nearest;
+                weatherTaken[*nearest] = true;
+            }
         }
-        const qsizetype russian =
-            RussianName(names, QString::fromUtf8(f[1]), QString::fromUtf8(f[2]), zoneCity);
+    }
+    std::vector<Place> places;
+    std::set<QByteArray> countriesUsed;
+    std::set<QByteArray> regionsUsed;
+    for (Candidate& candidate : candidates) {
+        const QList<QByteArray>& f = *candidate.fields;
+        QString weatherName;
+        qsizetype english = -1;
+        if (candidate.weather) {
+            // The location's spelling, unless it is GeoNames' own name
+            // ("São Paulo" keeps its accent) or a former one ("Rangoon").
+            const WeatherCity& city = weatherCities[*candidate.weather];
+            const QString key = FoldPlaceName(city.name);
+            if (key != candidate.keys.front() && !formerNames.count(key)) {
+                english = candidate.NameIndex(city.name);
+                candidate.names[english] = city.name;
+            }
+            const QString& russian = weatherRussian[*candidate.weather];
+            if (!russian.isEmpty() && (translatedFrom[FoldPlaceName(russian)].size() == 1 ||
+                                       candidate.keys.contains(FoldPlaceName(russian)))) {
+                weatherName = russian;
+                candidate.NameIndex(weatherName);
+            }
+        }
+        const QString given = candidate.zoneCity.isEmpty() ? weatherName : candidate.zoneCity;
+        const qsizetype russian = RussianName(candidate.names, QString::fromUtf8(f[1]),
+                                              QString::fromUtf8(f[2]), given);
         const QByteArray regionKey = f[8] + '.' + f[10];
         const bool hasRegion = !f[10].isEmpty() && regions->count(regionKey);
         countriesUsed.insert(f[8]);
         if (hasRegion)
             regionsUsed.insert(regionKey);
+        const auto number = [](qsizetype i) {
+            return i >= 0 ? QByteArray::number(i) : QByteArray();
+        };
         Place place;
         place.id = f[0].toLongLong();
         place.population = f[14].toLongLong();
+        place.source = russian < 0                        ? "none"
+                       : !candidate.zoneCity.isEmpty()    ? "zone city"
+                       : !weatherName.isEmpty()           ? "weather location"
+                                                          : "rule";
         place.line = QByteArray::number(place.population) + '\t' + f[4] + '\t' + f[5] + '\t' +
-                     f[8] + '\t' + zoneId + '\t' + (hasRegion ? regionKey : QByteArray()) + '\t' +
-                     (russian >= 0 ? QByteArray::number(russian) : QByteArray()) + '\t' +
-                     names.join(u'\t').toUtf8() + '\n';
+                     f[8] + '\t' + f[17] + '\t' + (hasRegion ? regionKey : QByteArray()) + '\t' +
+                     number(russian) + '\t' + number(english) + '\t' +
+                     number(candidate.ownNames) + '\t' + candidate.names.join(u'\t').toUtf8() +
+                     '\n';
         places.push_back(place);
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         return a.population != b.population ? a.population > b.population : a.id < b.id;
     });
-    QFile output(QString::fromLocal8Bit(argv[11]));
+    QFile output(QString::fromLocal8Bit(argv[15]));
     if (!output.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "place_index_generator: cannot write %s\n", argv[11]);
+        std::fprintf(stderr, "place_index_generator: cannot write %s\n", argv[15]);
         return 1;
     }
     for (const QByteArray& code : countriesUsed) {
@@ -494,5 +777,13 @@ int main(int argc, char** argv) {
     }
     for (const Place& place : places)
         output.write(place.line);
+    if (argc == 17) {
+        // Where each place's Russian name came from, in the index's order.
+        QFile sources(QString::fromLocal8Bit(argv[16]));
+        if (!sources.open(QIODevice::WriteOnly))
+            return 1;
+        for (const Place& place : places)
+            sources.write(QByteArray(place.source) + '\t' + place.line);
+    }
     return output.flush() ? 0 : 1;
 }

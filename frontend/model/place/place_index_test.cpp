@@ -19,7 +19,7 @@ namespace {
 
 std::string FirstZone(const char* typed) {
     const std::vector<PlaceMatch> found = PlaceIndex::Builtin().Find(QString::fromUtf8(typed), 10);
-    return found.empty() ? std::string() : found.front().place->zoneId.toStdString();
+    return found.empty() ? std::string() : found.front().place->zoneId.toByteArray().toStdString();
 }
 
 // The compiled-in GeoNames index.
@@ -35,18 +35,19 @@ TEST(PlaceIndexTest, TypedPrefixesFindTheirPlacesFirst) {
         {"Моск", "Москва", "Europe/Moscow", 10000000},
         {"моск", "Москва", "Europe/Moscow", 10000000},
         {"Санкт", "Санкт-Петербург", "Europe/Moscow", 4000000},
-        {"Sankt", "Sankt-Peterburg", "Europe/Moscow", 4000000},
+        {"Sankt-Pet", "Sankt-Peterburg", "Europe/Moscow", 4000000},
         {"Новосиб", "Новосибирск", "Asia/Novosibirsk", 1000000},
         {"  NOVOSIB", "Novosibirsk", "Asia/Novosibirsk", 1000000},
         {"Kolkata", "Kolkata", "Asia/Kolkata", 4000000},
-        {"Петербург", "Петербург", "Europe/Moscow", 4000000},
+        // The later word of its own name before other places' aliases.
+        {"Петербург", "Санкт-Петербург", "Europe/Moscow", 4000000},
         {"Saint P", "Saint Petersburg", "Europe/Moscow", 4000000},
     };
     for (const auto& c : cases) {
         const std::vector<PlaceMatch> found = index.Find(QString::fromUtf8(c.typed), 10);
         ASSERT_FALSE(found.empty()) << c.typed;
         EXPECT_EQ(found.front().name.toStdString(), c.name) << c.typed;
-        EXPECT_EQ(found.front().place->zoneId.toStdString(), c.zone) << c.typed;
+        EXPECT_EQ(found.front().place->zoneId.toByteArray().toStdString(), c.zone) << c.typed;
         EXPECT_GE(found.front().place->population, c.minimumPopulation) << c.typed;
         EXPECT_LE(found.size(), 10u);
     }
@@ -66,19 +67,20 @@ TEST(PlaceIndexTest, ExactNamesFirstThenPrefixesThenWordsEachByPopulation) {
     const QByteArray text =
         "C\tAA\tСтрана\tLand\n"
         "R\tAA.01\tAA-X\tОбласть\tShire\n"
-        "900\t1\t2\tAA\tZone/Big\tAA.01\t\tNew Town\tNeu Stadt\n"
-        "500\t3\t4\tAA\tZone/Mid\t\t\tTownsend\n"
-        "300\t5\t6\tAA\tZone/Small\tAA.09\t1\tTown\tТаун\n"
+        "900\t1\t2\tAA\tZone/Big\tAA.01\t\t\t1\tNew Town\tNeu Stadt\n"
+        "500\t3\t4\tAA\tZone/Mid\t\t\t\t1\tTownsend\n"
+        "300\t5\t6\tAA\tZone/Small\tAA.09\t1\t\t1\tTown\tТаун\n"
         "broken line\n"
-        "100\t7\t8\tZZ\tZone/Tiny\t\t\tOld Town\n"
-        "50\t9\t9\tAA\tZone/Tiny\t\t\tTownly\tTown\n";
+        "100\t7\t8\tZZ\tZone/Tiny\t\t\t\t1\tOld Town\n"
+        "50\t9\t9\tAA\tZone/Tiny\t\t\t\t1\tTownly\tTown\n";
     const PlaceIndex index = PlaceIndex::FromText(text);
     ASSERT_EQ(index.Size(), 5u);
     std::vector<std::string> order;
     for (const PlaceMatch& m : index.Find(u"town", 10))
         order.push_back(PlaceName(*m.place, PlaceLanguage::English).toStdString());
+    // Townly's own name begins with it: that goes before its alias "Town".
     EXPECT_EQ(order,
-              (std::vector<std::string>{"Town", "Townly", "Townsend", "New Town", "Old Town"}));
+              (std::vector<std::string>{"Town", "Townsend", "Townly", "New Town", "Old Town"}));
     EXPECT_EQ(index.Find(u"town", 3).size(), 3u);
     EXPECT_EQ(index.Find(u"town", 1).front().place->population, 300);
     EXPECT_EQ(index.Find(u"stadt", 10).front().name.toStdString(), "Neu Stadt");
@@ -99,13 +101,58 @@ TEST(PlaceIndexTest, ExactNamesFirstThenPrefixesThenWordsEachByPopulation) {
     EXPECT_EQ(index.Find(u"town", 1).front().place->region, nullptr);
 }
 
+// A match through a place's own names (GeoNames' main and ASCII names, the
+// Russian and the English one) goes before any match through an alias,
+// however populous the place of the alias.
+TEST(PlaceIndexTest, OwnNamesBeforeAliases) {
+    const QByteArray text =
+        "C\tAA\tСтрана\tLand\n"
+        "1000\t1\t1\tAA\tZone/A\t\t\t\t1\tCity of Lon\tЛондонське Сіті\tLondon\n"
+        "1000\t2\t2\tAA\tZone/A\t\t1\t\t1\tLondon\tЛондон\n"
+        "900\t3\t3\tAA\tZone/A\t\t1\t\t1\tAlma\tАльма\tАлма\n"
+        "800\t4\t4\tAA\tZone/A\t\t1\t\t1\tAlmaty\tАлматы\tАлма-Ата\n"
+        "700\t5\t5\tAA\tZone/A\t\t2\t3\t2\tKiev\tKyjiw\tКиев\tKyiv\n"
+        "600\t6\t6\tAA\tZone/A\t\t\t\t1\tKyivka\tKyjiw\n";
+    const PlaceIndex index = PlaceIndex::FromText(text);
+    const auto first = [&index](const char16_t* typed, PlaceLanguage language) {
+        const std::vector<PlaceMatch> found = index.Find(typed, 10);
+        return found.empty() ? std::string()
+                             : PlaceEntryText(found.front(), language).toStdString();
+    };
+    const struct {
+        const char16_t* typed;
+        PlaceLanguage language;
+        const char* entry;
+    } cases[] = {
+        {u"Лон", PlaceLanguage::Russian, "Лондон — Страна, 2°00′ с. ш., 2°00′ в. д."},
+        {u"Lon", PlaceLanguage::Russian, "Лондон (London) — Страна, 2°00′ с. ш., 2°00′ в. д."},
+        {u"London", PlaceLanguage::English, "London — Land, 2°00′ N, 2°00′ E"},
+        // A beginning of its own name outranks another place's exact alias.
+        {u"Алма", PlaceLanguage::Russian, "Алматы — Страна, 4°00′ с. ш., 4°00′ в. д."},
+        // The English name and the ASCII one are the place's own.
+        {u"Kyiv", PlaceLanguage::English, "Kyiv — Land, 5°00′ N, 5°00′ E"},
+        {u"Kyjiw", PlaceLanguage::English, "Kyiv (Kyjiw) — Land, 5°00′ N, 5°00′ E"},
+        {u"Kiev", PlaceLanguage::Russian, "Киев (Kiev) — Страна, 5°00′ с. ш., 5°00′ в. д."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(first(c.typed, c.language), c.entry) << QString::fromUtf16(c.typed).toStdString();
+    // The alias match still follows, its Ukrainian spelling not shown.
+    const std::vector<PlaceMatch> lon = index.Find(u"Лон", 10);
+    ASSERT_EQ(lon.size(), 2u);
+    EXPECT_EQ(PlaceEntryText(lon[1], PlaceLanguage::Russian).toStdString(),
+              "City of Lon — Страна, 1°00′ с. ш., 1°00′ в. д.");
+    EXPECT_EQ(PlaceFieldName(*index.Find(u"Kyiv", 1).front().place, PlaceLanguage::English)
+                  .toStdString(),
+              "Kyiv");
+}
+
 // Alike entries are told apart by their coordinates to the second.
 TEST(PlaceIndexTest, EntriesThatReadAlikeShowSeconds) {
     const QByteArray text =
         "C\tAA\tСтрана\tLand\n"
-        "900\t10.0001\t20\tAA\tZone/A\t\t\tTwin\n"
-        "800\t10.0049\t20\tAA\tZone/A\t\t\tTwin\n"
-        "700\t11\t20\tAA\tZone/A\t\t\tTwin\n";
+        "900\t10.0001\t20\tAA\tZone/A\t\t\t\t1\tTwin\n"
+        "800\t10.0049\t20\tAA\tZone/A\t\t\t\t1\tTwin\n"
+        "700\t11\t20\tAA\tZone/A\t\t\t\t1\tTwin\n";
     const PlaceIndex index = PlaceIndex::FromText(text);
     const QStringList entries = PlaceEntryTexts(index.Find(u"twin", 10), PlaceLanguage::Russian);
     ASSERT_EQ(entries.size(), 3);
@@ -133,9 +180,9 @@ TEST(PlaceIndexTest, BuiltinPlacesReadInTheirLanguage) {
         {u"London", PlaceLanguage::English, "London — England, United Kingdom, 51°31′ N, 0°08′ W",
          "London"},
         {u"Лондан", PlaceLanguage::Russian, "Лондон (Лондан) — ", "Лондон"},
+        // Found through a Ukrainian alias, which is not shown.
         {u"Лондонське", PlaceLanguage::Russian,
-         "City of London (Лондонське Сіті) — England, Великобритания, 51°31′ с. ш., 0°06′ з. д.",
-         "City of London"},
+         "City of London — England, Великобритания, 51°31′ с. ш., 0°06′ з. д.", "City of London"},
         {u"Asumumbay", PlaceLanguage::Russian, "Мумбаи (Asumumbay) — ", "Мумбаи"},
         {u"Екатеринослав", PlaceLanguage::Russian,
          "Днепропетровск (Екатеринослав) — "
@@ -148,6 +195,23 @@ TEST(PlaceIndexTest, BuiltinPlacesReadInTheirLanguage) {
         {u"São Paulo", PlaceLanguage::English, "São Paulo — ", "Sao Paulo"},
         {u"Москва", PlaceLanguage::Russian, "Москва — Россия, 55°45′", "Москва"},
         {u"Алматы", PlaceLanguage::Russian, "Алматы — Алма-Ата, Казахстан", "Алматы"},
+        {u"Алма", PlaceLanguage::Russian, "Алматы — Алма-Ата, Казахстан", "Алматы"},
+        {u"Лон", PlaceLanguage::Russian, "Лондон — England, Великобритания", "Лондон"},
+        {u"Lon", PlaceLanguage::Russian, "Лондон (London) — England", "Лондон"},
+        // CLDR's zone cities under the zone's newer id.
+        {u"Kolkata", PlaceLanguage::Russian, "Калькутта (Kolkata) — ", "Калькутта"},
+        {u"Ho Chi", PlaceLanguage::Russian, "Хошимин (Ho Chi Minh City) — ", "Хошимин"},
+        {u"Kyiv", PlaceLanguage::Russian, "Киев (Kyiv) — ", "Киев"},
+        // The weather locations' Russian and English names.
+        {u"Beijing", PlaceLanguage::Russian, "Пекин (Beijing) — ", "Пекин"},
+        {u"New Delhi", PlaceLanguage::Russian, "Нью-Дели (New Delhi) — ", "Нью-Дели"},
+        {u"New York", PlaceLanguage::Russian, "Нью-Йорк (New York) — New York, США", "Нью-Йорк"},
+        {u"Montr", PlaceLanguage::Russian, "Монреаль (Montréal) — ", "Монреаль"},
+        {u"Belo Horiz", PlaceLanguage::Russian, "Белу-Оризонте (Belo Horizonte) — ",
+         "Белу-Оризонте"},
+        {u"Osaka", PlaceLanguage::Russian, "Осака (Osaka) — Ōsaka, Япония", "Осака"},
+        {u"Kiev", PlaceLanguage::English, "Kyiv (Kiev) — ", "Kyiv"},
+        {u"New York", PlaceLanguage::English, "New York — United States", "New York"},
     };
     for (const auto& c : cases) {
         const std::vector<PlaceMatch> found = index.Find(c.typed, 12);
@@ -193,12 +257,12 @@ TEST(PlaceIndexTest, FormerUssrRegionsMapToOneSubdivisionEach) {
 
     std::size_t places = 0;
     for (const PlaceRecord& place : PlaceIndex::Builtin().Places()) {
-        if (!countries.count(place.countryCode))
+        if (!countries.count(place.countryCode.toByteArray()))
             continue;
         ++places;
-        ASSERT_NE(place.region, nullptr) << place.names.front().toStdString();
+        ASSERT_NE(place.region, nullptr) << place.Name(0).toStdString();
         EXPECT_TRUE(place.region->iso.startsWith(QString::fromLatin1(place.countryCode) + u'-'))
-            << place.names.front().toStdString();
+            << place.Name(0).toStdString();
         EXPECT_EQ(place.region->russian.front().script(), QChar::Script_Cyrillic)
             << place.region->iso.toStdString();
     }
@@ -241,13 +305,11 @@ TEST(PlaceIndexTest, AnglesAndEntriesReadAsTheFieldsWant) {
         }
     }
 
-    PlaceRecord place;
-    const PlaceArea country{QStringLiteral("Россия"), QStringLiteral("Russia"), QString()};
-    place.country = &country;
-    place.names = QStringList{QStringLiteral("Novosibirsk"), QStringLiteral("Новосибирск")};
-    place.russianName = 1;
-    place.latitude = -55.0415;
-    place.longitude = -82.9346;
+    const PlaceIndex index = PlaceIndex::FromText(
+        "C\tRU\tРоссия\tRussia\n"
+        "1\t-55.0415\t-82.9346\tRU\tZone/A\t\t1\t\t1\tNovosibirsk\tНовосибирск\n");
+    ASSERT_EQ(index.Size(), 1u);
+    const PlaceRecord& place = index.Places().front();
     EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::Russian),
               QStringLiteral("Новосибирск — Россия, 55°02′ ю. ш., 82°56′ з. д."));
     EXPECT_EQ(PlaceEntryText({&place, QStringLiteral("Новосибирск")}, PlaceLanguage::English),

@@ -491,7 +491,8 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable) {
 }
 
 // The events file travels with the table: its lunar days are the table's
-// rows at the same instants, beside the true new moons of the months. A
+// rows at the same instants, beside the true new moons of the months (and
+// the rest of the month's events). A
 // calculator that leaves none still gives its table.
 TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     InstallRealCalculator();
@@ -510,8 +511,12 @@ TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     EXPECT_EQ(result.events->zoneMinutes, result.table->zoneMinutes);
     std::vector<qint64> lunarDays;
     std::vector<qint64> newMoons;
-    for (const SkyEventRow& row : result.events->rows)
-        (row.kind == SkyEventKind::NewMoon ? newMoons : lunarDays).push_back(row.universalSeconds);
+    for (const SkyEventRow& row : result.events->rows) {
+        if (row.kind == SkyEventKind::NewMoon)
+            newMoons.push_back(row.universalSeconds);
+        else if (row.kind == SkyEventKind::LunarDay)
+            lunarDays.push_back(row.universalSeconds);
+    }
     std::vector<qint64> tableDays;
     std::vector<qint64> dayOnes;
     for (const TableRow& row : result.table->rows) {

@@ -1,0 +1,130 @@
+#include "events/longitude_track.h"
+
+#include <cmath>
+
+#include "events/lagrange.h"
+#include "sky/planets.h"
+#include "sky/sky_positions.h"
+
+namespace mirzel::events {
+
+namespace {
+
+double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
+    const auto ring = static_cast<std::int64_t>(TrackRing);
+    const auto slot = static_cast<std::size_t>(((index % ring) + ring) % ring);
+    if (!track.filled[slot] || track.index[slot] != index) {
+        const double nodeDays = BodyRows[static_cast<std::size_t>(track.body)].nodeDays;
+        track.longitude[slot] = LongitudeLessNutation(
+            track.body, static_cast<double>(index) * nodeDays, track.earth, track.heliocentric);
+        track.index[slot] = index;
+        track.filled[slot] = true;
+        ++track.precise;
+    }
+    return track.longitude[slot];
+}
+
+}  // namespace
+
+namespace {
+
+const sky::HeliocentricState& EarthAt(EarthCache& cache, double julianDayUt, double tt) {
+    for (std::size_t i = 0; i < EarthSlots; ++i) {
+        if (cache.filled[i] && cache.julianDayUt[i] == julianDayUt) {
+            return cache.state[i];
+        }
+    }
+    const std::size_t slot = cache.next;
+    cache.next = (cache.next + 1) % EarthSlots;
+    cache.julianDayUt[slot] = julianDayUt;
+    cache.state[slot] = sky::VsopState(sky::VsopBody::Earth, tt);
+    cache.filled[slot] = true;
+    return cache.state[slot];
+}
+
+double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutation& nutation,
+                     EarthCache* earth, HeliocentricTrack* heliocentric) {
+    switch (body) {
+    case Body::Moon:
+        return sky::ApparentMoonWithNutation(tt, nutation).longitude;
+    case Body::Sun:
+        return sky::ApparentSunWithNutation(tt, nutation).longitude;
+    default:
+        break;
+    }
+    const auto planet = static_cast<sky::Planet>(static_cast<std::size_t>(body) -
+                                                 static_cast<std::size_t>(Body::Mercury));
+    if (earth != nullptr) {
+        const sky::HeliocentricState state = heliocentric != nullptr
+                                                 ? TrackedState(*heliocentric, julianDayUt)
+                                                 : sky::PlanetState(planet, tt);
+        return sky::ApparentPlanetFromStates(planet, tt, EarthAt(*earth, julianDayUt, tt), state,
+                                             nutation)
+            .longitude;
+    }
+    return sky::ApparentPlanetWithNutation(planet, tt, nutation).longitude;
+}
+
+}  // namespace
+
+double PreciseLongitude(Body body, double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    return LongitudeWith(body, julianDayUt, tt, sky::NutationAt(tt), nullptr, nullptr);
+}
+
+double LongitudeLessNutation(Body body, double julianDayUt, EarthCache* earth,
+                             HeliocentricTrack* heliocentric) {
+    // The positions take only the nutation in longitude from it.
+    constexpr sky::Nutation None{0.0, 0.0, 0.0};
+    return LongitudeWith(body, julianDayUt, sky::TerrestrialTime(julianDayUt), None, earth,
+                         heliocentric);
+}
+
+double NutationInLongitude(double julianDayUt) {
+    return sky::NutationAt(sky::TerrestrialTime(julianDayUt)).longitude;
+}
+
+void LinkTracks(BodyTracks& tracks) {
+    for (std::size_t i = 0; i < BodyCount; ++i) {
+        const BodyRow& row = BodyRows[i];
+        LongitudeTrack& track = tracks.longitude[i];
+        track.body = row.body;
+        if (row.body == Body::Moon || row.body == Body::Sun) {
+            continue;
+        }
+        track.earth = &tracks.earth;
+        if (row.heliocentricDays > 0.0) {
+            HeliocentricTrack& heliocentric = tracks.heliocentric[i];
+            heliocentric.planet =
+                static_cast<sky::Planet>(i - static_cast<std::size_t>(Body::Mercury));
+            heliocentric.nodeDays = row.heliocentricDays;
+            track.heliocentric = &heliocentric;
+        }
+    }
+}
+
+double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {
+    const double nodeDays = BodyRows[static_cast<std::size_t>(track.body)].nodeDays;
+    const double position = julianDayUt / nodeDays;
+    const auto base = static_cast<std::int64_t>(std::floor(position));
+    const double u = position - static_cast<double>(base);
+    if (!track.windowValid || track.windowBase != base) {
+        const double lead = NodeLongitude(track, base);
+        for (std::size_t i = 0; i < TrackSpan; ++i) {
+            const double node = NodeLongitude(
+                track, base - static_cast<std::int64_t>(TrackLead) + static_cast<std::int64_t>(i));
+            // Carried to within half a turn of the lead node's.
+            track.window[i] = node + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+        }
+        track.windowBase = base;
+        track.windowValid = true;
+    }
+    const std::array<double, TrackSpan> weights = LagrangeWeights<TrackSpan>(u, TrackLead);
+    double longitude = 0.0;
+    for (std::size_t i = 0; i < TrackSpan; ++i) {
+        longitude += weights[i] * track.window[i];
+    }
+    return sky::NormalizeRadians(longitude);
+}
+
+}  // namespace mirzel::events

@@ -1,0 +1,80 @@
+#include "events/lunar_aspects.h"
+
+#include <cmath>
+
+namespace mirzel::events {
+
+namespace {
+
+// The major aspects' angles, Moon less the body, in degrees and twice round
+// so that a last angle past a turn is found as it is.
+constexpr std::array<int, 16> AspectDegrees{0,   60,  90,  120, 180, 240, 270, 300,
+                                            360, 420, 450, 480, 540, 600, 630, 660};
+
+}  // namespace
+
+Aspect AspectOfAngle(int degrees) {
+    switch (degrees) {
+    case 0:
+        return Aspect::Conjunction;
+    case 60:
+    case 300:
+        return Aspect::Sextile;
+    case 90:
+    case 270:
+        return Aspect::Square;
+    case 120:
+    case 240:
+        return Aspect::Trine;
+    case 180:
+        return Aspect::Opposition;
+    default:
+        return Aspect::None;
+    }
+}
+
+AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt,
+                     const SearchCaps& caps) {
+    auto tracked = [&](double t) {
+        return TrackedLongitude(moon, t) - TrackedLongitude(body, t);
+    };
+    const double start = sky::NormalizeRadians(tracked(fromUt));
+    const double gain = sky::NormalizeRadians(tracked(untilUt) - start);
+    const double startDegrees = start / sky::RadiansPerDegree;
+    const double endDegrees = startDegrees + gain / sky::RadiansPerDegree;
+    int last = -1;
+    for (const int degrees : AspectDegrees) {
+        if (degrees > startDegrees && degrees <= endDegrees) {
+            last = degrees;
+        }
+    }
+    if (last < 0) {
+        return {};
+    }
+    const double target = last * sky::RadiansPerDegree;
+    const Crossing rough = FindCrossing([&](double t) { return SignedAngle(tracked(t) - target); },
+                                        fromUt, untilUt, caps.longitudeSteps);
+    const int degrees = last % 360;
+    if (!rough.found) {
+        return {rough, AspectOfAngle(degrees), degrees, 0.0};
+    }
+    constexpr double Minute = 1.0 / 1440.0;
+    const double rate =
+        SignedAngle(tracked(rough.julianDayUt + Minute) - tracked(rough.julianDayUt - Minute)) /
+        (2.0 * Minute);
+    return {rough, AspectOfAngle(degrees), degrees, rate};
+}
+
+Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCaps& caps) {
+    const double target = hit.degrees * sky::RadiansPerDegree;
+    // The body's track is within 0.01" of its precise place (a fiftieth of
+    // a second of the aspect), the Moon's within 0.005": the precise Moon
+    // settles the last millisecond.
+    auto precise = [&](double t) {
+        return SignedAngle(LongitudeLessNutation(Body::Moon, t) - TrackedLongitude(body, t) -
+                           target);
+    };
+    return PolishCrossing(precise, hit.crossing, hit.rate, caps.longitudePolishSteps);
+}
+
+}  // namespace mirzel::events
