@@ -42,10 +42,10 @@ events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::Event
         return Stopped(first.julianDayUt);
     }
     span.fromUt = std::min(first.julianDayUt, days.front().julianDayUt);
-    const auto lastMonth = std::find_if(days.rbegin(), days.rend(),
-                                        [](const TableDay& day) { return day.day == 1; });
-    const double lastStart = lastMonth == days.rend() ? days.front().julianDayUt
-                                                      : lastMonth->julianDayUt;
+    const auto lastMonth =
+        std::find_if(days.rbegin(), days.rend(), [](const TableDay& day) { return day.day == 1; });
+    const double lastStart =
+        lastMonth == days.rend() ? days.front().julianDayUt : lastMonth->julianDayUt;
     const events::NewMoon began = events::NearestNewMoon(lastStart);
     if (!began.found) {
         return Stopped(began.julianDayUt);
@@ -139,8 +139,8 @@ events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidR
         if (BelongsToACivilDay(event.kind) || event.kind == events::SkyEventKind::LunarDay) {
             return false;
         }
-        const bool before = event.julianDayUt < span.fromUt &&
-                            event.kind != events::SkyEventKind::VoidOfCourse;
+        const bool before =
+            event.julianDayUt < span.fromUt && event.kind != events::SkyEventKind::VoidOfCourse;
         return before || event.julianDayUt >= span.untilUt;
     });
     SortEvents(list);

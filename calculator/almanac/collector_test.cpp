@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/event_times.h"
+#include "almanac/events_file.h"
+#include "events/event_time_text.h"
 #include "events/new_moon.h"
 
 namespace mirzel::almanac {
@@ -64,7 +65,7 @@ protected:
 TEST_F(CollectorTest, SpanRunsFromTheFirstNewMoonToTheEndOfTheLastMonth) {
     events::EventSpan span;
     ASSERT_TRUE(TableSpan(days_, span).converged);
-    EXPECT_EQ(IsoUtcText(span.fromUt), "1975-02-11T05:16:51Z");
+    EXPECT_EQ(events::UtcText(span.fromUt), "1975-02-11T05:16:51Z");
     EXPECT_NEAR(span.fromUt, february_, 0.5 * Second);
     EXPECT_DOUBLE_EQ(span.untilUt, april_);
 }
@@ -137,11 +138,8 @@ TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
         const char* age;
     };
     const double monthLength = march_ - february_;
-    const Expected expected[] = {{"1", "0.000"},
-                                 {"2", "1.000"},
-                                 {"29", nullptr},
-                                 {"1", "0.000"},
-                                 {"2", "1.500"}};
+    const Expected expected[] = {
+        {"1", "0.000"}, {"2", "1.000"}, {"29", nullptr}, {"1", "0.000"}, {"2", "1.500"}};
     for (std::size_t i = 0; i < lunarDays.size(); ++i) {
         EXPECT_EQ(Detail(lunarDays[i], "day"), expected[i].day) << i;
         if (expected[i].age != nullptr) {

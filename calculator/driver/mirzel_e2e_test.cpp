@@ -369,6 +369,7 @@ TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
         {"not events\r\nVOID=x\r\n", nullptr},
         {"EVENTS=\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e\tev\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=result.out\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e.ev\r\nVOID=ALL\r\n", ": bad VOID defined in line 13"},
     };
     for (const auto& c : cases) {
@@ -510,8 +511,8 @@ TEST_F(MirzelTest, EventsFileThatCannotBeWrittenIsAFailure) {
         std::string message;
         bool afterProgress;
     } cases[] = {
-        {"nofolder/e.ev", "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT),
-         false},
+        {"nofolder/e.ev",
+         "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT), false},
         {full, "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
     };
     for (const auto& c : cases) {

@@ -245,8 +245,8 @@ void TForm1::LayOutFields() {
         tr("Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода "
            "Луны над горизонтом. Без отметки — по Асценденту, как прежде."));
     // In the free space under the rule's box, clear of "?".
-    CheckBoxVoidModern = Place(new QCheckBox(tr("Без курса: 9 планет"), this),
-                               "CheckBoxVoidModern", 344, 296, 130, 17);
+    CheckBoxVoidModern = Place(new QCheckBox(tr("Без курса: 9 планет"), this), "CheckBoxVoidModern",
+                               344, 296, 130, 17);
     CheckBoxVoidModern->setToolTip(
         tr("Правило Луны без курса в событиях расчёта: с отметкой — современное (аспекты к "
            "Солнцу и планетам до Плутона), без отметки — традиционное (до Сатурна)."));

@@ -333,11 +333,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited, QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone",
-                                       "EditCity", "EditShirota", "EditDolgota", "EditMonths",
-                                       "CheckBoxProgressii", "CheckBoxSkyRule",
-                                       "CheckBoxVoidModern", "ButtonCalc", "EditFilename",
-                                       "ButtonAbout", "EditNick"}));
+        QCOMPARE(visited,
+                 QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone", "EditCity",
+                              "EditShirota", "EditDolgota", "EditMonths", "CheckBoxProgressii",
+                              "CheckBoxSkyRule", "CheckBoxVoidModern", "ButtonCalc", "EditFilename",
+                              "ButtonAbout", "EditNick"}));
     }
 
     void saveAsWritesTheTypedProject() {
@@ -732,8 +732,7 @@ private slots:
     // which a default project never writes.
     void voidRuleBoxGoesIntoTheRunAndTheProject() {
         QVERIFY(!form->CheckBoxVoidModern->isChecked());
-        QVERIFY2(form->CheckBoxVoidModern->sizeHint().width() <=
-                     form->CheckBoxVoidModern->width(),
+        QVERIFY2(form->CheckBoxVoidModern->sizeHint().width() <= form->CheckBoxVoidModern->width(),
                  qPrintable(QString::number(form->CheckBoxVoidModern->sizeHint().width())));
         QVERIFY(!form->CheckBoxVoidModern->accessibleName().isEmpty());
         const QRect place = form->CheckBoxVoidModern->geometry();

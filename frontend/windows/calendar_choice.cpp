@@ -48,8 +48,7 @@ TCalendarChoice::TCalendarChoice(QWidget* parent, const IcsChoice& initial,
         Box(this, "CheckEclipses", tr("&Затмения (с видимостью в месте)"), initial.eclipses);
     CheckApsides = Box(this, "CheckApsides", tr("&Перигей и апогей"), initial.apsides);
     CheckIngresses = Box(this, "CheckIngresses", tr("&Вход Луны в знаки"), initial.ingresses);
-    CheckVoid = Box(this, "CheckVoid",
-                    tr("Луна &без курса, правило: %1").arg(VoidRuleName(rule)),
+    CheckVoid = Box(this, "CheckVoid", tr("Луна &без курса, правило: %1").arg(VoidRuleName(rule)),
                     initial.voidPeriods);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->setObjectName(QStringLiteral("Buttons"));

@@ -266,8 +266,7 @@ QSize MonthGrid::minimumSizeHint() const {
 
 QSize MonthGrid::sizeHint() const {
     // Room for up to three lines of marks: the Sun, a moonset and a phase.
-    const int extra =
-        fontMetrics().height() * 6 * std::max(0, std::min(3, MarkLinesOfMonth()) - 1);
+    const int extra = fontMetrics().height() * 6 * std::max(0, std::min(3, MarkLinesOfMonth()) - 1);
     return minimumSizeHint() * 1.25 + QSize(0, extra);
 }
 

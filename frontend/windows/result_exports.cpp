@@ -41,11 +41,11 @@ ResultExports::ResultExports(QWidget* window)
           "CsvFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Экспорт в CSV"),
           QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
           QStringLiteral("csv"))),
-      EventsCsvFileDialog(SaveDialog(
-          "EventsCsvFileDialog",
-          QCoreApplication::translate("vestrel::ResultExports", "Экспорт событий в CSV"),
-          QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
-          QStringLiteral("csv"))),
+      EventsCsvFileDialog(
+          SaveDialog("EventsCsvFileDialog",
+                     QCoreApplication::translate("vestrel::ResultExports", "Экспорт событий в CSV"),
+                     QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
+                     QStringLiteral("csv"))),
       TextFileDialog(SaveDialog(
           "TextFileDialog",
           QCoreApplication::translate("vestrel::ResultExports", "Сохранить как текст UTF-8"),
@@ -158,11 +158,11 @@ void ResultExports::ExportCsv() {
 
 void ResultExports::ExportEventsCsv() {
     if (!result_->events) {
-        messages_.ShowMessageBox(
-            QCoreApplication::translate("vestrel::ResultExports", "У этого расчёта нет событий:\n") +
-                result_->eventsProblem,
-            QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"), MessageIcon::Error,
-            MessageButtons::Ok);
+        messages_.ShowMessageBox(QCoreApplication::translate("vestrel::ResultExports",
+                                                             "У этого расчёта нет событий:\n") +
+                                     result_->eventsProblem,
+                                 QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"),
+                                 MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     Write(EventsCsvFileDialog, vestrel::ExportEventsCsv(*result_->events));

@@ -64,12 +64,15 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheChoices) {
         {"the sky's rule and the modern planets", sky,
          "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\nRULE=SKY\r\n"
          "EVENTS=temp.events\r\nVOID=MODERN\r\n"},
-        {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n" + Ascendant},
-        {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"empty fields", Project(),
+         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"start values", StartProject(),
+         "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
         {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n" + Ascendant},
         {"blanks and code page", blanks,
          " \xC8\xE2\xE0\xED "
-         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
+         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" +
+             Ascendant},
         {"line breaks, zero byte and Ctrl+Z", controls,
          "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
     };

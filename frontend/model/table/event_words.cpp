@@ -141,28 +141,41 @@ QString EventDetailsText(const SkyEventRow& row) {
     QStringList parts;
     for (const auto& [key, value] : row.details) {
         if (key == "day")
-            parts << QCoreApplication::translate("vestrel::EventWords", "день %1").arg(QString::fromLatin1(value));
+            parts << QCoreApplication::translate("vestrel::EventWords", "день %1")
+                         .arg(QString::fromLatin1(value));
         else if (key == "illuminated")
-            parts << QCoreApplication::translate("vestrel::EventWords", "освещено %1%").arg(QLocale().toString(value.toDouble() * 100, 'f', 1));
+            parts << QCoreApplication::translate("vestrel::EventWords", "освещено %1%")
+                         .arg(QLocale().toString(value.toDouble() * 100, 'f', 1));
         else if (key == "age_days")
-            parts << QCoreApplication::translate("vestrel::EventWords", "возраст Луны %1 сут.").arg(QLocale().toString(value.toDouble(), 'f', 2));
+            parts << QCoreApplication::translate("vestrel::EventWords", "возраст Луны %1 сут.")
+                         .arg(QLocale().toString(value.toDouble(), 'f', 2));
         else if (key == "distance_km")
-            parts << QCoreApplication::translate("vestrel::EventWords", "%1 км").arg(QLocale().toString(value.toDouble(), 'f', 0));
+            parts << QCoreApplication::translate("vestrel::EventWords", "%1 км")
+                         .arg(QLocale().toString(value.toDouble(), 'f', 0));
         else if (key == "type")
             parts << ValueWord(value);
         else if (key == "umbral_magnitude")
-            parts << QCoreApplication::translate("vestrel::EventWords", "фаза в тени %1").arg(Number(value));
+            parts << QCoreApplication::translate("vestrel::EventWords", "фаза в тени %1")
+                         .arg(Number(value));
         else if (key == "penumbral_magnitude")
-            parts << QCoreApplication::translate("vestrel::EventWords", "фаза в полутени %1").arg(Number(value));
+            parts << QCoreApplication::translate("vestrel::EventWords", "фаза в полутени %1")
+                         .arg(Number(value));
         else if (key == "magnitude")
-            parts << QCoreApplication::translate("vestrel::EventWords", "фаза %1").arg(Number(value));
+            parts
+                << QCoreApplication::translate("vestrel::EventWords", "фаза %1").arg(Number(value));
         else if (key == "obscuration")
-            parts << QCoreApplication::translate("vestrel::EventWords", "закрыто %1% диска").arg(
-                QLocale().toString(value.toDouble() * 100, 'f', 1));
+            parts << QCoreApplication::translate("vestrel::EventWords", "закрыто %1% диска")
+                         .arg(QLocale().toString(value.toDouble() * 100, 'f', 1));
         else if (key == "moon_up")
-            parts << (value == "yes" ? QCoreApplication::translate("vestrel::EventWords", "Луна над горизонтом") : QCoreApplication::translate("vestrel::EventWords", "Луна под горизонтом"));
+            parts << (value == "yes" ? QCoreApplication::translate("vestrel::EventWords",
+                                                                   "Луна над горизонтом")
+                                     : QCoreApplication::translate("vestrel::EventWords",
+                                                                   "Луна под горизонтом"));
         else if (key == "sun_up")
-            parts << (value == "yes" ? QCoreApplication::translate("vestrel::EventWords", "Солнце над горизонтом") : QCoreApplication::translate("vestrel::EventWords", "Солнце под горизонтом"));
+            parts << (value == "yes" ? QCoreApplication::translate("vestrel::EventWords",
+                                                                   "Солнце над горизонтом")
+                                     : QCoreApplication::translate("vestrel::EventWords",
+                                                                   "Солнце под горизонтом"));
         else if (key == "contact")
             parts << QString::fromLatin1(value);
         else if (key == "sign")
@@ -201,8 +214,10 @@ QString EventLine(const SkyEventRow& row, const SkyEvents& events) {
 }
 
 QString VoidRuleName(mirzel::events::VoidRule rule) {
-    return rule == mirzel::events::VoidRule::Modern ? QCoreApplication::translate("vestrel::EventWords", "современное (Солнце — Плутон)")
-                                                    : QCoreApplication::translate("vestrel::EventWords", "традиционное (Солнце — Сатурн)");
+    return rule == mirzel::events::VoidRule::Modern
+               ? QCoreApplication::translate("vestrel::EventWords", "современное (Солнце — Плутон)")
+               : QCoreApplication::translate("vestrel::EventWords",
+                                             "традиционное (Солнце — Сатурн)");
 }
 
 QString SignOfAbbreviation(const QByteArray& abbreviation) {

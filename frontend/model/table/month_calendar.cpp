@@ -52,17 +52,20 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
     std::map<qint64, std::vector<CellStart>> startsOfDay;
     qint64 latest = std::numeric_limits<qint64>::min();
     for (const TableRow& row : table.rows) {
-        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
-                                                      row.second, row.lunarDay == 1,
-                                                      row.universalSeconds <= latest, {}, {}});
+        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay,
+                                                      row.hour,
+                                                      row.minute,
+                                                      row.second,
+                                                      row.lunarDay == 1,
+                                                      row.universalSeconds <= latest,
+                                                      {},
+                                                      {}});
         latest = std::max(latest, row.universalSeconds);
     }
     for (auto& [day, starts] : startsOfDay)
-        std::stable_sort(starts.begin(), starts.end(),
-                         [](const CellStart& a, const CellStart& b) {
-                             return std::tuple(a.hour, a.minute, a.second) <
-                                    std::tuple(b.hour, b.minute, b.second);
-                         });
+        std::stable_sort(starts.begin(), starts.end(), [](const CellStart& a, const CellStart& b) {
+            return std::tuple(a.hour, a.minute, a.second) < std::tuple(b.hour, b.minute, b.second);
+        });
     const CivilDate earliest = DateOfDay(startsOfDay.begin()->first);
     const CivilDate last = DateOfDay(startsOfDay.rbegin()->first);
     for (YearMonth at{earliest.year, earliest.month}; !Before({last.year, last.month}, at);
@@ -187,10 +190,9 @@ void AddEventsToMonths(std::vector<CalendarMonth>& months, const SkyEvents& even
         day.events.push_back(event);
     }
     for (auto& [number, day] : days)
-        std::stable_sort(day->events.begin(), day->events.end(),
-                         [](const DayEvent& a, const DayEvent& b) {
-                             return a.secondOfDay < b.secondOfDay;
-                         });
+        std::stable_sort(
+            day->events.begin(), day->events.end(),
+            [](const DayEvent& a, const DayEvent& b) { return a.secondOfDay < b.secondOfDay; });
 }
 
 QStringList DayMarks(const CalendarDay& day) {
@@ -224,12 +226,12 @@ QStringList DayDetail(const CalendarDay& day) {
     for (const CellStart& start : day.starts) {
         const int second = start.hour * 3600 + start.minute * 60 + start.second;
         eventsUntil(second - 1);
-        QString line = QCoreApplication::translate("vestrel::MonthCalendar",
-                                                   "%1 Начало %2-го лунного дня")
-                           .arg(QStringLiteral("%1:%2")
-                                    .arg(start.hour, 2, 10, QLatin1Char('0'))
-                                    .arg(start.minute, 2, 10, QLatin1Char('0')))
-                           .arg(start.lunarDay);
+        QString line =
+            QCoreApplication::translate("vestrel::MonthCalendar", "%1 Начало %2-го лунного дня")
+                .arg(QStringLiteral("%1:%2")
+                         .arg(start.hour, 2, 10, QLatin1Char('0'))
+                         .arg(start.minute, 2, 10, QLatin1Char('0')))
+                .arg(start.lunarDay);
         QStringList facts;
         if (start.illuminated)
             facts << QCoreApplication::translate("vestrel::MonthCalendar", "освещено %1%")

@@ -118,7 +118,6 @@ TEST(MonthCalendar, OctoberOf1582HasTwentyOneDays) {
 
 }  // namespace
 
-
 namespace {
 
 // The run's events of 1 and 2 July 2000 at Kyiv (zone +2), beside the table.
@@ -166,11 +165,13 @@ TEST(MonthCalendar, EventsGoOnTheirDaysWithTheLunarDaysFacts) {
     const QStringList detail = DayDetail(first);
     ASSERT_EQ(detail.size(), 11);  // 8 events, 2 starts, the birthday
     EXPECT_EQ(detail[0], QStringLiteral("Луна не восходит"));
-    EXPECT_EQ(detail[1], QStringLiteral("03:08 Начало 29-го лунного дня (возраст Луны 28.30 сут.)"));
+    EXPECT_EQ(detail[1],
+              QStringLiteral("03:08 Начало 29-го лунного дня (возраст Луны 28.30 сут.)"));
     EXPECT_EQ(detail[2], QStringLiteral("04:05 Начало гражданских сумерек"));
     EXPECT_EQ(detail[7], QStringLiteral("21:20 ● Новолуние"));
-    EXPECT_EQ(detail[8],
-              QStringLiteral("21:21 Начало 1-го лунного дня (освещено 0.0%, возраст Луны 0.00 сут.)"));
+    EXPECT_EQ(
+        detail[8],
+        QStringLiteral("21:21 Начало 1-го лунного дня (освещено 0.0%, возраст Луны 0.00 сут.)"));
     EXPECT_EQ(detail[9], QStringLiteral("23:40–07:02 Луна без курса (трин, Сатурн)"));
     EXPECT_EQ(detail[10], QStringLiteral("День рождения"));
 

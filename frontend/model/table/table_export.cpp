@@ -156,8 +156,8 @@ QString KindText(SkyEventKind kind) {
 // an ingress its sign (two in one UTC day are never of one sign).
 QString SkyEventUid(const ResultTable& table, const SkyEventRow& row) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QString day = IsoUniversalTime(row.universalSeconds).left(
-        IsoUniversalTime(row.universalSeconds).indexOf(u'T'));
+    const QString day = IsoUniversalTime(row.universalSeconds)
+                            .left(IsoUniversalTime(row.universalSeconds).indexOf(u'T'));
     for (const QByteArray& part :
          {table.name, table.birthDateText, table.birthTimeText,
           QByteArray::number(table.zoneMinutes), table.latitudeText, table.longitudeText,
@@ -226,9 +226,9 @@ bool AddSkyEvents(QByteArray& out, const ResultTable& table, const SkyEvents& ev
                 if (const std::optional<qint64> seconds = IsoUniversalSeconds(*end))
                     dtend = IcsUniversalTime(*seconds);
             }
-            description.append(QCoreApplication::translate("vestrel::TableExport",
-                                                           "Правило Луны без курса: %1")
-                                   .arg(VoidRuleName(events.voidRule)));
+            description.append(
+                QCoreApplication::translate("vestrel::TableExport", "Правило Луны без курса: %1")
+                    .arg(VoidRuleName(events.voidRule)));
         }
         if (row.kind == SkyEventKind::LunarEclipse || row.kind == SkyEventKind::SolarEclipse) {
             const std::vector<const SkyEventRow*> companions = EclipseCompanions(events, row);
@@ -439,9 +439,14 @@ QByteArray ExportCsv(const ResultTable& table) {
 }
 
 QByteArray ExportEventsCsv(const SkyEvents& events) {
-    const QStringList header{QCoreApplication::translate("vestrel::TableExport", "Событие"),       QCoreApplication::translate("vestrel::TableExport", "Вид"),         QCoreApplication::translate("vestrel::TableExport", "Дата"),
-                             QCoreApplication::translate("vestrel::TableExport", "Местное время"), QCoreApplication::translate("vestrel::TableExport", "Всемирное время (UTC)"),
-                             QCoreApplication::translate("vestrel::TableExport", "Подробности"),   QCoreApplication::translate("vestrel::TableExport", "Данные")};
+    const QStringList header{
+        QCoreApplication::translate("vestrel::TableExport", "Событие"),
+        QCoreApplication::translate("vestrel::TableExport", "Вид"),
+        QCoreApplication::translate("vestrel::TableExport", "Дата"),
+        QCoreApplication::translate("vestrel::TableExport", "Местное время"),
+        QCoreApplication::translate("vestrel::TableExport", "Всемирное время (UTC)"),
+        QCoreApplication::translate("vestrel::TableExport", "Подробности"),
+        QCoreApplication::translate("vestrel::TableExport", "Данные")};
     QStringList quoted;
     for (const QString& title : header)
         quoted.append(CsvField(title));
@@ -453,9 +458,14 @@ QByteArray ExportEventsCsv(const SkyEvents& events) {
         QString details = EventDetailsText(row);
         if (row.kind == SkyEventKind::VoidOfCourse)
             details += (details.isEmpty() ? QString() : QStringLiteral(", ")) +
-                       QCoreApplication::translate("vestrel::TableExport", "правило: %1").arg(VoidRuleName(events.voidRule));
-        QStringList fields{EventKindName(row.kind), KindText(row.kind), DateOnly(row.date),
-                           EventClock(row, true), IsoUniversalTime(row.universalSeconds), details,
+                       QCoreApplication::translate("vestrel::TableExport", "правило: %1")
+                           .arg(VoidRuleName(events.voidRule));
+        QStringList fields{EventKindName(row.kind),
+                           KindText(row.kind),
+                           DateOnly(row.date),
+                           EventClock(row, true),
+                           IsoUniversalTime(row.universalSeconds),
+                           details,
                            data.join(u' ')};
         for (QString& field : fields)
             field = CsvField(field);

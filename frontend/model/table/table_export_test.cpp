@@ -232,20 +232,42 @@ QByteArray EventsText(int shiftSeconds = 0) {
         return l + '\t' + u;
     };
     return "format\tmirzel-events\t1\r\nzone\t+03:00\r\nrule\tSKY\r\nvoid\tTRADITIONAL\r\n"
-           "new_moon\t" + at("11.02.1975\t08:16:51", "1975-02-11T05:16:51Z") + "\r\n"
-           "sunrise\t" + at("11.02.1975\t08:20:10", "1975-02-11T05:20:10Z") + "\r\n"
-           "perigee\t" + at("11.02.1975\t20:00:30", "1975-02-11T17:00:30Z") + "\tdistance_km=357123\r\n"
-           "moon_ingress\t" + at("12.02.1975\t14:02:05", "1975-02-12T11:02:05Z") + "\tsign=Pi\r\n"
-           "void_of_course\t" + at("14.02.1975\t09:40:00", "1975-02-14T06:40:00Z") +
-           "\taspect=trine\tplanet=saturn\tend=1975-02-14T11:02:00Z\tend_local=14.02.1975T14:02:00\r\n"
-           "first_quarter\t" + at("18.02.1975\t17:38:10", "1975-02-18T14:38:10Z") + "\r\n"
-           "lunar_eclipse_contact\t" + at("25.02.1975\t06:00:00", "1975-02-25T03:00:00Z") + "\tcontact=P1\tmoon_up=yes\r\n"
-           "lunar_eclipse\t" + at("25.02.1975\t08:00:00", "1975-02-25T05:00:00Z") +
+           "new_moon\t" +
+           at("11.02.1975\t08:16:51", "1975-02-11T05:16:51Z") +
+           "\r\n"
+           "sunrise\t" +
+           at("11.02.1975\t08:20:10", "1975-02-11T05:20:10Z") +
+           "\r\n"
+           "perigee\t" +
+           at("11.02.1975\t20:00:30", "1975-02-11T17:00:30Z") +
+           "\tdistance_km=357123\r\n"
+           "moon_ingress\t" +
+           at("12.02.1975\t14:02:05", "1975-02-12T11:02:05Z") +
+           "\tsign=Pi\r\n"
+           "void_of_course\t" +
+           at("14.02.1975\t09:40:00", "1975-02-14T06:40:00Z") +
+           "\taspect=trine\tplanet=saturn\tend=1975-02-14T11:02:00Z\tend_local=14.02.1975T14:02:"
+           "00\r\n"
+           "first_quarter\t" +
+           at("18.02.1975\t17:38:10", "1975-02-18T14:38:10Z") +
+           "\r\n"
+           "lunar_eclipse_contact\t" +
+           at("25.02.1975\t06:00:00", "1975-02-25T03:00:00Z") +
+           "\tcontact=P1\tmoon_up=yes\r\n"
+           "lunar_eclipse\t" +
+           at("25.02.1975\t08:00:00", "1975-02-25T05:00:00Z") +
            "\ttype=partial\tumbral_magnitude=0.412\tpenumbral_magnitude=1.390\tmoon_up=yes\r\n"
-           "lunar_eclipse_contact\t" + at("25.02.1975\t10:00:00", "1975-02-25T07:00:00Z") + "\tcontact=P4\tmoon_up=no\r\n"
-           "full_moon\t" + at("25.02.1975\t08:15:00", "1975-02-25T05:15:00Z") + "\r\n"
-           "apogee\t" + at("26.02.1975\t01:00:00", "1975-02-25T22:00:00Z") + "\tdistance_km=406000\r\n"
-           "last_quarter\t" + at("05.03.1975\t02:20:00", "1975-03-04T23:20:00Z") + "\r\n";
+           "lunar_eclipse_contact\t" +
+           at("25.02.1975\t10:00:00", "1975-02-25T07:00:00Z") +
+           "\tcontact=P4\tmoon_up=no\r\n"
+           "full_moon\t" +
+           at("25.02.1975\t08:15:00", "1975-02-25T05:15:00Z") +
+           "\r\n"
+           "apogee\t" +
+           at("26.02.1975\t01:00:00", "1975-02-25T22:00:00Z") +
+           "\tdistance_km=406000\r\n"
+           "last_quarter\t" +
+           at("05.03.1975\t02:20:00", "1975-03-04T23:20:00Z") + "\r\n";
 }
 
 SkyEvents Events(int shiftSeconds = 0) {
@@ -269,7 +291,8 @@ std::vector<IcsEvent> ReadIcs(const QByteArray& ics) {
         return events;
     EXPECT_EQ(icalcomponent_count_errors(calendar), 0);
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-         event != nullptr; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
         IcsEvent read;
         read.uid = QString::fromUtf8(icalcomponent_get_uid(event));
         read.summary = QString::fromUtf8(icalcomponent_get_summary(event));
@@ -318,8 +341,8 @@ TEST(TableExport, CalendarTakesTheChosenKindsOfEvents) {
     const IcsEvent eclipse = find(QStringLiteral("Лунное затмение"));
     EXPECT_EQ(eclipse.start, Unix("1975-02-25T03:00:00Z"));  // P1 to P4
     EXPECT_EQ(eclipse.end, Unix("1975-02-25T07:00:00Z"));
-    for (const char* part : {"частное", "фаза в тени 0.412", "P1", "25.02.1975 10:00:00",
-                             "Луна под горизонтом"})
+    for (const char* part :
+         {"частное", "фаза в тени 0.412", "P1", "25.02.1975 10:00:00", "Луна под горизонтом"})
         EXPECT_TRUE(eclipse.description.contains(QString::fromUtf8(part)))
             << part << " in " << eclipse.description.toStdString();
     const IcsEvent voidPeriod = find(QStringLiteral("Луна без курса"));
@@ -342,8 +365,7 @@ TEST(TableExport, CalendarTakesTheChosenKindsOfEvents) {
         uids.insert(event.uid);
     EXPECT_EQ(std::size_t(uids.size()), every.size());
     const SkyEvents later = Events(5);
-    const std::vector<IcsEvent> again =
-        ReadIcs(*ExportIcs(table, &later, all, Stamp.addDays(3)));
+    const std::vector<IcsEvent> again = ReadIcs(*ExportIcs(table, &later, all, Stamp.addDays(3)));
     ASSERT_EQ(again.size(), every.size());
     for (std::size_t i = 0; i < every.size(); ++i)
         EXPECT_EQ(again[i].uid, every[i].uid) << i;
