@@ -17,11 +17,10 @@ constexpr double MoonHourAngleRate = TwoPi / 1.035;  // radians a day
 // a day's change of declination may add or take away a rise.
 constexpr double SteepRiseCosine = 0.8;
 
-// The walk starts this long before the predicted rise: the prediction
-// errs by under 4 minutes in 98 % of rises and by 40 at most; where it comes
-// later than the rise, the limb is up at the start and the walk goes from
-// fromUt instead.
-constexpr double PredictionLeadDays = 15.0 / 1440.0;
+// The walk starts this long before the predicted rise: more than the
+// prediction's error, which the declination's and the distance's change
+// between the two places it is made from leave at a few minutes.
+constexpr double PredictionLeadDays = 40.0 / 1440.0;
 
 // A rise predicted within this turn of the hour angle (two hours) while the
 // Moon is up is the one just passed.
@@ -58,16 +57,17 @@ RiseHourAngle RisingAt(const Observer& observer, const MoonPlace& moon) {
 // the rise that the hour angle predicts, where the limb is below the horizon,
 // and with no rise between fromUt and there; fromUt where no rise is
 // predicted so (near the polar circles, or the prediction missed).
-double PredictedStart(MoonTrack& track, const Observer& observer, double fromUt, double untilUt) {
-    const MoonPlace here = InterpolatedMoon(track, fromUt);
-    const RiseHourAngle now = RisingAt(observer, here);
+double PredictedStart(MoonTrack& track, const Observer& observer, double fromUt,
+                      double untilUt) {
+    const RiseHourAngle now = RisingAt(observer, InterpolatedMoon(track, fromUt));
     if (!now.steep) {
         return fromUt;
     }
     // Just after a rise the predicted hour angle of rising may lie a little
     // ahead of the Moon's: that rise is the one passed, the next is a turn on.
     double turn = sky::NormalizeRadians(now.rising - now.hourAngle);
-    if (turn < JustPassedTurn && VisibleLimbHeight(observer, here) >= 0.0) {
+    if (turn < JustPassedTurn &&
+        VisibleLimbHeight(observer, InterpolatedMoon(track, fromUt)) >= 0.0) {
         turn += TwoPi;
     }
     const double first = fromUt + turn / MoonHourAngleRate;
