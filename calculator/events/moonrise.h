@@ -31,13 +31,6 @@ struct Moonrise {
 // The first visible moonrise after `fromUt` and before `untilUt` (Julian
 // days UT, untilUt - fromUt at most a few months). Any cap of the search
 // (search_caps.h) gives CapReached.
-// The altitude search starts 40 minutes before the rise that the hour angle
-// predicts (cos H0 = (sin h0 - sin phi sin dec) / (cos phi cos dec), taken
-// at fromUt and again at the first prediction) when the limb is down there
-// and the Moon meets the horizon steeply at both (|cos H0| <= 0.8), so that
-// no other rise can lie between; otherwise it walks from fromUt. After a
-// rise that is 12 heights a rise instead of 30 at mid-latitudes; the rise is
-// the walk's within the search's tolerance.
 Moonrise NextMoonrise(MoonTrack& track, const Observer& observer, double fromUt, double untilUt,
                       const SearchCaps& caps = {});
 

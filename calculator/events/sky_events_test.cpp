@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "events/altitude_search.h"
 #include "events/moon_track.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
@@ -133,42 +131,6 @@ struct NewMoonCase {
     double worst;  // seconds
     const char* why;
 };
-
-// Each rise after the one before, as the sky rule asks for them: the search
-// from the predicted start finds the rise the walk from the last rise finds,
-// at every latitude where the Moon rises (near the polar circles it walks),
-// and at mid-latitudes it takes far fewer heights.
-TEST(MoonriseTest, PredictedStartFindsTheRiseTheWalkFinds) {
-    const double latitudes[] = {-70, -64, -55, -30, 0, 20, 45, 55.75, 60, 64, 66, 70};
-    const double starts[] = {2442484.5, 2451545.0, 2460676.5, 1721057.5};
-    for (const double latitude : latitudes) {
-        const Observer observer = ObserverAt(latitude * DegreesToRadians, 37.6 * DegreesToRadians);
-        std::uint64_t predictedHeights = 0;
-        std::uint64_t walkedHeights = 0;
-        for (const double start : starts) {
-            MoonTrack predictedTrack;
-            MoonTrack walkedTrack;
-            double from = start;
-            for (int day = 0; day < 30; ++day) {
-                const std::uint64_t before = predictedTrack.interpolations;
-                const Moonrise rise = NextMoonrise(predictedTrack, observer, from, from + 40.0);
-                predictedHeights += predictedTrack.interpolations - before;
-                const std::uint64_t walkedBefore = walkedTrack.interpolations;
-                const AltitudeEvent walked = SearchAltitude(walkedTrack, observer, MoonUpperLimb,
-                                                            Crossing::Rising, from, from + 40.0);
-                walkedHeights += walkedTrack.interpolations - walkedBefore;
-                ASSERT_EQ(rise.outcome, RiseOutcome::Risen) << latitude << " from " << from;
-                ASSERT_EQ(walked.outcome, SearchOutcome::Found) << latitude << " from " << from;
-                ASSERT_NEAR(rise.julianDayUt, walked.julianDayUt, RiseTimeTolerance)
-                    << latitude << " from " << from;
-                from = rise.afterUt;
-            }
-        }
-        if (std::fabs(latitude) <= 56) {
-            EXPECT_LT(predictedHeights * 2, walkedHeights) << latitude;
-        }
-    }
-}
 
 TEST(NewMoonTest, MeetsTheOracleFromAnyGuess) {
     const NewMoonCase cases[] = {
