@@ -14,8 +14,8 @@
 
 #include <QByteArray>
 
-#include "almanac/event_times.h"
 #include "almanac/events_file.h"
+#include "calendar/calendar.h"
 #include "fuzz_check.h"
 #include "model/table/sky_event_rows.h"
 
@@ -33,17 +33,14 @@ double JulianDay(qint64 universalSeconds) {
 }
 
 qint64 ReaderSeconds(double julianDayUt) {
-    return mirzel::almanac::UtcSeconds(julianDayUt) +
-           qint64(mirzel::almanac::EpochDayNumber) * 86400;
+    return mirzel::almanac::UtcSeconds(julianDayUt) + qint64(mirzel::EpochDayNumber) * 86400;
 }
 
 class Steering {
 public:
     explicit Steering(const QByteArray& bytes) : bytes_(bytes) {}
 
-    unsigned Next() {
-        return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : 0u;
-    }
+    unsigned Next() { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : 0u; }
     std::int64_t Between(std::int64_t low, std::int64_t high) {
         std::uint64_t value = 0;
         for (int i = 0; i < 5; ++i)
@@ -74,8 +71,8 @@ struct Written {
 void SteerEvents(Steering& s, Written& out) {
     out.header.zoneMinutes = int(s.Between(-16 * 60, 16 * 60));
     out.header.rule = s.Next() % 2 == 0 ? "SKY" : "ASCENDANT";
-    out.header.voidRule = s.Next() % 2 == 0 ? events::VoidRule::Modern
-                                            : events::VoidRule::Traditional;
+    out.header.voidRule =
+        s.Next() % 2 == 0 ? events::VoidRule::Modern : events::VoidRule::Traditional;
     // The calculator's window of dates: 75th century BC to AD 4000.
     const auto instant = [&] {
         return double(s.Between(-1000000LL * 86400, 3182030LL * 86400 - 86400 * 2)) /
@@ -162,8 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            data == nullptr ? 0 : qsizetype(size));
     if (const std::optional<vestrel::SkyEvents> read = vestrel::ReadSkyEvents(bytes)) {
         const vestrel::Written again = vestrel::FromRead(*read);
-        const std::optional<vestrel::SkyEvents> back =
-            vestrel::ReadSkyEvents(vestrel::Text(again));
+        const std::optional<vestrel::SkyEvents> back = vestrel::ReadSkyEvents(vestrel::Text(again));
         Require(back && back->rows == read->rows, "events read are written back as the same");
     }
     vestrel::Steering steering(bytes);

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "almanac/events_file.h"
+#include "events/apsides.h"
+#include "events/eclipse_events.h"
+#include "events/moon_phases.h"
 #include "events/new_moon.h"
-#include "sky/sky_time.h"
+#include "events/rise_set_events.h"
+#include "events/sun_events.h"
+#include "events/void_of_course.h"
 #include "units/units.h"
 
 namespace mirzel::almanac {
@@ -37,10 +42,10 @@ events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::Event
         return Stopped(first.julianDayUt);
     }
     span.fromUt = std::min(first.julianDayUt, days.front().julianDayUt);
-    const auto lastMonth = std::find_if(days.rbegin(), days.rend(),
-                                        [](const TableDay& day) { return day.day == 1; });
-    const double lastStart = lastMonth == days.rend() ? days.front().julianDayUt
-                                                      : lastMonth->julianDayUt;
+    const auto lastMonth =
+        std::find_if(days.rbegin(), days.rend(), [](const TableDay& day) { return day.day == 1; });
+    const double lastStart =
+        lastMonth == days.rend() ? days.front().julianDayUt : lastMonth->julianDayUt;
     const events::NewMoon began = events::NearestNewMoon(lastStart);
     if (!began.found) {
         return Stopped(began.julianDayUt);
@@ -51,24 +56,6 @@ events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::Event
     }
     span.untilUt = std::max(end.julianDayUt, days.back().julianDayUt);
     return {};
-}
-
-events::EventsOutcome AddNewMoonEvents(const events::EventSpan& span,
-                                       std::vector<events::SkyEvent>& list) {
-    events::NewMoon moon = events::NewMoonAtOrBefore(span.fromUt);
-    if (moon.found && moon.julianDayUt < span.fromUt) {
-        moon = events::NextNewMoon(moon.julianDayUt);
-    }
-    for (;;) {
-        if (!moon.found) {
-            return Stopped(moon.julianDayUt);
-        }
-        if (moon.julianDayUt >= span.untilUt) {
-            return {};
-        }
-        list.push_back({events::SkyEventKind::NewMoon, moon.julianDayUt, {}});
-        moon = events::NextNewMoon(moon.julianDayUt);
-    }
 }
 
 events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
@@ -96,21 +83,68 @@ events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
         const double age = std::max(0.0, day.julianDayUt - lastNewMoon);
         list.push_back({events::SkyEventKind::LunarDay,
                         day.julianDayUt,
-                        {{"day", std::to_string(day.day)}, {"age_days", Decimals3(age)}}});
+                        {{"day", std::to_string(day.day)},
+                         {"illuminated", Decimals3(events::IlluminatedFraction(day.julianDayUt))},
+                         {"age_days", Decimals3(age)}}});
     }
     return {};
 }
 
+namespace {
+
+bool BelongsToACivilDay(events::SkyEventKind kind) {
+    using events::SkyEventKind;
+    switch (kind) {
+    case SkyEventKind::Moonrise:
+    case SkyEventKind::Moonset:
+    case SkyEventKind::NoMoonrise:
+    case SkyEventKind::NoMoonset:
+    case SkyEventKind::Sunrise:
+    case SkyEventKind::Sunset:
+    case SkyEventKind::CivilDawn:
+    case SkyEventKind::CivilDusk:
+    case SkyEventKind::PolarDay:
+    case SkyEventKind::PolarNight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,
                                     std::vector<events::SkyEvent>& list) {
-    static_cast<void>(voidRule);  // the void periods' producer takes it
-    events::EventsOutcome outcome = AddNewMoonEvents(span, list);
-    if (outcome.converged) {
-        outcome = AddLunarDayEvents(days, list);
+    // The phases first: the lunar days' ages count from their new moons.
+    events::EventsOutcome outcome = events::AddMoonPhaseEvents(span, list);
+    const auto then = [&](const auto& produce) {
+        if (outcome.converged) {
+            outcome = produce();
+        }
+    };
+    then([&] { return AddLunarDayEvents(days, list); });
+    then([&] { return events::AddMoonRiseSetEvents(span, list); });
+    then([&] { return events::AddSunEvents(span, list); });
+    then([&] { return events::AddApsisEvents(span, list); });
+    then([&] { return events::AddEclipseEvents(span, list); });
+    then([&] { return events::AddSignEvents(span, voidRule, list); });
+    if (!outcome.converged) {
+        return outcome;
     }
+    // Instants in [from, to); the kinds of a civil day over every day the
+    // span touches, so that its first and last days are whole; the period
+    // without course going on at the span's start, from its own start.
+    std::erase_if(list, [&](const events::SkyEvent& event) {
+        if (BelongsToACivilDay(event.kind) || event.kind == events::SkyEventKind::LunarDay) {
+            return false;
+        }
+        const bool before =
+            event.julianDayUt < span.fromUt && event.kind != events::SkyEventKind::VoidOfCourse;
+        return before || event.julianDayUt >= span.untilUt;
+    });
     SortEvents(list);
-    return outcome;
+    return {};
 }
 
 }  // namespace mirzel::almanac

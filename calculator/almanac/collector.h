@@ -24,19 +24,21 @@ struct TableDay {
 // new-moon search reached its cap. days: in table order, at least one.
 events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::EventSpan& span);
 
-// The true new moons in [span.fromUt, span.untilUt).
-events::EventsOutcome AddNewMoonEvents(const events::EventSpan& span,
-                                       std::vector<events::SkyEvent>& list);
-
-// A lunar_day event for every table line: day=, and age_days= from the last
-// true new moon at or before its start (half a second of slack: the table's
-// rounding), taken from the new_moon events already in the list and searched
-// for the days before the first of them.
+// A lunar_day event for every table line: day=, illuminated= (geocentric,
+// from the phase angle) and age_days= from the last true new moon at or
+// before its start (half a second of slack: the table's rounding), taken
+// from the new_moon events already in the list and searched for the days
+// before the first of them.
 events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
                                         std::vector<events::SkyEvent>& list);
 
-// Every producer over the span, then the list sorted in the file's order.
-// Stops at the first producer that did not converge, with its outcome.
+// Every producer over the span (phases, the lunar days, the Moon's rises
+// and sets, the Sun's day, perigee and apogee, eclipses, the Moon's
+// ingresses and its periods without course under voidRule), then the list
+// in the file's order: instants in [span.fromUt, span.untilUt), the kinds
+// of a civil day over every civil day the span touches, and the period
+// without course going on at the start. Stops at the first producer that
+// did not converge, with its outcome.
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,
                                     std::vector<events::SkyEvent>& list);

@@ -1,5 +1,5 @@
-// The collector on the true new moons of 1975: a table's days placed at them
-// and between them, as the sky rule writes them.
+// The collector on the true new moons of 1975 at 0°N 0°E, zone 0: a table's
+// days placed at them and between them, as the sky rule writes them.
 #include "almanac/collector.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/event_times.h"
+#include "almanac/events_file.h"
+#include "events/event_time_text.h"
 #include "events/new_moon.h"
 
 namespace mirzel::almanac {
@@ -64,7 +65,7 @@ protected:
 TEST_F(CollectorTest, SpanRunsFromTheFirstNewMoonToTheEndOfTheLastMonth) {
     events::EventSpan span;
     ASSERT_TRUE(TableSpan(days_, span).converged);
-    EXPECT_EQ(IsoUtcText(span.fromUt), "1975-02-11T05:16:51Z");
+    EXPECT_EQ(events::UtcText(span.fromUt), "1975-02-11T05:16:51Z");
     EXPECT_NEAR(span.fromUt, february_, 0.5 * Second);
     EXPECT_DOUBLE_EQ(span.untilUt, april_);
 }
@@ -98,25 +99,47 @@ TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
     EXPECT_DOUBLE_EQ(newMoons[0].julianDayUt, february_);
     EXPECT_DOUBLE_EQ(newMoons[1].julianDayUt, march_);
 
-    ASSERT_EQ(list.size(), days_.size() + 2);
-    EXPECT_EQ(list[0].kind, SkyEventKind::LunarDay);  // the same second: the kinds' order
-    EXPECT_EQ(list[1].kind, SkyEventKind::NewMoon);
+    // Day 1 and its new moon share a second: the kinds' order.
+    const auto dayOne = std::find_if(list.begin(), list.end(), [](const SkyEvent& event) {
+        return event.kind == SkyEventKind::LunarDay;
+    });
+    ASSERT_NE(dayOne, list.end());
+    ASSERT_NE(dayOne + 1, list.end());
+    EXPECT_EQ((dayOne + 1)->kind, SkyEventKind::NewMoon);
     for (std::size_t i = 1; i < list.size(); ++i) {
         EXPECT_LE(UtcSeconds(list[i - 1].julianDayUt), UtcSeconds(list[i].julianDayUt)) << i;
     }
+    // Instants within the span; the quarters and the full moon between.
+    for (const SkyEvent& event : list) {
+        if (event.kind == SkyEventKind::FirstQuarter || event.kind == SkyEventKind::FullMoon ||
+            event.kind == SkyEventKind::Perigee || event.kind == SkyEventKind::Apogee) {
+            EXPECT_GE(event.julianDayUt, span.fromUt);
+            EXPECT_LT(event.julianDayUt, span.untilUt);
+        }
+    }
+    EXPECT_EQ(OfKind(list, SkyEventKind::FullMoon).size(), 2u);
+    EXPECT_EQ(OfKind(list, SkyEventKind::LastQuarter).size(), 2u);
+    // The Sun's day over every civil day the span touches, the first whole.
+    const std::vector<SkyEvent> sunrises = OfKind(list, SkyEventKind::Sunrise);
+    ASSERT_FALSE(sunrises.empty());
+    EXPECT_LT(sunrises.front().julianDayUt, span.fromUt + 1.0);
+    EXPECT_GE(sunrises.size(), std::size_t(april_ - february_));
 
     const std::vector<SkyEvent> lunarDays = OfKind(list, SkyEventKind::LunarDay);
     ASSERT_EQ(lunarDays.size(), days_.size());
+    // The disc all but dark at the new moon (the Moon's latitude keeps a
+    // sliver lit), lit a day and a half on.
+    EXPECT_LT(std::stod(Detail(lunarDays[0], "illuminated")), 0.01);
+    const double litLater = std::stod(Detail(lunarDays[4], "illuminated"));
+    EXPECT_GT(litLater, 0.01);
+    EXPECT_LT(litLater, 0.1);
     struct Expected {
         const char* day;
         const char* age;
     };
     const double monthLength = march_ - february_;
-    const Expected expected[] = {{"1", "0.000"},
-                                 {"2", "1.000"},
-                                 {"29", nullptr},
-                                 {"1", "0.000"},
-                                 {"2", "1.500"}};
+    const Expected expected[] = {
+        {"1", "0.000"}, {"2", "1.000"}, {"29", nullptr}, {"1", "0.000"}, {"2", "1.500"}};
     for (std::size_t i = 0; i < lunarDays.size(); ++i) {
         EXPECT_EQ(Detail(lunarDays[i], "day"), expected[i].day) << i;
         if (expected[i].age != nullptr) {

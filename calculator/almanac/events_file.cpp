@@ -1,9 +1,13 @@
 #include "almanac/events_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
-#include "almanac/event_times.h"
+#include "calendar/julian_day.h"
+#include "events/event_time_text.h"
 #include "textfields/parameter_lines.h"
+#include "units/units.h"
 
 namespace mirzel::almanac {
 
@@ -19,7 +23,20 @@ std::string HeaderLine(std::string_view key, std::string_view value) {
     return line;
 }
 
+std::string Padded2(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
 }  // namespace
+
+std::int64_t UtcSeconds(double julianDayUt) {
+    return std::llround((julianDayUt - EpochJulianDay) * SecondsPerDay);
+}
+
+std::string ZoneOffsetText(int zoneMinutes) {
+    const int size = std::abs(zoneMinutes);
+    return (zoneMinutes < 0 ? "-" : "+") + Padded2(size / 60) + ":" + Padded2(size % 60);
+}
 
 std::string_view VoidRuleWord(events::VoidRule rule) {
     return rule == events::VoidRule::Modern ? ModernVoidName : TraditionalVoidName;
@@ -35,9 +52,11 @@ void SortEvents(std::vector<events::SkyEvent>& list) {
 }
 
 std::string EventLine(const events::SkyEvent& event, int zoneMinutes) {
-    const LocalText local = LocalDateTime(event.julianDayUt, zoneMinutes);
+    // "11.02.1975T08:16:51": the date and the time are two fields here.
+    std::string local = events::LocalText(event.julianDayUt, zoneMinutes);
+    local[local.find('T')] = '\t';
     std::string line(events::KindWord(event.kind));
-    for (const std::string& field : {local.date, local.time, IsoUtcText(event.julianDayUt)}) {
+    for (const std::string& field : {local, events::UtcText(event.julianDayUt)}) {
         line += '\t';
         line += field;
     }
@@ -59,8 +78,8 @@ std::string EventsFileText(const EventsFileHeader& header,
     text += HeaderLine("rule", header.rule);
     text += HeaderLine("void", VoidRuleWord(header.voidRule));
     if (header.hasSpan) {
-        text += HeaderLine("from", IsoUtcText(header.fromUt));
-        text += HeaderLine("to", IsoUtcText(header.untilUt));
+        text += HeaderLine("from", events::UtcText(header.fromUt));
+        text += HeaderLine("to", events::UtcText(header.untilUt));
     }
     for (const events::SkyEvent& event : list) {
         text += EventLine(event, header.zoneMinutes);

@@ -3,6 +3,7 @@
 // every line, one tab between fields. Pure: the driver writes the bytes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,16 @@ inline constexpr int EventsFormatVersion = 1;
 
 std::string_view VoidRuleWord(events::VoidRule rule);
 
+// The instant in whole seconds from 0h UT of 31 December 1899, rounded to
+// the nearest as the file writes it (events/event_time_text.h): the key of
+// the file's order.
+std::int64_t UtcSeconds(double julianDayUt);
+
+// The zone's header value: "+03:00", "-05:30", "+00:00".
+std::string ZoneOffsetText(int zoneMinutes);
+
 struct EventsFileHeader {
-    int zoneMinutes = 0;  // east positive
+    int zoneMinutes = 0;                  // east positive
     std::string_view rule = "ASCENDANT";  // the table's rule, its line 11 word
     events::VoidRule voidRule = events::VoidRule::Traditional;
     // The span, when the table has one (no span: no lunar day was found).

@@ -66,9 +66,8 @@ TEST(EventsFileTest, SortedByRoundedInstantThenKind) {
         {SkyEventKind::FullMoon, NewMoonUt + 1.0 * Second, {}},
     };
     SortEvents(list);
-    EXPECT_EQ(Kinds(list), (std::vector<std::string>{"apogee", "lunar_day", "new_moon",
-                                                     "full_moon", "moonrise", "moonrise",
-                                                     "sunset"}));
+    EXPECT_EQ(Kinds(list), (std::vector<std::string>{"apogee", "lunar_day", "new_moon", "full_moon",
+                                                     "moonrise", "moonrise", "sunset"}));
     EXPECT_EQ(list[3].julianDayUt, NewMoonUt + 1.0 * Second);
     EXPECT_EQ(list[4].details.front().value, "first");
     EXPECT_EQ(list[5].details.front().value, "second");
@@ -81,14 +80,21 @@ TEST(EventsFileTest, SortedByRoundedInstantThenKind) {
 }
 
 TEST(EventsFileTest, DetailsInTheirOrderAfterTheTimes) {
-    const SkyEvent voidPeriod{SkyEventKind::VoidOfCourse,
-                              1705426.0,
-                              {{"aspect", "trine"},
-                               {"planet", "saturn"},
-                               {"end", "-0043-03-13T14:02:00Z"}}};
+    const SkyEvent voidPeriod{
+        SkyEventKind::VoidOfCourse,
+        1705426.0,
+        {{"aspect", "trine"}, {"planet", "saturn"}, {"end", "-0043-03-13T14:02:00Z"}}};
     EXPECT_EQ(EventLine(voidPeriod, 0),
               "void_of_course\t15.03.-0044\t12:00:00\t-0043-03-13T12:00:00Z\taspect=trine\t"
               "planet=saturn\tend=-0043-03-13T14:02:00Z\r\n");
+}
+
+TEST(EventsFileTest, ZoneOffsets) {
+    EXPECT_EQ(ZoneOffsetText(180), "+03:00");
+    EXPECT_EQ(ZoneOffsetText(0), "+00:00");
+    EXPECT_EQ(ZoneOffsetText(-330), "-05:30");
+    EXPECT_EQ(ZoneOffsetText(-30), "-00:30");
+    EXPECT_EQ(ZoneOffsetText(16 * 60), "+16:00");
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 // steps over the rise, then bisection.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "calendar/arc_position.h"
 #include "calendar/moment.h"
@@ -49,9 +51,12 @@ struct AscendantSearch {
     ArcPosition elongation;
     ArcPosition previousElongation;
     ArcPosition risingDistance;
-    ArcPosition moon;  // unset while moonSeries is not yet summed to its end
+    std::int32_t distanceBound = 0;  // arc seconds risingDistance may be off (a stage's)
+    ArcPosition moon;                // unset while moonSeries is not yet summed to its end
     MoonSeries moonSeries;
     bool moonPending = false;  // moonSeries stopped at a stage; CompleteMoon finishes it
+    std::array<double, std::size(MoonStages)> stageSums{};  // moonSeries.sum at each stage
+    MoonAnchor anchor;  // from the last whole sum, for the stages' bounds
     MoonSumming summing = MoonSumming::Staged;
     Moment before;
     Moment after;
@@ -84,7 +89,9 @@ void MeasureElongation(AscendantSearch& search);
 
 // Moves current on to just after the next moonrise; before and after then
 // hold it. False when a Measure fails or a loop reaches caps.riseSteps
-// (capReached then set).
+// (capReached then set). Staged, a step that the bounds on the Ascendant's
+// and the Moon's motion show to keep the rising distance on its side is
+// taken without measuring; the bracket is the same step.
 bool BracketMoonrise(AscendantSearch& search);
 
 // Halves [before, after] until the rising distance is below 60" or the ends

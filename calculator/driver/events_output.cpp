@@ -2,12 +2,11 @@
 
 #include <cerrno>
 
-#include "calendar/julian_day.h"
 #include "almanac/events_file.h"
-#include "driver/lunar_days.h"
+#include "calendar/julian_day.h"
 #include "process_io.h"
-#include "sky/coordinates.h"
 #include "textfields/parameter_lines.h"
+#include "units/units.h"
 
 namespace mirzel {
 
@@ -15,8 +14,8 @@ namespace {
 
 events::EventSpan SpanOfPlace(const Moment& birth) {
     events::EventSpan span;
-    span.latitude = birth.place.latitude * sky::RadiansPerArcSecond;
-    span.longitude = birth.place.longitude * sky::RadiansPerArcSecond;
+    span.latitude = birth.place.latitude * RadiansPerArcSecond;
+    span.longitude = birth.place.longitude * RadiansPerArcSecond;
     span.zoneMinutes = 60 * birth.zone + birth.zoneMinutes;
     return span;
 }

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -368,6 +369,7 @@ TEST_F(MirzelTest, LinesTwelveAndThirteenAskForEventsOnly) {
         {"not events\r\nVOID=x\r\n", nullptr},
         {"EVENTS=\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e\tev\r\n", ": bad EVENTS defined in line 12"},
+        {"EVENTS=result.out\r\n", ": bad EVENTS defined in line 12"},
         {"EVENTS=e.ev\r\nVOID=ALL\r\n", ": bad VOID defined in line 13"},
     };
     for (const auto& c : cases) {
@@ -416,8 +418,9 @@ TableClock TableClockOf(const std::string& line) {
 }
 
 // Both rules: the events file carries every table line as a lunar day at the
-// table's own clock and the true new moons of its months, in time order;
-// the console and the table are those of the run without it.
+// table's own clock, the true new moons of its months and the rest of the
+// month's facts, in time order; the console and the table are those of the
+// run without it.
 TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
     for (const std::string rule : {"ASCENDANT", "SKY"}) {
         const std::string plain = Parameters({{8, "2"}}) + "RULE=" + rule + "\r\n";
@@ -451,32 +454,45 @@ TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
         }
         std::vector<std::string> newMoons;
         std::vector<std::string> dayOnes;
+        std::set<std::string> kinds;
         std::size_t lunarDays = 0;
-        std::string previous = lines[4][1];
+        std::string previous;
         for (std::size_t i = 6; i < lines.size(); ++i) {
             const Fields& event = lines[i];
             ASSERT_GE(event.size(), 4u) << rule << " line " << i + 1;
             EXPECT_GE(event[3], previous) << rule << " line " << i + 1;
-            EXPECT_LT(event[3], lines[5][1]) << rule << " line " << i + 1;
             previous = event[3];
+            kinds.insert(event[0]);
+            if (event[0] == "new_moon" || event[0] == "full_moon") {
+                EXPECT_GE(event[3], lines[4][1]) << rule << " line " << i + 1;
+                EXPECT_LT(event[3], lines[5][1]) << rule << " line " << i + 1;
+            }
             if (event[0] == "new_moon") {
                 newMoons.push_back(event[3]);
+            }
+            if (event[0] != "lunar_day") {
                 continue;
             }
-            ASSERT_EQ(event[0], "lunar_day") << rule << " line " << i + 1;
             ASSERT_LT(lunarDays, tableLines.size()) << rule;
             const TableClock clock = TableClockOf(tableLines[lunarDays]);
             EXPECT_EQ(event[1], clock.date) << rule << " line " << i + 1;
             EXPECT_EQ(event[2], clock.time) << rule << " line " << i + 1;
-            ASSERT_EQ(event.size(), 6u) << rule;
+            ASSERT_EQ(event.size(), 7u) << rule;
             EXPECT_EQ(event[4], clock.day) << rule << " line " << i + 1;
-            EXPECT_EQ(event[5].rfind("age_days=", 0), 0u) << rule;
+            EXPECT_EQ(event[5].rfind("illuminated=", 0), 0u) << rule;
+            EXPECT_EQ(event[6].rfind("age_days=", 0), 0u) << rule;
             if (event[4] == "day=1") {
                 dayOnes.push_back(event[3]);
             }
             ++lunarDays;
         }
         EXPECT_EQ(lunarDays, tableLines.size()) << rule;
+        // The month's other facts, the same under both rules.
+        for (const char* kind : {"first_quarter", "full_moon", "last_quarter", "moonrise",
+                                 "moonset", "sunrise", "sunset", "civil_dawn", "civil_dusk",
+                                 "perigee", "apogee", "moon_ingress", "void_of_course"}) {
+            EXPECT_EQ(kinds.count(kind), 1u) << rule << " " << kind;
+        }
         ASSERT_EQ(newMoons.size(), 2u) << rule;
         EXPECT_EQ(lines[4][1], std::min(newMoons[0], dayOnes.front())) << rule;
         if (std::string(rule) == "SKY") {
@@ -495,8 +511,8 @@ TEST_F(MirzelTest, EventsFileThatCannotBeWrittenIsAFailure) {
         std::string message;
         bool afterProgress;
     } cases[] = {
-        {"nofolder/e.ev", "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT),
-         false},
+        {"nofolder/e.ev",
+         "Can not create file nofolder/e.ev. Error code = " + std::to_string(ENOENT), false},
         {full, "Error write file /dev/full. Error code = " + std::to_string(ENOSPC), true},
     };
     for (const auto& c : cases) {
@@ -560,6 +576,12 @@ TEST_F(MirzelTest, DateAfter4000IsTheFatalStop) {
     EXPECT_EQ(outcome.out,
               "Load parameters from file p.in - OK\r\nRuntime error 255 at 0001:0000.\r\n");
     EXPECT_EQ(outcome.err, "\r\nBad JDay\r\n");
+
+    // An events file asked for is created, and left empty by the stop.
+    WriteFile(folder_ / "p.in", Parameters({{2, "1 1 4001"}}) + "RULE=SKY\r\nEVENTS=e.ev\r\n");
+    EXPECT_EQ(Run({"p.in"}).status, 255);
+    ASSERT_TRUE(fs::exists(folder_ / "e.ev"));
+    EXPECT_EQ(fs::file_size(folder_ / "e.ev"), 0u);
 }
 
 // Every line of the result file written before a stop is in it, whole:

@@ -251,8 +251,10 @@ std::string CheckOptionalLines(const ParameterLines& split, RunParameters& param
             }
             break;
         case ParameterLine::Events:
+            // The result file's own name would have the events overwrite
+            // the table.
             good = good && !value->empty() && value->size() <= MaxLineBytes &&
-                   !HoldsControlCharacter(*value);
+                   !HoldsControlCharacter(*value) && *value != parameters.resultFileName;
             if (good) {
                 parameters.eventsFileName = std::string(*value);
             }

@@ -126,9 +126,10 @@ TEST_F(StagedSearchTest, ThousandsOfBirthsGiveTheSameBytes) {
         ASSERT_TRUE(run.same) << Describe(b) << "\nwhole:\n"
                               << run.whole << "\nstaged:\n"
                               << run.staged;
-        settledEarly += run.stagedCounts.settledBy[0] + run.stagedCounts.settledBy[1];
-        for (const std::uint64_t settled : run.stagedCounts.settledBy) {
+        for (std::size_t stage = 0; stage < MoonStageCount; ++stage) {
+            const std::uint64_t settled = run.stagedCounts.settledBy[stage];
             measured += settled;
+            settledEarly += stage + 1 < MoonStageCount ? settled : 0;
         }
         ++compared;
     }
@@ -144,6 +145,8 @@ TEST_F(StagedSearchTest, OneHundredTwentyMonthsGiveTheSameBytes) {
     EXPECT_GT(run.stagedCounts.lines, 3000U);
     EXPECT_TRUE(run.same);
     EXPECT_LT(run.stagedCounts.moonTerms * 2, run.wholeCounts.moonTerms);
+    // Bracket steps proven to keep their side are not measured.
+    EXPECT_LT(run.stagedCounts.ascendant * 5, run.wholeCounts.ascendant * 4);
 }
 
 }  // namespace

@@ -69,6 +69,32 @@ double AscendantDegrees(const ChartTime& time) {
     return NormalizeDegrees(RadToDeg(QuadrantAngle(y, x)));
 }
 
+AscendantRates AscendantRateBounds(const ChartTime& time) {
+    AscendantRates rates;
+    // k / c is the latitude term tan(phi) tan(eps).
+    if (time.level < 4 || !(std::fabs(time.latitudeTerm) <= 0.9)) {
+        return rates;
+    }
+    const double c = time.cosObliquity;
+    const double k = c * time.latitudeTerm;
+    rates.known = true;
+    rates.cosObliquity = c;
+    rates.k = k;
+    rates.slowest = (c - std::fabs(k)) / ((c + std::fabs(k)) * (c + std::fabs(k)) + 1.0);
+    return rates;
+}
+
+double FastestAscendantRate(const AscendantRates& rates, double low, double high) {
+    const double c = rates.cosObliquity;
+    const double k = rates.k;
+    const double sin2 = 1.0 - c * c;
+    const auto denominator = [&](double s) {
+        return -sin2 * s * s + 2.0 * c * k * s + k * k + 1.0;
+    };
+    const double numerator = c + k * (k >= 0.0 ? high : low);
+    return numerator / std::fmin(denominator(low), denominator(high));
+}
+
 double QuadrantAngle(double y, double x) {
     if (x == 0.0) {
         x = 1e-06;

@@ -37,6 +37,25 @@ void ComputeAscendant(Chart& chart, std::uint8_t slot);
 // The Ascendant in degrees, 0 <= lambda < 360, from ChartTime at level 4.
 double AscendantDegrees(const ChartTime& time);
 
+// How fast the Ascendant can move against the RAMC (d lambda / d RAMC), from
+// ChartTime at level 4. With c = cos(eps), k = sin(eps) tan(phi) and
+// s = sin RAMC the rate is (c + k s) / (-sin^2(eps) s^2 + 2 c k s + k^2 + 1):
+// a numerator linear in s over a denominator concave in s, so over any
+// range of s it is at most the numerator's largest value over the
+// denominator's smallest, both at the range's ends; over the whole circle
+// at least (c - |k|) / ((c + |k|)^2 + 1). Known only well outside the polar
+// circles (|k| <= 0.9 c), where the Ascendant moves on steadily.
+struct AscendantRates {
+    bool known = false;
+    double cosObliquity = 0.0;  // c
+    double k = 0.0;
+    double slowest = 0.0;
+};
+AscendantRates AscendantRateBounds(const ChartTime& time);
+
+// The fastest rate while sin RAMC lies in [low, high] (-1 <= low <= high <= 1).
+double FastestAscendantRate(const AscendantRates& rates, double low, double high);
+
 // Direction of (x, y) in 0..2pi from the arctangent of y / x; x = 0 is taken
 // as 1e-6 and y = 0 gives 0 whatever the sign of x. Not atan2: those two
 // cases differ, and the moonrise times depend on them.

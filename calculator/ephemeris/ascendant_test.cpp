@@ -286,3 +286,61 @@ TEST(QuadrantAngleTest, QuadrantsAndDegenerateAxes) {
 }  // namespace
 
 }  // namespace mirzel
+
+namespace mirzel {
+
+namespace {
+
+// The Ascendant's motion over short arcs of RAMC, at latitudes up to where
+// the bounds are known and at the obliquities of the window of dates, lies
+// between the slowest rate and the fastest rate for the arc's range of
+// sin RAMC; and the fastest comes near the motion (the bound is tight).
+TEST(AscendantRateTest, BoundTheMotionOverEveryArc) {
+    const double latitudes[] = {-62, -55.75, -30, 0, 12.5, 45, 55.75, 60, 62};
+    const double obliquities[] = {23.18, 23.44, 24.69};
+    for (const double latitude : latitudes) {
+        for (const double obliquity : obliquities) {
+            ChartTime time;
+            time.level = 4;
+            time.cosObliquity = std::cos(obliquity * pi / 180.0);
+            time.tanObliquity = std::tan(obliquity * pi / 180.0);
+            time.latitudeTerm = std::tan(latitude * pi / 180.0) * time.tanObliquity;
+            const AscendantRates rates = AscendantRateBounds(time);
+            ASSERT_TRUE(rates.known) << latitude;
+            double closest = 0.0;
+            const double arc = 30.0 * pi / 180.0;
+            for (int i = 0; i < 720; ++i) {
+                const double from = i * pi / 360.0;
+                time.ramc = from;
+                const double a = AscendantDegrees(time);
+                time.ramc = from + arc;
+                double moved = AscendantDegrees(time) - a;
+                moved += moved < 0.0 ? 360.0 : 0.0;
+                const double s0 = std::sin(from);
+                const double s1 = std::sin(from + arc);
+                double low = std::fmin(s0, s1);
+                double high = std::fmax(s0, s1);
+                if (std::cos(from) > 0.0 && std::cos(from + arc) <= 0.0) {
+                    high = 1.0;
+                } else if (std::cos(from) < 0.0 && std::cos(from + arc) >= 0.0) {
+                    low = -1.0;
+                }
+                const double most = FastestAscendantRate(rates, low, high) * 30.0;
+                EXPECT_LE(moved, most + 1e-9) << latitude << " " << obliquity << " " << i;
+                EXPECT_GE(moved, rates.slowest * 30.0 - 1e-9) << latitude << " " << i;
+                closest = std::fmax(closest, moved / most);
+            }
+            EXPECT_GT(closest, 0.9) << latitude << " " << obliquity;
+        }
+    }
+    // Near the polar circle (|k| > 0.9 c) nothing is claimed.
+    ChartTime polar;
+    polar.level = 4;
+    polar.cosObliquity = std::cos(23.44 * pi / 180.0);
+    polar.latitudeTerm = std::tan(66.0 * pi / 180.0) * std::tan(23.44 * pi / 180.0);
+    EXPECT_FALSE(AscendantRateBounds(polar).known);
+}
+
+}  // namespace
+
+}  // namespace mirzel

@@ -12,12 +12,14 @@ MoonSeries StartMoonSeries(const ChartTime& time) {
     // Mean arguments in degrees, left unreduced: the sines reduce them, and
     // only the final sum is normalised.
     MoonSeries series;
-    series.meanLongitude =
-        270.43416388888886 + 481267.88314166665 * t + -0.0011333333333333334 * t2;
-    series.d = 350.73748611111114 + 445267.11421666667 * t + -0.001436111111111111 * t2;
-    series.m = 358.47583333333336 + 35999.04975 * t + -0.00015 * t2;
-    series.mp = 296.1046083333333 + 477198.84910833335 * t + 0.009191666666666667 * t2;
-    series.f = 11.25088888888889 + 483202.02515 * t + -0.003211111111111111 * t2;
+    const auto at = [&](const MeanArgument& a) {
+        return a.at1900 + a.perCentury * t + a.perCentury2 * t2;
+    };
+    series.meanLongitude = at(MoonMeanLongitude);
+    series.d = at(MoonMeanElongation);
+    series.m = at(SunMeanAnomaly);
+    series.mp = at(MoonMeanAnomaly);
+    series.f = at(MoonArgumentOfLatitude);
     return series;
 }
 

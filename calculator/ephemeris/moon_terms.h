@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "units/units.h"
+
 namespace mirzel {
 
 // The multiples are whole numbers held as doubles: converting them at every
@@ -66,14 +68,61 @@ inline constexpr std::array<MoonTerm, 38> MoonTerms{{
 
 inline constexpr std::size_t MoonTermCount = MoonTerms.size();
 
+// Brown's mean arguments for 1900 in degrees: a + b t + c t^2, t in Julian
+// centuries from JD 2415020.0 (t^2 from the uncorrected t, as ChartTime has it).
+struct MeanArgument {
+    double at1900 = 0.0;
+    double perCentury = 0.0;
+    double perCentury2 = 0.0;
+};
+inline constexpr MeanArgument MoonMeanLongitude{270.43416388888886, 481267.88314166665,
+                                                -0.0011333333333333334};
+inline constexpr MeanArgument MoonMeanElongation{350.73748611111114, 445267.11421666667,
+                                                 -0.001436111111111111};
+inline constexpr MeanArgument SunMeanAnomaly{358.47583333333336, 35999.04975, -0.00015};
+inline constexpr MeanArgument MoonMeanAnomaly{296.1046083333333, 477198.84910833335,
+                                              0.009191666666666667};
+inline constexpr MeanArgument MoonArgumentOfLatitude{11.25088888888889, 483202.02515,
+                                                     -0.003211111111111111};
+
+constexpr double Magnitude(double x) {
+    return x < 0.0 ? -x : x;
+}
+
 // The most the terms from `from` on can add: the sum of their coefficients'
 // magnitudes, since no sine exceeds 1.
 constexpr double MoonTermsLeft(std::size_t from) {
     double left = 0.0;
     for (std::size_t i = from; i < MoonTermCount; ++i) {
-        left += MoonTerms[i].arcSeconds < 0.0 ? -MoonTerms[i].arcSeconds : MoonTerms[i].arcSeconds;
+        left += Magnitude(MoonTerms[i].arcSeconds);
     }
     return left;
+}
+
+// How fast the terms from `from` on can change, in arc seconds per unit of t
+// (part `perT`) and of t^2 (part `perT2`): each term's coefficient times the
+// rate of its argument in radians, since a sine moves no faster than its
+// argument. Between two times the terms left out then move by at most
+// perT |dt| + perT2 |dt^2|.
+struct MoonTermsRate {
+    double perT = 0.0;
+    double perT2 = 0.0;
+};
+
+constexpr MoonTermsRate MoonTermsLeftRate(std::size_t from) {
+    MoonTermsRate rate;
+    for (std::size_t i = from; i < MoonTermCount; ++i) {
+        const MoonTerm& term = MoonTerms[i];
+        const double perT =
+            term.mp * MoonMeanAnomaly.perCentury + term.m * SunMeanAnomaly.perCentury +
+            term.f * MoonArgumentOfLatitude.perCentury + term.d * MoonMeanElongation.perCentury;
+        const double perT2 =
+            term.mp * MoonMeanAnomaly.perCentury2 + term.m * SunMeanAnomaly.perCentury2 +
+            term.f * MoonArgumentOfLatitude.perCentury2 + term.d * MoonMeanElongation.perCentury2;
+        rate.perT += Magnitude(term.arcSeconds) * Magnitude(perT) * RadiansPerDegree;
+        rate.perT2 += Magnitude(term.arcSeconds) * Magnitude(perT2) * RadiansPerDegree;
+    }
+    return rate;
 }
 
 }  // namespace mirzel

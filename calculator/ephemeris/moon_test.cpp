@@ -105,6 +105,64 @@ TEST(MoonStageBoundTest, HoldsAcrossTheWindowOfDates) {
     }
 }
 
+// A stage plus what it left out at an earlier whole sum lies within the
+// anchored bound of the whole series, from seconds to days after the
+// anchor, all over the window of dates and across the jumps of t at 1900 and
+// 2000 (the Delta-T correction); and the bound is tight enough to matter.
+TEST(MoonStageBoundTest, AnchoredBoundHoldsAfterTheLastWholeSum) {
+    const auto whole = [](double t, double t2) {
+        ChartTime time = TimeAt(t, t2);
+        MoonSeries series = StartMoonSeries(time);
+        SumMoonSeries(series, MoonTermCount);
+        return series;
+    };
+    const double Day = 1.0 / 36525.0;
+    const double offsets[] = {1.0 / 86400, 0.01, 1.0 / 12, 0.5, 1.0, 3.0};  // days
+    for (std::size_t s = 0; s < std::size(MoonStages); ++s) {
+        const MoonStage& stage = MoonStages[s];
+        double widestShare = 0.0;
+        for (int i = 0; i <= 20000; ++i) {
+            // Uncorrected times; in 1900..2000 t gains the Delta-T shift.
+            const double u0 = -95.0 + 116.0 * i / 20000.0;
+            const auto corrected = [](double u) {
+                return u > 0.0 && u < 1.0 ? u + 60.0 / 3155760000.0 : u;
+            };
+            MoonAnchor anchor;
+            anchor.known = true;
+            anchor.t = corrected(u0);
+            anchor.t2 = u0 * u0;
+            ChartTime at0 = TimeAt(anchor.t, anchor.t2);
+            MoonSeries partial0 = StartMoonSeries(at0);
+            SumMoonSeries(partial0, stage.terms);
+            anchor.left[s] = whole(anchor.t, anchor.t2).sum - partial0.sum;
+            for (const double offset : offsets) {
+                const double u = u0 + (i % 2 == 0 ? offset : -offset) * Day;
+                const double t = corrected(u);
+                const std::int32_t bound = AnchoredBound(anchor, stage, t, u * u, FullCircle);
+                MoonSeries estimate = StartMoonSeries(TimeAt(t, u * u));
+                SumMoonSeries(estimate, stage.terms);
+                estimate.sum += anchor.left[s];
+                const ArcPosition near = BodyArc({MoonSeriesLongitude(estimate), MoonDailyMotion});
+                const ArcPosition exact =
+                    BodyArc({MoonSeriesLongitude(whole(t, u * u)), MoonDailyMotion});
+                const std::int32_t apart = ArcDiff(exact, near).angle;
+                const std::int32_t distance = std::min(apart, FullCircle - apart);
+                ASSERT_LE(distance, bound) << stage.terms << " terms, t = " << t << ", " << offset
+                                           << " days from the anchor";
+                if (bound > 10 * StageMargin) {
+                    widestShare = std::max(widestShare, static_cast<double>(distance) / bound);
+                }
+            }
+        }
+        EXPECT_GT(widestShare, 0.25) << stage.terms << " terms";
+    }
+    // Past the point where it stops helping, the stage's own bound stands.
+    MoonAnchor far;
+    far.known = true;
+    EXPECT_EQ(AnchoredBound(far, MoonStages[1], 10.0, 100.0, MoonStages[1].bound),
+              MoonStages[1].bound);
+}
+
 }  // namespace
 
 }  // namespace mirzel

@@ -34,14 +34,18 @@ std::string YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
 
+// An eclipse belongs to the span when its greatest eclipse does, and then
+// comes whole: a contact outside the span still tells when it begins or ends.
 class Collector {
 public:
     Collector(const EventSpan& span, std::vector<SkyEvent>& out) : span_(span), out_(out) {}
 
+    bool Holds(double julianDayUt) const {
+        return julianDayUt >= span_.fromUt && julianDayUt < span_.untilUt;
+    }
+
     void Add(SkyEventKind kind, double julianDayUt, std::vector<EventDetail> details) {
-        if (julianDayUt >= span_.fromUt && julianDayUt < span_.untilUt) {
-            out_.push_back({kind, julianDayUt, std::move(details)});
-        }
+        out_.push_back({kind, julianDayUt, std::move(details)});
     }
 
 private:
@@ -54,6 +58,9 @@ bool MoonUp(const Observer& observer, double julianDayUt) {
 }
 
 void AddLunar(const LunarEclipse& e, const Observer& observer, Collector& events) {
+    if (!events.Holds(e.greatestUt)) {
+        return;
+    }
     events.Add(SkyEventKind::LunarEclipse, e.greatestUt,
                {{"type", std::string(LunarKindWords[static_cast<int>(e.kind)])},
                 {"umbral_magnitude", Fixed3(e.umbralMagnitude)},
@@ -69,6 +76,9 @@ void AddLunar(const LunarEclipse& e, const Observer& observer, Collector& events
 }
 
 void AddSolar(const SolarEclipse& e, const LocalSolarEclipse& local, Collector& events) {
+    if (!events.Holds(e.greatestUt)) {
+        return;
+    }
     events.Add(SkyEventKind::SolarEclipse, e.greatestUt,
                {{"type", std::string(SolarKindWords[static_cast<int>(e.kind)])},
                 {"magnitude", Fixed3(e.magnitude)}});

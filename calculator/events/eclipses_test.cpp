@@ -513,6 +513,34 @@ TEST(EclipseEventsTest, ACapReachedIsReportedWhereItStopped) {
     EXPECT_FALSE(LunarEclipseNear(2461102.5, caps).converged);
 }
 
+// An eclipse belongs to the span of its greatest eclipse and comes whole: a
+// span that ends between its first contact and its greatest has none of it,
+// one that ends just after its greatest has its later contacts too.
+TEST(EclipseEventsTest, AnEclipseComesWholeWithItsGreatest) {
+    // The total lunar eclipse of 31 December 2028, from Moscow.
+    const double latitude = 55.7558 * RadiansPerDegree;
+    const double longitude = 37.6173 * RadiansPerDegree;
+    std::vector<SkyEvent> all;
+    ASSERT_TRUE(AddEclipseEvents({2462130.5, 2462145.5, latitude, longitude, 0}, all).converged);
+    double greatest = 0.0;
+    std::size_t contacts = 0;
+    for (const SkyEvent& e : all) {
+        greatest = e.kind == SkyEventKind::LunarEclipse ? e.julianDayUt : greatest;
+        contacts += e.kind == SkyEventKind::LunarEclipseContact ? 1 : 0;
+    }
+    ASSERT_NE(greatest, 0.0);
+    ASSERT_EQ(contacts, 6u);
+    const double minute = 1.0 / 1440.0;
+    std::vector<SkyEvent> before;
+    ASSERT_TRUE(
+        AddEclipseEvents({2462130.5, greatest - minute, latitude, longitude, 0}, before).converged);
+    EXPECT_TRUE(before.empty());
+    std::vector<SkyEvent> after;
+    ASSERT_TRUE(
+        AddEclipseEvents({2462130.5, greatest + minute, latitude, longitude, 0}, after).converged);
+    EXPECT_EQ(after.size(), all.size());
+}
+
 }  // namespace
 
 }  // namespace mirzel::events

@@ -10,6 +10,7 @@
 #include "sky/generated/elp_terms.h"
 #include "sky/nutation.h"
 #include "sky/precession.h"
+#include "sky/turn.h"
 
 namespace mirzel::sky {
 
@@ -105,19 +106,10 @@ constexpr auto MainLatitudeAmplitude = CorrectedAmplitudes(elp::MainLatitude);
 constexpr auto MainDistanceAmplitude = CorrectedAmplitudes(elp::MainDistance);
 constexpr auto MainDistanceFineAmplitude = CorrectedAmplitudes(elp::MainDistanceFine);
 
-// Every multiple of D, l', l, F the main problem uses, as a point on the
-// unit circle: a term's sine is then the imaginary part of the product of
-// four of them (its cosine the real part), which costs a dozen products in
-// place of a sine. The multiples come from the angle-addition recurrence.
-struct Turn {
-    double c;
-    double s;
-};
-
-constexpr Turn Times(const Turn& a, const Turn& b) {
-    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-}
-
+// Every multiple of D, l', l, F the main problem uses, as a turn (turn.h): a
+// term's sine is then the imaginary part of the product of four of them (its
+// cosine the real part), which costs a dozen products in place of a sine.
+// The multiples come from the angle-addition recurrence.
 constexpr int MaxMultiple = 8;
 
 template <std::size_t N>
@@ -149,7 +141,7 @@ Multiples MultiplesAt(double t) {
         row[MaxMultiple] = {1.0, 0.0};
         for (int m = 1; m <= MaxMultiple; ++m) {
             row[MaxMultiple + m] = Times(row[MaxMultiple + m - 1], one);
-            row[MaxMultiple - m] = {row[MaxMultiple + m].c, -row[MaxMultiple + m].s};
+            row[MaxMultiple - m] = Conjugate(row[MaxMultiple + m]);
         }
     }
     return r;
@@ -307,7 +299,7 @@ Turns TurnsAt(double t) {
         const Turn one{std::cos(x), std::sin(x)};
         for (std::size_t m = 1; m <= static_cast<std::size_t>(MaxMultipleOf[k]); ++m) {
             r[zero + m] = Times(r[zero + m - 1], one);
-            r[zero - m] = {r[zero + m].c, -r[zero + m].s};
+            r[zero - m] = Conjugate(r[zero + m]);
         }
     }
     return r;

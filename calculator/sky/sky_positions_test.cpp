@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sky/generated/delta_t_measured.h"
+#include "sky/generated/nutation_terms.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::sky {
@@ -146,6 +147,39 @@ TEST(SkyPositionsTest, MoonMatchesTheOracle) {
                 lat.Text("Moon latitude 1800-2100", "\"").c_str(),
                 dist.Text("Moon distance 1800-2100", "km").c_str(),
                 farLon.Text("Moon longitude far", "\"").c_str());
+}
+
+// The series summed through the turns of its arguments' multiples is the
+// series of one sine a term, to far below a millionth of an arc second, from
+// antiquity to 4000 (the arguments are taken from their own polynomials here).
+TEST(SkyPositionsTest, NutationFromMultiplesIsTheTermByTermSeries) {
+    const auto reduced = [](double t, double c0, double c1, double c2, double c3) {
+        return std::remainder(c0 + t * (c1 + t * (c2 + t * c3)), 360.0) * RadiansPerDegree;
+    };
+    for (double tt = 2451545.0 - 3000 * 365.25; tt < 2451545.0 + 2000 * 365.25; tt += 9876.5) {
+        const double t = JulianCenturiesSinceJ2000(tt);
+        const double d = reduced(t, 297.85036, 445267.111480, -0.0019142, 1.0 / 189474.0);
+        const double m = reduced(t, 357.52772, 35999.050340, -0.0001603, -1.0 / 300000.0);
+        const double mp = reduced(t, 134.96298, 477198.867398, 0.0086972, 1.0 / 56250.0);
+        const double f = reduced(t, 93.27191, 483202.017538, -0.0036825, 1.0 / 327270.0);
+        const double omega = reduced(t, 125.04452, -1934.136261, 0.0020708, 1.0 / 450000.0);
+        double dpsi = 0.0;
+        double deps = 0.0;
+        for (const nutation::Term& term : nutation::Terms) {
+            const double x =
+                term.d * d + term.m * m + term.mp * mp + term.f * f + term.omega * omega;
+            dpsi += (term.s + term.sT * t) * std::sin(x);
+            deps += (term.c + term.cT * t) * std::cos(x);
+        }
+        constexpr double Unit = 0.0001 / ArcSecondsPerRadian;
+        const Nutation nutation = NutationAt(tt);
+        EXPECT_NEAR(nutation.longitude * ArcSecondsPerRadian, dpsi * Unit * ArcSecondsPerRadian,
+                    1e-9)
+            << "JD " << tt;
+        EXPECT_NEAR((nutation.obliquity - nutation.meanObliquity) * ArcSecondsPerRadian,
+                    deps * Unit * ArcSecondsPerRadian, 1e-9)
+            << "JD " << tt;
+    }
 }
 
 // A nutation kept for a day, as a search may keep one, moves the Moon, the

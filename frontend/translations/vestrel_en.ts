@@ -330,6 +330,299 @@
     </message>
 </context>
 <context>
+    <name>vestrel::EventWords</name>
+    <message>
+        <source>Начало лунного дня</source>
+        <translation>Start of the lunar day</translation>
+    </message>
+    <message>
+        <source>Новолуние</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Первая четверть</source>
+        <translation>First quarter</translation>
+    </message>
+    <message>
+        <source>Полнолуние</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Последняя четверть</source>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>Восход Луны</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>Заход Луны</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Луна не восходит</source>
+        <translation>The Moon does not rise</translation>
+    </message>
+    <message>
+        <source>Луна не заходит</source>
+        <translation>The Moon does not set</translation>
+    </message>
+    <message>
+        <source>Восход Солнца</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Заход Солнца</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Начало гражданских сумерек</source>
+        <translation>Civil dawn</translation>
+    </message>
+    <message>
+        <source>Конец гражданских сумерек</source>
+        <translation>Civil dusk</translation>
+    </message>
+    <message>
+        <source>Полярный день</source>
+        <translation>Polar day</translation>
+    </message>
+    <message>
+        <source>Полярная ночь</source>
+        <translation>Polar night</translation>
+    </message>
+    <message>
+        <source>Перигей</source>
+        <translation>Perigee</translation>
+    </message>
+    <message>
+        <source>Апогей</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>Лунное затмение</source>
+        <translation>Lunar eclipse</translation>
+    </message>
+    <message>
+        <source>Контакт лунного затмения</source>
+        <translation>Contact of the lunar eclipse</translation>
+    </message>
+    <message>
+        <source>Солнечное затмение</source>
+        <translation>Solar eclipse</translation>
+    </message>
+    <message>
+        <source>Солнечное затмение в месте</source>
+        <translation>Solar eclipse at the place</translation>
+    </message>
+    <message>
+        <source>Контакт солнечного затмения</source>
+        <translation>Contact of the solar eclipse</translation>
+    </message>
+    <message>
+        <source>Луна входит в знак</source>
+        <translation>The Moon enters</translation>
+    </message>
+    <message>
+        <source>Луна без курса</source>
+        <translation>Moon void of course</translation>
+    </message>
+    <message>
+        <source>соединение</source>
+        <translation>conjunction</translation>
+    </message>
+    <message>
+        <source>секстиль</source>
+        <translation>sextile</translation>
+    </message>
+    <message>
+        <source>квадрат</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>трин</source>
+        <translation>trine</translation>
+    </message>
+    <message>
+        <source>оппозиция</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>без аспекта с входа в знак</source>
+        <translation>no aspect since the ingress</translation>
+    </message>
+    <message>
+        <source>Солнце</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Меркурий</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Венера</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Марс</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Юпитер</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Сатурн</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Уран</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Нептун</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Плутон</source>
+        <translation>Pluto</translation>
+    </message>
+    <message>
+        <source>полутеневое</source>
+        <translation>penumbral</translation>
+    </message>
+    <message>
+        <source>частное</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>полное</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>кольцеобразное</source>
+        <translation>annular</translation>
+    </message>
+    <message>
+        <source>гибридное</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>П</source>
+        <comment>the perigee's mark</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <comment>the apogee's mark</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>день %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>освещено %1%</source>
+        <translation>%1% illuminated</translation>
+    </message>
+    <message>
+        <source>возраст Луны %1 сут.</source>
+        <translation>the Moon's age %1 days</translation>
+    </message>
+    <message>
+        <source>%1 км</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>фаза в тени %1</source>
+        <translation>umbral magnitude %1</translation>
+    </message>
+    <message>
+        <source>фаза в полутени %1</source>
+        <translation>penumbral magnitude %1</translation>
+    </message>
+    <message>
+        <source>фаза %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>закрыто %1% диска</source>
+        <translation>%1% of the disc covered</translation>
+    </message>
+    <message>
+        <source>Луна над горизонтом</source>
+        <translation>the Moon above the horizon</translation>
+    </message>
+    <message>
+        <source>Луна под горизонтом</source>
+        <translation>the Moon below the horizon</translation>
+    </message>
+    <message>
+        <source>Солнце над горизонтом</source>
+        <translation>the Sun above the horizon</translation>
+    </message>
+    <message>
+        <source>Солнце под горизонтом</source>
+        <translation>the Sun below the horizon</translation>
+    </message>
+    <message>
+        <source>современное (Солнце — Плутон)</source>
+        <translation>modern (Sun to Pluto)</translation>
+    </message>
+    <message>
+        <source>традиционное (Солнце — Сатурн)</source>
+        <translation>traditional (Sun to Saturn)</translation>
+    </message>
+    <message>
+        <source>Овен</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Телец</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Близнецы</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Рак</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Лев</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Дева</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Весы</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Скорпион</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Стрелец</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Козерог</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Водолей</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Рыбы</source>
+        <translation>Pisces</translation>
+    </message>
+</context>
+<context>
     <name>vestrel::FieldLetters</name>
     <message>
         <source>%1: буква «%2» не записывается в файлы проекта и параметров: они хранят текст в кодовой странице 1251.</source>
@@ -463,6 +756,34 @@
     <message>
         <source>лунный день не начинается</source>
         <translation>no lunar day begins</translation>
+    </message>
+    <message>
+        <source>☾ не восходит</source>
+        <translation>☾ does not rise</translation>
+    </message>
+    <message>
+        <source>☾ не заходит</source>
+        <translation>☾ does not set</translation>
+    </message>
+    <message>
+        <source>%1 Начало %2-го лунного дня</source>
+        <translation>%1 Start of lunar day %2</translation>
+    </message>
+    <message>
+        <source>освещено %1%</source>
+        <translation>%1% illuminated</translation>
+    </message>
+    <message>
+        <source>возраст Луны %1 сут.</source>
+        <translation>the Moon's age %1 days</translation>
+    </message>
+    <message>
+        <source>День рождения</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
     </message>
 </context>
 <context>
@@ -668,6 +989,16 @@ The name has no folder; choose the file in the save window.</translation>
         <source>Страницы PDF не составлены.</source>
         <translation>The PDF pages could not be made.</translation>
     </message>
+    <message>
+        <source>Экспорт событий в CSV</source>
+        <translation>Export events to CSV</translation>
+    </message>
+    <message>
+        <source>У этого расчёта нет событий:
+</source>
+        <translation>This run has no events:
+</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::ResultTable</name>
@@ -858,6 +1189,41 @@ Countries and regions and their Russian names: iso-codes (ISO 3166), LGPL-2.1 or
 Russian names of the time zones' cities: Unicode CLDR, Unicode licence.
 Russian and English names of many cities: GNOME's weather locations (libgweather), GPL-2 or later.
 Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and ΔT before 1972 from libnova's source, LGPL-2 or later; ΔT since 1972 from the IERS's EOP C04 series.</translation>
+    </message>
+</context>
+<context>
+    <name>vestrel::TCalendarChoice</name>
+    <message>
+        <source>Экспорт в календарь</source>
+        <translation>Export to calendar</translation>
+    </message>
+    <message>
+        <source>Что записать в файл календаря:</source>
+        <translation>What to write into the calendar file:</translation>
+    </message>
+    <message>
+        <source>&amp;Лунные дни</source>
+        <translation>&amp;Lunar days</translation>
+    </message>
+    <message>
+        <source>&amp;Фазы Луны</source>
+        <translation>Moon &amp;phases</translation>
+    </message>
+    <message>
+        <source>&amp;Затмения (с видимостью в месте)</source>
+        <translation>&amp;Eclipses (with their visibility at the place)</translation>
+    </message>
+    <message>
+        <source>&amp;Перигей и апогей</source>
+        <translation>Perigee and &amp;apogee</translation>
+    </message>
+    <message>
+        <source>&amp;Вход Луны в знаки</source>
+        <translation>The Moon entering the &amp;signs</translation>
+    </message>
+    <message>
+        <source>Луна &amp;без курса, правило: %1</source>
+        <translation>Moon &amp;void of course, rule: %1</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1424,18 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <source>Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши</source>
         <translation>Open a project from disk (Ctrl+O); recent projects: Ctrl+R or the right mouse button</translation>
     </message>
+    <message>
+        <source>Без курса: 9 планет</source>
+        <translation>Void: 9 planets</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса в событиях расчёта: с отметкой — современное (аспекты к Солнцу и планетам до Плутона), без отметки — традиционное (до Сатурна).</source>
+        <translation>The rule of the Moon void of course in the run's events: ticked, the modern one (aspects to the Sun and the planets to Pluto); not ticked, the traditional one (to Saturn).</translation>
+    </message>
+    <message>
+        <source>Луна без курса по современному правилу</source>
+        <translation>Moon void of course by the modern rule</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::TForm2</name>
@@ -1161,6 +1539,10 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
         <source>Результат расчёта лунных дней — видимый восход Луны (точный расчёт)</source>
         <translation>Lunar days calculated — visible moonrise (precise)</translation>
     </message>
+    <message>
+        <source>Экспорт событий в CSV…</source>
+        <translation>Export events to CSV…</translation>
+    </message>
 </context>
 <context>
     <name>vestrel::TMonthView</name>
@@ -1199,6 +1581,18 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>В таблице нет ни одного лунного дня</source>
         <translation>The table holds no lunar day</translation>
+    </message>
+    <message>
+        <source>● ◐ ○ ◑ фазы Луны, ☾↓ заход Луны, ☀ восход и заход Солнца, П перигей, А апогей, ◆ затмение, → вход Луны в знак, ∅ Луна без курса. Стрелки выбирают день.</source>
+        <translation>● ◐ ○ ◑ Moon phases, ☾↓ moonset, ☀ sunrise and sunset, P perigee, A apogee, ◆ eclipse, → the Moon enters a sign, ∅ Moon void of course. The arrow keys choose the day.</translation>
+    </message>
+    <message>
+        <source>События дня</source>
+        <translation>The day's events</translation>
+    </message>
+    <message>
+        <source>Событий нет</source>
+        <translation>No events</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1760,34 @@ Visible moonrise: the ELP 2000-82B and VSOP87 series, the IAU 1980 nutation and 
     <message>
         <source>Дата прогрессии</source>
         <translation>Progression date</translation>
+    </message>
+    <message>
+        <source>Местное время: %1</source>
+        <translation>Local time: %1</translation>
+    </message>
+    <message>
+        <source>Правило Луны без курса: %1</source>
+        <translation>Rule of the Moon void of course: %1</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>правило: %1</source>
+        <translation>rule: %1</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,12 @@ void TForm1::LayOutFields() {
     CheckBoxSkyRule->setToolTip(
         tr("Лунный день 1 — от истинного новолуния, дни 2–30 — от видимого восхода "
            "Луны над горизонтом. Без отметки — по Асценденту, как прежде."));
+    // In the free space under the rule's box, clear of "?".
+    CheckBoxVoidModern = Place(new QCheckBox(tr("Без курса: 9 планет"), this), "CheckBoxVoidModern",
+                               344, 296, 130, 17);
+    CheckBoxVoidModern->setToolTip(
+        tr("Правило Луны без курса в событиях расчёта: с отметкой — современное (аспекты к "
+           "Солнцу и планетам до Плутона), без отметки — традиционное (до Сатурна)."));
 
     // The eight values; the file name may hold anything the system allows.
     for (QLineEdit* edit : {EditNick, EditDate, EditTime, EditTimezone, EditCity, EditShirota,
@@ -305,7 +311,9 @@ void TForm1::WireKeysAndFocus() {
     // The rule's box between the other choice and the run.
     CheckBoxSkyRule->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(CheckBoxProgressii, CheckBoxSkyRule);
-    setTabOrder(CheckBoxSkyRule, ButtonCalc);
+    setTabOrder(CheckBoxSkyRule, CheckBoxVoidModern);
+    setTabOrder(CheckBoxVoidModern, ButtonCalc);
+    CheckBoxVoidModern->setFocusPolicy(Qt::StrongFocus);
 }
 
 // What a screen reader says for each control: a field's label is its buddy
@@ -324,6 +332,8 @@ void TForm1::NameControls() {
     SpeedButtonOpen->setAccessibleName(tr("Открыть проект"));
     SpeedButtonOpen->setAccessibleDescription(
         tr("Открыть проект с диска (Ctrl+O); недавние проекты — Ctrl+R или правая кнопка мыши"));
+    CheckBoxVoidModern->setAccessibleName(tr("Луна без курса по современному правилу"));
+    CheckBoxVoidModern->setAccessibleDescription(CheckBoxVoidModern->toolTip());
     SpeedButtonSave->setAccessibleName(tr("Записать проект"));
     SpeedButtonSaveAs->setAccessibleName(tr("Сохранить проект как"));
     EditNick->setAccessibleName(tr("Псевдоним"));
@@ -368,6 +378,8 @@ Project TForm1::CurrentProject() const {
     project.progressii = CheckBoxProgressii->isChecked();
     project.zoneId = places_->ZoneId();
     project.rule = CheckBoxSkyRule->isChecked() ? DayRule::Sky : DayRule::Ascendant;
+    project.voidRule = CheckBoxVoidModern->isChecked() ? mirzel::events::VoidRule::Modern
+                                                       : mirzel::events::VoidRule::Traditional;
     return project;
 }
 
@@ -383,6 +395,7 @@ void TForm1::ShowProject(const Project& project) {
     CheckBoxProgressii->setChecked(project.progressii);
     places_->ShowZoneId(project.zoneId);
     CheckBoxSkyRule->setChecked(project.rule == DayRule::Sky);
+    CheckBoxVoidModern->setChecked(project.voidRule == mirzel::events::VoidRule::Modern);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -90,6 +90,9 @@ public:
     QCheckBox* CheckBoxProgressii;
     // In the free space right of the months: the sky's rule when ticked.
     QCheckBox* CheckBoxSkyRule;
+    // Under it: the modern rule of the Moon without course (to Pluto) in
+    // place of the traditional one (to Saturn), for the run's events.
+    QCheckBox* CheckBoxVoidModern;
     QGroupBox* GroupBox2;
     QPushButton* ButtonCalc;
     QPushButton* ButtonAbout;

@@ -24,6 +24,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "model/run/calculation.h"
 #include "model/run/calculator_refusal.h"
 #include "model/text/text_codec.h"
 #include "testing/process_support.h"
@@ -328,14 +329,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->EditNick->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 14; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited, QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone",
-                                       "EditCity", "EditShirota", "EditDolgota", "EditMonths",
-                                       "CheckBoxProgressii", "CheckBoxSkyRule", "ButtonCalc",
-                                       "EditFilename", "ButtonAbout", "EditNick"}));
+        QCOMPARE(visited,
+                 QStringList({"EditNick", "EditDate", "EditTime", "EditTimezone", "EditCity",
+                              "EditShirota", "EditDolgota", "EditMonths", "CheckBoxProgressii",
+                              "CheckBoxSkyRule", "CheckBoxVoidModern", "ButtonCalc", "EditFilename",
+                              "ButtonAbout", "EditNick"}));
     }
 
     void saveAsWritesTheTypedProject() {
@@ -723,6 +725,46 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         // The button pressed keeps the focus through the run, as before it.
         QCOMPARE(form->focusWidget(), form->ButtonCalc);
+    }
+
+    // The rule of the Moon without course: in free space, caption whole,
+    // named; ticked it reaches the run's line 13 and the project's own key,
+    // which a default project never writes.
+    void voidRuleBoxGoesIntoTheRunAndTheProject() {
+        QVERIFY(!form->CheckBoxVoidModern->isChecked());
+        QVERIFY2(form->CheckBoxVoidModern->sizeHint().width() <= form->CheckBoxVoidModern->width(),
+                 qPrintable(QString::number(form->CheckBoxVoidModern->sizeHint().width())));
+        QVERIFY(!form->CheckBoxVoidModern->accessibleName().isEmpty());
+        const QRect place = form->CheckBoxVoidModern->geometry();
+        QVERIFY(form->rect().contains(place));
+        for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != form->CheckBoxVoidModern && !other->isWindow())
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        }
+        const Typed typed;
+        TypeProject(typed, false);
+        const QString plain = Path("обычный.lun");
+        FileDialog::PrimeNext(plain);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        QVERIFY(!ReadAll(plain).contains("bezkursa"));
+        QTest::mouseClick(form->CheckBoxVoidModern, Qt::LeftButton, {},
+                          QPoint(6, form->CheckBoxVoidModern->height() / 2));
+        QVERIFY(form->CheckBoxVoidModern->isChecked());
+        QVERIFY(BuildParameterText(form->CurrentProject()).endsWith("\r\nVOID=MODERN\r\n"));
+        const QString modern = Path("современный.lun");
+        FileDialog::PrimeNext(modern);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonSaveAs, Qt::LeftButton);
+        QVERIFY(ReadAll(modern).endsWith("\r\nbezkursa=MODERN\r\n"));
+        MessageBoxes::PrimeAnswer(MessageAnswer::No);
+        QTest::mouseClick(form->SpeedButtonNew, Qt::LeftButton);
+        QVERIFY(!form->CheckBoxVoidModern->isChecked());
+        FileDialog::PrimeNext(modern);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(form->SpeedButtonOpen, Qt::LeftButton);
+        QVERIFY(form->CheckBoxVoidModern->isChecked());
+        MessageBoxes::TakeRecorded();
     }
 
     // The rule's box came into free space: it covers no other control, its

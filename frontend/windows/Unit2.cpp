@@ -148,6 +148,7 @@ void TForm2::BuildPopupMenu() {
     N3 = addExport("N3", tr("Экспорт в календарь…"), &ResultExports::ExportCalendar,
                    QKeySequence(Qt::CTRL | Qt::Key_E));
     N4 = addExport("N4", tr("Экспорт в CSV…"), &ResultExports::ExportCsv);
+    N9 = addExport("N9", tr("Экспорт событий в CSV…"), &ResultExports::ExportEventsCsv);
     N5 = addExport("N5", tr("Сохранить как текст UTF-8…"), &ResultExports::SaveUtf8Text);
     PopupMenu1->addSeparator();
     N6 = addExport("N6", tr("Печать…"), &ResultExports::Print, QKeySequence::Print);

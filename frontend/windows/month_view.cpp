@@ -8,9 +8,11 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
@@ -167,6 +169,7 @@ void MonthGrid::SetMonth(const CalendarMonth* month) {
             }
     updateGeometry();
     update();
+    emit CurrentDayChanged(current_);
     // The list's items are another month's now.
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -193,6 +196,15 @@ void MonthGrid::MoveCurrentDay(int position) {
     current_ = position;
     update();
     TellCurrentDay();
+    emit CurrentDayChanged(current_);
+}
+
+void MonthGrid::mousePressEvent(QMouseEvent* event) {
+    if (month_)
+        for (std::size_t i = 0; i < month_->days.size(); ++i)
+            if (CellAt(int(i)).contains(event->position().toPoint()))
+                MoveCurrentDay(int(i));
+    QWidget::mousePressEvent(event);
 }
 
 // A screen reader follows the focus to the day and reads it.
@@ -223,6 +235,14 @@ int MonthGrid::StartLinesOfMonth() const {
     return lines;
 }
 
+int MonthGrid::MarkLinesOfMonth() const {
+    int lines = 0;
+    if (month_)
+        for (const CalendarDay& day : month_->days)
+            lines = std::max(lines, int(DayMarks(day).size()));
+    return lines;
+}
+
 int MonthGrid::Weeks() const {
     if (!month_)
         return 5;
@@ -237,12 +257,17 @@ QSize MonthGrid::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int radius = metrics.height() / 2;
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("30 • 23:59")) + 3 * radius + 8;
-    const int cellHeight = metrics.height() * (1 + StartLinesOfMonth()) + 10;
+    // A line of the events' marks at least, so that the window fits a
+    // laptop's screen; what a cell cannot hold is in the day's detail.
+    const int cellHeight =
+        metrics.height() * (1 + StartLinesOfMonth() + std::min(1, MarkLinesOfMonth())) + 10;
     return QSize(cellWidth * Columns, int(HeaderHeight()) + cellHeight * 6);
 }
 
 QSize MonthGrid::sizeHint() const {
-    return minimumSizeHint() * 1.25;
+    // Room for up to three lines of marks: the Sun, a moonset and a phase.
+    const int extra = fontMetrics().height() * 6 * std::max(0, std::min(3, MarkLinesOfMonth()) - 1);
+    return minimumSizeHint() * 1.25 + QSize(0, extra);
 }
 
 QSizeF MonthGrid::CellSize() const {
@@ -336,6 +361,17 @@ void MonthGrid::paintEvent(QPaintEvent*) {
                              Qt::AlignLeft | Qt::AlignVCenter, StartText(start));
             y += line;
         }
+        // The events' marks under the starts, as many as the cell holds;
+        // the day's detail has them all.
+        const QStringList marks = DayMarks(day);
+        for (int m = 0; m < marks.size() && y + line <= inner.bottom() + 1; ++m) {
+            const bool cut = m + 1 < marks.size() && y + 2 * line > inner.bottom() + 1;
+            const QString text = cut ? marks[m] + QStringLiteral(" …") : marks[m];
+            painter.drawText(QRectF(inner.left(), y, inner.width(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(text, Qt::ElideRight, inner.width()));
+            y += line;
+        }
     }
     // The current day, only while the keyboard is here.
     if (hasFocus() && current_ < int(month_->days.size())) {
@@ -376,6 +412,29 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     LabelLegend->setObjectName(QStringLiteral("LabelLegend"));
     LabelLegend->setWordWrap(true);
     Grid->setAccessibleDescription(LabelLegend->text());
+    LabelEventsLegend = new QLabel(
+        tr("● ◐ ○ ◑ фазы Луны, ☾↓ заход Луны, ☀ восход и заход Солнца, П перигей, А апогей, "
+           "◆ затмение, → вход Луны в знак, ∅ Луна без курса. Стрелки выбирают день."),
+        this);
+    LabelEventsLegend->setObjectName(QStringLiteral("LabelEventsLegend"));
+    LabelEventsLegend->setWordWrap(true);
+    LabelEventsLegend->hide();
+    LabelDay = new QLabel;
+    LabelDay->setObjectName(QStringLiteral("LabelDay"));
+    LabelDay->setAccessibleName(tr("События дня"));
+    LabelDay->setWordWrap(true);
+    LabelDay->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LabelDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDay->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, and the arrows scroll it
+    DayScroll = new QScrollArea(this);
+    DayScroll->setObjectName(QStringLiteral("DayScroll"));
+    DayScroll->setAccessibleName(LabelDay->accessibleName());
+    DayScroll->setWidget(LabelDay);
+    DayScroll->setWidgetResizable(true);
+    DayScroll->setFrameShape(QFrame::NoFrame);
+    // Seven lines; a busier day scrolls.
+    DayScroll->setFixedHeight(fontMetrics().height() * 7 + 4);
+    DayScroll->hide();
     ButtonClose = new QPushButton(tr("Закрыть"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
 
@@ -389,7 +448,10 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Grid, 1);
+    layout->addWidget(DayScroll);
+    layout->addWidget(LabelEventsLegend);
     layout->addLayout(bottom);
+    connect(Grid, &MonthGrid::CurrentDayChanged, this, &TMonthView::ShowDay);
 
     connect(ButtonPrevious, &QToolButton::clicked, this, [this] {
         if (current_ > 0)
@@ -399,8 +461,14 @@ TMonthView::TMonthView(QWidget* parent) : QDialog(parent, Qt::Window) {
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today) {
+void TMonthView::SetTable(const ResultTable& table, std::optional<qint64> today,
+                          const SkyEvents* events) {
     months_ = MonthsOfTable(table, today);
+    hasEvents_ = events != nullptr;
+    if (events)
+        AddEventsToMonths(months_, *events);
+    DayScroll->setVisible(hasEvents_);
+    LabelEventsLegend->setVisible(hasEvents_);
     const QString name = DecodeCp1251(table.name).trimmed();
     setWindowTitle(name.isEmpty() ? tr("Лунные дни по месяцам")
                                   : tr("Лунные дни по месяцам: ") + name);
@@ -423,6 +491,21 @@ void TMonthView::ShowMonth(std::size_t index) {
     Grid->setAccessibleName(LabelMonth->text());
     ButtonPrevious->setEnabled(current_ > 0);
     ButtonNext->setEnabled(current_ + 1 < months_.size());
+}
+
+void TMonthView::ShowDay(int position) {
+    if (!hasEvents_ || months_.empty())
+        return;
+    const CalendarMonth& month = months_[current_];
+    const CalendarDay& day = month.days[std::size_t(position)];
+    QStringList lines = DayDetail(day);
+    if (lines.isEmpty())
+        lines.append(tr("Событий нет"));
+    const QString date = QStringLiteral("%1.%2.%3")
+                             .arg(day.day, 2, 10, QLatin1Char('0'))
+                             .arg(month.month, 2, 10, QLatin1Char('0'))
+                             .arg(month.year);
+    LabelDay->setText(date + u'\n' + lines.join(u'\n'));
 }
 
 void TMonthView::keyPressEvent(QKeyEvent* event) {

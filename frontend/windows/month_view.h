@@ -10,9 +10,11 @@
 #include <QWidget>
 
 #include "model/table/month_calendar.h"
+#include "model/table/sky_event_rows.h"
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace vestrel {
@@ -37,12 +39,17 @@ public:
     int CurrentDay() const { return current_; }  // index into the month's days
     QRect CellAt(int position) const;            // of the month's days in turn
 
+signals:
+    // The current day moved, by the keyboard, a click or another month.
+    void CurrentDayChanged(int position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void MoveCurrentDay(int position);
@@ -50,6 +57,7 @@ private:
     QSizeF CellSize() const;
     int Weeks() const;
     int StartLinesOfMonth() const;
+    int MarkLinesOfMonth() const;  // of the busiest day
     qreal HeaderHeight() const;
 
     const CalendarMonth* month_ = nullptr;
@@ -62,8 +70,9 @@ class TMonthView : public QDialog {
 public:
     explicit TMonthView(QWidget* parent = nullptr);
 
-    // `today` is today's day number, or nothing.
-    void SetTable(const ResultTable& table, std::optional<qint64> today);
+    // `today` is today's day number, or nothing; `events`, the run's, or null.
+    void SetTable(const ResultTable& table, std::optional<qint64> today,
+                  const SkyEvents* events = nullptr);
     void ShowMonth(std::size_t index);
     std::size_t CurrentMonth() const { return current_; }
     const std::vector<CalendarMonth>& Months() const { return months_; }
@@ -72,14 +81,22 @@ public:
     QLabel* LabelMonth;
     QToolButton* ButtonNext;
     MonthGrid* Grid;
+    // The current day's every event with its time; shown where the run
+    // brought its events.
+    QLabel* LabelDay;
+    QScrollArea* DayScroll;  // holds LabelDay
     QLabel* LabelLegend;
+    QLabel* LabelEventsLegend;  // the events' marks, beside the legend of old
     QPushButton* ButtonClose;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowDay(int position);
+
     std::vector<CalendarMonth> months_;
+    bool hasEvents_ = false;
     std::size_t current_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QWidget>
 
+#include "calendar_choice.h"
 #include "model/project/recent_projects.h"
 #include "model/run/calculation.h"
 #include "model/system/whole_file.h"
@@ -40,6 +41,11 @@ ResultExports::ResultExports(QWidget* window)
           "CsvFileDialog", QCoreApplication::translate("vestrel::ResultExports", "Экспорт в CSV"),
           QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
           QStringLiteral("csv"))),
+      EventsCsvFileDialog(
+          SaveDialog("EventsCsvFileDialog",
+                     QCoreApplication::translate("vestrel::ResultExports", "Экспорт событий в CSV"),
+                     QCoreApplication::translate("vestrel::ResultExports", "Таблица CSV (csv)"),
+                     QStringLiteral("csv"))),
       TextFileDialog(SaveDialog(
           "TextFileDialog",
           QCoreApplication::translate("vestrel::ResultExports", "Сохранить как текст UTF-8"),
@@ -120,9 +126,20 @@ void ResultExports::ExportCalendar() {
     const ResultTable* table = Table();
     if (!table)
         return;
+    // The kinds to choose from only where the run brought its events.
+    const SkyEvents* events = result_->events ? &*result_->events : nullptr;
+    IcsChoice choice;
+    if (events) {
+        const std::optional<IcsChoice> chosen =
+            AskCalendarChoice(window_, calendarChoice_, events->voidRule);
+        if (!chosen)
+            return;
+        calendarChoice_ = *chosen;
+        choice = *chosen;
+    }
     QString problem;
     const std::optional<QByteArray> ics =
-        vestrel::ExportIcs(*table, QDateTime::currentDateTimeUtc(), &problem);
+        vestrel::ExportIcs(*table, events, choice, QDateTime::currentDateTimeUtc(), &problem);
     if (!ics) {
         messages_.ShowMessageBox(
             QCoreApplication::translate("vestrel::ResultExports", "Календарь не составлен:\n") +
@@ -137,6 +154,18 @@ void ResultExports::ExportCalendar() {
 void ResultExports::ExportCsv() {
     if (const ResultTable* table = Table())
         Write(CsvFileDialog, vestrel::ExportCsv(*table));
+}
+
+void ResultExports::ExportEventsCsv() {
+    if (!result_->events) {
+        messages_.ShowMessageBox(QCoreApplication::translate("vestrel::ResultExports",
+                                                             "У этого расчёта нет событий:\n") +
+                                     result_->eventsProblem,
+                                 QCoreApplication::translate("vestrel::ResultExports", "ОШИБКА!!!"),
+                                 MessageIcon::Error, MessageButtons::Ok);
+        return;
+    }
+    Write(EventsCsvFileDialog, vestrel::ExportEventsCsv(*result_->events));
 }
 
 void ResultExports::SaveUtf8Text() {
@@ -163,7 +192,8 @@ void ResultExports::ShowMonths() {
         return;
     if (!monthView_)
         monthView_ = new TMonthView(window_);
-    monthView_->SetTable(*table, QDate::currentDate().toJulianDay());
+    monthView_->SetTable(*table, QDate::currentDate().toJulianDay(),
+                         result_->events ? &*result_->events : nullptr);
     monthView_->show();
     monthView_->raise();
     monthView_->activateWindow();

@@ -12,6 +12,7 @@
 #include "file_dialog.h"
 #include "message_boxes.h"
 #include "model/run/run_result.h"
+#include "model/table/table_export.h"
 
 class QWidget;
 
@@ -28,11 +29,13 @@ public:
 
     FileDialog CalendarFileDialog;
     FileDialog CsvFileDialog;
+    FileDialog EventsCsvFileDialog;
     FileDialog TextFileDialog;
     FileDialog PdfFileDialog;
 
     void ExportCalendar();
     void ExportCsv();
+    void ExportEventsCsv();  // the run's events, when it has them
     void SaveUtf8Text();
     void Print();
     void SavePdf();
@@ -57,6 +60,7 @@ private:
     QString Title() const;
 
     std::shared_ptr<const RunResult> result_;
+    IcsChoice calendarChoice_;  // the last one, offered again
     QWidget* window_;
     TMonthView* monthView_ = nullptr;
     MessageBoxes messages_;

@@ -2,16 +2,20 @@
 // the two copy items, the shortcuts and buttons, the files they write (the
 // model's bytes), the PDF's text, the print preview, the month view, and the
 // failures reported like a failed save.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "Unit2.h"
+#include "calendar_choice.h"
 #include "model/run/calculation.h"
 #include "model/table/table_export.h"
 #include "month_view.h"
@@ -46,6 +50,14 @@ private:
     std::unique_ptr<TForm2> form;
     QTemporaryDir dir;
 
+    // The month view of a result, opened from the window as a user does.
+    TMonthView* MonthViewOf(const RunResult& ran) {
+        form->SetResult(ran);
+        QTest::mouseClick(form->BitBtnMonths, Qt::LeftButton);
+        TMonthView* view = form->Exports.MonthView();
+        return view && QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
 private slots:
     void initTestCase() { test::InstallQuietLog(); }
 
@@ -75,6 +87,7 @@ private slots:
             (QStringList{
                 QStringLiteral("Копировать выделенное"), QStringLiteral("Копировать весь текст"),
                 QStringLiteral("Экспорт в календарь…"), QStringLiteral("Экспорт в CSV…"),
+                QStringLiteral("Экспорт событий в CSV…"),
                 QStringLiteral("Сохранить как текст UTF-8…"), QStringLiteral("Печать…"),
                 QStringLiteral("Сохранить PDF…"), QStringLiteral("Календарь по месяцам…")}));
         QCOMPARE(form->N3->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
@@ -98,6 +111,90 @@ private slots:
         QTest::mouseClick(form->BitBtnCalendar, Qt::LeftButton);
         QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
         QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+        QCOMPARE(TakeCalendarChoicesAsked(), 0);  // a result without events: no kinds to choose
+    }
+
+    // A run that brought its events: the calendar asks for the kinds and
+    // offers the last choice again; the events CSV writes the model's bytes.
+    void eventsOfTheRunGoIntoTheCalendarAndTheirCsv() {
+        const QByteArray events =
+            "format\tmirzel-events\t1\r\nzone\t+03:00\r\nrule\tASCENDANT\r\n"
+            "void\tMODERN\r\n"
+            "new_moon\t02.06.2000\t15:14:21\t2000-06-02T12:14:21Z\r\n"
+            "full_moon\t16.06.2000\t25:27:00\t2000-06-16T22:27:00Z\r\n";
+        QString problem;
+        QVERIFY(!ReadSkyEvents(events));  // hour 25: the month view must never see it
+        QByteArray good = events;
+        good.replace("25:27:00", "01:27:00").replace("16.06.2000\t01", "17.06.2000\t01");
+        form->SetResult(MakeRunResult(result, {}, good));
+        const std::optional<ResultTable> table = ReadResultTable(result);
+        const std::optional<SkyEvents> read = ReadSkyEvents(good, &problem);
+        QVERIFY2(read, qPrintable(problem));
+
+        IcsChoice phases;
+        phases.lunarDays = false;
+        phases.phases = true;
+        const QString path = dir.filePath(QStringLiteral("phases.ics"));
+        PrimeCalendarChoice(phases);
+        FileDialog::PrimeNext(path);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N3->trigger();
+        QCOMPARE(TakeCalendarChoicesAsked(), 1);
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("CalendarFileDialog")});
+        QCOMPARE(WithoutStamp(ReadAll(path)),
+                 WithoutStamp(*ExportIcs(*table, &*read, phases, QDateTime::currentDateTimeUtc())));
+        QVERIFY(ReadAll(path).contains("SUMMARY:● Новолуние"));
+        MessageBoxes::TakeRecorded();
+
+        // Cancelled: no file asked for; the dialog offers what was chosen last.
+        PrimeCalendarChoice(std::nullopt);
+        form->N3->trigger();
+        QCOMPARE(TakeCalendarChoicesAsked(), 1);
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+        const TCalendarChoice offered(form.get(), phases, read->voidRule);
+        QVERIFY(!offered.CheckLunarDays->isChecked() && offered.CheckPhases->isChecked());
+        QVERIFY(offered.CheckVoid->text().contains(QStringLiteral("современное")));
+
+        const QString csv = dir.filePath(QStringLiteral("events.csv"));
+        FileDialog::PrimeNext(csv);
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N9->trigger();
+        QCOMPARE(FileDialog::TakeExecuted(), QStringList{QStringLiteral("EventsCsvFileDialog")});
+        QCOMPARE(ReadAll(csv), ExportEventsCsv(*read));
+
+        // Without the events file: said, and no file asked for.
+        form->SetResult(MakeRunResult(result, {}));
+        MessageBoxes::TakeRecorded();
+        MessageBoxes::PrimeAnswer(MessageAnswer::Ok);
+        form->N9->trigger();
+        const QList<ShownMessage> shown = MessageBoxes::TakeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("У этого расчёта нет событий:\n")));
+        QVERIFY(FileDialog::TakeExecuted().isEmpty());
+    }
+
+    // Every box named and reached by Tab; a calendar of nothing cannot be asked for.
+    void calendarChoiceDialogAsAUserMeetsIt() {
+        TCalendarChoice dialog(form.get(), IcsChoice{}, mirzel::events::VoidRule::Traditional);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QCheckBox*> boxes{dialog.CheckLunarDays, dialog.CheckPhases,
+                                      dialog.CheckEclipses,  dialog.CheckApsides,
+                                      dialog.CheckIngresses, dialog.CheckVoid};
+        QVERIFY(dialog.CheckLunarDays->isChecked());
+        for (QCheckBox* box : boxes) {
+            QVERIFY(!box->accessibleName().isEmpty());
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        }
+        QPushButton* ok = dialog.Buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        dialog.CheckLunarDays->setChecked(false);
+        QVERIFY(!ok->isEnabled());
+        dialog.CheckEclipses->setChecked(true);
+        QVERIFY(ok->isEnabled());
+        IcsChoice expected{false};
+        expected.eclipses = true;
+        QVERIFY(dialog.Choice() == expected);
     }
 
     void eachExportWritesTheModelsBytes_data() {
@@ -276,6 +373,43 @@ private slots:
         QVERIFY(!view->Grid->grab().isNull());
         view->ButtonClose->click();
         QVERIFY(!view->isVisible());
+    }
+
+    // With the run's events: the day's detail under the grid follows the
+    // chosen day, by the arrow keys as by a click; each day its own events.
+    void monthViewShowsTheDaysEvents() {
+        TMonthView* plain = MonthViewOf(MakeRunResult(result, {}));
+        QVERIFY(plain && !plain->DayScroll->isVisible());
+        const int plainHeight = plain->Grid->minimumSizeHint().height();
+        const QByteArray events =
+            "format\tmirzel-events\t1\r\nzone\t+02:00\r\nrule\tASCENDANT\r\n"
+            "void\tTRADITIONAL\r\n"
+            "no_moonrise\t01.07.2000\t00:00:00\t2000-06-30T22:00:00Z\r\n"
+            "lunar_day\t01.07.2000\t21:21:48\t2000-07-01T19:21:48Z\tday=1\tilluminated=0.000\t"
+            "age_days=0.001\r\n"
+            "sunrise\t02.07.2000\t04:51:00\t2000-07-02T02:51:00Z\r\n"
+            "sunset\t02.07.2000\t21:10:00\t2000-07-02T19:10:00Z\r\n";
+        TMonthView* view = MonthViewOf(MakeRunResult(result, {}, events));
+        QVERIFY(view);
+        QVERIFY(view->DayScroll->isVisible() && view->LabelEventsLegend->isVisible());
+        QVERIFY(!view->LabelDay->accessibleName().isEmpty());
+        QCOMPARE(view->LabelMonth->text(), QStringLiteral("Июль 2000"));
+        QCOMPARE(view->Grid->CurrentDay(), 0);  // the birthday, 1 July
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("Луна не восходит")));
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("освещено 0.0%")));
+        view->Grid->setFocus();
+        QVERIFY(view->Grid->hasFocus());
+        QTest::keyClick(view->Grid, Qt::Key_Right);
+        QCOMPARE(view->Grid->CurrentDay(), 1);
+        QVERIFY(view->LabelDay->text().startsWith(QStringLiteral("02.07.2000\n")));
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("04:51 Восход Солнца")));
+        QTest::keyClick(view->Grid, Qt::Key_End);
+        QCOMPARE(view->Grid->CurrentDay(), 30);
+        QVERIFY(view->LabelDay->text().contains(QStringLiteral("Начало")));
+        QTest::mouseClick(view->Grid, Qt::LeftButton, {}, view->Grid->CellOfDay(2).center());
+        QCOMPARE(view->Grid->CurrentDay(), 1);
+        // More room for the marks than the table alone needs.
+        QVERIFY(view->Grid->minimumSizeHint().height() > plainHeight);
     }
 
     // October 1582 (the calculator's table for 20.09.1582 14:30, zone 3,

@@ -70,9 +70,9 @@ QByteArray BuildParameterText(const Project& project) {
         } else if (row.id == ParameterLine::ResultFile) {
             text += EncodeCp1251(ResultFileName());
         } else if (row.id == ParameterLine::Rule) {
-            text += Latin1(mirzel::RuleLinePrefix) +
-                    Latin1(project.rule == DayRule::Sky ? mirzel::SkyRuleName
-                                                        : mirzel::AscendantRuleName);
+            text += Latin1(mirzel::RuleLinePrefix) + Latin1(project.rule == DayRule::Sky
+                                                                ? mirzel::SkyRuleName
+                                                                : mirzel::AscendantRuleName);
         } else if (row.id == ParameterLine::Events) {
             text += Latin1(mirzel::EventsLinePrefix) + EncodeCp1251(EventsFileName());
         } else if (row.id == ParameterLine::Void) {

@@ -64,12 +64,15 @@ TEST(ParameterText, HoldsTenLinesExactlyAsTheFieldsHoldThemAndTheChoices) {
         {"the sky's rule and the modern planets", sky,
          "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\nRULE=SKY\r\n"
          "EVENTS=temp.events\r\nVOID=MODERN\r\n"},
-        {"empty fields", Project(), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n" + Ascendant},
-        {"start values", StartProject(), "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"empty fields", Project(),
+         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\na\r\ntemp.out\r\n" + Ascendant},
+        {"start values", StartProject(),
+         "\r\n\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
         {"progressions", ticked, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\np\r\ntemp.out\r\n" + Ascendant},
         {"blanks and code page", blanks,
          " \xC8\xE2\xE0\xED "
-         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
+         "\r\n\r\n\r\n3\r\n\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" +
+             Ascendant},
         {"line breaks, zero byte and Ctrl+Z", controls,
          "Bob\r\n1\r\n\r\n3\r\n\r\n\r\n\r\n3\r\na\r\ntemp.out\r\n" + Ascendant},
     };
@@ -491,7 +494,8 @@ TEST_F(RunFolder, RealCalculatorWritesTheTable) {
 }
 
 // The events file travels with the table: its lunar days are the table's
-// rows at the same instants, beside the true new moons of the months. A
+// rows at the same instants, beside the true new moons of the months (and
+// the rest of the month's events). A
 // calculator that leaves none still gives its table.
 TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     InstallRealCalculator();
@@ -510,8 +514,12 @@ TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     EXPECT_EQ(result.events->zoneMinutes, result.table->zoneMinutes);
     std::vector<qint64> lunarDays;
     std::vector<qint64> newMoons;
-    for (const SkyEventRow& row : result.events->rows)
-        (row.kind == SkyEventKind::NewMoon ? newMoons : lunarDays).push_back(row.universalSeconds);
+    for (const SkyEventRow& row : result.events->rows) {
+        if (row.kind == SkyEventKind::NewMoon)
+            newMoons.push_back(row.universalSeconds);
+        else if (row.kind == SkyEventKind::LunarDay)
+            lunarDays.push_back(row.universalSeconds);
+    }
     std::vector<qint64> tableDays;
     std::vector<qint64> dayOnes;
     for (const TableRow& row : result.table->rows) {

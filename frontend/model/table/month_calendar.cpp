@@ -8,8 +8,10 @@
 #include <tuple>
 
 #include "calendar/calendar.h"
+#include "model/table/event_words.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace vestrel {
 
@@ -50,17 +52,20 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
     std::map<qint64, std::vector<CellStart>> startsOfDay;
     qint64 latest = std::numeric_limits<qint64>::min();
     for (const TableRow& row : table.rows) {
-        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay, row.hour, row.minute,
-                                                      row.second, row.lunarDay == 1,
-                                                      row.universalSeconds <= latest});
+        startsOfDay[DayNumberOf(row.date)].push_back({row.lunarDay,
+                                                      row.hour,
+                                                      row.minute,
+                                                      row.second,
+                                                      row.lunarDay == 1,
+                                                      row.universalSeconds <= latest,
+                                                      {},
+                                                      {}});
         latest = std::max(latest, row.universalSeconds);
     }
     for (auto& [day, starts] : startsOfDay)
-        std::stable_sort(starts.begin(), starts.end(),
-                         [](const CellStart& a, const CellStart& b) {
-                             return std::tuple(a.hour, a.minute, a.second) <
-                                    std::tuple(b.hour, b.minute, b.second);
-                         });
+        std::stable_sort(starts.begin(), starts.end(), [](const CellStart& a, const CellStart& b) {
+            return std::tuple(a.hour, a.minute, a.second) < std::tuple(b.hour, b.minute, b.second);
+        });
     const CivilDate earliest = DateOfDay(startsOfDay.begin()->first);
     const CivilDate last = DateOfDay(startsOfDay.rbegin()->first);
     for (YearMonth at{earliest.year, earliest.month}; !Before({last.year, last.month}, at);
@@ -87,6 +92,163 @@ std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional
         months.push_back(month);
     }
     return months;
+}
+
+namespace {
+
+QString Clock(int secondOfDay) {
+    return QStringLiteral("%1:%2")
+        .arg(secondOfDay / 3600, 2, 10, QLatin1Char('0'))
+        .arg(secondOfDay / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<double> Number(const std::optional<QByteArray>& text) {
+    bool ok = false;
+    const double value = text ? text->toDouble(&ok) : 0.0;
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// The cell's short text of an event, or nothing for a kind the cell leaves
+// to the day's detail (twilight, contacts and the rest).
+std::optional<QString> MarkOf(const SkyEventRow& row, const SkyEvents& events) {
+    const QString time = Clock(row.hour * 3600 + row.minute * 60 + row.second);
+    const QString symbol = EventSymbol(row.kind);
+    switch (row.kind) {
+    case SkyEventKind::NewMoon:
+    case SkyEventKind::FirstQuarter:
+    case SkyEventKind::FullMoon:
+    case SkyEventKind::LastQuarter:
+    case SkyEventKind::Perigee:
+    case SkyEventKind::Apogee:
+    case SkyEventKind::LunarEclipse:
+    case SkyEventKind::SolarEclipseLocal:
+        return symbol + u' ' + time;
+    case SkyEventKind::Moonset:
+        return QStringLiteral("☾↓ ") + time;
+    case SkyEventKind::Sunrise:
+        return QStringLiteral("☀↑ ") + time;
+    case SkyEventKind::Sunset:
+        return QStringLiteral("☀↓ ") + time;
+    case SkyEventKind::NoMoonrise:
+        return QCoreApplication::translate("vestrel::MonthCalendar", "☾ не восходит");
+    case SkyEventKind::NoMoonset:
+        return QCoreApplication::translate("vestrel::MonthCalendar", "☾ не заходит");
+    case SkyEventKind::MoonIngress: {
+        // The sign's symbol (text form, not an emoji) keeps the mark short;
+        // the day's detail names it.
+        const QByteArray sign = row.Detail("sign").value_or("");
+        for (int index = 0; index < 12; ++index)
+            if (SignAbbreviation(index) == sign)
+                return QStringLiteral("→") + QChar(char16_t(0x2648 + index)) + QChar(0xFE0E) +
+                       u' ' + time;
+        return QStringLiteral("→") + QString::fromLatin1(sign) + u' ' + time;
+    }
+    case SkyEventKind::VoidOfCourse: {
+        QString span = time;
+        if (const std::optional<QByteArray> end = row.Detail("end")) {
+            if (const std::optional<qint64> universal = IsoUniversalSeconds(*end)) {
+                const qint64 local = *universal + qint64(events.zoneMinutes) * 60;
+                span += QStringLiteral("–") + Clock(int(((local % 86400) + 86400) % 86400));
+            }
+        }
+        return QStringLiteral("∅ ") + span;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void AddEventsToMonths(std::vector<CalendarMonth>& months, const SkyEvents& events) {
+    std::map<qint64, CalendarDay*> days;
+    for (CalendarMonth& month : months)
+        for (CalendarDay& day : month.days)
+            days[day.dayNumber] = &day;
+    for (const SkyEventRow& row : events.rows) {
+        const auto found = days.find(DayNumberOf(row.date));
+        if (found == days.end())
+            continue;  // beyond the table's months
+        CalendarDay& day = *found->second;
+        const int second = row.hour * 3600 + row.minute * 60 + row.second;
+        if (row.kind == SkyEventKind::LunarDay) {
+            const int number = row.Detail("day").value_or("0").toInt();
+            for (CellStart& start : day.starts) {
+                if (start.lunarDay == number &&
+                    start.hour * 3600 + start.minute * 60 + start.second == second) {
+                    start.illuminated = Number(row.Detail("illuminated"));
+                    start.ageDays = Number(row.Detail("age_days"));
+                }
+            }
+            continue;
+        }
+        DayEvent event;
+        event.kind = row.kind;
+        event.secondOfDay = second;
+        event.mark = MarkOf(row, events).value_or(QString());
+        event.line = EventLine(row, events);
+        day.events.push_back(event);
+    }
+    for (auto& [number, day] : days)
+        std::stable_sort(
+            day->events.begin(), day->events.end(),
+            [](const DayEvent& a, const DayEvent& b) { return a.secondOfDay < b.secondOfDay; });
+}
+
+QStringList DayMarks(const CalendarDay& day) {
+    QStringList marks;
+    QString sun;
+    for (const DayEvent& event : day.events) {
+        if (event.mark.isEmpty())
+            continue;
+        // The Sun's rise and set as one mark: "☀ 07:40–17:20".
+        if (event.kind == SkyEventKind::Sunrise || event.kind == SkyEventKind::Sunset) {
+            const QString time = event.mark.mid(3);
+            sun = event.kind == SkyEventKind::Sunrise
+                      ? (sun.isEmpty() ? time + QStringLiteral("–") : time + sun)
+                      : (sun.isEmpty() ? QStringLiteral("–") + time : sun + time);
+            continue;
+        }
+        marks.append(event.mark);
+    }
+    if (!sun.isEmpty())
+        marks.prepend(QStringLiteral("☀ ") + sun);
+    return marks;
+}
+
+QStringList DayDetail(const CalendarDay& day) {
+    QStringList lines;
+    std::size_t next = 0;  // the events and the starts in one time order
+    const auto eventsUntil = [&](int second) {
+        for (; next < day.events.size() && day.events[next].secondOfDay <= second; ++next)
+            lines.append(day.events[next].line);
+    };
+    for (const CellStart& start : day.starts) {
+        const int second = start.hour * 3600 + start.minute * 60 + start.second;
+        eventsUntil(second - 1);
+        QString line =
+            QCoreApplication::translate("vestrel::MonthCalendar", "%1 Начало %2-го лунного дня")
+                .arg(QStringLiteral("%1:%2")
+                         .arg(start.hour, 2, 10, QLatin1Char('0'))
+                         .arg(start.minute, 2, 10, QLatin1Char('0')))
+                .arg(start.lunarDay);
+        QStringList facts;
+        if (start.illuminated)
+            facts << QCoreApplication::translate("vestrel::MonthCalendar", "освещено %1%")
+                         .arg(QLocale().toString(*start.illuminated * 100, 'f', 1));
+        if (start.ageDays)
+            facts << QCoreApplication::translate("vestrel::MonthCalendar", "возраст Луны %1 сут.")
+                         .arg(QLocale().toString(*start.ageDays, 'f', 2));
+        if (!facts.isEmpty())
+            line += QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + u')';
+        lines.append(line);
+    }
+    eventsUntil(86400);
+    if (day.birthDay)
+        lines.append(QCoreApplication::translate("vestrel::MonthCalendar", "День рождения"));
+    if (day.today)
+        lines.append(QCoreApplication::translate("vestrel::MonthCalendar", "Сегодня"));
+    return lines;
 }
 
 std::size_t FirstMonthToShow(const std::vector<CalendarMonth>& months) {
@@ -162,6 +324,8 @@ QStringList DayNotes(const CalendarDay& day) {
         lines.append(tr("День рождения"));
     if (day.today)
         lines.append(tr("Сегодня"));
+    for (const DayEvent& event : day.events)
+        lines.append(event.line);
     return lines;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "model/table/result_table.h"
+#include "model/table/sky_event_rows.h"
 
 namespace vestrel {
 
@@ -25,12 +26,26 @@ struct CellStart {
     int second = 0;
     bool newMoon = false;      // lunar day 1 begins at the new moon
     bool steppedBack = false;  // the row lies before an earlier row of the table
+    // From the run's events, where it brought them: the disc's illuminated
+    // fraction (0..1) at the start and the Moon's age in days.
+    std::optional<double> illuminated;
+    std::optional<double> ageDays;
+};
+
+// An event of the run on its civil day: what the cell shows and what the
+// day's detail says.
+struct DayEvent {
+    SkyEventKind kind = SkyEventKind::NewMoon;
+    int secondOfDay = 0;  // local
+    QString mark;         // short, for the cell: "○ 08:15"
+    QString line;         // whole, for the day's detail
 };
 
 struct CalendarDay {
     int day = 1;  // of the month; the cells run in day-number order
     qint64 dayNumber = 0;
     std::vector<CellStart> starts;
+    std::vector<DayEvent> events;  // in time order; no lunar day among them
     bool birthDay = false;
     bool today = false;
 };
@@ -44,6 +59,21 @@ struct CalendarMonth {
 
 // `today` is the day number of the local date now, or nothing.
 std::vector<CalendarMonth> MonthsOfTable(const ResultTable& table, std::optional<qint64> today);
+
+// The run's events on their days: the lunar days' fraction and age on the
+// starts they belong to, the rest as the days' events. A day of the table
+// without a moonrise or a moonset says so ("Луна не восходит").
+void AddEventsToMonths(std::vector<CalendarMonth>& months, const SkyEvents& events);
+
+// The cell's marks of a day's events, in time order: the phases with their
+// symbols, the moonsets, the Sun's rise and set as one, perigee and apogee,
+// an eclipse, the Moon's sign changes and void periods.
+QStringList DayMarks(const CalendarDay& day);
+
+// Every line of a day's detail: the lunar days' starts with the illuminated
+// fraction and the Moon's age, every event with its time, the birthday and
+// today.
+QStringList DayDetail(const CalendarDay& day);
 
 // The month to show first: the birth's when the table holds it, else today's,
 // else the first one.

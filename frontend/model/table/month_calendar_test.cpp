@@ -118,4 +118,69 @@ TEST(MonthCalendar, OctoberOf1582HasTwentyOneDays) {
 
 }  // namespace
 
+namespace {
+
+// The run's events of 1 and 2 July 2000 at Kyiv (zone +2), beside the table.
+SkyEvents KyivEvents() {
+    const QByteArray text =
+        "format\tmirzel-events\t1\r\nzone\t+02:00\r\nrule\tASCENDANT\r\nvoid\tTRADITIONAL\r\n"
+        "civil_dawn\t01.07.2000\t04:05:00\t2000-07-01T02:05:00Z\r\n"
+        "lunar_day\t01.07.2000\t03:08:04\t2000-07-01T01:08:04Z\tday=29\tage_days=28.300\r\n"
+        "sunrise\t01.07.2000\t04:50:10\t2000-07-01T02:50:10Z\r\n"
+        "no_moonrise\t01.07.2000\t00:00:00\t2000-06-30T22:00:00Z\r\n"
+        "moon_ingress\t01.07.2000\t09:30:00\t2000-07-01T07:30:00Z\tsign=Cn\r\n"
+        "moonset\t01.07.2000\t20:02:00\t2000-07-01T18:02:00Z\r\n"
+        "sunset\t01.07.2000\t21:10:40\t2000-07-01T19:10:40Z\r\n"
+        "new_moon\t01.07.2000\t21:20:10\t2000-07-01T19:20:10Z\r\n"
+        "lunar_day\t01.07.2000\t21:21:48\t2000-07-01T19:21:48Z\tday=1\tilluminated=0.000\t"
+        "age_days=0.001\r\n"
+        "void_of_course\t01.07.2000\t23:40:00\t2000-07-01T21:40:00Z\taspect=trine\t"
+        "planet=saturn\tend=2000-07-02T05:02:00Z\tend_local=02.07.2000T07:02:00\r\n"
+        "perigee\t02.07.2000\t06:00:00\t2000-07-02T04:00:00Z\tdistance_km=357200\r\n"
+        "full_moon\t01.01.2030\t12:00:00\t2030-01-01T10:00:00Z\r\n";
+    QString problem;
+    const std::optional<SkyEvents> events = ReadSkyEvents(text, &problem);
+    EXPECT_TRUE(events) << problem.toStdString();
+    return events.value_or(SkyEvents{});
+}
+
+}  // namespace
+
+TEST(MonthCalendar, EventsGoOnTheirDaysWithTheLunarDaysFacts) {
+    std::vector<CalendarMonth> months = MonthsOfTable(Kyiv(), std::nullopt);
+    AddEventsToMonths(months, KyivEvents());
+    const CalendarDay& first = months[1].days[0];  // 1 July
+    ASSERT_EQ(first.starts.size(), 2u);
+    EXPECT_EQ(first.starts[0].ageDays, 28.3);
+    EXPECT_FALSE(first.starts[0].illuminated);
+    EXPECT_EQ(first.starts[1].illuminated, 0.0);
+    EXPECT_EQ(first.starts[1].ageDays, 0.001);
+    EXPECT_EQ(first.events.size(), 8u);  // the lunar days are no events of their own
+
+    // The Sun as one mark, then the rest in time order; twilight only in the detail.
+    EXPECT_EQ(DayMarks(first),
+              (QStringList{QStringLiteral("☀ 04:50–21:10"), QStringLiteral("☾ не восходит"),
+                           QStringLiteral("→♋\uFE0E 09:30"), QStringLiteral("☾↓ 20:02"),
+                           QStringLiteral("● 21:20"), QStringLiteral("∅ 23:40–07:02")}));
+    const QStringList detail = DayDetail(first);
+    ASSERT_EQ(detail.size(), 11);  // 8 events, 2 starts, the birthday
+    EXPECT_EQ(detail[0], QStringLiteral("Луна не восходит"));
+    EXPECT_EQ(detail[1],
+              QStringLiteral("03:08 Начало 29-го лунного дня (возраст Луны 28.30 сут.)"));
+    EXPECT_EQ(detail[2], QStringLiteral("04:05 Начало гражданских сумерек"));
+    EXPECT_EQ(detail[7], QStringLiteral("21:20 ● Новолуние"));
+    EXPECT_EQ(
+        detail[8],
+        QStringLiteral("21:21 Начало 1-го лунного дня (освещено 0.0%, возраст Луны 0.00 сут.)"));
+    EXPECT_EQ(detail[9], QStringLiteral("23:40–07:02 Луна без курса (трин, Сатурн)"));
+    EXPECT_EQ(detail[10], QStringLiteral("День рождения"));
+
+    EXPECT_EQ(DayMarks(months[1].days[1]), QStringList{QStringLiteral("П 06:00")});
+    // An event past the table's last month has no day to go to.
+    for (const CalendarMonth& month : months)
+        for (const CalendarDay& day : month.days)
+            for (const DayEvent& event : day.events)
+                EXPECT_NE(event.kind, SkyEventKind::FullMoon);
+}
+
 }  // namespace vestrel

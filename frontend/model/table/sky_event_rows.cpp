@@ -14,7 +14,9 @@ constexpr int KnownVersion = 1;
 
 std::optional<SkyEvents> Refuse(QString* problem, qsizetype lineIndex, const QString& what) {
     if (problem)
-        *problem = QCoreApplication::translate("vestrel::SkyEvents", "строка %1: %2").arg(lineIndex + 1).arg(what);
+        *problem = QCoreApplication::translate("vestrel::SkyEvents", "строка %1: %2")
+                       .arg(lineIndex + 1)
+                       .arg(what);
     return std::nullopt;
 }
 
@@ -151,22 +153,29 @@ std::optional<qint64> IsoUniversalSeconds(const QByteArray& text) {
 
 std::optional<SkyEvents> ReadSkyEvents(const QByteArray& bytes, QString* problem) {
     if (!bytes.endsWith("\r\n"))
-        return Refuse(problem, bytes.count('\n'), QCoreApplication::translate("vestrel::SkyEvents", "строка не кончается на CR LF"));
+        return Refuse(
+            problem, bytes.count('\n'),
+            QCoreApplication::translate("vestrel::SkyEvents", "строка не кончается на CR LF"));
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!lines[i].endsWith('\r'))
-            return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "строка не кончается на CR LF"));
+            return Refuse(
+                problem, i,
+                QCoreApplication::translate("vestrel::SkyEvents", "строка не кончается на CR LF"));
         lines[i].chop(1);
     }
 
     SkyEvents events;
     const QList<QByteArray> format = lines[0].split('\t');
     if (format.size() != 3 || format[0] != "format" || format[1] != FormatName)
-        return Refuse(problem, 0, QCoreApplication::translate("vestrel::SkyEvents", "это не файл событий"));
+        return Refuse(problem, 0,
+                      QCoreApplication::translate("vestrel::SkyEvents", "это не файл событий"));
     const std::optional<int> version = Digits(format[2], 0, format[2].size());
     if (!version || *version != KnownVersion)
-        return Refuse(problem, 0, QCoreApplication::translate("vestrel::SkyEvents", "неизвестная версия файла событий"));
+        return Refuse(
+            problem, 0,
+            QCoreApplication::translate("vestrel::SkyEvents", "неизвестная версия файла событий"));
     events.version = *version;
 
     bool zoneSeen = false;
@@ -176,13 +185,14 @@ std::optional<SkyEvents> ReadSkyEvents(const QByteArray& bytes, QString* problem
             continue;
         const QList<QByteArray> fields = line.split('\t');
         static const QByteArray HeaderKeys[] = {"zone", "rule", "void", "from", "to"};
-        if (fields.size() == 2 &&
-            std::find(std::begin(HeaderKeys), std::end(HeaderKeys), fields[0]) ==
-                std::end(HeaderKeys))
+        if (fields.size() == 2 && std::find(std::begin(HeaderKeys), std::end(HeaderKeys),
+                                            fields[0]) == std::end(HeaderKeys))
             continue;  // a header line of a later version
         if (fields.size() == 2) {
             if (!events.rows.empty())
-                return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "заголовок после событий"));
+                return Refuse(
+                    problem, i,
+                    QCoreApplication::translate("vestrel::SkyEvents", "заголовок после событий"));
             const QByteArray& key = fields[0];
             const QByteArray& value = fields[1];
             bool good = true;
@@ -204,23 +214,30 @@ std::optional<SkyEvents> ReadSkyEvents(const QByteArray& bytes, QString* problem
                 (key == "from" ? events.fromSeconds : events.untilSeconds) = seconds;
             }
             if (!good)
-                return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "неверное значение в заголовке"));
+                return Refuse(problem, i,
+                              QCoreApplication::translate("vestrel::SkyEvents",
+                                                          "неверное значение в заголовке"));
             continue;
         }
         if (fields.size() < 4)
-            return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "неполная строка события"));
+            return Refuse(
+                problem, i,
+                QCoreApplication::translate("vestrel::SkyEvents", "неполная строка события"));
         const std::optional<SkyEventKind> kind = KindOfWord(fields[0]);
         if (!kind)
             continue;  // a kind of a later version
         if (!zoneSeen)
-            return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "нет часового пояса"));
+            return Refuse(problem, i,
+                          QCoreApplication::translate("vestrel::SkyEvents", "нет часового пояса"));
         SkyEventRow row;
         row.kind = *kind;
         const std::optional<CivilDate> date = LocalDate(fields[1]);
         const std::optional<int> time = TimeOfDay(fields[2]);
         const std::optional<qint64> universal = IsoUniversalSeconds(fields[3]);
         if (!date || !time || !universal)
-            return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "неверные дата или время"));
+            return Refuse(
+                problem, i,
+                QCoreApplication::translate("vestrel::SkyEvents", "неверные дата или время"));
         row.date = *date;
         row.hour = *time / 3600;
         row.minute = *time / 60 % 60;
@@ -228,20 +245,25 @@ std::optional<SkyEvents> ReadSkyEvents(const QByteArray& bytes, QString* problem
         row.universalSeconds = *universal;
         if (UniversalSeconds(row.date, row.hour, row.minute, row.second, events.zoneMinutes) !=
             *universal)
-            return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "местное время и UTC расходятся"));
+            return Refuse(problem, i,
+                          QCoreApplication::translate("vestrel::SkyEvents",
+                                                      "местное время и UTC расходятся"));
         for (qsizetype f = 4; f < fields.size(); ++f) {
             const qsizetype equals = fields[f].indexOf('=');
             const QByteArray key = fields[f].left(equals);
             const QByteArray value = fields[f].mid(equals + 1);
             if (equals <= 0 || !std::all_of(key.begin(), key.end(), IsKeyByte) ||
                 !std::all_of(value.begin(), value.end(), IsValueByte))
-                return Refuse(problem, i, QCoreApplication::translate("vestrel::SkyEvents", "неверная подробность"));
+                return Refuse(
+                    problem, i,
+                    QCoreApplication::translate("vestrel::SkyEvents", "неверная подробность"));
             row.details.emplace_back(key, value);
         }
         events.rows.push_back(std::move(row));
     }
     if (!zoneSeen)
-        return Refuse(problem, lines.size(), QCoreApplication::translate("vestrel::SkyEvents", "нет часового пояса"));
+        return Refuse(problem, lines.size(),
+                      QCoreApplication::translate("vestrel::SkyEvents", "нет часового пояса"));
     return events;
 }
 

@@ -78,10 +78,10 @@ TEST(SkyEvents, BothClocksNameOneInstant) {
 }
 
 TEST(SkyEvents, SkipsWhatALaterVersionAdds) {
-    const QByteArray later = QByteArray(Sample).insert(
-        Sample.indexOf("lunar_day"),
-        "# a comment\r\nsource\tsomewhere\r\n"
-        "tide\t11.02.1975\t08:00:00\t1975-02-11T05:00:00Z\theight=2\r\n");
+    const QByteArray later =
+        QByteArray(Sample).insert(Sample.indexOf("lunar_day"),
+                                  "# a comment\r\nsource\tsomewhere\r\n"
+                                  "tide\t11.02.1975\t08:00:00\t1975-02-11T05:00:00Z\theight=2\r\n");
     const std::optional<SkyEvents> events = ReadSkyEvents(later);
     ASSERT_TRUE(events);
     EXPECT_EQ(events->rows, ReadSkyEvents(Sample)->rows);

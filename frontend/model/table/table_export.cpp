@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QStringList>
 
 #include "model/run/calculation.h"
+#include "model/table/event_words.h"
 #include "model/table/time_order.h"
 #include "model/text/text_codec.h"
 #include "textfields/result_layout.h"
@@ -122,6 +125,142 @@ void AddLine(QByteArray& out, const QString& name, const QString& value) {
     out += FoldIcsLine((name + QLatin1Char(':') + value).toUtf8());
 }
 
+bool Chosen(const IcsChoice& choice, SkyEventKind kind) {
+    switch (kind) {
+    case SkyEventKind::NewMoon:
+    case SkyEventKind::FirstQuarter:
+    case SkyEventKind::FullMoon:
+    case SkyEventKind::LastQuarter:
+        return choice.phases;
+    case SkyEventKind::LunarEclipse:
+    case SkyEventKind::SolarEclipse:
+        return choice.eclipses;
+    case SkyEventKind::Perigee:
+    case SkyEventKind::Apogee:
+        return choice.apsides;
+    case SkyEventKind::MoonIngress:
+        return choice.ingresses;
+    case SkyEventKind::VoidOfCourse:
+        return choice.voidPeriods;
+    default:
+        return false;
+    }
+}
+
+QString KindText(SkyEventKind kind) {
+    const std::string_view word = mirzel::events::KindWord(kind);
+    return QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+// Per kind: the heading's facts, the kind and the event's UTC date, and for
+// an ingress its sign (two in one UTC day are never of one sign).
+QString SkyEventUid(const ResultTable& table, const SkyEventRow& row) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QString day = IsoUniversalTime(row.universalSeconds)
+                            .left(IsoUniversalTime(row.universalSeconds).indexOf(u'T'));
+    for (const QByteArray& part :
+         {table.name, table.birthDateText, table.birthTimeText,
+          QByteArray::number(table.zoneMinutes), table.latitudeText, table.longitudeText,
+          KindText(row.kind).toLatin1(), day.toLatin1(), row.Detail("sign").value_or("")}) {
+        hash.addData(part);
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return QString::fromLatin1(hash.result().toHex().left(32)) + QLatin1Char('-') +
+           KindText(row.kind).replace(u'_', u'-') + QStringLiteral("@vestrel");
+}
+
+QString LocalStampText(const SkyEventRow& row, int zoneMinutes) {
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(DateOnly(row.date), EventClock(row, true), SignedZoneText(zoneMinutes));
+}
+
+// The rows of one eclipse: its contacts (and the local maximum of a solar
+// one) within half a day of its greatest phase.
+std::vector<const SkyEventRow*> EclipseCompanions(const SkyEvents& events, const SkyEventRow& row) {
+    const SkyEventKind contact = row.kind == SkyEventKind::LunarEclipse
+                                     ? SkyEventKind::LunarEclipseContact
+                                     : SkyEventKind::SolarEclipseContact;
+    std::vector<const SkyEventRow*> found;
+    for (const SkyEventRow& other : events.rows) {
+        const bool near = std::abs(other.universalSeconds - row.universalSeconds) < DaySeconds / 2;
+        if (near && (other.kind == contact || (row.kind == SkyEventKind::SolarEclipse &&
+                                               other.kind == SkyEventKind::SolarEclipseLocal)))
+            found.push_back(&other);
+    }
+    return found;
+}
+
+bool AddSkyEvents(QByteArray& out, const ResultTable& table, const SkyEvents& events,
+                  const IcsChoice& choice, const QString& dtstamp, const QString& city,
+                  QString* problem) {
+    const auto outOfRange = [&](const SkyEventRow& row) {
+        if (problem)
+            *problem = QCoreApplication::translate("vestrel::TableExport",
+                                                   "дата %1 вне лет 1–9999 календарного формата")
+                           .arg(DateOnly(row.date));
+        return false;
+    };
+    for (const SkyEventRow& row : events.rows) {
+        if (!Chosen(choice, row.kind))
+            continue;
+        const std::optional<QString> dtstart = IcsUniversalTime(row.universalSeconds);
+        if (!dtstart)
+            return outOfRange(row);
+        std::optional<QString> start = dtstart;
+        std::optional<QString> dtend;
+        QString summary = EventKindName(row.kind);
+        const QString symbol = EventSymbol(row.kind);
+        if (!symbol.isEmpty())
+            summary = symbol + QLatin1Char(' ') + summary;
+        QStringList description{
+            QCoreApplication::translate("vestrel::TableExport", "Местное время: %1")
+                .arg(LocalStampText(row, events.zoneMinutes))};
+        const QString details = EventDetailsText(row);
+        if (row.kind == SkyEventKind::MoonIngress) {
+            summary += QLatin1Char(' ') + details;
+        } else if (!details.isEmpty()) {
+            description.append(details);
+        }
+        if (row.kind == SkyEventKind::VoidOfCourse) {
+            if (const std::optional<QByteArray> end = row.Detail("end")) {
+                if (const std::optional<qint64> seconds = IsoUniversalSeconds(*end))
+                    dtend = IcsUniversalTime(*seconds);
+            }
+            description.append(
+                QCoreApplication::translate("vestrel::TableExport", "Правило Луны без курса: %1")
+                    .arg(VoidRuleName(events.voidRule)));
+        }
+        if (row.kind == SkyEventKind::LunarEclipse || row.kind == SkyEventKind::SolarEclipse) {
+            const std::vector<const SkyEventRow*> companions = EclipseCompanions(events, row);
+            for (const SkyEventRow* other : companions) {
+                description.append(EventKindName(other->kind) + QStringLiteral(": ") +
+                                   LocalStampText(*other, events.zoneMinutes) +
+                                   QStringLiteral(", ") + EventDetailsText(*other));
+                if (other->kind != SkyEventKind::SolarEclipseLocal) {
+                    const std::optional<QString> at = IcsUniversalTime(other->universalSeconds);
+                    if (at && *at < *start)
+                        start = at;
+                    if (at && (!dtend || *at > *dtend))
+                        dtend = at;
+                }
+            }
+        }
+        AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+        AddLine(out, QStringLiteral("UID"), SkyEventUid(table, row));
+        AddLine(out, QStringLiteral("DTSTAMP"), dtstamp);
+        AddLine(out, QStringLiteral("DTSTART"), *start);
+        if (dtend && *dtend > *start)
+            AddLine(out, QStringLiteral("DTEND"), *dtend);
+        AddLine(out, QStringLiteral("SUMMARY"), EscapeIcsText(summary));
+        AddLine(out, QStringLiteral("DESCRIPTION"), EscapeIcsText(description.join(u'\n')));
+        if (!city.isEmpty())
+            AddLine(out, QStringLiteral("LOCATION"), EscapeIcsText(city));
+        AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+        AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
+    }
+    return true;
+}
+
 }  // namespace
 
 QString SignName(int sign) {
@@ -189,6 +328,12 @@ QString CsvField(const QString& text) {
 
 std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& stamp,
                                     QString* problem) {
+    return ExportIcs(table, nullptr, IcsChoice{}, stamp, problem);
+}
+
+std::optional<QByteArray> ExportIcs(const ResultTable& table, const SkyEvents* events,
+                                    const IcsChoice& choice, const QDateTime& stamp,
+                                    QString* problem) {
     const QString name = DecodeCp1251(table.name).trimmed();
     const QString city = DecodeCp1251(table.city).trimmed();
     QByteArray out;
@@ -204,7 +349,7 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
                 ? QCoreApplication::translate("vestrel::TableExport", "Лунные дни")
                 : QCoreApplication::translate("vestrel::TableExport", "Лунные дни: %1").arg(name)));
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    for (std::size_t i = 0; choice.lunarDays && i < table.rows.size(); ++i) {
         const TableRow& row = table.rows[i];
         // A table that steps back: the day before the step ends at the next
         // later start, never at or before its own.
@@ -254,6 +399,8 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& s
         AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
         AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
     }
+    if (events != nullptr && !AddSkyEvents(out, table, *events, choice, dtstamp, city, problem))
+        return std::nullopt;
     AddLine(out, QStringLiteral("END"), QStringLiteral("VCALENDAR"));
     return out;
 }
@@ -284,6 +431,42 @@ QByteArray ExportCsv(const ResultTable& table) {
         else
             fields << QString() << QString() << QString();
         fields << (row.progression ? DateOnly(*row.progression) : QString());
+        for (QString& field : fields)
+            field = CsvField(field);
+        out += fields.join(u',') + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+QByteArray ExportEventsCsv(const SkyEvents& events) {
+    const QStringList header{
+        QCoreApplication::translate("vestrel::TableExport", "Событие"),
+        QCoreApplication::translate("vestrel::TableExport", "Вид"),
+        QCoreApplication::translate("vestrel::TableExport", "Дата"),
+        QCoreApplication::translate("vestrel::TableExport", "Местное время"),
+        QCoreApplication::translate("vestrel::TableExport", "Всемирное время (UTC)"),
+        QCoreApplication::translate("vestrel::TableExport", "Подробности"),
+        QCoreApplication::translate("vestrel::TableExport", "Данные")};
+    QStringList quoted;
+    for (const QString& title : header)
+        quoted.append(CsvField(title));
+    QString out = quoted.join(u',') + QStringLiteral("\r\n");
+    for (const SkyEventRow& row : events.rows) {
+        QStringList data;
+        for (const auto& [key, value] : row.details)
+            data.append(QString::fromLatin1(key + '=' + value));
+        QString details = EventDetailsText(row);
+        if (row.kind == SkyEventKind::VoidOfCourse)
+            details += (details.isEmpty() ? QString() : QStringLiteral(", ")) +
+                       QCoreApplication::translate("vestrel::TableExport", "правило: %1")
+                           .arg(VoidRuleName(events.voidRule));
+        QStringList fields{EventKindName(row.kind),
+                           KindText(row.kind),
+                           DateOnly(row.date),
+                           EventClock(row, true),
+                           IsoUniversalTime(row.universalSeconds),
+                           details,
+                           data.join(u' ')};
         for (QString& field : fields)
             field = CsvField(field);
         out += fields.join(u',') + QStringLiteral("\r\n");

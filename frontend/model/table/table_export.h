@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "model/table/result_table.h"
+#include "model/table/sky_event_rows.h"
 
 namespace vestrel {
 
@@ -23,9 +24,38 @@ namespace vestrel {
 std::optional<QByteArray> ExportIcs(const ResultTable& table, const QDateTime& stamp,
                                     QString* problem = nullptr);
 
+// What a calendar file takes: the lunar days (alone, as ever, by default)
+// and any of the kinds of the run's events.
+struct IcsChoice {
+    bool lunarDays = true;
+    bool phases = false;       // new moon, quarters, full moon
+    bool eclipses = false;     // with the local circumstances in the description
+    bool apsides = false;      // perigee and apogee
+    bool ingresses = false;    // the Moon enters a sign
+    bool voidPeriods = false;  // the Moon without course, from its start to the ingress
+
+    friend bool operator==(const IcsChoice&, const IcsChoice&) = default;
+};
+
+// The calendar file of the chosen kinds. Each kind has a UID scheme of its
+// own: the heading's facts, the kind's word and the event's UTC date (and
+// its sign, for an ingress), so that a later export of the same birth
+// updates the events a calendar holds even where a newer calculator moves
+// an instant by a second. Instants are events without a duration; a void
+// period lasts until its ingress; an eclipse from its first contact to its
+// last. Without events, or with the lunar days alone, the file of ExportIcs.
+std::optional<QByteArray> ExportIcs(const ResultTable& table, const SkyEvents* events,
+                                    const IcsChoice& choice, const QDateTime& stamp,
+                                    QString* problem = nullptr);
+
 // CSV (RFC 4180) in UTF-8 with a byte order mark and CR LF: a header row,
 // then one row per lunar day.
 QByteArray ExportCsv(const ResultTable& table);
+
+// The events as CSV, in the same form: one row per event with its name in
+// the interface's language, its word of the file, the local date and time,
+// UTC in ISO 8601, the details in words and as the file gives them.
+QByteArray ExportEventsCsv(const SkyEvents& events);
 
 // The result text as the result window shows it: UTF-8, LF line ends, the
 // degree sign as "°".

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "model/table/event_words.h"
 #include "model/text/text_codec.h"
 #include "testing/model_support.h"
 
@@ -216,6 +217,176 @@ TEST(TableExport, CsvHasAHeaderAndOneRowPerLunarDay) {
         QString::fromUtf8(ExportCsv(plain).mid(3)).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(rows[1].endsWith(QStringLiteral(",,,,")));
     EXPECT_TRUE(rows[2].endsWith(u','));
+}
+
+// Events of every exported kind and one that never is (sunrise), at the
+// zone of the Moscow table.
+QByteArray EventsText(int shiftSeconds = 0) {
+    const auto at = [&](const char* local, const char* utc) {
+        // Shifted within the same minute: the UIDs must not notice.
+        QByteArray l(local);
+        QByteArray u(utc);
+        const int second = l.right(2).toInt() + shiftSeconds;
+        l = l.left(l.size() - 2) + QByteArray::number(second).rightJustified(2, '0');
+        u = u.left(u.size() - 3) + QByteArray::number(second).rightJustified(2, '0') + 'Z';
+        return l + '\t' + u;
+    };
+    return "format\tmirzel-events\t1\r\nzone\t+03:00\r\nrule\tSKY\r\nvoid\tTRADITIONAL\r\n"
+           "new_moon\t" +
+           at("11.02.1975\t08:16:51", "1975-02-11T05:16:51Z") +
+           "\r\n"
+           "sunrise\t" +
+           at("11.02.1975\t08:20:10", "1975-02-11T05:20:10Z") +
+           "\r\n"
+           "perigee\t" +
+           at("11.02.1975\t20:00:30", "1975-02-11T17:00:30Z") +
+           "\tdistance_km=357123\r\n"
+           "moon_ingress\t" +
+           at("12.02.1975\t14:02:05", "1975-02-12T11:02:05Z") +
+           "\tsign=Pi\r\n"
+           "void_of_course\t" +
+           at("14.02.1975\t09:40:00", "1975-02-14T06:40:00Z") +
+           "\taspect=trine\tplanet=saturn\tend=1975-02-14T11:02:00Z\tend_local=14.02.1975T14:02:"
+           "00\r\n"
+           "first_quarter\t" +
+           at("18.02.1975\t17:38:10", "1975-02-18T14:38:10Z") +
+           "\r\n"
+           "lunar_eclipse_contact\t" +
+           at("25.02.1975\t06:00:00", "1975-02-25T03:00:00Z") +
+           "\tcontact=P1\tmoon_up=yes\r\n"
+           "lunar_eclipse\t" +
+           at("25.02.1975\t08:00:00", "1975-02-25T05:00:00Z") +
+           "\ttype=partial\tumbral_magnitude=0.412\tpenumbral_magnitude=1.390\tmoon_up=yes\r\n"
+           "lunar_eclipse_contact\t" +
+           at("25.02.1975\t10:00:00", "1975-02-25T07:00:00Z") +
+           "\tcontact=P4\tmoon_up=no\r\n"
+           "full_moon\t" +
+           at("25.02.1975\t08:15:00", "1975-02-25T05:15:00Z") +
+           "\r\n"
+           "apogee\t" +
+           at("26.02.1975\t01:00:00", "1975-02-25T22:00:00Z") +
+           "\tdistance_km=406000\r\n"
+           "last_quarter\t" +
+           at("05.03.1975\t02:20:00", "1975-03-04T23:20:00Z") + "\r\n";
+}
+
+SkyEvents Events(int shiftSeconds = 0) {
+    QString problem;
+    const std::optional<SkyEvents> events = ReadSkyEvents(EventsText(shiftSeconds), &problem);
+    EXPECT_TRUE(events) << problem.toStdString();
+    return events.value_or(SkyEvents{});
+}
+
+struct IcsEvent {
+    QString uid, summary, description;
+    qint64 start = 0;
+    std::optional<qint64> end;
+};
+
+std::vector<IcsEvent> ReadIcs(const QByteArray& ics) {
+    std::vector<IcsEvent> events;
+    icalcomponent* calendar = icalparser_parse_string(ics.constData());
+    EXPECT_NE(calendar, nullptr);
+    if (calendar == nullptr)
+        return events;
+    EXPECT_EQ(icalcomponent_count_errors(calendar), 0);
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        IcsEvent read;
+        read.uid = QString::fromUtf8(icalcomponent_get_uid(event));
+        read.summary = QString::fromUtf8(icalcomponent_get_summary(event));
+        read.description = QString::fromUtf8(icalcomponent_get_description(event));
+        read.start = qint64(icaltime_as_timet(icalcomponent_get_dtstart(event)));
+        if (icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY) != nullptr)
+            read.end = qint64(icaltime_as_timet(icalcomponent_get_dtend(event)));
+        events.push_back(read);
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+qint64 Unix(const char* iso) {
+    return *IsoUniversalSeconds(iso) - 2440588LL * 86400;
+}
+
+TEST(TableExport, CalendarTakesTheChosenKindsOfEvents) {
+    const ResultTable table = Fixture("sky_rule_moscow");
+    const SkyEvents events = Events();
+    // By default the lunar days alone, byte for byte.
+    EXPECT_EQ(ExportIcs(table, &events, IcsChoice{}, Stamp), ExportIcs(table, Stamp));
+
+    IcsChoice phases;
+    phases.lunarDays = false;
+    phases.phases = true;
+    const std::vector<IcsEvent> four = ReadIcs(*ExportIcs(table, &events, phases, Stamp));
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[0].summary, QStringLiteral("● Новолуние"));
+    EXPECT_EQ(four[0].start, Unix("1975-02-11T05:16:51Z"));
+    EXPECT_FALSE(four[0].end);  // an instant
+    EXPECT_TRUE(four[0].description.contains(QStringLiteral("11.02.1975 08:16:51 (+3)")))
+        << four[0].description.toStdString();
+    EXPECT_EQ(four[3].summary, QStringLiteral("◑ Последняя четверть"));
+
+    IcsChoice all{true, true, true, true, true, true};
+    const std::vector<IcsEvent> every = ReadIcs(*ExportIcs(table, &events, all, Stamp));
+    ASSERT_EQ(every.size(), table.rows.size() + 9);  // no sunrise, no contact of its own
+    const auto find = [&](const QString& summary) {
+        for (const IcsEvent& event : every)
+            if (event.summary.contains(summary))
+                return event;
+        ADD_FAILURE() << summary.toStdString();
+        return IcsEvent{};
+    };
+    const IcsEvent eclipse = find(QStringLiteral("Лунное затмение"));
+    EXPECT_EQ(eclipse.start, Unix("1975-02-25T03:00:00Z"));  // P1 to P4
+    EXPECT_EQ(eclipse.end, Unix("1975-02-25T07:00:00Z"));
+    for (const char* part :
+         {"частное", "фаза в тени 0.412", "P1", "25.02.1975 10:00:00", "Луна под горизонтом"})
+        EXPECT_TRUE(eclipse.description.contains(QString::fromUtf8(part)))
+            << part << " in " << eclipse.description.toStdString();
+    const IcsEvent voidPeriod = find(QStringLiteral("Луна без курса"));
+    EXPECT_EQ(voidPeriod.start, Unix("1975-02-14T06:40:00Z"));
+    EXPECT_EQ(voidPeriod.end, Unix("1975-02-14T11:02:00Z"));
+    EXPECT_TRUE(voidPeriod.description.contains(QStringLiteral("трин, Сатурн")));
+    EXPECT_TRUE(voidPeriod.description.contains(QStringLiteral("традиционное (Солнце — Сатурн)")));
+    // A sign without an aspect: void from its ingress, said once.
+    SkyEventRow fromIngress = events.rows[4];
+    fromIngress.details = {{"aspect", "none"}, {"planet", "none"}};
+    EXPECT_EQ(EventDetailsText(fromIngress), QStringLiteral("без аспекта с входа в знак"));
+    EXPECT_EQ(find(QStringLiteral("Луна входит в знак")).summary,
+              QStringLiteral("Луна входит в знак Рыбы"));
+    EXPECT_TRUE(find(QStringLiteral("Перигей")).description.contains(QStringLiteral("357")));
+
+    // Every UID its own; the same again from events a few seconds off and
+    // another stamp, so that a calendar updates what it holds.
+    QSet<QString> uids;
+    for (const IcsEvent& event : every)
+        uids.insert(event.uid);
+    EXPECT_EQ(std::size_t(uids.size()), every.size());
+    const SkyEvents later = Events(5);
+    const std::vector<IcsEvent> again = ReadIcs(*ExportIcs(table, &later, all, Stamp.addDays(3)));
+    ASSERT_EQ(again.size(), every.size());
+    for (std::size_t i = 0; i < every.size(); ++i)
+        EXPECT_EQ(again[i].uid, every[i].uid) << i;
+}
+
+TEST(TableExport, EventsCsvHasAHeaderAndOneRowPerEvent) {
+    const SkyEvents events = Events();
+    const QByteArray csv = ExportEventsCsv(events);
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), qsizetype(events.rows.size()) + 2);  // and the last CR LF's
+    EXPECT_EQ(lines[0], QStringLiteral("Событие,Вид,Дата,Местное время,Всемирное время (UTC),"
+                                       "Подробности,Данные"));
+    EXPECT_EQ(lines[1], QStringLiteral("Новолуние,new_moon,11.02.1975,08:16:51,"
+                                       "1975-02-11T05:16:51Z,,"));
+    EXPECT_EQ(lines[5],
+              QStringLiteral("Луна без курса,void_of_course,14.02.1975,09:40:00,"
+                             "1975-02-14T06:40:00Z,\"трин, Сатурн, правило: традиционное (Солнце "
+                             "— Сатурн)\",aspect=trine planet=saturn end=1975-02-14T11:02:00Z "
+                             "end_local=14.02.1975T14:02:00"));
+    EXPECT_TRUE(lines.last().isEmpty());
 }
 
 TEST(TableExport, Utf8TextAsTheWindowShowsIt) {
