@@ -1,5 +1,6 @@
 #include "events/altitude_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -102,6 +103,9 @@ Split FirstCrossing(const Probe& height, const Piece& whole, Crossing crossing,
 struct Closed {
     SearchOutcome outcome;
     double at;
+    double heightAt;  // the height at `at`, as computed (not the Illinois' halved value)
+    double meanRate;  // over the last bracket
+    double width;     // of the last bracket, days
 };
 
 // The root in a piece whose height is below 0 at a and not below at b:
@@ -111,6 +115,8 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     double ga = p.ga;
     double b = p.b;
     double gb = p.gb;
+    double heightA = ga;
+    double heightB = gb;
     int kept = 0;  // +1: a stayed last time, -1: b stayed
     for (std::uint8_t step = 0; step < stepCap && b - a > RiseTimeTolerance; ++step) {
         double c = b - gb * (b - a) / (gb - ga);
@@ -121,6 +127,7 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
         if (gc < 0.0) {
             a = c;
             ga = gc;
+            heightA = gc;
             if (kept == -1) {
                 gb *= 0.5;
             }
@@ -128,17 +135,17 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
         } else {
             b = c;
             gb = gc;
+            heightB = gc;
             if (kept == 1) {
                 ga *= 0.5;
             }
             kept = 1;
         }
     }
-    return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found, b};
+    return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found, b,
+            heightB, (heightB - heightA) / (b - a), b - a};
 }
 
-// Seconds after a crossing over which its rate is measured.
-constexpr double RateStepDays = 1.0 / 86400.0;
 constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
 
 AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
@@ -148,7 +155,61 @@ AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTa
     const Probe height{track, observer, target, sign};
     const Closed closed = CloseIn(
         height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
-    return {closed.outcome, closed.at, rising};
+    // The rate at the crossing differs from the bracket's mean by at most
+    // the curvature's bound times the bracket's width.
+    return {closed.outcome, closed.at, rising, 0, closed.heightAt,
+            closed.meanRate - CurvatureBound(observer) * closed.width};
+}
+
+// What one scan step holds for one target: nothing, a bracket of the first
+// wanted crossing, or the cap that stopped the halving.
+struct StepCrossing {
+    SearchOutcome outcome = SearchOutcome::Found;
+    double stoppedUt = 0.0;
+    bool found = false;
+    Piece bracket{};
+};
+
+StepCrossing CrossingInStep(const Probe& height, const Piece& whole, Crossing crossing,
+                            const Bounds& bounds, const SearchCaps& caps) {
+    if (Settled(whole, bounds)) {
+        return {SearchOutcome::Found, 0.0, Wanted(crossing, whole), whole};
+    }
+    std::uint32_t heightsLeft = caps.crossingSplits;
+    const Split first = FirstCrossing(height, whole, crossing, bounds, heightsLeft);
+    if (first.outcome != SearchOutcome::Found) {
+        return {first.outcome, first.piece.a, false, {}};
+    }
+    if (!first.found) {
+        return {};
+    }
+    // When the step's ends show the crossing and nothing follows it within
+    // the step, the root is the step's only one: closed in from the whole
+    // step, as a settled step is.
+    Piece bracket = first.piece;
+    if (Wanted(crossing, whole)) {
+        const Split rest = FirstCrossing(height, {first.piece.b, first.piece.gb, whole.b, whole.gb},
+                                         Crossing::Either, bounds, heightsLeft);
+        if (rest.outcome != SearchOutcome::Found) {
+            return {rest.outcome, rest.piece.a, false, {}};
+        }
+        if (!rest.found) {
+            bracket = whole;
+        }
+    }
+    return {SearchOutcome::Found, 0.0, true, bracket};
+}
+
+using TargetHeights = std::array<double, AltitudeTargetCap>;
+
+TargetHeights HeightsAt(MoonTrack& track, const Observer& observer,
+                        std::span<const AltitudeTarget> targets, double julianDayUt) {
+    const TopocentricHeight h = TopocentricHeightOf(observer, InterpolatedMoon(track, julianDayUt));
+    TargetHeights g{};
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        g[k] = HeightAboveTarget(h, targets[k]);
+    }
+    return g;
 }
 
 }  // namespace
@@ -176,23 +237,30 @@ double SlopeBound(const Observer& observer, TrackedBody body) {
                                      : 6.32 * observer.cosLatitude + 0.01;
 }
 
-double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
-                  const AltitudeEvent& crossing) {
-    // From the crossing c, with the rate r there at least the mean rate over
-    // the next second less curvature * that second, the height is at least
-    // h(c) + r t - curvature t^2 / 2 > 0 for t < 2 r / curvature: half of
-    // that is quiet, and no more than the height can climb in QuietHeight,
-    // within which the curvature's bound holds.
-    const Probe height{track, observer, target, crossing.rising ? 1.0 : -1.0};
+double QuietAfter(MoonTrack& track, const Observer& observer,
+                  std::span<const AltitudeTarget> targets, const AltitudeEvent& crossing) {
+    // From the crossing c, with the rate r there at least the bound the
+    // closed bracket gives, the height is at least h(c) + r t - curvature
+    // t^2 / 2 > 0 for t < 2 r / curvature: half of that is quiet, and no
+    // more than the height can climb in QuietHeight, within which the
+    // curvature's bound holds. Another target is not met before the height
+    // can have moved by its distance from it.
     const double curvature = CurvatureBound(observer);
-    const double h0 = height(crossing.julianDayUt);
-    const double rate = (height(crossing.julianDayUt + RateStepDays) - h0) / RateStepDays -
-                        curvature * RateStepDays;
-    if (!(h0 >= 0.0 && rate > 0.0)) {
+    const double slope = SlopeBound(observer, track.body);
+    const double rate = crossing.ratePast;
+    if (!(crossing.heightPast >= 0.0 && rate > 0.0)) {
         return crossing.julianDayUt;
     }
-    return crossing.julianDayUt +
-           std::fmin(rate / curvature, QuietHeight / SlopeBound(observer, track.body));
+    double quiet = std::fmin(rate / curvature, QuietHeight / slope);
+    if (targets.size() > 1) {
+        const TargetHeights g = HeightsAt(track, observer, targets, crossing.julianDayUt);
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            if (k != crossing.target) {
+                quiet = std::fmin(quiet, std::fabs(g[k]) / slope);
+            }
+        }
+    }
+    return crossing.julianDayUt + quiet;
 }
 
 double CurvatureBound(const Observer& observer) {
@@ -204,8 +272,7 @@ double CurvatureBound(const Observer& observer) {
     return 55.0 * observer.cosLatitude + 0.5;
 }
 
-double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
-                         const AltitudeTarget& target) {
+TopocentricHeight TopocentricHeightOf(const Observer& observer, const MoonPlace& place) {
     const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
     const double r = place.distanceKm;
     const double cosDec = std::cos(place.declination);
@@ -216,51 +283,69 @@ double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
     const double z = r * std::sin(place.declination) - observer.equatorDistanceKm;
     const double distance = std::sqrt(x * x + y * y + z * z);
     const double up = x * observer.cosLatitude + z * observer.sinLatitude;
-    return std::asin(up / distance) + std::asin(target.radiusKm / distance) - target.heightRadians;
+    return {std::asin(up / distance), distance};
+}
+
+double HeightAboveTarget(const TopocentricHeight& height, const AltitudeTarget& target) {
+    return height.centre + std::asin(target.radiusKm / height.distanceKm) - target.heightRadians;
+}
+
+double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
+                         const AltitudeTarget& target) {
+    return HeightAboveTarget(TopocentricHeightOf(observer, place), target);
 }
 
 AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps) {
-    const Probe height{track, observer, target, 1.0};
+    return SearchAltitude(track, observer, std::span<const AltitudeTarget>(&target, 1), crossing,
+                          fromUt, untilUt, caps);
+}
+
+AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
+                             std::span<const AltitudeTarget> targets, Crossing crossing,
+                             double fromUt, double untilUt, const SearchCaps& caps) {
+    targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
-    double ga = height(a);
+    TargetHeights ga = HeightsAt(track, observer, targets, a);
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
         }
-        const double b =
-            std::fmin(a + std::fmax(std::fabs(ga) / bounds.slope, RiseMinStep), untilUt);
-        const double gb = height(b);
-        const Piece whole{a, ga, b, gb};
-        if (Settled(whole, bounds)) {
-            if (Wanted(crossing, whole)) {
-                return Close(track, observer, target, whole, caps);
+        double nearest = std::fabs(ga[0]);
+        for (std::size_t k = 1; k < targets.size(); ++k) {
+            nearest = std::fmin(nearest, std::fabs(ga[k]));
+        }
+        const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
+        const TargetHeights gb = HeightsAt(track, observer, targets, b);
+        // A step short enough for the nearest target is too short for a
+        // farther one to be crossed in it but by a step that is too long
+        // for every target: the earliest of the targets' crossings then.
+        AltitudeEvent first{};
+        bool found = false;
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            const Probe height{track, observer, targets[k], 1.0};
+            const StepCrossing inStep =
+                CrossingInStep(height, {a, ga[k], b, gb[k]}, crossing, bounds, caps);
+            if (inStep.outcome != SearchOutcome::Found) {
+                return {inStep.outcome, inStep.stoppedUt, false};
             }
-        } else {
-            std::uint32_t heightsLeft = caps.crossingSplits;
-            const Split first = FirstCrossing(height, whole, crossing, bounds, heightsLeft);
-            if (first.outcome != SearchOutcome::Found) {
-                return {first.outcome, first.piece.a, false};
+            if (!inStep.found) {
+                continue;
             }
-            if (first.found) {
-                // When the step's ends show the crossing and nothing follows
-                // it within the step, the root is the step's only one: closed
-                // in from the whole step, as a settled step is.
-                Piece bracket = first.piece;
-                if (Wanted(crossing, whole)) {
-                    const Split rest = FirstCrossing(height, {first.piece.b, first.piece.gb, b, gb},
-                                                     Crossing::Either, bounds, heightsLeft);
-                    if (rest.outcome != SearchOutcome::Found) {
-                        return {rest.outcome, rest.piece.a, false};
-                    }
-                    if (!rest.found) {
-                        bracket = whole;
-                    }
-                }
-                return Close(track, observer, target, bracket, caps);
+            AltitudeEvent e = Close(track, observer, targets[k], inStep.bracket, caps);
+            e.target = static_cast<std::uint8_t>(k);
+            if (e.outcome != SearchOutcome::Found) {
+                return e;
             }
+            if (!found || e.julianDayUt < first.julianDayUt) {
+                first = e;
+                found = true;
+            }
+        }
+        if (found) {
+            return first;
         }
         a = b;
         ga = gb;

@@ -29,7 +29,9 @@
 // are found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "events/moon_track.h"
 #include "events/search_caps.h"
@@ -76,7 +78,17 @@ inline constexpr AltitudeTarget MoonUpperLimb{MoonRadiusKm, -HorizonRefraction};
 inline constexpr AltitudeTarget SunUpperLimb{SunRadiusKm, -HorizonRefraction};
 inline constexpr AltitudeTarget SunCentreCivilTwilight{0.0, -CivilTwilightDepth};
 
-// h' + s' - target (radians) for a place of the body: above 0 it is up.
+// The topocentric centre's height h' (radians) and distance (km), which
+// every target of one place shares.
+struct TopocentricHeight {
+    double centre = 0.0;
+    double distanceKm = 0.0;
+};
+
+TopocentricHeight TopocentricHeightOf(const Observer& observer, const MoonPlace& place);
+
+// h' + s' - target (radians): above 0 it is up.
+double HeightAboveTarget(const TopocentricHeight& height, const AltitudeTarget& target);
 double HeightAboveTarget(const Observer& observer, const MoonPlace& place,
                          const AltitudeTarget& target);
 
@@ -86,7 +98,16 @@ struct AltitudeEvent {
     SearchOutcome outcome = SearchOutcome::NotBefore;
     double julianDayUt = 0.0;  // the crossing; otherwise where the search stopped
     bool rising = false;       // which crossing was found
+    std::uint8_t target = 0;   // of the targets searched together, whose crossing
+    // From the closed bracket, for QuietAfter: the height above the target
+    // at julianDayUt and its mean rate over the bracket, both signed so that
+    // the crossing runs upward (radians, radians a day).
+    double heightPast = 0.0;
+    double ratePast = 0.0;
 };
+
+// The most targets one search follows: the Sun's limb and its civil twilight.
+inline constexpr std::size_t AltitudeTargetCap = 2;
 
 // The first crossing after `fromUt` and before `untilUt` (Julian days UT,
 // untilUt - fromUt at most a few months) of the track's body. The instant
@@ -96,10 +117,19 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps = {});
 
-// An instant after a crossing before which no other lies: the height's rate
-// at the crossing and the bound on its change keep it on one side. A search
-// for the next crossing may start there (two heights).
-double QuietAfter(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
-                  const AltitudeEvent& crossing);
+// The first crossing of any of several targets (at most AltitudeTargetCap),
+// over one scan whose places they share: each step is as long as the
+// nearest target allows. With one target, the search above.
+AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
+                             std::span<const AltitudeTarget> targets, Crossing crossing,
+                             double fromUt, double untilUt, const SearchCaps& caps = {});
+
+// An instant after a crossing before which no other of any target lies: the
+// height's rate at the crossing and the bound on its change keep it on one
+// side, and the other targets lie too far from their heights to be met. A
+// search for the next crossing may start there (one place with several
+// targets, none with one).
+double QuietAfter(MoonTrack& track, const Observer& observer,
+                  std::span<const AltitudeTarget> targets, const AltitudeEvent& crossing);
 
 }  // namespace mirzel::events

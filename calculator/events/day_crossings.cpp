@@ -3,8 +3,8 @@
 namespace mirzel::events {
 
 DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
-                             const AltitudeTarget& target, double dayStartUt, double dayEndUt,
-                             double& resumeUt, const SearchCaps& caps) {
+                             std::span<const AltitudeTarget> targets, double dayStartUt,
+                             double dayEndUt, double& resumeUt, const SearchCaps& caps) {
     DayCrossings day;
     for (;;) {
         const double from = resumeUt > dayStartUt ? resumeUt : dayStartUt;
@@ -12,7 +12,7 @@ DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
             return day;
         }
         const AltitudeEvent e =
-            SearchAltitude(track, observer, target, Crossing::Either, from, dayEndUt, caps);
+            SearchAltitude(track, observer, targets, Crossing::Either, from, dayEndUt, caps);
         if (e.outcome == SearchOutcome::NotBefore) {
             resumeUt = dayEndUt;
             return day;
@@ -25,7 +25,7 @@ DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
         }
         day.crossings[day.count++] = e;
         (e.rising ? day.anyRise : day.anySet) = true;
-        resumeUt = QuietAfter(track, observer, target, e);
+        resumeUt = QuietAfter(track, observer, targets, e);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "events/altitude_search.h"
 #include "events/moon_track.h"
@@ -23,11 +24,13 @@ struct DayCrossings {
     bool anySet = false;
 };
 
-// The crossings within [dayStartUt, dayEndUt). `resumeUt` is where the
-// last search may go on from (no crossing lies before it: the quiet time
-// after the last crossing found); it is moved on past the day's crossings.
+// The crossings of the targets (one scan for all: AltitudeTargetCap at
+// most) within [dayStartUt, dayEndUt), in time order, each naming its
+// target. `resumeUt` is where the last search may go on from (no crossing
+// lies before it: the quiet time after the last crossing found); it is
+// moved on past the day's crossings.
 DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
-                             const AltitudeTarget& target, double dayStartUt, double dayEndUt,
-                             double& resumeUt, const SearchCaps& caps);
+                             std::span<const AltitudeTarget> targets, double dayStartUt,
+                             double dayEndUt, double& resumeUt, const SearchCaps& caps);
 
 }  // namespace mirzel::events

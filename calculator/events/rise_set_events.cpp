@@ -15,7 +15,7 @@ EventsOutcome AddMoonRiseSetEvents(const EventSpan& span, std::vector<SkyEvent>&
     for (double day = CivilDayStart(span.fromUt, span.zoneMinutes); day <= span.untilUt;
          day += 1.0) {
         const DayCrossings crossings =
-            CrossingsWithin(track, observer, MoonUpperLimb, day, day + 1.0, resume, caps);
+            CrossingsWithin(track, observer, {&MoonUpperLimb, 1}, day, day + 1.0, resume, caps);
         if (crossings.outcome != SearchOutcome::Found) {
             return {false, crossings.stoppedUt};
         }

@@ -389,6 +389,11 @@ EclipticPosition Moon(double julianDayTt, bool cheap) {
 
 }  // namespace
 
+double CheapMoonDistanceKm(double julianDayTt) {
+    const double t = JulianCenturiesSinceJ2000(julianDayTt);
+    return Sum(DistanceSeries, true, t, MultiplesAt(t), TurnsAt(t)) * DistanceScale;
+}
+
 double FineMoonDistanceKm(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
     const Multiples a = MultiplesAt(t);

@@ -12,7 +12,8 @@
 //    series and the finer terms of generated/elp_distance_fine_terms.h, for
 //    the apsides, where the distance's extreme is flat and a small term
 //    moves it by minutes. Nothing else uses it: every other search keeps the
-//    coarser series, and its results.
+//    coarser series, and its results. CheapMoonDistanceKm: the distance
+//    alone from the cheap prefix, for the apsides' brackets.
 //  - the WithNutation forms take the nutation from the caller, who may keep
 //    one for a whole search: dpsi moves less than 0.25" in a day.
 // Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
@@ -32,6 +33,7 @@ EclipticPosition GeometricMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation);
 EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation);
+double CheapMoonDistanceKm(double julianDayTt);
 double FineMoonDistanceKm(double julianDayTt);
 
 }  // namespace mirzel::sky
