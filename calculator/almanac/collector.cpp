@@ -1,13 +1,12 @@
 #include "almanac/collector.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string>
 
 #include "almanac/events_file.h"
 #include "events/apsides.h"
 #include "events/eclipse_events.h"
+#include "events/event_time_text.h"
 #include "events/moon_phases.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
@@ -23,15 +22,6 @@ constexpr double RoundingSlackDays = 0.5 / SecondsPerDay;
 
 events::EventsOutcome Stopped(double julianDayUt) {
     return {false, julianDayUt};
-}
-
-// Three decimals, as every fraction and day count of the file.
-std::string Decimals3(double value) {
-    std::array<char, 32> text{};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3)
-            .ptr;
-    return std::string(text.data(), end);
 }
 
 }  // namespace
@@ -81,11 +71,12 @@ events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
             lastNewMoon = before.julianDayUt;
         }
         const double age = std::max(0.0, day.julianDayUt - lastNewMoon);
-        list.push_back({events::SkyEventKind::LunarDay,
-                        day.julianDayUt,
-                        {{"day", std::to_string(day.day)},
-                         {"illuminated", Decimals3(events::IlluminatedFraction(day.julianDayUt))},
-                         {"age_days", Decimals3(age)}}});
+        list.push_back(
+            {events::SkyEventKind::LunarDay,
+             day.julianDayUt,
+             {{"day", std::to_string(day.day)},
+              {"illuminated", events::ThreeDecimals(events::IlluminatedFraction(day.julianDayUt))},
+              {"age_days", events::ThreeDecimals(age)}}});
     }
     return {};
 }

@@ -157,8 +157,9 @@ AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTa
         height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
     // The rate at the crossing differs from the bracket's mean by at most
     // the curvature's bound times the bracket's width.
-    return {closed.outcome, closed.at, rising, 0, closed.heightAt,
-            closed.meanRate - CurvatureBound(observer) * closed.width};
+    return {closed.outcome,  closed.at,
+            rising,          0,
+            closed.heightAt, closed.meanRate - CurvatureBound(observer) * closed.width};
 }
 
 // What one scan step holds for one target: nothing, a bracket of the first

@@ -26,7 +26,7 @@ double RateOf(double julianDayTt) {
 
 struct Root {
     SearchOutcome outcome;
-    double at;              // TT
+    double at;            // TT
     bool fallingAtStart;  // the rate below 0 at the bracket's start: a perigee
 };
 

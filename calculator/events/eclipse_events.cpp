@@ -1,11 +1,10 @@
 #include "events/eclipse_events.h"
 
-#include <array>
-#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "events/event_time_text.h"
 #include "events/lunar_eclipse.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
@@ -18,17 +17,6 @@ namespace {
 constexpr std::string_view LunarKindWords[] = {"", "penumbral", "partial", "total"};
 constexpr std::string_view SolarKindWords[] = {"", "partial", "annular", "total", "hybrid"};
 constexpr std::string_view LunarContactWords[] = {"P1", "U1", "U2", "U3", "U4", "P4"};
-
-// Three decimals, as every fraction of the file, whatever the locale.
-std::string Fixed3(double value) {
-    std::array<char, 32> text{};
-    const char* end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3)
-            .ptr;
-    const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
-    // No "-0.000": a magnitude that rounds to nothing has no sign.
-    return written == "-0.000" ? std::string("0.000") : std::string(written);
-}
 
 std::string YesNo(bool yes) {
     return yes ? "yes" : "no";
@@ -63,8 +51,8 @@ void AddLunar(const LunarEclipse& e, const Observer& observer, Collector& events
     }
     events.Add(SkyEventKind::LunarEclipse, e.greatestUt,
                {{"type", std::string(LunarKindWords[static_cast<int>(e.kind)])},
-                {"umbral_magnitude", Fixed3(e.umbralMagnitude)},
-                {"penumbral_magnitude", Fixed3(e.penumbralMagnitude)},
+                {"umbral_magnitude", ThreeDecimals(e.umbralMagnitude)},
+                {"penumbral_magnitude", ThreeDecimals(e.penumbralMagnitude)},
                 {"moon_up", YesNo(MoonUp(observer, e.greatestUt))}});
     for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
         if (e.contactsUt[i] != 0.0) {
@@ -81,13 +69,13 @@ void AddSolar(const SolarEclipse& e, const LocalSolarEclipse& local, Collector& 
     }
     events.Add(SkyEventKind::SolarEclipse, e.greatestUt,
                {{"type", std::string(SolarKindWords[static_cast<int>(e.kind)])},
-                {"magnitude", Fixed3(e.magnitude)}});
+                {"magnitude", ThreeDecimals(e.magnitude)}});
     if (!local.seen) {
         return;
     }
     events.Add(SkyEventKind::SolarEclipseLocal, local.maximumUt,
-               {{"magnitude", Fixed3(local.magnitude)},
-                {"obscuration", Fixed3(local.obscuration)},
+               {{"magnitude", ThreeDecimals(local.magnitude)},
+                {"obscuration", ThreeDecimals(local.obscuration)},
                 {"sun_up", YesNo(local.sunUpAtMaximum)}});
     events.Add(SkyEventKind::SolarEclipseContact, local.firstContactUt,
                {{"contact", "C1"}, {"sun_up", YesNo(local.sunUpAtFirst)}});

@@ -7,22 +7,11 @@
 
 namespace mirzel::events {
 
-namespace {
-
-constexpr double MeanElongationRate = sky::TwoPi / SynodicMonthDays;  // radians a day
-
-// x wrapped to [-pi, pi).
-double Signed(double x) {
-    return sky::NormalizeRadians(x + sky::Pi) - sky::Pi;
-}
-
-}  // namespace
-
 double ElongationFrom(double angle, double julianDayTt) {
     // One nutation for both: the one each would compute for itself.
     const sky::Nutation nutation = sky::NutationAt(julianDayTt);
-    return Signed(sky::ApparentMoonWithNutation(julianDayTt, nutation).longitude -
-                  sky::ApparentSunWithNutation(julianDayTt, nutation).longitude - angle);
+    return sky::SignedAngle(sky::ApparentMoonWithNutation(julianDayTt, nutation).longitude -
+                            sky::ApparentSunWithNutation(julianDayTt, nutation).longitude - angle);
 }
 
 ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps) {

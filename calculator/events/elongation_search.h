@@ -16,10 +16,12 @@
 #pragma once
 
 #include "events/search_caps.h"
+#include "units/units.h"
 
 namespace mirzel::events {
 
-inline constexpr double SynodicMonthDays = 29.530588861;  // mean, J2000
+inline constexpr double SynodicMonthDays = 29.530588861;                // mean, J2000
+inline constexpr double MeanElongationRate = TwoPi / SynodicMonthDays;  // radians a day
 
 // The apparent elongation less `angle` at a Julian day TT, radians in [-pi, pi).
 double ElongationFrom(double angle, double julianDayTt);

@@ -1,9 +1,12 @@
 #include "events/event_time_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "calendar/calendar.h"
 
@@ -83,6 +86,15 @@ std::string LocalText(double julianDayUt, int zoneMinutes) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d.%02d.", date.day, date.month);
     return text + Year(date.year) + "T" + Clock(at.second);
+}
+
+std::string ThreeDecimals(double value) {
+    std::array<char, 32> text{};
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3)
+            .ptr;
+    const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
+    return written == "-0.000" ? std::string("0.000") : std::string(written);
 }
 
 }  // namespace mirzel::events

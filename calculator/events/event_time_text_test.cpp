@@ -1,5 +1,6 @@
 // Instants as detail values: both calendars, both signs of the year, the
-// zone across midnight and the rounding to the second.
+// zone across midnight and the rounding to the second; fractions to three
+// decimals.
 #include "events/event_time_text.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,21 @@ TEST(EventTimeTextTest, WritesBothClocks) {
     for (const Case& c : cases) {
         EXPECT_EQ(UtcText(c.julianDayUt), c.utc) << c.julianDayUt;
         EXPECT_EQ(LocalText(c.julianDayUt, c.zoneMinutes), c.local) << c.julianDayUt;
+    }
+}
+
+TEST(EventTimeTextTest, WritesThreeDecimals) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0.000"},       {0.12345, "0.123"}, {0.9996, "1.000"},
+        {29.53059, "29.531"}, {-0.0004, "0.000"},  // rounds to nothing: no sign
+        {-0.0006, "-0.001"},  {1e-9, "0.000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ThreeDecimals(c.value), c.text) << c.value;
     }
 }
 

@@ -27,11 +27,6 @@ struct Crossing {
     bool found = false;
 };
 
-// x wrapped to [-pi, pi).
-inline double SignedAngle(double x) {
-    return sky::NormalizeRadians(x + sky::Pi) - sky::Pi;
-}
-
 // The crossing in (fromUt, untilUt]; not found when the difference does not
 // go from below zero to zero or above over the bracket.
 template <typename Difference>

@@ -60,7 +60,7 @@ TEST(LongitudeCrossingTest, FindsKnownRootsAndReportsFailures) {
     for (const Case& c : cases) {
         auto difference = [&](double t) {
             const double x = t - c.root;
-            return SignedAngle(x * (c.rate + c.curve * x));
+            return sky::SignedAngle(x * (c.rate + c.curve * x));
         };
         const Crossing found = FindCrossing(difference, 2451545.0, 2451547.5);
         ASSERT_TRUE(found.found) << c.root;
@@ -71,7 +71,7 @@ TEST(LongitudeCrossingTest, FindsKnownRootsAndReportsFailures) {
         EXPECT_NEAR(polished.julianDayUt, c.root, 1e-3 / 86400.0) << c.root;
     }
     auto rising = [](double t) {
-        return SignedAngle(0.2 * (t - 2451546.0));
+        return sky::SignedAngle(0.2 * (t - 2451546.0));
     };
     // The root lies after the bracket, or the bracket starts past it.
     EXPECT_FALSE(FindCrossing(rising, 2451545.0, 2451545.5).found);

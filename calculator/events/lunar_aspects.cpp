@@ -52,16 +52,17 @@ AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, 
         return {};
     }
     const double target = last * sky::RadiansPerDegree;
-    const Crossing rough = FindCrossing([&](double t) { return SignedAngle(tracked(t) - target); },
-                                        fromUt, untilUt, caps.longitudeSteps);
+    const Crossing rough =
+        FindCrossing([&](double t) { return sky::SignedAngle(tracked(t) - target); }, fromUt,
+                     untilUt, caps.longitudeSteps);
     const int degrees = last % 360;
     if (!rough.found) {
         return {rough, AspectOfAngle(degrees), degrees, 0.0};
     }
     constexpr double Minute = 1.0 / 1440.0;
-    const double rate =
-        SignedAngle(tracked(rough.julianDayUt + Minute) - tracked(rough.julianDayUt - Minute)) /
-        (2.0 * Minute);
+    const double rate = sky::SignedAngle(tracked(rough.julianDayUt + Minute) -
+                                         tracked(rough.julianDayUt - Minute)) /
+                        (2.0 * Minute);
     return {rough, AspectOfAngle(degrees), degrees, rate};
 }
 
@@ -71,8 +72,8 @@ Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCa
     // a second of the aspect), the Moon's within 0.005": the precise Moon
     // settles the last millisecond.
     auto precise = [&](double t) {
-        return SignedAngle(LongitudeLessNutation(Body::Moon, t) - TrackedLongitude(body, t) -
-                           target);
+        return sky::SignedAngle(LongitudeLessNutation(Body::Moon, t) - TrackedLongitude(body, t) -
+                                target);
     };
     return PolishCrossing(precise, hit.crossing, hit.rate, caps.longitudePolishSteps);
 }

@@ -64,7 +64,7 @@ double BeyondContact(double julianDayUt, LunarContact contact) {
 
 double OppositionNear(double fullMoonGuessUt) {
     const double beyond = ElongationFrom(Pi, sky::TerrestrialTime(fullMoonGuessUt));
-    return fullMoonGuessUt - beyond / (TwoPi / SynodicMonthDays);
+    return fullMoonGuessUt - beyond / MeanElongationRate;
 }
 
 LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {

@@ -4,12 +4,6 @@
 
 namespace mirzel::events {
 
-namespace {
-
-constexpr double MeanElongationRate = sky::TwoPi / SynodicMonthDays;  // radians a day
-
-}  // namespace
-
 double ApparentElongation(double julianDayTt) {
     return ElongationFrom(0.0, julianDayTt);
 }

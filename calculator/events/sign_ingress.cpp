@@ -16,7 +16,7 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt, const SearchCaps& caps
     const double ahead = sky::NormalizeRadians(cusp - longitude);
     const double untilUt = afterUt + (ahead + 1e-9) / MoonLeastRate;
     auto tracked = [&](double t) {
-        return SignedAngle(TrackedLongitude(moon, t) + nutation - cusp);
+        return sky::SignedAngle(TrackedLongitude(moon, t) + nutation - cusp);
     };
     const Crossing rough = FindCrossing(tracked, afterUt, untilUt, caps.longitudeSteps);
     if (!rough.found) {
@@ -24,11 +24,11 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt, const SearchCaps& caps
     }
     // The rate from the track over a minute either side.
     constexpr double Minute = 1.0 / 1440.0;
-    const double rate = SignedAngle(TrackedLongitude(moon, rough.julianDayUt + Minute) -
-                                    TrackedLongitude(moon, rough.julianDayUt - Minute)) /
+    const double rate = sky::SignedAngle(TrackedLongitude(moon, rough.julianDayUt + Minute) -
+                                         TrackedLongitude(moon, rough.julianDayUt - Minute)) /
                         (2.0 * Minute);
     auto precise = [&](double t) {
-        return SignedAngle(PreciseLongitude(Body::Moon, t) - cusp);
+        return sky::SignedAngle(PreciseLongitude(Body::Moon, t) - cusp);
     };
     return {PolishCrossing(precise, rough, rate, caps.longitudePolishSteps), sign};
 }

@@ -39,6 +39,11 @@ struct EquatorialPosition {
 // x reduced to [0, 2pi).
 double NormalizeRadians(double x);
 
+// x wrapped to [-pi, pi).
+inline double SignedAngle(double x) {
+    return NormalizeRadians(x + Pi) - Pi;
+}
+
 // Julian centuries of 36525 days since J2000.0 (JD 2451545.0).
 inline double JulianCenturiesSinceJ2000(double julianDay) {
     return (julianDay - JulianDayJ2000) / DaysPerJulianCentury;

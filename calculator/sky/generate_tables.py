@@ -208,6 +208,27 @@ def kept(amplitude, power, threshold, span):
     return abs(float(amplitude)) * span ** power >= threshold
 
 
+def main_array(name, terms):
+    """A C++ array of main-problem terms."""
+    lines = [f'inline constexpr std::array<MainTerm, {len(terms)}> {name}{{{{\n']
+    for ilu, coefficients in terms:
+        values = ', '.join(number(x) for x in coefficients[1:])
+        lines.append(f'    {{{", ".join(ilu)}, {number(coefficients[0])}, {{{values}}}}},\n')
+    lines.append('}};\n\n')
+    return lines
+
+
+def perturbation_array(name, terms):
+    """A C++ array of perturbation terms, an empty one written as such."""
+    if not terms:
+        return [f'inline constexpr std::array<PerturbationTerm, 0> {name}{{}};\n\n']
+    lines = [f'inline constexpr std::array<PerturbationTerm, {len(terms)}> {name}{{{{\n']
+    for amplitude, mult, phase, _ in terms:
+        lines.append(f'    {{{{{", ".join(mult)}}}, {number(phase)}, {number(amplitude)}}},\n')
+    lines.append('}};\n\n')
+    return lines
+
+
 def write_elp(folder, output):
     main, other = elp_tables(folder)
     lines = [HEADER_TOP.format(source='src/lunar.c'), """\
@@ -255,11 +276,7 @@ struct PerturbationTerm {
                              f'{len(dropped)} left out add up to {sum(dropped):.4f} at most.'))
         lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};  '
                      f'// |A| >= {ELP_CHEAP[coordinate]}\n')
-        lines.append(f'inline constexpr std::array<MainTerm, {len(terms)}> {name}{{{{\n')
-        for ilu, coefficients in terms:
-            values = ', '.join(number(x) for x in coefficients[1:])
-            lines.append(f'    {{{", ".join(ilu)}, {number(coefficients[0])}, {{{values}}}}},\n')
-        lines.append('}};\n\n')
+        lines += main_array(name, terms)
     for coordinate in COORDINATES:
         for power in (0, 1, 2):
             terms = other[(coordinate, power)]
@@ -277,15 +294,7 @@ struct PerturbationTerm {
                                  f'{span:g}^{power} >= {ELP_KEEP[coordinate]}; the left out '
                                  f'add up to {dropped:.4f} at most.'))
             lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};\n')
-            if not keep:
-                lines.append(f'inline constexpr std::array<PerturbationTerm, 0> {name}{{}};\n\n')
-                continue
-            lines.append(f'inline constexpr std::array<PerturbationTerm, {len(keep)}> '
-                         f'{name}{{{{\n')
-            for amplitude, mult, phase, _ in keep:
-                lines.append(f'    {{{{{", ".join(mult)}}}, {number(phase)}, '
-                             f'{number(amplitude)}}},\n')
-            lines.append('}};\n\n')
+            lines += perturbation_array(name, keep)
     lines.append('}  // namespace mirzel::sky::elp\n')
     write(output, 'elp_terms.h', ''.join(lines))
     write_elp_distance_fine(main, other, output)
@@ -316,11 +325,7 @@ namespace mirzel::sky::elp {{
     terms.sort(key=lambda t: -abs(float(t[1][0])))
     lines.append(comment(f'ELP3: {len(terms)} terms, {fine:g} <= |A| < {coarse:g}; the '
                          f'smaller add up to {dropped:.4f} at most.'))
-    lines.append(f'inline constexpr std::array<MainTerm, {len(terms)}> MainDistanceFine{{{{\n')
-    for ilu, coefficients in terms:
-        values = ', '.join(number(x) for x in coefficients[1:])
-        lines.append(f'    {{{", ".join(ilu)}, {number(coefficients[0])}, {{{values}}}}},\n')
-    lines.append('}};\n\n')
+    lines += main_array('MainDistanceFine', terms)
     span = ELP_CENTURIES
     for power in (0, 1, 2):
         terms = other[('distance', power)]
@@ -332,15 +337,7 @@ namespace mirzel::sky::elp {{
         lines.append(comment(f'Times t^{power}: {len(keep)} terms, {fine:g} <= |amplitude| * '
                              f'{span:g}^{power} < {coarse:g}; the smaller add up to '
                              f'{dropped:.4f} at most.'))
-        if not keep:
-            lines.append(f'inline constexpr std::array<PerturbationTerm, 0> {name}{{}};\n\n')
-            continue
-        lines.append(f'inline constexpr std::array<PerturbationTerm, {len(keep)}> '
-                     f'{name}{{{{\n')
-        for amplitude, mult, phase, _ in keep:
-            lines.append(f'    {{{{{", ".join(mult)}}}, {number(phase)}, '
-                         f'{number(amplitude)}}},\n')
-        lines.append('}};\n\n')
+        lines += perturbation_array(name, keep)
     lines.append('}  // namespace mirzel::sky::elp\n')
     write(output, 'elp_distance_fine_terms.h', ''.join(lines))
 

@@ -338,13 +338,13 @@ const Series DistanceSeries{elp::MainDistance,
                             {elp::PerturbationDistanceCheap, elp::PerturbationDistanceTCheap,
                              elp::PerturbationDistanceT2Cheap}};
 // The terms DistanceSeries leaves out, for the apsides alone (summed whole).
-const Series DistanceFineSeries{elp::MainDistanceFine,
-                                MainDistanceFineAmplitude,
-                                elp::MainDistanceFine.size(),
-                                true,
-                                {DistanceT0Fine, DistanceT1Fine, DistanceT2Fine},
-                                {DistanceT0Fine.size(), DistanceT1Fine.size(),
-                                 DistanceT2Fine.size()}};
+const Series DistanceFineSeries{
+    elp::MainDistanceFine,
+    MainDistanceFineAmplitude,
+    elp::MainDistanceFine.size(),
+    true,
+    {DistanceT0Fine, DistanceT1Fine, DistanceT2Fine},
+    {DistanceT0Fine.size(), DistanceT1Fine.size(), DistanceT2Fine.size()}};
 
 double Sum(const Series& series, bool cheap, double t, const Multiples& a, const Turns& turns) {
     const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
