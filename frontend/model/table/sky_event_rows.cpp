@@ -20,8 +20,10 @@ std::optional<SkyEvents> Refuse(QString* problem, qsizetype lineIndex, const QSt
     return std::nullopt;
 }
 
+// Nine digits at most: any longer number is no field of the file, and
+// would overflow.
 std::optional<int> Digits(const QByteArray& text, qsizetype from, qsizetype count) {
-    if (from < 0 || count <= 0 || from + count > text.size())
+    if (from < 0 || count <= 0 || count > 9 || from + count > text.size())
         return std::nullopt;
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {

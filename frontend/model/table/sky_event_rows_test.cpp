@@ -96,6 +96,9 @@ TEST(SkyEvents, RefusesADepartureWithItsLine) {
     } cases[] = {
         {"another format", "mirzel-events\t1", "mirzel-table\t1", 1},
         {"a later version", "mirzel-events\t1", "mirzel-events\t2", 1},
+        // Found by the fuzz target: digits past an int's range overflowed.
+        {"a version too long", "mirzel-events\t1", "mirzel-events\t44444444444444444441", 1},
+        {"a year too long", "11.02.1975\t08:16:51", "11.02.19751975197519751975\t08:16:51", 8},
         {"a bad zone", "+03:00", "3", 2},
         {"an unknown rule", "rule\tSKY", "rule\tMOON", 3},
         {"a bad span", "1975-03-13T01:47:05Z", "1975-02-30T01:47:05Z", 6},
