@@ -203,14 +203,71 @@ StepCrossing CrossingInStep(const Probe& height, const Piece& whole, Crossing cr
 
 using TargetHeights = std::array<double, AltitudeTargetCap>;
 
+struct ScanPoint {
+    MoonPlace place;
+    TargetHeights g;
+};
+
+ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
+                      std::span<const AltitudeTarget> targets, double julianDayUt) {
+    ScanPoint p{InterpolatedMoon(track, julianDayUt), {}};
+    const TopocentricHeight h = TopocentricHeightOf(observer, p.place);
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        p.g[k] = HeightAboveTarget(h, targets[k]);
+    }
+    return p;
+}
+
 TargetHeights HeightsAt(MoonTrack& track, const Observer& observer,
                         std::span<const AltitudeTarget> targets, double julianDayUt) {
-    const TopocentricHeight h = TopocentricHeightOf(observer, InterpolatedMoon(track, julianDayUt));
-    TargetHeights g{};
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        g[k] = HeightAboveTarget(h, targets[k]);
+    return ScanPointAt(track, observer, targets, julianDayUt).g;
+}
+
+// The Sun's diurnal circle, for steps that skip what it cannot cross. With
+// the declination and the hour angle of a place held (their own motion
+// taken as the bounds below), sin h = sin(phi) sin(dec) + cos(phi) cos(dec)
+// cos(H) is a model that the true sine of the height stays within
+// SunModelSlack of for SunModelDays: the declination moves by at most
+// 0.0070 rad a day, the hour angle's rate differs from the model's by at
+// most 0.0020 (the Sun's right ascension moves 0.0159 to 0.0195 rad a day),
+// the parallax is 8.8". Where the model keeps that far from every target's
+// level, no crossing can lie.
+constexpr double SunModelDays = 0.5;
+constexpr double SunModelSlack = 0.01 * SunModelDays + 1e-4;
+constexpr double SunHourAngleRate = 360.98564736629 * sky::RadiansPerDegree - 0.0177;
+
+// How long from this place the Sun cannot meet any target: 0 when it may
+// soon (the scan's own steps then), at most SunModelDays.
+double SunQuietDays(const Observer& observer, const MoonPlace& place,
+                    std::span<const AltitudeTarget> targets) {
+    const double a = observer.sinLatitude * std::sin(place.declination);
+    const double b = observer.cosLatitude * std::cos(place.declination);
+    if (b < 0.05) {
+        return 0.0;  // near a pole the circle is flat: the scan's steps
     }
-    return g;
+    const double x0 =
+        sky::NormalizeRadians(place.siderealTime + observer.longitude - place.rightAscension);
+    double quiet = SunModelDays;
+    for (const AltitudeTarget& target : targets) {
+        const double level =
+            std::sin(target.heightRadians - std::asin(target.radiusKm / place.distanceKm));
+        // cos H within [u1, u2] is where the model comes within the slack.
+        const double u1 = (level - SunModelSlack - a) / b;
+        const double u2 = (level + SunModelSlack - a) / b;
+        if (u1 > 1.0 || u2 < -1.0) {
+            continue;  // the level lies beyond the circle's reach
+        }
+        // On one turn of H from 0: [acos u2, acos u1] and its mirror.
+        const double near = std::acos(std::fmin(u2, 1.0));
+        const double far = std::acos(std::fmax(u1, -1.0));
+        const bool inside = (x0 >= near && x0 <= far) || (x0 >= TwoPi - far && x0 <= TwoPi - near);
+        if (inside) {
+            return 0.0;
+        }
+        const double next = x0 < near ? near : (x0 < TwoPi - far ? TwoPi - far : TwoPi + near);
+        quiet = std::fmin(quiet, (next - x0) / SunHourAngleRate);
+    }
+    return quiet;
 }
 
 }  // namespace
@@ -309,17 +366,27 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
-    TargetHeights ga = HeightsAt(track, observer, targets, a);
+    ScanPoint pa = ScanPointAt(track, observer, targets, a);
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
         }
+        if (track.body == TrackedBody::Sun) {
+            const double quiet = SunQuietDays(observer, pa.place, targets);
+            if (quiet > RiseMinStep) {
+                a = std::fmin(a + quiet, untilUt);
+                pa = ScanPointAt(track, observer, targets, a);
+                continue;
+            }
+        }
+        const TargetHeights& ga = pa.g;
         double nearest = std::fabs(ga[0]);
         for (std::size_t k = 1; k < targets.size(); ++k) {
             nearest = std::fmin(nearest, std::fabs(ga[k]));
         }
         const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
-        const TargetHeights gb = HeightsAt(track, observer, targets, b);
+        const ScanPoint pb = ScanPointAt(track, observer, targets, b);
+        const TargetHeights& gb = pb.g;
         // A step short enough for the nearest target is too short for a
         // farther one to be crossed in it but by a step that is too long
         // for every target: the earliest of the targets' crossings then.
@@ -349,7 +416,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             return first;
         }
         a = b;
-        ga = gb;
+        pa = pb;
     }
     return {SearchOutcome::StepCapReached, a, false};
 }
