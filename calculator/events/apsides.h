@@ -6,11 +6,12 @@
 // [span.fromUt, span.untilUt], details distance_km (whole km).
 // Method: the distance's rate (a central difference over ApsisRateStep)
 // sampled ApsisSampleDays apart on the cheaper series brackets each extreme
-// (they lie 12 to 16 days apart); the rate's root is then closed in by the
-// Illinois method to a second, in TT, on the finer distance series that
-// only the apsides use (sky::FineMoonDistanceKm: terms down to 0.01 km, where
-// the rest of the calculator stops at 0.3 km); the instant in UT through
-// Delta-T.
+// (they lie 12 to 16 days apart) and the rate's straight line between the
+// samples guesses it within half a day; Newton's steps on the distance's
+// differences (the least-value search of eclipse_search.h) then meet it,
+// in TT, on the finer distance series that only the apsides use
+// (sky::FineMoonDistanceKm: terms down to 0.01 km, where the rest of the
+// calculator stops at 0.3 km); the instant in UT through Delta-T.
 // Accuracy, 1900-2100 (month_events_test): against python3-ephem's
 // distance, 2.5 s median and 10.3 s worst in time, 0.05 and 0.24 km in
 // distance; against the Swiss Ephemeris' true geometric distance (Moshier
@@ -25,19 +26,19 @@
 
 namespace mirzel::events {
 
-inline constexpr double ApsisRateStep = 0.01;  // days: moves a root by under 0.5 s
+inline constexpr double ApsisRateStep = 0.01;  // days, for the cheap scan's signs
 inline constexpr double ApsisSampleDays = 3.0;
 
 struct Apsis {
-    SearchOutcome outcome = SearchOutcome::Found;  // or StepCapReached
+    SearchOutcome outcome = SearchOutcome::Found;  // or StepCapReached, julianDayUt where it got
     double julianDayUt = 0.0;
     double distanceKm = 0.0;
     bool perigee = false;
 };
 
-// The extreme whose rate changes sign between two Julian days TT; NotBefore
-// when the rate has one sign at both.
-Apsis CloseInApsis(double fromTt, double untilTt, const SearchCaps& caps = {});
+// The perigee (or the apogee) nearest a guess, Julian day TT, within half a
+// day of it.
+Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps = {});
 
 EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,
                              const SearchCaps& caps = {});

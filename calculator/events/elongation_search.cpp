@@ -8,10 +8,11 @@
 namespace mirzel::events {
 
 double ElongationFrom(double angle, double julianDayTt) {
-    // One nutation for both: the one each would compute for itself.
-    const sky::Nutation nutation = sky::NutationAt(julianDayTt);
-    return sky::SignedAngle(sky::ApparentMoonWithNutation(julianDayTt, nutation).longitude -
-                            sky::ApparentSunWithNutation(julianDayTt, nutation).longitude - angle);
+    // The nutation in longitude moves the Moon and the Sun alike, so the
+    // elongation does not hold it: none is computed.
+    constexpr sky::Nutation none{0.0, 0.0, 0.0};
+    return sky::SignedAngle(sky::ApparentMoonWithNutation(julianDayTt, none).longitude -
+                            sky::ApparentSunWithNutation(julianDayTt, none).longitude - angle);
 }
 
 ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps) {

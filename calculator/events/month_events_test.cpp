@@ -228,7 +228,8 @@ ApsisErrors AgainstOracle(const char* perigeeKind, const char* apogeeKind, std::
             EXPECT_EQ(KindWord(events[0].kind), kind == perigeeKind ? "perigee" : "apogee");
             errors.seconds.push_back((sky::TerrestrialTime(events[0].julianDayUt) - tt) *
                                      SecondsPerDay);
-            const Apsis apsis = CloseInApsis(tt - 1.0, tt + 1.0);
+            const Apsis apsis = ApsisNear(tt, kind == perigeeKind);
+            EXPECT_NEAR(apsis.julianDayUt, events[0].julianDayUt, 1e-6);  // both to 0.009 s
             errors.km.push_back(apsis.distanceKm - row.at(ttColumn + 1));
             EXPECT_EQ(events[0].details.at(0).value, std::to_string(std::lround(apsis.distanceKm)));
         }
@@ -258,13 +259,12 @@ TEST(ApsidesTest, MeetTheOracles) {
 
 TEST(ApsidesTest, SearchFindsTheScannedExtreme) {
     // The search's perigee against a scan of the same distance in 2-second
-    // steps: the rate's difference quotient and the Illinois steps cost
-    // under a second.
+    // steps, from a guess 10 hours off.
     const std::vector<std::vector<double>> perigees = Rows("perigee");
     ASSERT_GE(perigees.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
         const double tt = perigees[i].at(1);
-        const Apsis apsis = CloseInApsis(tt - 1.0, tt + 1.0);
+        const Apsis apsis = ApsisNear(tt + 0.4, true);  // a guess off by 10 hours
         const double found = sky::TerrestrialTime(apsis.julianDayUt);
         double least = found;
         for (double t = found - 0.05; t < found + 0.05; t += 2.0 / SecondsPerDay) {

@@ -31,10 +31,9 @@ inline constexpr std::uint8_t RiseRefineCap = 80;
 inline constexpr double CrossingResolution = 0.05 / 86400.0;  // days
 inline constexpr std::uint32_t CrossingSplitCap = 8192;       // heights per scan step
 
-// Apsides: the distance's rate is 0 at an extreme; secant steps until a step
-// moves less than a second (3 to 5 in practice).
+// Apsides: Newton's steps on the distance's differences, the eclipses'
+// least-value search to EclipseToleranceDays (3 to 5 steps in practice).
 inline constexpr std::uint8_t ApsisStepCap = 30;
-inline constexpr double ApsisToleranceDays = 1.0 / 86400.0;
 
 // Eclipses: Newton's steps to the least distance (greatest eclipse, the
 // local maximum; 3 or 4 in practice) and regula falsi for each contact (3 to
