@@ -223,23 +223,83 @@ TargetHeights HeightsAt(MoonTrack& track, const Observer& observer,
     return ScanPointAt(track, observer, targets, julianDayUt).g;
 }
 
-// The Sun's diurnal circle, for steps that skip what it cannot cross. With
-// the declination and the hour angle of a place held (their own motion
-// taken as the bounds below), sin h = sin(phi) sin(dec) + cos(phi) cos(dec)
-// cos(H) is a model that the true sine of the height stays within
-// SunModelSlack of for SunModelDays: the declination moves by at most
-// 0.0070 rad a day, the hour angle's rate differs from the model's by at
-// most 0.0020 (the Sun's right ascension moves 0.0159 to 0.0195 rad a day),
-// the parallax is 8.8". Where the model keeps that far from every target's
-// level, no crossing can lie.
-constexpr double SunModelDays = 0.5;
-constexpr double SunModelSlack = 0.01 * SunModelDays + 1e-4;
-constexpr double SunHourAngleRate = 360.98564736629 * sky::RadiansPerDegree - 0.0177;
+// The body's diurnal circle, for steps that skip what it cannot cross.
+// With the declination and the hour angle of a place held, sin h = sin(phi)
+// sin(dec) + cos(phi) cos(dec) cos(H) is a model that the sine of the true
+// geocentric height stays within slack(L) = rate * L + slack of for L days,
+// the rate adding the declination's greatest motion to the hour angle's
+// greatest departure from the model's rate. The Sun: 0.0070 rad a day of
+// declination, its right ascension 0.0159 to 0.0195 rad a day, its
+// parallax (8.8") in the slack. The Moon: 0.135 rad a day of declination
+// (7.4 degrees at a node of a 28.6 degree orbit, at perigee), its right
+// ascension 0.181 to 0.306 rad a day; its parallax p lowers the topocentric
+// height by 0.99 p to p at the horizon (the ellipsoid's radius and
+// vertical), so the geocentric height at a crossing lies in a band, widened
+// by 0.005 rad for the distance's change. Where the model keeps farther
+// than the slack from every target's band, no crossing can lie.
+struct DiurnalBounds {
+    double hourAngleRate;  // the model's, rad a day
+    double slackRate;      // rad a day
+    double slack;          // rad
+    double longestDays;
+};
 
-// How long from this place the Sun cannot meet any target: 0 when it may
-// soon (the scan's own steps then), at most SunModelDays.
-double SunQuietDays(const Observer& observer, const MoonPlace& place,
-                    std::span<const AltitudeTarget> targets) {
+constexpr double SiderealRate = 360.98564736629 * sky::RadiansPerDegree;  // rad a day
+constexpr DiurnalBounds SunCircle{SiderealRate - 0.0177, 0.0070 + 0.0020, 1e-4, 0.5};
+constexpr DiurnalBounds MoonCircle{SiderealRate - 0.2435, 0.135 + 0.0630, 0.0, 0.25};
+constexpr double MoonBandMargin = 0.005;
+constexpr double SunBandMargin = 2e-6;
+constexpr double DiurnalTryHeight = 1.0 * sky::RadiansPerDegree;
+
+// The first hour angle from x0 on (radians, x0 in [0, 2pi)) at which cos H
+// enters [u1, u2], as a turn past x0; 0 when it is inside, a turn and more
+// when it never enters.
+double TurnToBand(double x0, double u1, double u2) {
+    if (u1 > 1.0 || u2 < -1.0) {
+        return 2.0 * TwoPi;
+    }
+    // On one turn of H from 0: [acos u2, acos u1] and its mirror.
+    const double near = std::acos(std::fmin(u2, 1.0));
+    const double far = std::acos(std::fmax(u1, -1.0));
+    if ((x0 >= near && x0 <= far) || (x0 >= TwoPi - far && x0 <= TwoPi - near)) {
+        return 0.0;
+    }
+    const double next = x0 < near ? near : (x0 < TwoPi - far ? TwoPi - far : TwoPi + near);
+    return next - x0;
+}
+
+// The sines of the geocentric heights at which each target can be met, from
+// one place's distance: within a day it moves them by less than the margin
+// (the Moon's distance by 2 %, the parallax by 0.02 degrees; the Sun's
+// semidiameter by 0.3").
+struct DiurnalBands {
+    double atUt = 0.0;
+    std::array<double, AltitudeTargetCap> low{};
+    std::array<double, AltitudeTargetCap> high{};
+};
+
+constexpr double DiurnalBandDays = 1.0;
+
+DiurnalBands BandsAt(double julianDayUt, const MoonPlace& place, TrackedBody body,
+                     std::span<const AltitudeTarget> targets) {
+    const double parallax =
+        body == TrackedBody::Moon ? std::asin(EarthEquatorKm / place.distanceKm) : 0.0;
+    const double margin = body == TrackedBody::Moon ? MoonBandMargin : SunBandMargin;
+    DiurnalBands bands{julianDayUt, {}, {}};
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const double level =
+            targets[k].heightRadians - std::asin(targets[k].radiusKm / place.distanceKm);
+        bands.low[k] = std::sin(level + 0.99 * parallax - margin);
+        bands.high[k] = std::sin(level + parallax + margin);
+    }
+    return bands;
+}
+
+// How long from this place the body cannot meet any target: 0 when it may
+// soon (the scan's own steps then), at most the bounds' longest.
+double DiurnalQuietDays(const Observer& observer, const MoonPlace& place, TrackedBody body,
+                        const DiurnalBands& bands, std::size_t targetCount) {
+    const DiurnalBounds& bounds = body == TrackedBody::Sun ? SunCircle : MoonCircle;
     const double a = observer.sinLatitude * std::sin(place.declination);
     const double b = observer.cosLatitude * std::cos(place.declination);
     if (b < 0.05) {
@@ -247,25 +307,24 @@ double SunQuietDays(const Observer& observer, const MoonPlace& place,
     }
     const double x0 =
         sky::NormalizeRadians(place.siderealTime + observer.longitude - place.rightAscension);
-    double quiet = SunModelDays;
-    for (const AltitudeTarget& target : targets) {
-        const double level =
-            std::sin(target.heightRadians - std::asin(target.radiusKm / place.distanceKm));
-        // cos H within [u1, u2] is where the model comes within the slack.
-        const double u1 = (level - SunModelSlack - a) / b;
-        const double u2 = (level + SunModelSlack - a) / b;
-        if (u1 > 1.0 || u2 < -1.0) {
-            continue;  // the level lies beyond the circle's reach
+    // The first time the model meets a band widened by the slack of `days`.
+    const auto entry = [&](double days) {
+        const double slack = bounds.slack + bounds.slackRate * days;
+        double turn = 2.0 * TwoPi;
+        for (std::size_t k = 0; k < targetCount; ++k) {
+            turn = std::fmin(turn, TurnToBand(x0, (bands.low[k] - slack - a) / b,
+                                              (bands.high[k] + slack - a) / b));
         }
-        // On one turn of H from 0: [acos u2, acos u1] and its mirror.
-        const double near = std::acos(std::fmin(u2, 1.0));
-        const double far = std::acos(std::fmax(u1, -1.0));
-        const bool inside = (x0 >= near && x0 <= far) || (x0 >= TwoPi - far && x0 <= TwoPi - near);
-        if (inside) {
-            return 0.0;
+        return turn / bounds.hourAngleRate;
+    };
+    // Quiet for L days when the band of L days' slack is met no sooner: the
+    // longest slack's, or the next that holds.
+    double quiet = std::fmin(entry(bounds.longestDays), bounds.longestDays);
+    if (quiet < bounds.longestDays) {
+        const double further = std::fmin(entry(quiet), bounds.longestDays);
+        if (further > quiet && entry(further) >= further) {
+            quiet = further;
         }
-        const double next = x0 < near ? near : (x0 < TwoPi - far ? TwoPi - far : TwoPi + near);
-        quiet = std::fmin(quiet, (next - x0) / SunHourAngleRate);
     }
     return quiet;
 }
@@ -357,12 +416,16 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps) {
     return SearchAltitude(track, observer, std::span<const AltitudeTarget>(&target, 1), crossing,
-                          fromUt, untilUt, caps);
+                          fromUt, untilUt, caps, ScanSteps::Bounded);
 }
 
 AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              std::span<const AltitudeTarget> targets, Crossing crossing,
-                             double fromUt, double untilUt, const SearchCaps& caps) {
+                             double fromUt, double untilUt, const SearchCaps& caps,
+                             ScanSteps steps) {
+    const bool diurnalSteps = steps == ScanSteps::Diurnal;
+    double tryBeyond = DiurnalTryHeight;
+    DiurnalBands bands{-1e9, {}, {}};
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
@@ -371,18 +434,26 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
         }
-        if (track.body == TrackedBody::Sun) {
-            const double quiet = SunQuietDays(observer, pa.place, targets);
+        const TargetHeights& ga = pa.g;
+        double nearest = std::fabs(ga[0]);
+        for (std::size_t k = 1; k < targets.size(); ++k) {
+            nearest = std::fmin(nearest, std::fabs(ga[k]));
+        }
+        // A skip is worth trying only where the bounded step is long (nearer
+        // a target the circle's slack takes in the crossing anyway), and after
+        // one is refused only once the height has gone twice as far off.
+        if (diurnalSteps && nearest > tryBeyond) {
+            if (!(std::fabs(a - bands.atUt) < DiurnalBandDays)) {
+                bands = BandsAt(a, pa.place, track.body, targets);
+            }
+            const double quiet =
+                DiurnalQuietDays(observer, pa.place, track.body, bands, targets.size());
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
                 pa = ScanPointAt(track, observer, targets, a);
                 continue;
             }
-        }
-        const TargetHeights& ga = pa.g;
-        double nearest = std::fabs(ga[0]);
-        for (std::size_t k = 1; k < targets.size(); ++k) {
-            nearest = std::fmin(nearest, std::fabs(ga[k]));
+            tryBeyond = 2.0 * nearest;
         }
         const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
         const ScanPoint pb = ScanPointAt(track, observer, targets, b);

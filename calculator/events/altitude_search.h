@@ -117,12 +117,19 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              const AltitudeTarget& target, Crossing crossing, double fromUt,
                              double untilUt, const SearchCaps& caps = {});
 
+// How the scan steps: by the height's rate bound alone (Bounded, the sky
+// rule's moonrise), or also over the stretches that the body's diurnal
+// circle shows it cannot meet a target in (Diurnal: fewer heights, the
+// same crossings to RiseTimeTolerance).
+enum class ScanSteps : std::uint8_t { Bounded, Diurnal };
+
 // The first crossing of any of several targets (at most AltitudeTargetCap),
 // over one scan whose places they share: each step is as long as the
-// nearest target allows. With one target, the search above.
+// nearest target allows. With one target and Bounded, the search above.
 AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              std::span<const AltitudeTarget> targets, Crossing crossing,
-                             double fromUt, double untilUt, const SearchCaps& caps = {});
+                             double fromUt, double untilUt, const SearchCaps& caps = {},
+                             ScanSteps steps = ScanSteps::Bounded);
 
 // An instant after a crossing before which no other of any target lies: the
 // height's rate at the crossing and the bound on its change keep it on one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "events/altitude_search.h"
@@ -87,6 +88,58 @@ TEST(AltitudeSearchTest, FindsEveryCrossingAFineScanSees) {
         for (std::size_t i = 0; i < scanned.size(); ++i) {
             EXPECT_NEAR((searched[i] - scanned[i]) * SecondsPerDay, 0.0, 1.0)
                 << g.place << " " << i;
+        }
+    }
+}
+
+// Every crossing the diurnal skips could step over, of the Moon's limb and of
+// the Sun's limb and twilight together, at the grazing places and at every
+// latitude band: the same crossings as the bounded scan, in the same order.
+TEST(AltitudeSearchTest, DiurnalStepsFindWhatTheBoundedScanFinds) {
+    struct Case {
+        double latitude;
+        double longitude;
+        double fromUt;
+        double days;
+    };
+    std::vector<Case> cases = {{0.0, 0.0, 2451545.0, 60.0},      {55.75, 37.62, 2460676.5, 60.0},
+                               {66.5, 25.7, 2460800.5, 60.0},    {68.97, 33.08, 2455000.5, 90.0},
+                               {78.22, 15.65, 2459300.5, 90.0},  {-70.0, 0.0, 2461750.5, 60.0},
+                               {-33.87, 151.21, 2420000.5, 60.0}};
+    for (const Graze& g : Grazes) {
+        cases.push_back({g.latitude, g.longitude, g.riseUt - 15.0, 30.0});
+    }
+    constexpr AltitudeTarget SunTargets[] = {SunUpperLimb, SunCentreCivilTwilight};
+    for (const Case& c : cases) {
+        const Observer observer =
+            ObserverAt(c.latitude * DegreesToRadians, c.longitude * DegreesToRadians);
+        for (const bool sun : {false, true}) {
+            const std::span<const AltitudeTarget> targets =
+                sun ? std::span<const AltitudeTarget>(SunTargets) : std::span(&MoonUpperLimb, 1);
+            std::vector<AltitudeEvent> found[2];
+            for (const ScanSteps steps : {ScanSteps::Bounded, ScanSteps::Diurnal}) {
+                MoonTrack track = sun ? SunTrack() : MoonTrack{};
+                std::vector<AltitudeEvent>& list = found[steps == ScanSteps::Diurnal ? 1 : 0];
+                for (double t = c.fromUt;;) {
+                    const AltitudeEvent e =
+                        SearchAltitude(track, observer, targets, Crossing::Either, t,
+                                       c.fromUt + c.days, {}, steps);
+                    if (e.outcome != SearchOutcome::Found) {
+                        EXPECT_EQ(e.outcome, SearchOutcome::NotBefore);
+                        break;
+                    }
+                    list.push_back(e);
+                    t = e.julianDayUt;
+                }
+            }
+            ASSERT_EQ(found[1].size(), found[0].size()) << c.latitude << (sun ? " Sun" : " Moon");
+            for (std::size_t i = 0; i < found[0].size(); ++i) {
+                EXPECT_EQ(found[1][i].target, found[0][i].target) << c.latitude << " " << i;
+                EXPECT_EQ(found[1][i].rising, found[0][i].rising) << c.latitude << " " << i;
+                EXPECT_NEAR((found[1][i].julianDayUt - found[0][i].julianDayUt) * SecondsPerDay,
+                            0.0, 0.02)
+                    << c.latitude << (sun ? " Sun " : " Moon ") << i;
+            }
         }
     }
 }

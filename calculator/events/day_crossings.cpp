@@ -11,8 +11,8 @@ DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
         if (from >= dayEndUt) {
             return day;
         }
-        const AltitudeEvent e =
-            SearchAltitude(track, observer, targets, Crossing::Either, from, dayEndUt, caps);
+        const AltitudeEvent e = SearchAltitude(track, observer, targets, Crossing::Either, from,
+                                               dayEndUt, caps, ScanSteps::Diurnal);
         if (e.outcome == SearchOutcome::NotBefore) {
             resumeUt = dayEndUt;
             return day;

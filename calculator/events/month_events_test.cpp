@@ -176,8 +176,10 @@ TEST(CrossingsTest, MeetTheOracle) {
             MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
             const Observer observer =
                 ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
+            // As the producers scan.
             const AltitudeEvent e =
-                SearchAltitude(track, observer, c.target, c.crossing, row.at(2), row.at(2) + 4.0);
+                SearchAltitude(track, observer, {&c.target, 1}, c.crossing, row.at(2),
+                               row.at(2) + 4.0, {}, ScanSteps::Diurnal);
             ASSERT_EQ(e.outcome, SearchOutcome::Found) << c.kind << " " << row.at(2);
             (std::fabs(row.at(0)) <= 60.0 ? within : beyond)
                 .push_back((e.julianDayUt - row.at(3)) * SecondsPerDay);
