@@ -147,6 +147,9 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
 }
 
 constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
+// Topocentric distances no body comes nearer than, km.
+constexpr double SunNearestKm = 1.47e8;
+constexpr double MoonNearestKm = 3.5e5;
 
 AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
                     const Piece& bracket, const SearchCaps& caps) {
@@ -216,11 +219,6 @@ ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
         p.g[k] = HeightAboveTarget(h, targets[k]);
     }
     return p;
-}
-
-TargetHeights HeightsAt(MoonTrack& track, const Observer& observer,
-                        std::span<const AltitudeTarget> targets, double julianDayUt) {
-    return ScanPointAt(track, observer, targets, julianDayUt).g;
 }
 
 // The body's diurnal circle, for steps that skip what it cannot cross.
@@ -369,12 +367,18 @@ double QuietAfter(MoonTrack& track, const Observer& observer,
         return crossing.julianDayUt;
     }
     double quiet = std::fmin(rate / curvature, QuietHeight / slope);
-    if (targets.size() > 1) {
-        const TargetHeights g = HeightsAt(track, observer, targets, crossing.julianDayUt);
-        for (std::size_t k = 0; k < targets.size(); ++k) {
-            if (k != crossing.target) {
-                quiet = std::fmin(quiet, std::fabs(g[k]) / slope);
-            }
+    // Another target's height there differs from the crossed one's (about
+    // 0) by the targets' heights less their semidiameters, each under the
+    // body's at its nearest.
+    const AltitudeTarget& crossed = targets[crossing.target];
+    const double nearestKm = track.body == TrackedBody::Sun ? SunNearestKm : MoonNearestKm;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        if (k != crossing.target) {
+            const double apart =
+                std::fabs(targets[k].heightRadians - crossed.heightRadians) -
+                std::asin(std::fmax(targets[k].radiusKm, crossed.radiusKm) / nearestKm) -
+                crossing.heightPast;
+            quiet = std::fmin(quiet, std::fmax(apart, 0.0) / slope);
         }
     }
     return crossing.julianDayUt + quiet;

@@ -134,8 +134,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
 // An instant after a crossing before which no other of any target lies: the
 // height's rate at the crossing and the bound on its change keep it on one
 // side, and the other targets lie too far from their heights to be met. A
-// search for the next crossing may start there (one place with several
-// targets, none with one).
+// search for the next crossing may start there (no height is computed).
 double QuietAfter(MoonTrack& track, const Observer& observer,
                   std::span<const AltitudeTarget> targets, const AltitudeEvent& crossing);
 
