@@ -22,6 +22,10 @@
 // piece is settled: monotonic by the bound on the height's curvature
 // (CurvatureBound), or too far from the target to reach it and come back.
 // A bracket is closed in by the Illinois method. Caps: search_caps.h.
+// The producers' scans (ScanSteps::Diurnal) also step over what the body's
+// diurnal circle, with its declination and hour angle held and their motion
+// as bounds, shows it cannot cross; the sky rule's moonrise keeps the
+// bounded steps alone.
 // Accuracy: against PyEphem 1900-2100: the Moon's rises and sets 0.2 s
 // median, 1.3 s worst within 60 degrees of the equator, 1.8 s at 60 to 70;
 // the Sun's and twilight 0.03 s, 0.15 s (month_events_test,

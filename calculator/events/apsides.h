@@ -13,7 +13,7 @@
 // (sky::FineMoonDistanceKm: terms down to 0.01 km, where the rest of the
 // calculator stops at 0.3 km); the instant in UT through Delta-T.
 // Accuracy, 1900-2100 (month_events_test): against python3-ephem's
-// distance, 2.5 s median and 10.3 s worst in time, 0.05 and 0.24 km in
+// distance, 2.6 s median and 10.5 s worst in time, 0.05 and 0.24 km in
 // distance; against the Swiss Ephemeris' true geometric distance (Moshier
 // mode), a Moon of its own whose distance parts from ours by 0.8 km median
 // and 3.3 km worst, 23 s and 109 s.

@@ -243,7 +243,7 @@ TEST(ApsidesTest, MeetTheOracles) {
     // At an extreme ephem's distance lies 0.05 km from ours in the median,
     // so the flat extreme (the distance's curvature is 1,000 to 4,000 km a
     // day squared: a rate 1 km a day apart moves it by a minute) is held to
-    // seconds: measured 2.5 s median, 10.3 s worst, 0.05 and 0.24 km over
+    // seconds: measured 2.6 s median, 10.5 s worst, 0.05 and 0.24 km over
     // 1900-2100; ours come 1.8 s earlier on average (ephem's place is its
     // light-time position, 1.3 s back), the rest is the distance's terms
     // under 0.01 km that we leave out.
