@@ -24,13 +24,25 @@ struct DayCrossings {
     bool anySet = false;
 };
 
+// Where a producer's scan stands between its days: no crossing lies before
+// resumeUt, and the next crossing, when one was found beyond the last day,
+// waits in `next`. One scan runs on across midnight, so a day's boundary
+// costs no height.
+struct DayScan {
+    double resumeUt = 0.0;
+    bool waiting = false;
+    AltitudeEvent next{};
+};
+
+// How far past the day's end a search may look before it stops (a few
+// crossings at most lie within), days.
+inline constexpr double DayScanReachDays = 1.5;
+
 // The crossings of the targets (one scan for all: AltitudeTargetCap at
 // most) within [dayStartUt, dayEndUt), in time order, each naming its
-// target. `resumeUt` is where the last search may go on from (no crossing
-// lies before it: the quiet time after the last crossing found); it is
-// moved on past the day's crossings.
+// target; days follow each other, and `scan` carries on from one to the next.
 DayCrossings CrossingsWithin(MoonTrack& track, const Observer& observer,
                              std::span<const AltitudeTarget> targets, double dayStartUt,
-                             double dayEndUt, double& resumeUt, const SearchCaps& caps);
+                             double dayEndUt, DayScan& scan, const SearchCaps& caps);
 
 }  // namespace mirzel::events

@@ -11,11 +11,11 @@ EventsOutcome AddMoonRiseSetEvents(const EventSpan& span, std::vector<SkyEvent>&
                                    const SearchCaps& caps) {
     MoonTrack track;
     const Observer observer = ObserverAt(span.latitude, span.longitude);
-    double resume = 0.0;
+    DayScan scan;
     for (double day = CivilDayStart(span.fromUt, span.zoneMinutes); day <= span.untilUt;
          day += 1.0) {
         const DayCrossings crossings =
-            CrossingsWithin(track, observer, {&MoonUpperLimb, 1}, day, day + 1.0, resume, caps);
+            CrossingsWithin(track, observer, {&MoonUpperLimb, 1}, day, day + 1.0, scan, caps);
         if (crossings.outcome != SearchOutcome::Found) {
             return {false, crossings.stoppedUt};
         }

@@ -17,11 +17,11 @@ EventsOutcome AddSunEvents(const EventSpan& span, std::vector<SkyEvent>& out,
     // about 5.2 degrees, so their places are shared.
     constexpr std::array<AltitudeTarget, 2> targets{SunUpperLimb, SunCentreCivilTwilight};
     constexpr std::uint8_t Limb = 0;
-    double resume = 0.0;
+    DayScan scan;
     for (double day = CivilDayStart(span.fromUt, span.zoneMinutes); day <= span.untilUt;
          day += 1.0) {
         const DayCrossings crossings =
-            CrossingsWithin(track, observer, targets, day, day + 1.0, resume, caps);
+            CrossingsWithin(track, observer, targets, day, day + 1.0, scan, caps);
         if (crossings.outcome != SearchOutcome::Found) {
             return {false, crossings.stoppedUt};
         }
