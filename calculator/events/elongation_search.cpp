@@ -11,7 +11,7 @@ double ElongationFrom(double angle, double julianDayTt) {
     // The nutation in longitude moves the Moon and the Sun alike, so the
     // elongation does not hold it: none is computed.
     constexpr sky::Nutation none{0.0, 0.0, 0.0};
-    return sky::SignedAngle(sky::ApparentMoonWithNutation(julianDayTt, none).longitude -
+    return sky::SignedAngle(sky::ApparentMoonLongitude(julianDayTt, none) -
                             sky::ApparentSunWithNutation(julianDayTt, none).longitude - angle);
 }
 

@@ -46,7 +46,7 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
                      EarthCache* earth, HeliocentricTrack* heliocentric) {
     switch (body) {
     case Body::Moon:
-        return sky::ApparentMoonWithNutation(tt, nutation).longitude;
+        return sky::ApparentMoonLongitude(tt, nutation);
     case Body::Sun:
         return sky::ApparentSunWithNutation(tt, nutation).longitude;
     default:

@@ -27,8 +27,11 @@ Ingress NextIngress(LongitudeTrack& moon, double afterUt, const SearchCaps& caps
     const double rate = sky::SignedAngle(TrackedLongitude(moon, rough.julianDayUt + Minute) -
                                          TrackedLongitude(moon, rough.julianDayUt - Minute)) /
                         (2.0 * Minute);
+    // The precise steps stay within a second of the rough crossing, where the
+    // nutation moves by a millionth of an arc second: computed once there.
+    const double nutationThere = NutationInLongitude(rough.julianDayUt);
     auto precise = [&](double t) {
-        return sky::SignedAngle(PreciseLongitude(Body::Moon, t) - cusp);
+        return sky::SignedAngle(LongitudeLessNutation(Body::Moon, t) + nutationThere - cusp);
     };
     return {PolishCrossing(precise, rough, rate, caps.longitudePolishSteps), sign};
 }

@@ -374,12 +374,12 @@ double Sum(const Series& series, bool cheap, double t, const Multiples& a, const
     return main + perturbation;
 }
 
-EclipticPosition Moon(double julianDayTt, bool cheap) {
+EclipticPosition Moon(double julianDayTt, bool cheap, bool withLatitude = true) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
     const Multiples a = MultiplesAt(t);
     const Turns turns = TurnsAt(t);
     const double lon = Sum(LongitudeSeries, cheap, t, a, turns);
-    const double lat = Sum(LatitudeSeries, cheap, t, a, turns);
+    const double lat = withLatitude ? Sum(LatitudeSeries, cheap, t, a, turns) : 0.0;
     const double r = Sum(DistanceSeries, cheap, t, a, turns);
     // V is counted from a fixed departure point on the ecliptic of date: the
     // general precession in longitude brings it to the equinox of date.
@@ -438,6 +438,10 @@ EclipticPosition ApparentMoonCheap(double julianDayTt) {
 
 EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation) {
     return Apparent(GeometricMoon(julianDayTt), nutation);
+}
+
+double ApparentMoonLongitude(double julianDayTt, const Nutation& nutation) {
+    return Apparent(Moon(julianDayTt, false, false), nutation).longitude;
 }
 
 EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation) {

@@ -14,6 +14,9 @@
 //    moves it by minutes. Nothing else uses it: every other search keeps the
 //    coarser series, and its results. CheapMoonDistanceKm: the distance
 //    alone from the cheap prefix, for the apsides' brackets.
+//  - ApparentMoonLongitude: ApparentMoonWithNutation's longitude, the same
+//    value, without summing the latitude's series, for the searches that
+//    follow the longitude alone (elongation, ingresses, aspects).
 //  - the WithNutation forms take the nutation from the caller, who may keep
 //    one for a whole search: dpsi moves less than 0.25" in a day.
 // Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
@@ -33,6 +36,7 @@ EclipticPosition GeometricMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonCheap(double julianDayTt);
 EclipticPosition ApparentMoonWithNutation(double julianDayTt, const Nutation& nutation);
 EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutation& nutation);
+double ApparentMoonLongitude(double julianDayTt, const Nutation& nutation);
 double CheapMoonDistanceKm(double julianDayTt);
 double FineMoonDistanceKm(double julianDayTt);
 
