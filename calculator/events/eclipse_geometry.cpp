@@ -8,11 +8,18 @@ namespace mirzel::events {
 
 namespace {
 
+Vector3 Rectangular(double longitude, double latitude, double distanceKm) {
+    const double cosLatitude = std::cos(latitude);
+    return {distanceKm * cosLatitude * std::cos(longitude),
+            distanceKm * cosLatitude * std::sin(longitude), distanceKm * std::sin(latitude)};
+}
+
 Vector3 Rectangular(const sky::EquatorialPosition& p) {
-    const double cosDec = std::cos(p.declination);
-    return {p.distanceKm * cosDec * std::cos(p.rightAscension),
-            p.distanceKm * cosDec * std::sin(p.rightAscension),
-            p.distanceKm * std::sin(p.declination)};
+    return Rectangular(p.rightAscension, p.declination, p.distanceKm);
+}
+
+Vector3 Rectangular(const sky::EclipticPosition& p) {
+    return Rectangular(p.longitude, p.latitude, p.distanceKm);
 }
 
 Vector3 Cross(const Vector3& a, const Vector3& b) {
@@ -41,6 +48,13 @@ SunAndMoon SunAndMoonAt(double julianDayUt) {
     return {Rectangular(sky::EclipticToEquatorial(moon, nutation.obliquity)),
             Rectangular(sky::EclipticToEquatorial(sun, nutation.obliquity)),
             sky::ApparentSiderealTimeWithNutation(julianDayUt, nutation)};
+}
+
+SunAndMoon EclipticSunAndMoonAt(double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    constexpr sky::Nutation none{0.0, 0.0, 0.0};
+    return {Rectangular(sky::ApparentMoonWithNutation(tt, none)),
+            Rectangular(sky::ApparentSunWithNutation(tt, none)), 0.0};
 }
 
 }  // namespace mirzel::events

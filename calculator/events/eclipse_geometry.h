@@ -51,4 +51,9 @@ struct SunAndMoon {
 
 SunAndMoon SunAndMoonAt(double julianDayUt);
 
+// The same two bodies on the ecliptic of date without the nutation in
+// longitude, which moves both alike: for the angles between them alone (the
+// lunar eclipse's shadow), which the frame does not change. No sidereal time.
+SunAndMoon EclipticSunAndMoonAt(double julianDayUt);
+
 }  // namespace mirzel::events

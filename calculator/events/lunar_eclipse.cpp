@@ -20,7 +20,7 @@ struct Shadow {
 };
 
 Shadow ShadowAt(double julianDayUt) {
-    const SunAndMoon sky = SunAndMoonAt(julianDayUt);
+    const SunAndMoon sky = EclipticSunAndMoonAt(julianDayUt);
     const double moonDistance = Length(sky.moon);
     const double sunDistance = Length(sky.sun);
     const double moonParallax = std::asin(EarthEquatorKm / moonDistance);
