@@ -21,23 +21,12 @@
 #include "events/sign_ingress.h"
 #include "sky/sky_positions.h"
 #include "sky/sky_time.h"
+#include "testing/error_spread.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::events {
 
 namespace {
-
-struct Spread {
-    std::vector<double> values;
-    void Add(double v) { values.push_back(std::fabs(v)); }
-    double Median() {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
-    }
-    double Worst() {
-        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    }
-};
 
 std::string Detail(const SkyEvent& event, std::string_view key) {
     for (const EventDetail& detail : event.details) {
@@ -107,7 +96,7 @@ TEST(SignEventsTest, IngressesMatchTheOracle) {
         last = tt;
     }
     run(spanStart, last);
-    Spread early, ten;
+    ErrorSpread early, ten;
     for (const auto& [tt, sign] : oracle) {
         const SkyEvent* mine = Nearest(events, SkyEventKind::MoonIngress, tt);
         ASSERT_NE(mine, nullptr);
@@ -139,7 +128,7 @@ TEST(SignEventsTest, VoidPeriodsMatchTheOracle) {
     for (const VoidRule rule : {VoidRule::Traditional, VoidRule::Modern}) {
         const int ruleNumber = rule == VoidRule::Modern ? 1 : 0;
         const std::vector<SkyEvent> events = Events(TenYearsFromTt, TenYearsUntilTt, rule);
-        Spread start, end;
+        ErrorSpread start, end;
         std::size_t periods = 0;
         for (const std::vector<double>& r : ReadReferenceRows(SIGN_EVENTS_REFERENCE, "void")) {
             ASSERT_EQ(r.size(), 5U);

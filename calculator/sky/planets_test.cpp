@@ -16,6 +16,7 @@
 
 #include "sky/pluto.h"
 #include "sky/sky_positions.h"
+#include "testing/error_spread.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::sky {
@@ -92,18 +93,6 @@ double ArcSeconds(double a, double b) {
     return std::remainder(a - b, TwoPi) * ArcSecondsPerRadian;
 }
 
-struct Spread {
-    std::vector<double> values;
-    void Add(double v) { values.push_back(std::fabs(v)); }
-    double Median() {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
-    }
-    double Worst() {
-        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    }
-};
-
 }  // namespace
 
 TEST(PlanetsTest, ReferenceFileCoversTheCenturies) {
@@ -117,7 +106,7 @@ TEST(PlanetsTest, LongitudesMatchTheOracles) {
     const std::vector<Row> rows = ReadRows();
     for (std::size_t i = 0; i < Cases.size(); ++i) {
         const Case& c = Cases[i];
-        Spread ephem, swe;
+        ErrorSpread ephem, swe;
         for (const Row& row : rows) {
             const double tt = row.jdUt + row.deltaT / 86400.0;
             const double year = 2000.0 + (tt - JulianDayJ2000) / 365.25;
@@ -138,7 +127,7 @@ TEST(PlanetsTest, LongitudesMatchTheOracles) {
             const double held = c.oracle == Oracle::Ephem ? fromEphem : fromSwe;
             EXPECT_LT(std::fabs(held), c.worst) << c.name << ", JD " << row.jdUt;
         }
-        Spread& held = c.oracle == Oracle::Ephem ? ephem : swe;
+        ErrorSpread& held = c.oracle == Oracle::Ephem ? ephem : swe;
         EXPECT_LT(held.Median(), c.median) << c.name;
         std::printf("%-8s ephem: median %.2f\" worst %.2f\"; Moshier: median %.2f\" worst %.2f\"\n",
                     c.name, ephem.Median(), ephem.Worst(), swe.Median(), swe.Worst());

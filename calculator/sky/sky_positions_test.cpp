@@ -15,6 +15,7 @@
 
 #include "sky/generated/delta_t_measured.h"
 #include "sky/generated/nutation_terms.h"
+#include "testing/error_spread.h"
 #include "testing/reference_rows.h"
 
 namespace mirzel::sky {
@@ -62,27 +63,6 @@ double AngleDifference(double a, double b) {
     return std::remainder(a - b, TwoPi);
 }
 
-// Median and worst of |errors|, for the printed record.
-struct Spread {
-    std::vector<double> values;
-
-    void Add(double v) { values.push_back(std::fabs(v)); }
-    double Median() {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
-    }
-    std::string Text(const char* what, const char* unit) {
-        if (values.empty()) {
-            return std::string(what) + ": none";
-        }
-        std::sort(values.begin(), values.end());
-        char text[160];
-        std::snprintf(text, sizeof text, "%s: median %.3f %s, worst %.3f %s (%zu)", what,
-                      values[values.size() / 2], unit, values.back(), unit, values.size());
-        return text;
-    }
-};
-
 // Which tolerance a moment falls under: the modern years the searches run
 // over, and the centuries far outside them where both programs extrapolate.
 bool Modern(double jd) {
@@ -108,7 +88,7 @@ TEST(SkyPositionsTest, ReferenceFileCoversTheRange) {
 // against later fits) differs by about 1" t^2, t in centuries, so there
 // 60" + 1" t^2 only proves the formulae hold.
 TEST(SkyPositionsTest, MoonMatchesTheOracle) {
-    Spread lon, lat, dist, farLon;
+    ErrorSpread lon, lat, dist, farLon;
     for (const Row& row : ReadRows()) {
         const double tt = row.jdUt + row.deltaT / 86400.0;
         const EclipticPosition mine = ApparentMoon(tt);
@@ -209,7 +189,7 @@ TEST(SkyPositionsTest, NutationKeptForADay) {
 // The cheap Moon keeps within a few arc seconds of the full one: it is meant
 // for brackets the full series then refines.
 TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
-    Spread lon, lat;
+    ErrorSpread lon, lat;
     for (const Row& row : ReadRows()) {
         if (!Modern(row.jdUt)) {
             continue;
@@ -235,7 +215,7 @@ TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
 // moves 2 s for each arc second of the Sun). Far away, where VSOP87's
 // truncation and the precession polynomials grow apart, 60".
 TEST(SkyPositionsTest, SunMatchesTheOracle) {
-    Spread lon, lat;
+    ErrorSpread lon, lat;
     for (const Row& row : ReadRows()) {
         const double tt = row.jdUt + row.deltaT / 86400.0;
         const EclipticPosition mine = ApparentSun(tt);
@@ -271,7 +251,7 @@ TEST(SkyPositionsTest, SunMatchesTheOracle) {
 // 2100 they part by tens of seconds, which moves a new moon by as much and a
 // moonrise by 1/27 of it.
 TEST(SkyPositionsTest, DeltaTMatchesTheOracle) {
-    Spread observed, measured, recent, future;
+    ErrorSpread observed, measured, recent, future;
     for (const Row& row : ReadRows()) {
         const double year = Year(row.jdUt);
         const double d = DeltaTSeconds(row.jdUt) - row.deltaT;
@@ -360,7 +340,7 @@ TEST(SkyPositionsTest, NormalizeRadiansStaysInOneTurn) {
 // of the equinoxes, and agree to 0.006" in 1800-2100, so 0.02" there: a
 // nutation term 0.03" off shows.
 TEST(SkyPositionsTest, SiderealTimeMatchesTheOracle) {
-    Spread modern;
+    ErrorSpread modern;
     for (const Row& row : ReadRows()) {
         const double d =
             AngleDifference(ApparentSiderealTime(row.jdUt), row.siderealTime) * ArcSecondsPerRadian;
