@@ -621,8 +621,9 @@ private slots:
                 return form->EditFilename->text() == other;
             }
             if (action == QLatin1String("recent")) {
+                // The recent list names the file in the system's separators.
                 form->OpenRecentProject(other);
-                return form->EditFilename->text() == other;
+                return QDir::fromNativeSeparators(form->EditFilename->text()) == other;
             }
             return form->close();
         };

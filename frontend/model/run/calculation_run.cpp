@@ -211,9 +211,12 @@ void CalculationRun::OnFinished(int exitCode, QProcess::ExitStatus status) {
         return;
     }
     std::optional<QByteArray> events;
-    QFile eventsFile(folder_->filePath(EventsFileName()));
-    if (eventsFile.open(QIODevice::ReadOnly))
-        events = eventsFile.readAll();
+    {
+        // Closed before the folder goes: Windows keeps an open file's folder.
+        QFile eventsFile(folder_->filePath(EventsFileName()));
+        if (eventsFile.open(QIODevice::ReadOnly))
+            events = eventsFile.readAll();
+    }
     RemoveFolder();
     listener_.RunEnded(MakeRunResult(DotTableSpaces(std::move(read.text)), project_, events));
 }

@@ -531,7 +531,9 @@ TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     EXPECT_EQ(newMoons, dayOnes);  // the sky rule's day 1 is the true new moon
     ASSERT_FALSE(newMoons.empty());
     EXPECT_EQ(result.events->fromSeconds, newMoons.front());
+    EXPECT_TRUE(RunFolders().isEmpty());
 
+#if defined(Q_OS_UNIX)
     Script("printf 'A\\r\\n' > temp.out\n");
     RecordingListener without;
     CalculationRun plain(reporter, without);
@@ -542,6 +544,7 @@ TEST_F(RunFolder, RunResultCarriesTheEventsOfTheRun) {
     EXPECT_FALSE(without.whole->events);
     EXPECT_FALSE(without.whole->eventsProblem.isEmpty());
     EXPECT_TRUE(reporter.shown.empty());
+#endif
 }
 
 // Two windows that press "Вычислить" at the same moment each get their own table.
