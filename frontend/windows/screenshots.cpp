@@ -19,6 +19,7 @@
 
 #include "Unit2.h"
 #include "application.h"
+#include "message_boxes.h"
 #include "model/project/recent_projects.h"
 #include "month_view.h"
 
@@ -103,6 +104,8 @@ int main(int argc, char* argv[]) {
             vestrel::Press(form.EditCity, Qt::Key_unknown, QString(ch));
         QTimer::singleShot(300, &form, [&] {
             QWidget* list = form.EditCity->completer()->popup();
+            if (!list->isVisible())
+                std::fprintf(stderr, "the city list did not open\n");
             ok = list->isVisible() &&
                  vestrel::SaveWithPopup(&form, list,
                                         output.filePath(QStringLiteral("city-search.png"))) &&
@@ -110,8 +113,13 @@ int main(int argc, char* argv[]) {
             vestrel::Press(list, Qt::Key_Down);
             vestrel::Press(list, Qt::Key_Return);
             QTimer::singleShot(300, &form, [&] {
+                if (form.EditTimezone->text().isEmpty())
+                    std::fprintf(stderr, "the chosen place filled no zone\n");
                 ok = !form.EditTimezone->text().isEmpty() &&
                      vestrel::Save(&form, output.filePath(QStringLiteral("zone-note.png"))) && ok;
+                // The sample was never saved: the close's question is
+                // answered, not left open on a screen nobody sees.
+                vestrel::MessageBoxes::PrimeAnswer(vestrel::MessageAnswer::Discard);
                 QApplication::quit();
             });
         });
@@ -122,8 +130,10 @@ int main(int argc, char* argv[]) {
         // The run goes on in the event loop; the result window is shot once
         // it is up, then closed, and the city search comes last.
         QObject::connect(windows.form2, &QDialog::finished, &form, [&] {
-            if (form.ResultText().isEmpty())
+            if (form.ResultText().isEmpty()) {
+                std::fprintf(stderr, "the run showed no result\n");
                 ok = false;
+            }
             ShootCitySearch();
         });
         auto* poll = new QTimer(&form);
@@ -139,6 +149,7 @@ int main(int argc, char* argv[]) {
                 windows.form2->Exports.ShowMonths();
                 vestrel::TMonthView* view = windows.form2->Exports.MonthView();
                 if (!view) {
+                    std::fprintf(stderr, "the month view did not open\n");
                     ok = false;
                     windows.form2->BitBtnClose->click();
                     return;
@@ -157,6 +168,7 @@ int main(int argc, char* argv[]) {
     });
     // A run that never shows its result window (a report instead) fails here.
     QTimer::singleShot(30000, &form, [&] {
+        std::fprintf(stderr, "no result window within 30 s\n");
         ok = false;
         QApplication::quit();
     });
