@@ -11,7 +11,7 @@
 // Both searches are capped (search_caps.h: LongitudeStepCap,
 // LongitudePolishCap).
 // Accuracy: the precise difference's, as the step tolerance leaves it (1 ms):
-// see sign_ingress.h and lunar_aspects.h against the oracle.
+// see sign_ingress.h and moon_planet_angles.h against the oracle.
 #pragma once
 
 #include <cmath>

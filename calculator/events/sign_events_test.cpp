@@ -17,7 +17,7 @@
 
 #include "events/event_time_text.h"
 #include "events/longitude_track.h"
-#include "events/lunar_aspects.h"
+#include "events/moon_planet_angles.h"
 #include "events/sign_ingress.h"
 #include "sky/sky_positions.h"
 #include "sky/sky_time.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "events/event_time_text.h"
-#include "events/lunar_aspects.h"
+#include "events/moon_planet_angles.h"
 #include "events/sign_ingress.h"
 
 namespace mirzel::events {

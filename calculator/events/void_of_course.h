@@ -7,7 +7,7 @@
 //  - void_of_course for each sign the Moon passes through whose period
 //    without course overlaps the span (the one going on at fromUt too, at
 //    its own start): from the last major aspect the Moon makes to a planet
-//    of the rule in that sign (lunar_aspects.h) until it leaves the sign, or
+//    of the rule in that sign (moon_planet_angles.h) until it leaves the sign, or
 //    from its entry when it makes none; details aspect=, planet= (none for
 //    both when there is no aspect), end= (UTC) and end_local= (the zone's).
 // The traditional rule's planets are the Sun and Mercury to Saturn, the

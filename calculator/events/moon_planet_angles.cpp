@@ -1,4 +1,4 @@
-#include "events/lunar_aspects.h"
+#include "events/moon_planet_angles.h"
 
 #include <cmath>
 
