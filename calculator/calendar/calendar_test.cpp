@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "calendar/gregorian.h"
+
 namespace mirzel {
 
 namespace {
@@ -289,6 +291,46 @@ TEST(CalendarTest, WrapDaySecondsFoldsIntoOneDay) {
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(WrapDaySeconds(in), out) << in;
+    }
+}
+
+// The proleptic Gregorian calendar of ISO 8601 and POSIX times, which the
+// events file and the zone files count in: known day numbers, the leap
+// rule, and every day of four centuries around the year 0 there and back.
+TEST(GregorianCalendarTest, DayNumbersOfKnownDatesAndBack) {
+    const struct {
+        std::int64_t year;
+        int month;
+        int day;
+        std::int64_t dayNumber;
+    } cases[] = {
+        {1970, 1, 1, UnixEpochDayNumber},
+        {2000, 1, 1, 2451545},
+        {1582, 10, 15, 2299161},  // the reform: both calendars agree from here
+        {0, 3, 1, 1721120},
+        {-4713, 11, 24, 0},  // Julian day 0 as the Gregorian calendar names it
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GregorianDayNumber(c.year, c.month, c.day), c.dayNumber) << c.year;
+        const GregorianDate back = GregorianDateOfDay(c.dayNumber);
+        EXPECT_EQ(back.year, c.year);
+        EXPECT_EQ(back.month, c.month);
+        EXPECT_EQ(back.day, c.day);
+    }
+    EXPECT_EQ(GregorianMonthLength(2000, 2), 29);
+    EXPECT_EQ(GregorianMonthLength(1900, 2), 28);
+    EXPECT_EQ(GregorianMonthLength(0, 2), 29);
+    EXPECT_EQ(GregorianMonthLength(-100, 2), 28);
+    std::int64_t dayNumber = GregorianDayNumber(-200, 1, 1);
+    for (std::int64_t year = -200; year < 200; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= GregorianMonthLength(year, month); ++day, ++dayNumber) {
+                ASSERT_EQ(GregorianDayNumber(year, month, day), dayNumber);
+                const GregorianDate date = GregorianDateOfDay(dayNumber);
+                ASSERT_TRUE(date.year == year && date.month == month && date.day == day)
+                    << dayNumber;
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "calendar/gregorian.h"
 
 namespace mirzel::events {
 
@@ -35,26 +36,6 @@ std::int64_t UtcSeconds(double julianDayUt) {
     return std::llround((julianDayUt - EpochJulianDay) * static_cast<double>(DaySeconds));
 }
 
-struct Gregorian {
-    std::int64_t year;
-    int month;
-    int day;
-};
-
-// The proleptic Gregorian date of a Julian Day Number: the civil-from-days
-// reckoning over 400-year eras from 1 March of year 0.
-Gregorian GregorianOf(std::int64_t dayNumber) {
-    const std::int64_t z = dayNumber - 1721120;  // JDN of 1 March 0000
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
 // Four digits at least, a minus before them for years before 0.
 std::string Year(std::int64_t year) {
     char text[24];
@@ -74,7 +55,7 @@ std::string Clock(std::int64_t second) {
 
 std::string UtcText(double julianDayUt) {
     const DayAndSecond at = Split(UtcSeconds(julianDayUt));
-    const Gregorian date = GregorianOf(at.dayNumber);
+    const GregorianDate date = GregorianDateOfDay(at.dayNumber);
     char text[16];
     std::snprintf(text, sizeof text, "-%02d-%02dT", date.month, date.day);
     return Year(date.year) + text + Clock(at.second) + "Z";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calendar/calendar.h"
+#include "calendar/gregorian.h"
 
 namespace vestrel {
 
@@ -224,38 +225,10 @@ qint64 FloorDivide(qint64 value, qint64 divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-// The proleptic Gregorian calendar of POSIX times, which the footer's rules
-// count in: days since 1 January 1970 for any 64-bit year. Not the
-// calculator's calendar, which is Julian before 15 October 1582 and holds
-// 16-bit years.
-bool IsPosixLeapYear(qint64 year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-// Days since 1 January 1970 of a date.
+// POSIX times count days since 1 January 1970 in the proleptic Gregorian
+// calendar (calendar/gregorian.h), for any 64-bit year.
 qint64 PosixDaysOfDate(qint64 year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const qint64 era = FloorDivide(year, 400);
-    const qint64 yearOfEra = year - era * 400;
-    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-qint64 PosixYearOfDays(qint64 days) {
-    days += 719468;
-    const qint64 era = FloorDivide(days, 146097);
-    const qint64 dayOfEra = days - era * 146097;
-    const qint64 yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const qint64 monthIndex = (5 * dayOfYear + 2) / 153;  // 0 is March
-    return yearOfEra + era * 400 + (monthIndex >= 10 ? 1 : 0);
-}
-
-int PosixMonthLength(qint64 year, int month) {
-    constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsPosixLeapYear(year) ? 29 : lengths[month - 1];
+    return mirzel::GregorianDayNumber(year, month, day) - mirzel::UnixEpochDayNumber;
 }
 
 // The day of the change in a year, in days since 1970.
@@ -263,7 +236,7 @@ qint64 ChangeDay(const YearlyChange& change, qint64 year) {
     switch (change.form) {
     case YearlyChange::Day::NoLeapDay:
         return PosixDaysOfDate(year, 1, 1) + change.day - 1 +
-               (IsPosixLeapYear(year) && change.day >= 60 ? 1 : 0);
+               (mirzel::IsGregorianLeapYear(year) && change.day >= 60 ? 1 : 0);
     case YearlyChange::Day::YearDay:
         return PosixDaysOfDate(year, 1, 1) + change.day;
     case YearlyChange::Day::MonthWeekDay:
@@ -276,7 +249,7 @@ qint64 ChangeDay(const YearlyChange& change, qint64 year) {
     const qint64 sameWeekday = first - FloorDivide(first, 7) * 7 + mirzel::UnixEpochDayNumber;
     const qint64 firstWeekday = mirzel::WeekDayOfDay(std::int32_t(sameWeekday)) - 1;
     qint64 day = first + (change.weekday - firstWeekday + 7) % 7 + (change.week - 1) * 7;
-    while (day >= first + PosixMonthLength(year, change.month))
+    while (day >= first + mirzel::GregorianMonthLength(year, change.month))
         day -= 7;
     return day;
 }
@@ -366,7 +339,7 @@ LocalTimeType TypeAt(const PosixZoneRule& rule, qint64 utcSeconds) {
     if (!rule.hasDaylight)
         return rule.standard;
     const qint64 at = std::clamp(utcSeconds, -RuleRange, RuleRange);
-    const qint64 year = PosixYearOfDays(FloorDivide(at, DaySeconds));
+    const qint64 year = mirzel::GregorianDateOfDay(FloorDivide(at, DaySeconds) + mirzel::UnixEpochDayNumber).year;
     // The changes of the years around the instant in turn; a start and an
     // end at one instant (summer time all year) leave the later one, the start.
     struct Change {

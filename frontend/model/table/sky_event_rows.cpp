@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include "calendar/gregorian.h"
+
 namespace vestrel {
 
 namespace {
@@ -33,27 +35,6 @@ std::optional<int> Digits(const QByteArray& text, qsizetype from, qsizetype coun
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-qint64 FloorDiv(qint64 a, qint64 b) {
-    const qint64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// The day number of a proleptic Gregorian date: the days-from-civil
-// reckoning over 400-year eras from 1 March of year 0.
-qint64 GregorianDayNumber(qint64 year, int month, int day) {
-    const qint64 y = month <= 2 ? year - 1 : year;
-    const qint64 era = FloorDiv(y, 400);
-    const qint64 yearOfEra = y - era * 400;
-    const int shiftedMonth = month > 2 ? month - 3 : month + 9;
-    const qint64 dayOfYear = (153 * shiftedMonth + 2) / 5 + day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra + 1721120;
-}
-
-bool IsGregorianLeap(qint64 year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
 // "11.02.1975", "15.03.-0044": the table's calendar.
@@ -146,11 +127,9 @@ std::optional<qint64> IsoUniversalSeconds(const QByteArray& text) {
     if (!year || !month || !day || !seconds || *month < 1 || *month > 12 || *day < 1)
         return std::nullopt;
     const qint64 signedYear = signWidth != 0 ? -qint64(*year) : qint64(*year);
-    static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int length = Lengths[*month - 1] + (*month == 2 && IsGregorianLeap(signedYear) ? 1 : 0);
-    if (*day > length)
+    if (*day > mirzel::GregorianMonthLength(signedYear, *month))
         return std::nullopt;
-    return GregorianDayNumber(signedYear, *month, *day) * 86400 + *seconds;
+    return mirzel::GregorianDayNumber(signedYear, *month, *day) * 86400 + *seconds;
 }
 
 std::optional<SkyEvents> ReadSkyEvents(const QByteArray& bytes, QString* problem) {
