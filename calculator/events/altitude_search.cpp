@@ -324,7 +324,133 @@ double DiurnalQuietDays(const Observer& observer, const MoonPlace& place, Tracke
             quiet = further;
         }
     }
+    // Just past a crossing the widest slack reaches back to the body: a
+    // shorter stretch, whose slack stays clear, may still be quiet.
+    for (double days = 0.5 * bounds.longestDays; quiet == 0.0 && days > 4.0 * RiseMinStep;
+         days *= 0.5) {
+        if (entry(days) >= days) {
+            quiet = days;
+        }
+    }
     return quiet;
+}
+
+// The Diurnal scan's shortcut near a crossing: Newton's steps on the
+// height from where the scan stands, with the diurnal circle's rate while
+// the steps are long and the secant of the last two heights once they are
+// short, until an instant of each sign lies within RiseTimeTolerance. The
+// crossing so bracketed is taken only when the stretch from the scan's
+// point to the bracket is settled for every target without a crossing (the
+// bounded scan's own test); otherwise the scan steps on as before, from
+// the same point.
+constexpr double NewtonReachDays = 0.25;
+constexpr double SecantSpanDays = 1e-3;   // the secant's slope beats the circle's below it
+constexpr std::uint8_t NewtonStepCap = 8;
+constexpr double NewtonBracketDays = 0.75 * RiseTimeTolerance;
+
+// The geocentric diurnal circle's rate of the height, radians a day.
+double CircleRate(const Observer& observer, const MoonPlace& place, const DiurnalBounds& circle) {
+    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
+    const double cosDec = std::cos(place.declination);
+    const double sinHeight = observer.sinLatitude * std::sin(place.declination) +
+                             observer.cosLatitude * cosDec * std::cos(hourAngle);
+    const double cosHeight = std::sqrt(std::fmax(1.0 - sinHeight * sinHeight, 1e-12));
+    return -observer.cosLatitude * cosDec * std::sin(hourAngle) * circle.hourAngleRate / cosHeight;
+}
+
+std::size_t NearestTarget(const TargetHeights& g, std::size_t count) {
+    std::size_t k = 0;
+    for (std::size_t j = 1; j < count; ++j) {
+        if (std::fabs(g[j]) < std::fabs(g[k])) {
+            k = j;
+        }
+    }
+    return k;
+}
+
+struct Shortcut {
+    bool tried = false;  // heights were computed
+    bool found = false;
+    AltitudeEvent event{};
+};
+
+Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
+                        std::span<const AltitudeTarget> targets, const Bounds& bounds, double a,
+                        const ScanPoint& pa, double untilUt) {
+    const std::size_t k = NearestTarget(pa.g, targets.size());
+    const DiurnalBounds& circle = track.body == TrackedBody::Sun ? SunCircle : MoonCircle;
+    const bool rising = pa.g[k] < 0.0;
+    const double sign = rising ? 1.0 : -1.0;  // sign * height climbs through 0
+    // The stretch to the bracket is settled as monotonic when the height
+    // changes by more than the curvature's bound times its length squared.
+    const double reach = std::fmin(
+        a + std::fmin(std::sqrt(0.8 * std::fabs(pa.g[k]) / bounds.curvature), NewtonReachDays),
+        untilUt);
+    Shortcut result;
+    double t = a;
+    ScanPoint pt = pa;
+    double tPrev = a;
+    double gPrev = 0.0;
+    bool havePrev = false;
+    for (std::uint8_t step = 0; step < NewtonStepCap; ++step) {
+        const double g = sign * pt.g[k];
+        const double slope = havePrev && std::fabs(t - tPrev) < SecantSpanDays
+                                 ? (g - gPrev) / (t - tPrev)
+                                 : sign * CircleRate(observer, pt.place, circle);
+        if (!(slope > 0.0)) {
+            return result;
+        }
+        const double c = t - g / slope;
+        if (!(c > a && c <= reach)) {
+            return result;
+        }
+        result.tried = true;
+        if (std::fabs(c - t) >= 0.5 * NewtonBracketDays) {
+            tPrev = t;
+            gPrev = g;
+            havePrev = true;
+            t = c;
+            pt = ScanPointAt(track, observer, targets, t);
+            continue;
+        }
+        // Close enough: the other side of c, so that t and it bracket it.
+        const double p = c + (t < c ? 0.25 : -0.25) * NewtonBracketDays;
+        const ScanPoint pp = ScanPointAt(track, observer, targets, p);
+        const bool tFirst = t < p;
+        const double lo = tFirst ? t : p;
+        const double hi = tFirst ? p : t;
+        const ScanPoint& plo = tFirst ? pt : pp;
+        const ScanPoint& phi = tFirst ? pp : pt;
+        if (!(sign * plo.g[k] < 0.0 && sign * phi.g[k] >= 0.0) || lo < a) {
+            tPrev = t;
+            gPrev = g;
+            havePrev = true;
+            t = p;
+            pt = pp;
+            continue;
+        }
+        // No target crosses before the bracket, nor another within it.
+        for (std::size_t j = 0; j < targets.size(); ++j) {
+            const Piece before{a, pa.g[j], lo, plo.g[j]};
+            if (!Settled(before, bounds) || Wanted(Crossing::Either, before)) {
+                return result;
+            }
+            if (j != k && Wanted(Crossing::Either, {lo, plo.g[j], hi, phi.g[j]})) {
+                return result;
+            }
+        }
+        const double gLo = sign * plo.g[k];
+        const double gHi = sign * phi.g[k];
+        result.found = true;
+        result.event = {SearchOutcome::Found,
+                        hi,
+                        rising,
+                        static_cast<std::uint8_t>(k),
+                        gHi,
+                        (gHi - gLo) / (hi - lo) - bounds.curvature * (hi - lo)};
+        return result;
+    }
+    return result;
 }
 
 }  // namespace
@@ -428,6 +554,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              double fromUt, double untilUt, const SearchCaps& caps,
                              ScanSteps steps) {
     const bool diurnalSteps = steps == ScanSteps::Diurnal;
+    bool tryShortcut = diurnalSteps;
     double tryBeyond = DiurnalTryHeight;
     DiurnalBands bands{-1e9, {}, {}};
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
@@ -455,9 +582,22 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
                 pa = ScanPointAt(track, observer, targets, a);
+                tryShortcut = true;
                 continue;
             }
             tryBeyond = 2.0 * nearest;
+        }
+        // The shortcut takes the nearest target's next crossing, which must
+        // be of the kind sought.
+        const bool risingNext = pa.g[NearestTarget(pa.g, targets.size())] < 0.0;
+        if (tryShortcut && (crossing == Crossing::Either || risingNext == (crossing == Crossing::Rising))) {
+            const Shortcut shortcut = NewtonCrossing(track, observer, targets, bounds, a, pa, untilUt);
+            if (shortcut.found) {
+                return shortcut.event;
+            }
+            // One try a landing: where it fails (a culmination, a graze) the
+            // bounded steps go on.
+            tryShortcut = !shortcut.tried;
         }
         const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
         const ScanPoint pb = ScanPointAt(track, observer, targets, b);
