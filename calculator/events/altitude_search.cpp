@@ -211,9 +211,14 @@ struct ScanPoint {
     TargetHeights g;
 };
 
+// The Diurnal scan's points take the cheaper place; the Bounded scan keeps
+// the sky rule's own.
 ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
-                      std::span<const AltitudeTarget> targets, double julianDayUt) {
-    ScanPoint p{InterpolatedMoon(track, julianDayUt), {}};
+                      std::span<const AltitudeTarget> targets, double julianDayUt,
+                      bool diurnal) {
+    ScanPoint p{diurnal ? InterpolatedHeightPlace(track, julianDayUt)
+                        : InterpolatedMoon(track, julianDayUt),
+                {}};
     const TopocentricHeight h = TopocentricHeightOf(observer, p.place);
     for (std::size_t k = 0; k < targets.size(); ++k) {
         p.g[k] = HeightAboveTarget(h, targets[k]);
@@ -410,12 +415,12 @@ Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
             gPrev = g;
             havePrev = true;
             t = c;
-            pt = ScanPointAt(track, observer, targets, t);
+            pt = ScanPointAt(track, observer, targets, t, true);
             continue;
         }
         // Close enough: the other side of c, so that t and it bracket it.
         const double p = c + (t < c ? 0.25 : -0.25) * NewtonBracketDays;
-        const ScanPoint pp = ScanPointAt(track, observer, targets, p);
+        const ScanPoint pp = ScanPointAt(track, observer, targets, p, true);
         const bool tFirst = t < p;
         const double lo = tFirst ? t : p;
         const double hi = tFirst ? p : t;
@@ -560,7 +565,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
-    ScanPoint pa = ScanPointAt(track, observer, targets, a);
+    ScanPoint pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
@@ -581,7 +586,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                 DiurnalQuietDays(observer, pa.place, track.body, bands, targets.size());
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
-                pa = ScanPointAt(track, observer, targets, a);
+                pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
                 tryShortcut = true;
                 continue;
             }
@@ -600,7 +605,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             tryShortcut = !shortcut.tried;
         }
         const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
-        const ScanPoint pb = ScanPointAt(track, observer, targets, b);
+        const ScanPoint pb = ScanPointAt(track, observer, targets, b, diurnalSteps);
         const TargetHeights& gb = pb.g;
         // A step short enough for the nearest target is too short for a
         // farther one to be crossed in it but by a step that is too long

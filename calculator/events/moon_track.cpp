@@ -63,7 +63,15 @@ double Unwrapped(double a, double b) {
 
 }  // namespace
 
-MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+namespace {
+
+// The window of nodes about an instant, and its nodes' Lagrange weights there.
+struct WindowWeights {
+    const MoonWindow& window;
+    std::array<double, MoonNodeSpan> weights;
+};
+
+WindowWeights WindowAt(MoonTrack& track, double julianDayUt) {
     ++track.interpolations;
     const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
@@ -98,21 +106,43 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
         weights[i] *= after * LagrangeScale[i];
         after *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
     }
+    return {window, weights};
+}
+
+}  // namespace
+
+MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+    const WindowWeights w = WindowAt(track, julianDayUt);
     double ra = 0.0;
     double declination = 0.0;
     double distance = 0.0;
     double longitude = 0.0;
     double equation = 0.0;
     for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        ra += weights[i] * window.rightAscension[i];
-        declination += weights[i] * window.declination[i];
-        distance += weights[i] * window.distanceKm[i];
-        longitude += weights[i] * window.longitude[i];
-        equation += weights[i] * window.equationOfEquinoxes[i];
+        ra += w.weights[i] * w.window.rightAscension[i];
+        declination += w.weights[i] * w.window.declination[i];
+        distance += w.weights[i] * w.window.distanceKm[i];
+        longitude += w.weights[i] * w.window.longitude[i];
+        equation += w.weights[i] * w.window.equationOfEquinoxes[i];
     }
     return {sky::NormalizeRadians(ra), declination, distance,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
             sky::NormalizeRadians(longitude)};
+}
+
+MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt) {
+    const WindowWeights w = WindowAt(track, julianDayUt);
+    double ra = 0.0;
+    double declination = 0.0;
+    double distance = 0.0;
+    double equation = 0.0;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        ra += w.weights[i] * w.window.rightAscension[i];
+        declination += w.weights[i] * w.window.declination[i];
+        distance += w.weights[i] * w.window.distanceKm[i];
+        equation += w.weights[i] * w.window.equationOfEquinoxes[i];
+    }
+    return {ra, declination, distance, sky::MeanSiderealTime(julianDayUt) + equation, 0.0};
 }
 
 MoonPlace PreciseMoon(double julianDayUt) {

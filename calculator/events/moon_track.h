@@ -79,6 +79,11 @@ inline MoonTrack SunTrack() {
 // From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
+// The same place for a height alone, cheaper: the right ascension and the
+// sidereal time not brought into [0, 2pi) (only their difference's sine
+// and cosine are taken), no longitude (0).
+MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
+
 // From the precise positions themselves, without the track.
 MoonPlace PreciseMoon(double julianDayUt);
 MoonPlace PreciseSun(double julianDayUt);
