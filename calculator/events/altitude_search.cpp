@@ -204,11 +204,37 @@ StepCrossing CrossingInStep(const Probe& height, const Piece& whole, Crossing cr
     return {SearchOutcome::Found, 0.0, true, bracket};
 }
 
+// The sines and cosines of a place's declination and local hour angle,
+// which the diurnal circle's tests take again.
+struct PlaceTrig {
+    double sinDec = 0.0;
+    double cosDec = 0.0;
+    double sinHour = 0.0;
+    double cosHour = 0.0;
+};
+
+TopocentricHeight TopocentricWithTrig(const Observer& observer, const MoonPlace& place,
+                                      PlaceTrig& trig) {
+    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
+    const double r = place.distanceKm;
+    trig = {std::sin(place.declination), std::cos(place.declination), std::sin(hourAngle),
+            std::cos(hourAngle)};
+    // Topocentric vector in the frame of the local meridian: x to the
+    // meridian on the equator, y to the east, z to the pole.
+    const double x = r * trig.cosDec * trig.cosHour - observer.axisDistanceKm;
+    const double y = -r * trig.cosDec * trig.sinHour;
+    const double z = r * trig.sinDec - observer.equatorDistanceKm;
+    const double distance = std::sqrt(x * x + y * y + z * z);
+    const double up = x * observer.cosLatitude + z * observer.sinLatitude;
+    return {std::asin(up / distance), distance};
+}
+
 using TargetHeights = std::array<double, AltitudeTargetCap>;
 
 struct ScanPoint {
     MoonPlace place;
     TargetHeights g;
+    PlaceTrig trig;
 };
 
 // The Diurnal scan's points take the cheaper place; the Bounded scan keeps
@@ -218,8 +244,9 @@ ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
                       bool diurnal) {
     ScanPoint p{diurnal ? InterpolatedHeightPlace(track, julianDayUt)
                         : InterpolatedMoon(track, julianDayUt),
+                {},
                 {}};
-    const TopocentricHeight h = TopocentricHeightOf(observer, p.place);
+    const TopocentricHeight h = TopocentricWithTrig(observer, p.place, p.trig);
     for (std::size_t k = 0; k < targets.size(); ++k) {
         p.g[k] = HeightAboveTarget(h, targets[k]);
     }
@@ -300,11 +327,12 @@ DiurnalBands BandsAt(double julianDayUt, const MoonPlace& place, TrackedBody bod
 
 // How long from this place the body cannot meet any target: 0 when it may
 // soon (the scan's own steps then), at most the bounds' longest.
-double DiurnalQuietDays(const Observer& observer, const MoonPlace& place, TrackedBody body,
+double DiurnalQuietDays(const Observer& observer, const ScanPoint& point, TrackedBody body,
                         const DiurnalBands& bands, std::size_t targetCount) {
     const DiurnalBounds& bounds = body == TrackedBody::Sun ? SunCircle : MoonCircle;
-    const double a = observer.sinLatitude * std::sin(place.declination);
-    const double b = observer.cosLatitude * std::cos(place.declination);
+    const MoonPlace& place = point.place;
+    const double a = observer.sinLatitude * point.trig.sinDec;
+    const double b = observer.cosLatitude * point.trig.cosDec;
     if (b < 0.05) {
         return 0.0;  // near a pole the circle is flat: the scan's steps
     }
@@ -354,13 +382,11 @@ constexpr std::uint8_t NewtonStepCap = 8;
 constexpr double NewtonBracketDays = 0.75 * RiseTimeTolerance;
 
 // The geocentric diurnal circle's rate of the height, radians a day.
-double CircleRate(const Observer& observer, const MoonPlace& place, const DiurnalBounds& circle) {
-    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
-    const double cosDec = std::cos(place.declination);
-    const double sinHeight = observer.sinLatitude * std::sin(place.declination) +
-                             observer.cosLatitude * cosDec * std::cos(hourAngle);
+double CircleRate(const Observer& observer, const PlaceTrig& trig, const DiurnalBounds& circle) {
+    const double sinHeight = observer.sinLatitude * trig.sinDec +
+                             observer.cosLatitude * trig.cosDec * trig.cosHour;
     const double cosHeight = std::sqrt(std::fmax(1.0 - sinHeight * sinHeight, 1e-12));
-    return -observer.cosLatitude * cosDec * std::sin(hourAngle) * circle.hourAngleRate / cosHeight;
+    return -observer.cosLatitude * trig.cosDec * trig.sinHour * circle.hourAngleRate / cosHeight;
 }
 
 std::size_t NearestTarget(const TargetHeights& g, std::size_t count) {
@@ -401,7 +427,7 @@ Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
         const double g = sign * pt.g[k];
         const double slope = havePrev && std::fabs(t - tPrev) < SecantSpanDays
                                  ? (g - gPrev) / (t - tPrev)
-                                 : sign * CircleRate(observer, pt.place, circle);
+                                 : sign * CircleRate(observer, pt.trig, circle);
         if (!(slope > 0.0)) {
             return result;
         }
@@ -525,17 +551,8 @@ double CurvatureBound(const Observer& observer) {
 }
 
 TopocentricHeight TopocentricHeightOf(const Observer& observer, const MoonPlace& place) {
-    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
-    const double r = place.distanceKm;
-    const double cosDec = std::cos(place.declination);
-    // Topocentric vector in the frame of the local meridian: x to the
-    // meridian on the equator, y to the east, z to the pole.
-    const double x = r * cosDec * std::cos(hourAngle) - observer.axisDistanceKm;
-    const double y = -r * cosDec * std::sin(hourAngle);
-    const double z = r * std::sin(place.declination) - observer.equatorDistanceKm;
-    const double distance = std::sqrt(x * x + y * y + z * z);
-    const double up = x * observer.cosLatitude + z * observer.sinLatitude;
-    return {std::asin(up / distance), distance};
+    PlaceTrig trig;
+    return TopocentricWithTrig(observer, place, trig);
 }
 
 double HeightAboveTarget(const TopocentricHeight& height, const AltitudeTarget& target) {
@@ -583,7 +600,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                 bands = BandsAt(a, pa.place, track.body, targets);
             }
             const double quiet =
-                DiurnalQuietDays(observer, pa.place, track.body, bands, targets.size());
+                DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
                 pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
