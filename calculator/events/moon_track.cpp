@@ -56,6 +56,49 @@ constexpr std::array<double, MoonNodeSpan> LagrangeScale = [] {
     return scale;
 }();
 
+// Row i: the coefficients of u^0 .. u^(N-1) in node i's Lagrange
+// polynomial, nodes at x = i - MoonNodeLead.
+constexpr std::array<std::array<double, MoonNodeSpan>, MoonNodeSpan> LagrangePowers = [] {
+    std::array<std::array<double, MoonNodeSpan>, MoonNodeSpan> rows{};
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        std::array<double, MoonNodeSpan> product{};
+        product[0] = LagrangeScale[i];
+        std::size_t degree = 0;
+        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
+            if (j == i) {
+                continue;
+            }
+            // product *= (u - x_j)
+            const double xj = static_cast<double>(j) - static_cast<double>(MoonNodeLead);
+            ++degree;
+            for (std::size_t m = degree; m > 0; --m) {
+                product[m] = product[m - 1] - xj * product[m];
+            }
+            product[0] = -xj * product[0];
+        }
+        rows[i] = product;
+    }
+    return rows;
+}();
+
+std::array<double, MoonNodeSpan> Powers(const std::array<double, MoonNodeSpan>& values) {
+    std::array<double, MoonNodeSpan> powers{};
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        for (std::size_t m = 0; m < MoonNodeSpan; ++m) {
+            powers[m] += values[i] * LagrangePowers[i][m];
+        }
+    }
+    return powers;
+}
+
+double Horner(const std::array<double, MoonNodeSpan>& powers, double u) {
+    double sum = powers[MoonNodeSpan - 1];
+    for (std::size_t m = MoonNodeSpan - 1; m-- > 0;) {
+        sum = sum * u + powers[m];
+    }
+    return sum;
+}
+
 // The right ascension of b carried to within half a turn of a.
 double Unwrapped(double a, double b) {
     return b + sky::TwoPi * std::round((a - b) / sky::TwoPi);
@@ -92,6 +135,7 @@ WindowWeights WindowAt(MoonTrack& track, double julianDayUt) {
         }
         window.base = base;
         window.valid = true;
+        window.powersValid = false;
     }
     // Lagrange weights of the nodes at x = i - MoonNodeLead: the products of
     // (u - x_j) over j != i, from the products before and after i.
@@ -131,18 +175,25 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
 }
 
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt) {
-    const WindowWeights w = WindowAt(track, julianDayUt);
-    double ra = 0.0;
-    double declination = 0.0;
-    double distance = 0.0;
-    double equation = 0.0;
-    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        ra += w.weights[i] * w.window.rightAscension[i];
-        declination += w.weights[i] * w.window.declination[i];
-        distance += w.weights[i] * w.window.distanceKm[i];
-        equation += w.weights[i] * w.window.equationOfEquinoxes[i];
+    ++track.interpolations;
+    const double position = julianDayUt / track.nodeDays;
+    const auto base = static_cast<std::int64_t>(std::floor(position));
+    const double u = position - static_cast<double>(base);
+    MoonWindow& window = track.window;
+    if (!window.valid || window.base != base) {
+        WindowAt(track, julianDayUt);
+        --track.interpolations;
     }
-    return {ra, declination, distance, sky::MeanSiderealTime(julianDayUt) + equation, 0.0};
+    if (!window.powersValid) {
+        window.rightAscensionPowers = Powers(window.rightAscension);
+        window.declinationPowers = Powers(window.declination);
+        window.distancePowers = Powers(window.distanceKm);
+        window.equationPowers = Powers(window.equationOfEquinoxes);
+        window.powersValid = true;
+    }
+    return {Horner(window.rightAscensionPowers, u), Horner(window.declinationPowers, u),
+            Horner(window.distancePowers, u),
+            sky::MeanSiderealTime(julianDayUt) + Horner(window.equationPowers, u), 0.0};
 }
 
 MoonPlace PreciseMoon(double julianDayUt) {

@@ -44,6 +44,13 @@ struct MoonWindow {
     std::array<double, MoonNodeSpan> distanceKm{};
     std::array<double, MoonNodeSpan> equationOfEquinoxes{};
     std::array<double, MoonNodeSpan> longitude{};
+    // The same polynomials in powers of u (coefficient m of u^m), for the
+    // heights' cheaper evaluation; filled when first asked for.
+    bool powersValid = false;
+    std::array<double, MoonNodeSpan> rightAscensionPowers{};
+    std::array<double, MoonNodeSpan> declinationPowers{};
+    std::array<double, MoonNodeSpan> distancePowers{};
+    std::array<double, MoonNodeSpan> equationPowers{};
 };
 
 enum class TrackedBody : std::uint8_t { Moon, Sun };
@@ -79,9 +86,10 @@ inline MoonTrack SunTrack() {
 // From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
-// The same place for a height alone, cheaper: the right ascension and the
-// sidereal time not brought into [0, 2pi) (only their difference's sine
-// and cosine are taken), no longitude (0).
+// The same place for a height alone, cheaper: the same polynomials summed
+// by Horner's rule in powers of u (the same values to 1e-14 rad), the right
+// ascension and the sidereal time not brought into [0, 2pi) (only their
+// difference's sine and cosine are taken), no longitude (0).
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.
