@@ -8,17 +8,6 @@
 
 namespace mirzel::events {
 
-namespace {
-
-// km a day.
-double CheapRate(double julianDayTt) {
-    return (sky::CheapMoonDistanceKm(julianDayTt + ApsisRateStep) -
-            sky::CheapMoonDistanceKm(julianDayTt - ApsisRateStep)) /
-           (2.0 * ApsisRateStep);
-}
-
-}  // namespace
-
 Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps) {
     const double sign = perigee ? 1.0 : -1.0;  // the apogee: the least of minus the distance
     const Extremum least = LeastValueNear(
@@ -29,27 +18,36 @@ Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps) {
 
 EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,
                              const SearchCaps& caps) {
-    const double until = sky::TerrestrialTime(span.untilUt);
-    double a = sky::TerrestrialTime(span.fromUt);
-    double ra = CheapRate(a);
-    while (a < until) {
-        const double b = std::fmin(a + ApsisSampleDays, until);
-        const double rb = CheapRate(b);
-        if ((ra < 0.0) != (rb < 0.0)) {
-            const Apsis apsis = ApsisNear(a + (b - a) * ra / (ra - rb), ra < 0.0, caps);
+    // Samples from one before the span to two after it, so that an extreme
+    // anywhere in it has a sample on each side of its nearest.
+    const double until = sky::TerrestrialTime(span.untilUt) + ApsisSampleDays;
+    double t0 = sky::TerrestrialTime(span.fromUt) - ApsisSampleDays;
+    double d0 = sky::CheapMoonDistanceKm(t0);
+    double t1 = t0 + ApsisSampleDays;
+    double d1 = sky::CheapMoonDistanceKm(t1);
+    while (t1 < until) {
+        const double t2 = t1 + ApsisSampleDays;
+        const double d2 = sky::CheapMoonDistanceKm(t2);
+        const bool perigee = d1 < d0 && d1 <= d2;
+        if (perigee || (d1 > d0 && d1 >= d2)) {
+            // The vertex of the parabola through the three samples.
+            const double guess =
+                t1 + 0.5 * ApsisSampleDays * (d0 - d2) / (d0 - 2.0 * d1 + d2);
+            const Apsis apsis = ApsisNear(guess, perigee, caps);
             if (apsis.outcome != SearchOutcome::Found) {
                 return {false, apsis.julianDayUt};
             }
-            // The cheap series' bracket can sit a hair beside the full
-            // series' extreme: the instant is kept only inside the span.
+            // The samples reach past the span: the instant is kept only inside.
             if (apsis.julianDayUt >= span.fromUt && apsis.julianDayUt <= span.untilUt) {
                 out.push_back({apsis.perigee ? SkyEventKind::Perigee : SkyEventKind::Apogee,
                                apsis.julianDayUt,
                                {{"distance_km", std::to_string(std::lround(apsis.distanceKm))}}});
             }
         }
-        a = b;
-        ra = rb;
+        t0 = t1;
+        d0 = d1;
+        t1 = t2;
+        d1 = d2;
     }
     return {};
 }

@@ -4,10 +4,11 @@
 // motion and moves an extreme by minutes), with the distance in km.
 // In: the span. Out, appended in time order: perigee and apogee within
 // [span.fromUt, span.untilUt], details distance_km (whole km).
-// Method: the distance's rate (a central difference over ApsisRateStep)
-// sampled ApsisSampleDays apart on the cheaper series brackets each extreme
-// (they lie 12 to 16 days apart) and the rate's straight line between the
-// samples guesses it within half a day; Newton's steps on the distance's
+// Method: the cheaper series' distance sampled ApsisSampleDays apart, from a
+// sample before the span to two after it; the extremes lie 12 to 16 days
+// apart, so each has one sample below (above) both its neighbours, and the
+// parabola through the three guesses it (1900-2100: 0.10 day off on
+// average, 0.28 worst); Newton's steps on the distance's
 // differences (the least-value search of eclipse_search.h) then meet it,
 // in TT, on the finer distance series that only the apsides use
 // (sky::FineMoonDistanceKm: terms down to 0.01 km, where the rest of the
@@ -26,7 +27,6 @@
 
 namespace mirzel::events {
 
-inline constexpr double ApsisRateStep = 0.01;  // days, for the cheap scan's signs
 inline constexpr double ApsisSampleDays = 3.0;
 
 struct Apsis {

@@ -477,6 +477,36 @@ TEST(ApsidesTest, AlternateOverAYear) {
     }
 }
 
+// The samples reach past the span's ends: an extreme an hour inside either
+// end is found, one an hour outside is not.
+TEST(ApsidesTest, AtTheSpansEnds) {
+    std::vector<SkyEvent> year;
+    ASSERT_TRUE(AddApsisEvents({2460676.5, 2461041.5, 0.0, 0.0, 0}, year).converged);
+    ASSERT_GE(year.size(), 3U);
+    constexpr double Hour = 1.0 / 24.0;
+    for (const SkyEvent& extreme : {year[1], year[2]}) {
+        const double t = extreme.julianDayUt;
+        struct Case {
+            double fromUt;
+            double untilUt;
+            bool inside;
+        };
+        const Case cases[] = {{t - Hour, t + 5.0, true},
+                              {t + Hour, t + 5.0, false},
+                              {t - 5.0, t + Hour, true},
+                              {t - 5.0, t - Hour, false}};
+        for (const Case& c : cases) {
+            std::vector<SkyEvent> found;
+            ASSERT_TRUE(AddApsisEvents({c.fromUt, c.untilUt, 0.0, 0.0, 0}, found).converged);
+            ASSERT_EQ(found.size(), c.inside ? 1U : 0U) << t << " " << c.fromUt - t;
+            if (c.inside) {
+                EXPECT_EQ(found[0].kind, extreme.kind);
+                EXPECT_NEAR((found[0].julianDayUt - t) * SecondsPerDay, 0.0, 0.05);
+            }
+        }
+    }
+}
+
 TEST(SearchCapsTest, TheProducersReportTheirCaps) {
     SearchCaps tight;
     tight.elongationSteps = 1;
