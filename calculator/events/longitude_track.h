@@ -1,8 +1,9 @@
 // A body's apparent geocentric ecliptic longitude of date as a smooth
 // function of universal time, for the many evaluations of the sign and
 // aspect searches; the precise value for the last step of each.
-// The precise longitude less the nutation (sky/: ELP 2000-82B, VSOP87,
-// Meeus's Pluto, at TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
+// The precise longitude less the nutation (sky/: the events' Moon,
+// events_moon.h; VSOP87, Meeus's Pluto; at TT = UT + Delta-T) is taken at
+// nodes on a fixed grid of Julian days UT
 // (each body's NodeDays apart) and the polynomial through the 8 nearest
 // nodes (degree 7) gives it between them; the fixed grid makes every value
 // independent of where a search started. The nodes live in a ring in the
