@@ -6,7 +6,8 @@
 //    and moonsets (moon_track.cpp) keep it so that the moonrises listed
 //    beside a sky-rule table are the ones its lunar days start at; they are
 //    within their figures with it. The eclipses and the apsides keep it
-//    until they are measured on the other.
+//    until they are measured on the other, and so does the illuminated
+//    fraction (moon_phases.cpp), whose 0.00002 a second does not move.
 //  - Events: the same series under the constants fitted to DE405, with the
 //    IAU 2000 precession, cut lower (sky/moon_elp_de405.h). The old Moon
 //    drifts from the oracles by 0.66" t + 0.86" t^2 (t in centuries from
@@ -31,10 +32,10 @@ inline constexpr MoonTheory PhaseMoon = MoonTheory::Events;
 inline constexpr MoonTheory SignMoon = MoonTheory::Events;
 
 // The most by which one Moon's new moon precedes or follows the other's,
-// with a margin: measured (month_events_test) -1.2 to +4.1 s over
-// 1900-2100 (the events' Moon later), 26 s in 1600 and 11 s in 2200, 13
-// minutes in 4000 and 28 minutes in 1000 BC, as the old constants' t^2
-// drift grows. A sky-rule day 1 is that close to the listed new moon.
+// with a margin: -1.2 to +4.1 s over 1900-2100 (the events' Moon later),
+// 13 minutes in 4000 and 28 in 1000 BC (month_events_test; 26 s in 1600,
+// 11 s in 2200), as the old constants' t^2 term parts from the new. A
+// sky-rule day 1 is that close to the listed new moon.
 inline constexpr double NewMoonsApartDays = 1.0 / 24.0;
 
 // The apparent geocentric ecliptic longitude of date, radians in [0, 2pi),
