@@ -28,17 +28,31 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
 
 namespace {
 
-const sky::HeliocentricState& EarthAt(EarthCache& cache, double julianDayUt, double tt) {
-    for (std::size_t i = 0; i < EarthSlots; ++i) {
-        if (cache.filled[i] && cache.julianDayUt[i] == julianDayUt) {
-            return cache.state[i];
-        }
+sky::HeliocentricState EarthAt(EarthCache& cache, double julianDayUt, double tt) {
+    const double position = julianDayUt / EarthDays;
+    if (cache.series.stepDays != EarthDays || position != std::floor(position)) {
+        return sky::VsopState(sky::VsopBody::Earth, tt);
     }
-    const std::size_t slot = cache.next;
-    cache.next = (cache.next + 1) % EarthSlots;
-    cache.julianDayUt[slot] = julianDayUt;
-    cache.state[slot] = sky::VsopState(sky::VsopBody::Earth, tt);
-    cache.filled[slot] = true;
+    const auto node = static_cast<std::int64_t>(position);
+    const auto ring = static_cast<std::int64_t>(EarthSlots);
+    auto slotOf = [&](std::int64_t index) {
+        return static_cast<std::size_t>(((index % ring) + ring) % ring);
+    };
+    const std::size_t slot = slotOf(node);
+    if (cache.filled[slot] && cache.index[slot] == node) {
+        return cache.state[slot];
+    }
+    // Every node up to this one in turn, as the grid steps; or this one alone.
+    std::int64_t first = node;
+    if (cache.series.valid && node > cache.series.index && node - cache.series.index < ring) {
+        first = cache.series.index + 1;
+    }
+    for (std::int64_t index = first; index <= node; ++index) {
+        const std::size_t at = slotOf(index);
+        cache.state[at] = sky::VsopGridState(cache.series, index);
+        cache.index[at] = index;
+        cache.filled[at] = true;
+    }
     return cache.state[slot];
 }
 
@@ -85,6 +99,7 @@ double NutationInLongitude(double julianDayUt) {
 }
 
 void LinkTracks(BodyTracks& tracks) {
+    tracks.earth.series = sky::MakeVsopGrid(sky::VsopBody::Earth, EarthDays);
     for (std::size_t i = 0; i < BodyCount; ++i) {
         const BodyRow& row = BodyRows[i];
         LongitudeTrack& track = tracks.longitude[i];
@@ -98,6 +113,8 @@ void LinkTracks(BodyTracks& tracks) {
             heliocentric.planet =
                 static_cast<sky::Planet>(i - static_cast<std::size_t>(Body::Mercury));
             heliocentric.nodeDays = row.heliocentricDays;
+            heliocentric.series =
+                sky::MakeVsopGrid(sky::VsopBodyOf(heliocentric.planet), row.heliocentricDays);
             track.heliocentric = &heliocentric;
         }
     }

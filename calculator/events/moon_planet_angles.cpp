@@ -33,11 +33,10 @@ Aspect AspectOfAngle(int degrees) {
     }
 }
 
-AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt,
-                              double moonFrom, double moonUntil) {
+AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt, double moonFrom,
+                              double moonUntil) {
     const double start = sky::NormalizeRadians(moonFrom - TrackedLongitude(body, fromUt));
-    const double gain =
-        sky::NormalizeRadians(moonUntil - TrackedLongitude(body, untilUt) - start);
+    const double gain = sky::NormalizeRadians(moonUntil - TrackedLongitude(body, untilUt) - start);
     const double startDegrees = start / sky::RadiansPerDegree;
     const double endDegrees = startDegrees + gain / sky::RadiansPerDegree;
     int last = -1;

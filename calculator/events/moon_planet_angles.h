@@ -57,8 +57,8 @@ struct AspectTarget {
     double estimateUt = 0.0;       // on the line through the ends' differences
 };
 
-AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt,
-                              double moonFrom, double moonUntil);
+AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt, double moonFrom,
+                              double moonUntil);
 
 // Whether the target's aspect comes after an instant inside the interval:
 // the difference, growing through it once, is still short of it there.
