@@ -5,6 +5,7 @@
 #include "events/lagrange.h"
 #include "sky/planets.h"
 #include "sky/sky_positions.h"
+#include "sky/sun_vsop.h"
 
 namespace mirzel::events {
 
@@ -62,7 +63,10 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
     case Body::Moon:
         return sky::ApparentMoonLongitude(tt, nutation);
     case Body::Sun:
-        return sky::ApparentSunWithNutation(tt, nutation).longitude;
+        return earth != nullptr
+                   ? sky::ApparentSunFromEarth(tt, EarthAt(*earth, julianDayUt, tt), nutation)
+                         .longitude
+                   : sky::ApparentSunWithNutation(tt, nutation).longitude;
     default:
         break;
     }
@@ -104,7 +108,7 @@ void LinkTracks(BodyTracks& tracks) {
         const BodyRow& row = BodyRows[i];
         LongitudeTrack& track = tracks.longitude[i];
         track.body = row.body;
-        if (row.body == Body::Moon || row.body == Body::Sun) {
+        if (row.body == Body::Moon) {
             continue;
         }
         track.earth = &tracks.earth;

@@ -67,9 +67,9 @@ constexpr std::string_view BodyWord(Body body) {
     return BodyRows[static_cast<std::size_t>(body)].word;
 }
 
-// The Earth's heliocentric state at the nodes' instants, which the planets'
-// grids share: they are multiples of EarthDays, so one VSOP87 Earth, summed
-// along that grid (sky/vsop_grid.h), serves several planets. A ring of the
+// The Earth's heliocentric state at the nodes' instants, which the Sun's and
+// the planets' grids share: they are multiples of EarthDays, so one VSOP87
+// Earth, summed along that grid (sky/vsop_grid.h), serves them all. A ring of the
 // last EarthSlots nodes, filled in order up to the latest asked for (the
 // planets' windows lead by up to 60 days); no allocation.
 inline constexpr double EarthDays = 2.0;
@@ -80,7 +80,7 @@ constexpr bool OnEarthGrid(double days) {
            static_cast<double>(static_cast<std::int64_t>(days / EarthDays)) * EarthDays == days;
 }
 static_assert([] {
-    for (std::size_t i = static_cast<std::size_t>(Body::Mercury); i < BodyCount; ++i) {
+    for (std::size_t i = static_cast<std::size_t>(Body::Sun); i < BodyCount; ++i) {
         if (!OnEarthGrid(BodyRows[i].nodeDays)) {
             return false;
         }
@@ -114,7 +114,7 @@ inline constexpr std::size_t TrackRing = 20;
 
 struct LongitudeTrack {
     Body body = Body::Moon;
-    EarthCache* earth = nullptr;  // shared by the planets' tracks, or none
+    EarthCache* earth = nullptr;  // shared by the Sun's and the planets' tracks, or none
     // The planet's heliocentric track, with `earth`; or none: the series.
     HeliocentricTrack* heliocentric = nullptr;
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
