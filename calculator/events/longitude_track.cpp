@@ -102,13 +102,13 @@ double NutationInLongitude(double julianDayUt) {
     return sky::NutationAt(sky::TerrestrialTime(julianDayUt)).longitude;
 }
 
-void LinkTracks(BodyTracks& tracks) {
+void LinkTracks(BodyTracks& tracks, std::size_t linked) {
     tracks.earth.series = sky::MakeVsopGrid(sky::VsopBody::Earth, EarthDays);
     for (std::size_t i = 0; i < BodyCount; ++i) {
         const BodyRow& row = BodyRows[i];
         LongitudeTrack& track = tracks.longitude[i];
         track.body = row.body;
-        if (row.body == Body::Moon) {
+        if (row.body == Body::Moon || i >= linked) {
             continue;
         }
         track.earth = &tracks.earth;

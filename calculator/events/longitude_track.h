@@ -129,14 +129,17 @@ struct LongitudeTrack {
 
 // Every body's track, the planets' on their heliocentric tracks and one
 // Earth: what a search over a span keeps. LinkTracks ties them together
-// (the record holds pointers into itself: link it where it stays).
+// (the record holds pointers into itself: link it where it stays), the
+// first `linked` bodies in Body's order: a rule's bodies, so that no series'
+// grid is set up for a planet the rule leaves out (the others' tracks sum
+// their series anew at each node).
 struct BodyTracks {
     EarthCache earth;
     std::array<HeliocentricTrack, BodyCount> heliocentric;
     std::array<LongitudeTrack, BodyCount> longitude;
 };
 
-void LinkTracks(BodyTracks& tracks);
+void LinkTracks(BodyTracks& tracks, std::size_t linked = BodyCount);
 
 // The longitude less the nutation from the track's polynomial, radians in
 // [0, 2pi).

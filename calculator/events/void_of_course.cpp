@@ -117,10 +117,10 @@ SkyEvent VoidEvent(const VoidStart& start, double endUt, int zoneMinutes) {
 
 EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out,
                             const SearchCaps& caps) {
-    BodyTracks all{};
-    LinkTracks(all);
-    LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
     const std::size_t count = rule == VoidRule::Modern ? ModernCount : TraditionalCount;
+    BodyTracks all{};
+    LinkTracks(all, 1 + count);
+    LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
     const std::span<LongitudeTrack> bodies(all.longitude.data() + 1, count);
 
     // The sign the Moon is in at the span's start began at most a sign's
