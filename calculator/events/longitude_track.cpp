@@ -131,20 +131,30 @@ double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {
     const double u = position - static_cast<double>(base);
     if (!track.windowValid || track.windowBase != base) {
         const double lead = NodeLongitude(track, base);
+        std::array<double, TrackSpan> nodes{};
         for (std::size_t i = 0; i < TrackSpan; ++i) {
             const double node = NodeLongitude(
                 track, base - static_cast<std::int64_t>(TrackLead) + static_cast<std::int64_t>(i));
-            // Carried to within half a turn of the lead node's.
-            track.window[i] = node + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+            // From the lead node's, carried to within half a turn of it.
+            nodes[i] = node - lead + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+        }
+        constexpr auto& Powers = LagrangePowers<TrackSpan, TrackLead>;
+        for (std::size_t k = 0; k < TrackSpan; ++k) {
+            double sum = 0.0;
+            for (std::size_t i = 0; i < TrackSpan; ++i) {
+                sum += Powers[i][k] * nodes[i];
+            }
+            track.window[k] = sum;
         }
         track.windowBase = base;
+        track.windowLead = lead;
         track.windowValid = true;
     }
-    const std::array<double, TrackSpan> weights = LagrangeWeights<TrackSpan>(u, TrackLead);
-    double longitude = 0.0;
-    for (std::size_t i = 0; i < TrackSpan; ++i) {
-        longitude += weights[i] * track.window[i];
+    double longitude = track.window[TrackSpan - 1];
+    for (std::size_t k = TrackSpan - 1; k-- > 0;) {
+        longitude = longitude * u + track.window[k];
     }
+    longitude += track.windowLead;
     return sky::NormalizeRadians(longitude);
 }
 

@@ -120,11 +120,13 @@ struct LongitudeTrack {
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
     std::array<double, TrackRing> longitude{};
     std::array<bool, TrackRing> filled{};
-    // The nodes of the last interpolation, carried on from its lead node's.
+    // The last interpolation's polynomial in the node step u, about its lead
+    // node's longitude.
     std::int64_t windowBase = 0;
     bool windowValid = false;
-    std::array<double, TrackSpan> window{};
-    std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
+    double windowLead = 0.0;
+    std::array<double, TrackSpan> window{};  // u^0 .. u^11
+    std::uint64_t precise = 0;               // precise longitudes taken, for the benchmark
 };
 
 // Every body's track, the planets' on their heliocentric tracks and one
