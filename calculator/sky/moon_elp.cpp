@@ -67,7 +67,7 @@ constexpr auto DistanceT1Fine = Elp82b::Products(elp::PerturbationDistanceTFine)
 constexpr auto DistanceT2Fine = Elp82b::Products(elp::PerturbationDistanceT2Fine);
 
 // The terms DistanceSeries leaves out, for the apsides alone (summed whole).
-const elp_series::Series DistanceFineSeries{
+constexpr elp_series::Series DistanceFineSeries{
     elp::MainDistanceFine,
     MainDistanceFineAmplitude,
     elp::MainDistanceFine.size(),

@@ -351,7 +351,7 @@ struct Theory {
     static constexpr auto DistanceT1 = Products(Terms::PerturbationDistanceT);
     static constexpr auto DistanceT2 = Products(Terms::PerturbationDistanceT2);
 
-    static inline const Series LongitudeSeries{
+    static constexpr Series LongitudeSeries{
         Terms::MainLongitude,
         MainLongitudeAmplitude,
         Terms::MainLongitudeCheap,
@@ -359,7 +359,7 @@ struct Theory {
         {LongitudeT0, LongitudeT1, LongitudeT2},
         {Terms::PerturbationLongitudeCheap, Terms::PerturbationLongitudeTCheap,
          Terms::PerturbationLongitudeT2Cheap}};
-    static inline const Series LatitudeSeries{
+    static constexpr Series LatitudeSeries{
         Terms::MainLatitude,
         MainLatitudeAmplitude,
         Terms::MainLatitudeCheap,
@@ -367,7 +367,7 @@ struct Theory {
         {LatitudeT0, LatitudeT1, LatitudeT2},
         {Terms::PerturbationLatitudeCheap, Terms::PerturbationLatitudeTCheap,
          Terms::PerturbationLatitudeT2Cheap}};
-    static inline const Series DistanceSeries{
+    static constexpr Series DistanceSeries{
         Terms::MainDistance,
         MainDistanceAmplitude,
         Terms::MainDistanceCheap,
