@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/lagrange.h"
 #include "sky/sky_positions.h"
 
 namespace mirzel::events {
@@ -56,36 +57,12 @@ constexpr std::array<double, MoonNodeSpan> LagrangeScale = [] {
     return scale;
 }();
 
-// Row i: the coefficients of u^0 .. u^(N-1) in node i's Lagrange
-// polynomial, nodes at x = i - MoonNodeLead.
-constexpr std::array<std::array<double, MoonNodeSpan>, MoonNodeSpan> LagrangePowers = [] {
-    std::array<std::array<double, MoonNodeSpan>, MoonNodeSpan> rows{};
-    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        std::array<double, MoonNodeSpan> product{};
-        product[0] = LagrangeScale[i];
-        std::size_t degree = 0;
-        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
-            if (j == i) {
-                continue;
-            }
-            // product *= (u - x_j)
-            const double xj = static_cast<double>(j) - static_cast<double>(MoonNodeLead);
-            ++degree;
-            for (std::size_t m = degree; m > 0; --m) {
-                product[m] = product[m - 1] - xj * product[m];
-            }
-            product[0] = -xj * product[0];
-        }
-        rows[i] = product;
-    }
-    return rows;
-}();
-
 std::array<double, MoonNodeSpan> Powers(const std::array<double, MoonNodeSpan>& values) {
+    constexpr auto& Lagrange = LagrangePowers<MoonNodeSpan, MoonNodeLead>;
     std::array<double, MoonNodeSpan> powers{};
     for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
         for (std::size_t m = 0; m < MoonNodeSpan; ++m) {
-            powers[m] += values[i] * LagrangePowers[i][m];
+            powers[m] += values[i] * Lagrange[i][m];
         }
     }
     return powers;
