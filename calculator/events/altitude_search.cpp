@@ -237,6 +237,14 @@ struct ScanPoint {
     PlaceTrig trig;
 };
 
+void AddHeights(const Observer& observer, std::span<const AltitudeTarget> targets,
+                ScanPoint& p) {
+    const TopocentricHeight h = TopocentricWithTrig(observer, p.place, p.trig);
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        p.g[k] = HeightAboveTarget(h, targets[k]);
+    }
+}
+
 // The Diurnal scan's points take the cheaper place; the Bounded scan keeps
 // the sky rule's own.
 ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
@@ -246,10 +254,16 @@ ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
                         : InterpolatedMoon(track, julianDayUt),
                 {},
                 {}};
-    const TopocentricHeight h = TopocentricWithTrig(observer, p.place, p.trig);
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        p.g[k] = HeightAboveTarget(h, targets[k]);
-    }
+    AddHeights(observer, targets, p);
+    return p;
+}
+
+// The place alone, with its declination's sine and cosine, which the
+// diurnal circle takes: the heights wait.
+ScanPoint PlaceAt(MoonTrack& track, double julianDayUt) {
+    ScanPoint p{InterpolatedHeightPlace(track, julianDayUt), {}, {}};
+    p.trig.sinDec = std::sin(p.place.declination);
+    p.trig.cosDec = std::cos(p.place.declination);
     return p;
 }
 
@@ -582,7 +596,26 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
-    ScanPoint pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
+    ScanPoint pa{};
+    if (diurnalSteps) {
+        // A scan starts where the last crossing's quiet time ends, mostly
+        // far from the next: the circle is asked before any height.
+        pa = PlaceAt(track, a);
+        bands = BandsAt(a, pa.place, track.body, targets);
+        const double quiet = DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
+        if (quiet > RiseMinStep) {
+            a = std::fmin(a + quiet, untilUt);
+            pa = ScanPointAt(track, observer, targets, a, true);
+        } else {
+            AddHeights(observer, targets, pa);
+            const double nearest = std::fabs(pa.g[NearestTarget(pa.g, targets.size())]);
+            if (nearest > tryBeyond) {
+                tryBeyond = 2.0 * nearest;  // refused here already
+            }
+        }
+    } else {
+        pa = ScanPointAt(track, observer, targets, a, false);
+    }
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
