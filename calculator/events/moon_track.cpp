@@ -4,19 +4,23 @@
 
 #include "events/lagrange.h"
 #include "sky/sky_positions.h"
+#include "sky/sun_vsop.h"
 
 namespace mirzel::events {
 
 namespace {
 
-MoonPlace PreciseAt(TrackedBody body, double julianDayUt, double& equationOfEquinoxes) {
+// The Sun from the Earth's state when the caller has it (a grid's node).
+MoonPlace PreciseAt(TrackedBody body, double julianDayUt, double& equationOfEquinoxes,
+                    const sky::HeliocentricState* earth = nullptr) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
     // The node needs the nutation for the equator and the sidereal time too:
     // computed once and handed to the body.
-    const sky::EclipticPosition ecliptic = body == TrackedBody::Moon
-                                               ? sky::ApparentMoonWithNutation(tt, nutation)
-                                               : sky::ApparentSunWithNutation(tt, nutation);
+    const sky::EclipticPosition ecliptic =
+        body == TrackedBody::Moon ? sky::ApparentMoonWithNutation(tt, nutation)
+        : earth != nullptr        ? sky::ApparentSunFromEarth(tt, *earth, nutation)
+                                  : sky::ApparentSunWithNutation(tt, nutation);
     const sky::EquatorialPosition moon = sky::EclipticToEquatorial(ecliptic, nutation.obliquity);
     equationOfEquinoxes = sky::EquationOfEquinoxes(nutation);
     return {moon.rightAscension, moon.declination, moon.distanceKm,
@@ -32,8 +36,14 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     MoonNode& node = track.nodes[slot];
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
+        const double ut = static_cast<double>(index) * track.nodeDays;
+        const bool onGrid = track.body == TrackedBody::Sun && track.earth.stepDays == track.nodeDays;
         const MoonPlace place =
-            PreciseAt(track.body, static_cast<double>(index) * track.nodeDays, equation);
+            onGrid ? [&] {
+                const sky::HeliocentricState earth = sky::VsopGridState(track.earth, index);
+                return PreciseAt(track.body, ut, equation, &earth);
+            }()
+                   : PreciseAt(track.body, ut, equation);
         node = {index,    place.rightAscension, place.declination, place.distanceKm,
                 equation, place.longitude};
         track.filled[slot] = true;

@@ -12,11 +12,14 @@
 // 0.12" for 4. The same track serves the Sun (SunTrack(): body Sun, nodes
 // SunNodeDays apart), whose place the polynomial gives within 0.012"
 // (SunTrackTest).
-// The nodes live in a small ring in the record: no allocation.
+// The nodes live in a small ring in the record: no allocation (the Sun's
+// grid of the Earth's terms is sized once, when the track is made).
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "sky/vsop_grid.h"
 
 namespace mirzel::events {
 
@@ -61,6 +64,10 @@ struct MoonTrack {
     std::array<MoonNode, MoonNodeRing> nodes{};
     std::array<bool, MoonNodeRing> filled{};
     MoonWindow window;
+    // The Sun's nodes: the Earth's VSOP87 state carried along the nodes'
+    // grid (sky/vsop_grid.h: the same state to 1e-12 au, a third of the
+    // cost); sized once by SunTrack(), empty for the Moon.
+    sky::VsopGrid earth;
     std::uint64_t preciseMoons = 0;  // sky::ApparentMoon calls, for the benchmark
     std::uint64_t interpolations = 0;
 };
@@ -80,6 +87,7 @@ inline MoonTrack SunTrack() {
     MoonTrack track;
     track.body = TrackedBody::Sun;
     track.nodeDays = SunNodeDays;
+    track.earth = sky::MakeVsopGrid(sky::VsopBody::Earth, SunNodeDays);
     return track;
 }
 
