@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "sky/coordinates.h"
+#include "sky/sidereal_time.h"
 
 namespace mirzel::events {
 
@@ -16,9 +17,14 @@ struct Probe {
     const Observer& observer;
     const AltitudeTarget& target;
     double sign;  // +1 for a rise, -1 for a set: the crossing sought is upward in sign * height
+    // The place a diurnal scan's points take: every height of one scan comes
+    // from one function, so that no crossing's sign differs between two.
+    bool diurnal;
 
     double operator()(double julianDayUt) const {
-        return sign * HeightAboveTarget(observer, InterpolatedMoon(track, julianDayUt), target);
+        const MoonPlace place = diurnal ? InterpolatedHeightPlace(track, julianDayUt)
+                                        : InterpolatedMoon(track, julianDayUt);
+        return sign * HeightAboveTarget(observer, place, target);
     }
 };
 
@@ -152,10 +158,10 @@ constexpr double SunNearestKm = 1.47e8;
 constexpr double MoonNearestKm = 3.5e5;
 
 AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
-                    const Piece& bracket, const SearchCaps& caps) {
+                    const Piece& bracket, const SearchCaps& caps, bool diurnal) {
     const bool rising = bracket.ga < 0.0;
     const double sign = rising ? 1.0 : -1.0;
-    const Probe height{track, observer, target, sign};
+    const Probe height{track, observer, target, sign, diurnal};
     const Closed closed = CloseIn(
         height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
     // The rate at the crossing differs from the bracket's mean by at most
@@ -288,7 +294,7 @@ struct DiurnalBounds {
     double longestDays;
 };
 
-constexpr double SiderealRate = 360.98564736629 * sky::RadiansPerDegree;  // rad a day
+constexpr double SiderealRate = sky::MeanSiderealRate;
 constexpr DiurnalBounds SunCircle{SiderealRate - 0.0177, 0.0070 + 0.0020, 1e-4, 0.5};
 constexpr DiurnalBounds MoonCircle{SiderealRate - 0.2435, 0.135 + 0.0630, 0.0, 0.25};
 constexpr double MoonBandMargin = 0.005;
@@ -663,7 +669,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
         AltitudeEvent first{};
         bool found = false;
         for (std::size_t k = 0; k < targets.size(); ++k) {
-            const Probe height{track, observer, targets[k], 1.0};
+            const Probe height{track, observer, targets[k], 1.0, diurnalSteps};
             const StepCrossing inStep =
                 CrossingInStep(height, {a, ga[k], b, gb[k]}, crossing, bounds, caps);
             if (inStep.outcome != SearchOutcome::Found) {
@@ -672,7 +678,8 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             if (!inStep.found) {
                 continue;
             }
-            AltitudeEvent e = Close(track, observer, targets[k], inStep.bracket, caps);
+            AltitudeEvent e =
+                Close(track, observer, targets[k], inStep.bracket, caps, diurnalSteps);
             e.target = static_cast<std::uint8_t>(k);
             if (e.outcome != SearchOutcome::Found) {
                 return e;

@@ -176,11 +176,14 @@ MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt) {
         window.declinationPowers = Powers(window.declination);
         window.distancePowers = Powers(window.distanceKm);
         window.equationPowers = Powers(window.equationOfEquinoxes);
+        window.baseSiderealTime = sky::MeanSiderealTime(static_cast<double>(base) * track.nodeDays);
         window.powersValid = true;
     }
     return {Horner(window.rightAscensionPowers, u), Horner(window.declinationPowers, u),
             Horner(window.distancePowers, u),
-            sky::MeanSiderealTime(julianDayUt) + Horner(window.equationPowers, u), 0.0};
+            window.baseSiderealTime + sky::MeanSiderealRate * (u * track.nodeDays) +
+                Horner(window.equationPowers, u),
+            0.0};
 }
 
 MoonPlace PreciseMoon(double julianDayUt) {

@@ -54,6 +54,7 @@ struct MoonWindow {
     std::array<double, MoonNodeSpan> declinationPowers{};
     std::array<double, MoonNodeSpan> distancePowers{};
     std::array<double, MoonNodeSpan> equationPowers{};
+    double baseSiderealTime = 0.0;  // mean, at the window's base node
 };
 
 enum class TrackedBody : std::uint8_t { Moon, Sun };
@@ -95,9 +96,11 @@ inline MoonTrack SunTrack() {
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 
 // The same place for a height alone, cheaper: the same polynomials summed
-// by Horner's rule in powers of u (the same values to 1e-14 rad), the right
-// ascension and the sidereal time not brought into [0, 2pi) (only their
-// difference's sine and cosine are taken), no longitude (0).
+// by Horner's rule in powers of u (the same values to 1e-14 rad), the mean
+// sidereal time carried from the window's base node at its rate (within a
+// Julian day's rounding, 3e-9 rad), the right ascension and the sidereal time not brought into
+// [0, 2pi) (only their difference's sine and cosine are taken), no
+// longitude (0).
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.

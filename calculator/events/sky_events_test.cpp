@@ -218,7 +218,9 @@ TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
         EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi), 0.0, 1e-12);
         EXPECT_NEAR(c.declination, a.declination, 1e-12);
         EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
-        EXPECT_NEAR(std::remainder(c.siderealTime - a.siderealTime, sky::TwoPi), 0.0, 1e-12);
+        // Carried from the window's node: within a Julian day's rounding
+        // (40 microseconds, 3e-9 rad).
+        EXPECT_NEAR(std::remainder(c.siderealTime - a.siderealTime, sky::TwoPi), 0.0, 5e-9);
     }
     std::printf("track: worst %.4f\", distance %.3f km\n", worst * RadiansToArcSeconds,
                 worstDistance);
