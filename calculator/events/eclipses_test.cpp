@@ -37,6 +37,12 @@ std::vector<std::vector<double>> Rows(const char* kind) {
     return ReadReferenceRows(ECLIPSE_REFERENCE, kind);
 }
 
+// The same eclipses, a line each in the same order, on python3-ephem's Moon
+// and Sun by our definitions (eclipse_ephem_reference.py).
+std::vector<std::vector<double>> EphemRows(const char* kind) {
+    return ReadReferenceRows(ECLIPSE_EPHEM_REFERENCE, kind);
+}
+
 double Seconds(double days) {
     return days * SecondsPerDay;
 }
@@ -143,7 +149,9 @@ void ExpectAllMatched(const std::vector<bool>& used) {
 
 TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     const std::vector<std::vector<double>> rows = Rows("lunar");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("lunar");
     ASSERT_GE(rows.size(), 450U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     const std::vector<LunarEclipse>& found = Search().lunar;
     std::vector<bool> used(found.size(), false);
     Spread greatest("lunar_greatest", "s"), steep("lunar_contact", "s"),
@@ -152,7 +160,13 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         itsUmbral("lunar_umbral_magnitude_its_own", ""),
         itsPenumbral("lunar_penumbral_magnitude_its_own", ""),
         itsGreatest("lunar_greatest_its_search", "s"), itsContact("lunar_contact_its_search", "s");
-    for (const std::vector<double>& row : rows) {
+    Spread ephemGreatest("lunar_greatest_ephem", "s"), ephemSteep("lunar_contact_ephem", "s"),
+        ephemGrazing("lunar_contact_grazing_ephem", "s"), ephemGap("lunar_contact_arc_ephem", "\""),
+        ephemUmbral("lunar_umbral_magnitude_ephem", ""),
+        ephemPenumbral("lunar_penumbral_magnitude_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
+        const std::vector<double>& ephem = ephemRows[r];
         const LunarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
             continue;
@@ -160,6 +174,29 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         EXPECT_EQ(static_cast<int>(e->kind), static_cast<int>(row.at(0))) << row.at(1);
         greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
         itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(10)), row.at(1));
+        ephemGreatest.Add(Seconds(Tt(e->greatestUt) - ephem.at(0)), row.at(1));
+        ephemUmbral.Add(e->umbralMagnitude - ephem.at(7), row.at(1));
+        ephemPenumbral.Add(e->penumbralMagnitude - ephem.at(8), row.at(1));
+        for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
+            const auto contact = static_cast<LunarContact>(i);
+            const double other = ephem.at(1 + i);
+            // A contact that one Moon reaches and the other does not grazes
+            // its circle: both Moons' least distance is within their 2".
+            if ((e->contactsUt[i] != 0.0) != (other != 0.0)) {
+                EXPECT_LT(std::fabs(BeyondContact(e->greatestUt, contact)),
+                          2.0 * RadiansPerArcSecond)
+                    << row.at(1) << " contact " << int{i};
+                continue;
+            }
+            if (other == 0.0) {
+                continue;
+            }
+            const double error = Seconds(Tt(e->contactsUt[i]) - other);
+            const double rate = GapRate([contact](double t) { return BeyondContact(t, contact); },
+                                        e->contactsUt[i]);
+            (rate >= 0.1 ? ephemSteep : ephemGrazing).Add(error, row.at(1));
+            ephemGap.Add(error * rate, row.at(1));
+        }
         for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
             const double oracle = row.at(2 + i);
             ASSERT_EQ(e->contactsUt[i] != 0.0, oracle != 0.0) << row.at(1) << " contact " << int{i};
@@ -185,6 +222,14 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     }
     ExpectAllMatched(used);
     std::printf("lunar eclipses 1900-2100: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemGreatest.Print();
+    ephemSteep.Print();
+    ephemGrazing.Print();
+    ephemGap.Print();
+    ephemUmbral.Print();
+    ephemPenumbral.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     greatest.Print();
     steep.Print();
     grazing.Print();
@@ -224,12 +269,16 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
 
 TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     const std::vector<std::vector<double>> rows = Rows("solar");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("solar");
     ASSERT_GE(rows.size(), 450U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     const std::vector<SolarEclipse>& found = Search().solar;
     std::vector<bool> used(found.size(), false);
     Spread greatest("solar_greatest", "s"), magnitude("solar_magnitude", ""),
-        itsGreatest("solar_greatest_its_search", "s");
-    for (const std::vector<double>& row : rows) {
+        itsGreatest("solar_greatest_its_search", "s"), ephemGreatest("solar_greatest_ephem", "s"),
+        ephemMagnitude("solar_magnitude_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
         const SolarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
             continue;
@@ -239,9 +288,15 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
         itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(5)), row.at(1));
         magnitude.Add(e->magnitude - row.at(3), row.at(1));
+        ephemGreatest.Add(Seconds(Tt(e->greatestUt) - ephemRows[r].at(0)), row.at(1));
+        ephemMagnitude.Add(e->magnitude - ephemRows[r].at(1), row.at(1));
     }
     ExpectAllMatched(used);
     std::printf("solar eclipses 1900-2100: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemGreatest.Print();
+    ephemMagnitude.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     greatest.Print();
     magnitude.Print();
     itsGreatest.Print();

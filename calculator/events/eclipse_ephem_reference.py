@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""Writes eclipse_ephem_reference.txt: the eclipses that Swiss Ephemeris
+lists in eclipse_reference.txt, worked out again on Debian's python3-ephem
+Moon and Sun by our definitions, the second oracle of the eclipse tests.
+
+    apt-get install python3-ephem
+    /usr/bin/python3 calculator/events/eclipse_ephem_reference.py
+
+ephem's Moon lies within 0.05" (median) and 0.41" (worst) over 1900-2100
+of ELP 2000-82B under the constants fitted to DE405 (Chapront & Francou
+2003; README, "Accuracy and limits"), where the Moshier Moon scatters by
+0.7" rms about it: it is the closer of the two to the modern ephemerides.
+ephem has no eclipses of its own, so its positions (body.g_ra, g_dec,
+earth_distance: geocentric apparent, true equator of date) go through the
+same geometry as ours (lunar_eclipse.h, solar_eclipse.h):
+- lunar: Danjon's shadow (Rp = 1.01 pi_M + pi_S + s_S, Ru = 1.01 pi_M +
+  pi_S - s_S), the Moon's radius k = 0.2725076 of a = 6378.14 km, the Sun's
+  696000 km; greatest eclipse the least distance m of the Moon's centre
+  from the axis (the apparent Sun's opposite), the magnitudes there, the
+  contacts where m meets Rp + s_M, Ru + s_M, Ru - s_M;
+- solar: greatest eclipse the least distance of the Earth's centre from the
+  line from the Sun through the Moon; its magnitude as solar_eclipse.h
+  says (the ratio of diameters where the axis meets the ellipsoid, else the
+  share of the Sun's diameter covered from the limb's point nearest the
+  axis, the Earth stretched to a sphere along its axis to find it).
+Each eclipse of the Swiss listing gets one line, in its order, so that
+"every eclipse, none besides" stays the Swiss Ephemeris's to say.
+
+Instants in TT: ephem works in UT and adds its own Delta-T, so each TT is
+turned into ephem's UT by its own ephem.delta_t. Each instant closed to a
+twentieth of a second (greatest: Newton's steps on central differences,
+see least(); contacts: halving to a millisecond). Lines:
+
+    lunar <greatest JD TT> <P1> <U1> <U2> <U3> <U4> <P4> (0: none) <umbral> <penumbral>
+    solar <greatest JD TT> <magnitude> <central 1|0>
+"""
+import math
+import os
+import sys
+
+import ephem
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DUBLIN_EPOCH = 2415020.0
+KM_PER_AU = 149597870.7
+EARTH_KM = 6378.14
+AXIS_RATIO = 0.99664719
+MOON_KM = 0.2725076 * EARTH_KM
+SUN_KM = 696000.0
+DANJON = 1.01
+MS = 0.001 / 86400.0
+
+
+def vector(body):
+    r = body.earth_distance * KM_PER_AU
+    ra, dec = float(body.g_ra), float(body.g_dec)
+    return (r * math.cos(dec) * math.cos(ra), r * math.cos(dec) * math.sin(ra), r * math.sin(dec))
+
+
+def dot(a, b):
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
+
+
+def norm(a):
+    return math.sqrt(dot(a, a))
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+
+def scaled(k, a):
+    return (k * a[0], k * a[1], k * a[2])
+
+
+def angle(a, b):
+    c = (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+    return math.atan2(norm(c), dot(a, b))
+
+
+def sky(tt):
+    """ephem's Moon and Sun (km, true equator of date) at a JD TT."""
+    ut = tt - ephem.delta_t(ephem.Date(tt - DUBLIN_EPOCH)) / 86400.0
+    for _ in range(2):
+        ut = tt - ephem.delta_t(ephem.Date(ut - DUBLIN_EPOCH)) / 86400.0
+    date = ephem.Date(ut - DUBLIN_EPOCH)
+    return vector(ephem.Moon(date)), vector(ephem.Sun(date))
+
+
+def shadow(tt):
+    moon, sun = sky(tt)
+    rm, rs = norm(moon), norm(sun)
+    m = angle(moon, scaled(-1.0, sun))
+    pm, ps, ss = math.asin(EARTH_KM / rm), math.asin(EARTH_KM / rs), math.asin(SUN_KM / rs)
+    sm = math.asin(MOON_KM / rm)
+    return m, sm, DANJON * pm + ps - ss, DANJON * pm + ps + ss
+
+
+def least(f, t):
+    """The least value of a nearly quadratic f near t: Newton's steps on
+    differences 3 minutes wide. ephem keeps a body's distance in single
+    precision (35 m steps for the Moon's), which makes narrow differences
+    jump; these move the vertex of the geocentric distances by 0.06 s at
+    most (the path's curvature over the step), and the jumps keep the last
+    steps swinging by some 0.015 s, so the search stops at 0.05 s."""
+    h = 0.002
+    for _ in range(20):
+        before, at, after = f(t - h), f(t), f(t + h)
+        move = -(after - before) / (2.0 * h) / ((after - 2.0 * at + before) / (h * h))
+        move = max(-0.5, min(0.5, move))
+        t += move
+        if abs(move) < 50.0 * MS:
+            return t
+    raise SystemExit('no minimum near JD %.5f' % t)
+
+
+def zero(f, inside, outside):
+    """Where f crosses 0 between inside (f < 0) and outside (f > 0)."""
+    if not (f(inside) < 0.0 < f(outside)):
+        raise SystemExit('no crossing between JD %.5f and %.5f' % (inside, outside))
+    while abs(outside - inside) > MS:
+        middle = 0.5 * (inside + outside)
+        if f(middle) < 0.0:
+            inside = middle
+        else:
+            outside = middle
+    return 0.5 * (inside + outside)
+
+
+def lunar(guess):
+    greatest = least(lambda t: shadow(t)[0] ** 2, guess)
+    m, sm, umbra, penumbra = shadow(greatest)
+    circles = [penumbra + sm, umbra + sm, umbra - sm, umbra - sm, umbra + sm, penumbra + sm]
+    contacts = []
+    for i, circle in enumerate(circles):
+        if m >= circle:
+            contacts.append(0.0)
+            continue
+        index = [0, 1, 2, 2, 1, 0][i]
+
+        def beyond(t):
+            m, sm, umbra, penumbra = shadow(t)
+            return m - [penumbra + sm, umbra + sm, umbra - sm][index]
+
+        contacts.append(zero(beyond, greatest, greatest + (0.3 if i >= 3 else -0.3)))
+    return [greatest] + contacts + [(umbra + sm - m) / (2.0 * sm), (penumbra + sm - m) / (2.0 * sm)]
+
+
+def stretched(v):
+    return (v[0], v[1], v[2] / AXIS_RATIO)
+
+
+def unstretched(v):
+    return (v[0], v[1], v[2] * AXIS_RATIO)
+
+
+def axis(moon, sun):
+    """The unit vector along the axis, the Moon to the fundamental plane
+    (km), the foot of the Earth's centre on the axis."""
+    u = sub(moon, sun)
+    u = scaled(1.0 / norm(u), u)
+    s = -dot(moon, u)
+    return u, s, (moon[0] + s * u[0], moon[1] + s * u[1], moon[2] + s * u[2])
+
+
+def discs(moon, sun, place):
+    """Separation, the Moon's and the Sun's semidiameters seen from place."""
+    m, s = sub(moon, place), sub(sun, place)
+    return angle(m, s), math.asin(MOON_KM / norm(m)), math.asin(SUN_KM / norm(s))
+
+
+def solar(guess):
+    greatest = least(lambda t: norm(axis(*sky(t))[2]) ** 2, guess)
+    moon, sun = sky(greatest)
+    u, _, foot = axis(stretched(moon), stretched(sun))
+    delta = norm(foot)
+    to_foot = scaled(1.0 / delta, foot)
+    if delta < EARTH_KM:
+        depth = math.sqrt(EARTH_KM ** 2 - delta ** 2)
+        point = unstretched(sub(scaled(delta, to_foot), scaled(depth, u)))
+        _, sm, ss = discs(moon, sun, point)
+        return [greatest, sm / ss, 1]
+    d, sm, ss = discs(moon, sun, unstretched(scaled(EARTH_KM, to_foot)))
+    if d < abs(sm - ss):
+        return [greatest, sm / ss, 0]
+    return [greatest, (ss + sm - d) / (2.0 * ss), 0]
+
+
+def main():
+    out = sys.stdout
+    out.write('# Eclipses of eclipse_reference.txt on python3-ephem %s\'s Moon and Sun, by '
+              'eclipse_ephem_reference.py.\n' % ephem.__version__)
+    out.write('# lunar <greatest JD TT> <P1> <U1> <U2> <U3> <U4> <P4> (0: none) <umbral> '
+              '<penumbral>\n# solar <greatest JD TT> <magnitude> <central 1|0>\n')
+    with open(os.path.join(HERE, 'eclipse_reference.txt'), encoding='ascii') as listing:
+        for line in listing:
+            words = line.split()
+            if not words or words[0] not in ('lunar', 'solar'):
+                continue
+            guess = float(words[2])
+            values = lunar(guess) if words[0] == 'lunar' else solar(guess)
+            instants = 7 if words[0] == 'lunar' else 1
+            out.write(words[0] + ' ' + ' '.join(('%.8f' if i < instants else '%.6f') % v
+                                                for i, v in enumerate(values)) + '\n')
+
+
+if __name__ == '__main__':
+    main()
