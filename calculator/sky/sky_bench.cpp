@@ -27,6 +27,7 @@ BENCHMARK(BodyAt<ApparentMoon>)->Name("ApparentMoon");
 BENCHMARK(BodyAt<ApparentMoonCheap>)->Name("ApparentMoonCheap");
 BENCHMARK(BodyAt<GeometricMoon>)->Name("GeometricMoon");
 BENCHMARK(BodyAt<GeometricMoonCheap>)->Name("GeometricMoonCheap");
+BENCHMARK(BodyAt<ApparentMoonDe405>)->Name("ApparentMoonDe405");
 BENCHMARK(BodyAt<ApparentSun>)->Name("ApparentSun");
 BENCHMARK(BodyAt<GeometricSun>)->Name("GeometricSun");
 
