@@ -22,21 +22,34 @@ same geometry as ours (lunar_eclipse.h, solar_eclipse.h):
   line from the Sun through the Moon; its magnitude as solar_eclipse.h
   says (the ratio of diameters where the axis meets the ellipsoid, else the
   share of the Sun's diameter covered from the limb's point nearest the
-  axis, the Earth stretched to a sphere along its axis to find it).
+  axis, the Earth stretched to a sphere along its axis to find it);
+- local: the observer on the ellipsoid at height 0 (a = 6378.14 km, b/a =
+  0.99664719) turned by ephem's apparent sidereal time, the topocentric
+  Moon and Sun as the geocentric ones less the observer, the maximum the
+  least separation d of the centres, C1 and C4 where d = s_M + s_S, the
+  magnitude (s_S + s_M - d) / (2 s_S) and the share of the Sun's disc
+  covered, at the maximum.
 Each eclipse of the Swiss listing gets one line, in its order, so that
 "every eclipse, none besides" stays the Swiss Ephemeris's to say.
 
-Instants in TT: ephem works in UT and adds its own Delta-T, so each TT is
-turned into ephem's UT by its own ephem.delta_t. Each instant closed to a
+Lunar and global solar instants in TT: ephem works in UT and adds its own
+Delta-T, so each TT is turned into ephem's UT by its own ephem.delta_t. The
+local ones are in UT with our Delta-T, as the Swiss listing's (our value
+on the eclipse's day from calculator/sky/delta_t.cpp, built here as
+eclipse_reference.py builds it): the positions at UT + ours, the sidereal
+time at UT. Each instant closed to a
 twentieth of a second (greatest: Newton's steps on central differences,
 see least(); contacts: halving to a millisecond). Lines:
 
     lunar <greatest JD TT> <P1> <U1> <U2> <U3> <U4> <P4> (0: none) <umbral> <penumbral>
     solar <greatest JD TT> <magnitude> <central 1|0>
+    local <latitude> <longitude east> <C1 JD UT> <maximum> <C4> <magnitude> <obscuration>
 """
 import math
 import os
+import subprocess
 import sys
+import tempfile
 
 import ephem
 
@@ -96,14 +109,15 @@ def shadow(tt):
     return m, sm, DANJON * pm + ps - ss, DANJON * pm + ps + ss
 
 
-def least(f, t):
+def least(f, t, h=0.002):
     """The least value of a nearly quadratic f near t: Newton's steps on
-    differences 3 minutes wide. ephem keeps a body's distance in single
+    differences h days wide (3 minutes; the local separation, which turns
+    with the Earth, takes 43 s: 3 minutes would put its vertex up to 0.6 s
+    off). ephem keeps a body's distance in single
     precision (35 m steps for the Moon's), which makes narrow differences
     jump; these move the vertex of the geocentric distances by 0.06 s at
     most (the path's curvature over the step), and the jumps keep the last
     steps swinging by some 0.015 s, so the search stops at 0.05 s."""
-    h = 0.002
     for _ in range(20):
         before, at, after = f(t - h), f(t), f(t + h)
         move = -(after - before) / (2.0 * h) / ((after - 2.0 * at + before) / (h * h))
@@ -186,16 +200,82 @@ def solar(guess):
     return [greatest, (ss + sm - d) / (2.0 * ss), 0]
 
 
+def our_delta_t():
+    """Our Delta-T (s) at 0h UT of each day of 1950-2050, keyed by the JD,
+    from calculator/sky/delta_t.cpp."""
+    sys.path.insert(0, HERE)
+    import eclipse_reference  # its grid's program
+    sky_folder = os.path.join(HERE, '..', 'sky')
+    with tempfile.TemporaryDirectory() as scratch:
+        source = os.path.join(scratch, 'delta_t_grid.cpp')
+        with open(source, 'w', encoding='ascii') as f:
+            f.write(eclipse_reference.DELTA_T_GRID)
+        grid = os.path.join(scratch, 'delta_t_grid')
+        subprocess.run(['g++', '-std=c++20', '-O2', '-I', os.path.join(HERE, '..'), '-o', grid,
+                        source, os.path.join(sky_folder, 'delta_t.cpp'),
+                        os.path.join(sky_folder, 'coordinates.cpp')], check=True)
+        text = subprocess.run([grid], check=True, capture_output=True, text=True).stdout
+    return {float(day): float(seconds) for day, seconds in
+            (line.split() for line in text.splitlines())}
+
+
+def covered_share(r1, r2, d):
+    """The share of the disc of radius r1 that a disc of radius r2 at d covers."""
+    if d >= r1 + r2:
+        return 0.0
+    if d <= abs(r1 - r2):
+        return 1.0 if r2 >= r1 else r2 * r2 / (r1 * r1)
+    a1 = math.acos((d * d + r1 * r1 - r2 * r2) / (2.0 * d * r1))
+    a2 = math.acos((d * d + r2 * r2 - r1 * r1) / (2.0 * d * r2))
+    lens = r1 * r1 * (a1 - 0.5 * math.sin(2.0 * a1)) + r2 * r2 * (a2 - 0.5 * math.sin(2.0 * a2))
+    return lens / (math.pi * r1 * r1)
+
+
+def local(latitude, longitude, guess, delta_t):
+    phi = math.radians(latitude)
+    u = math.atan2(AXIS_RATIO * math.sin(phi), math.cos(phi))
+    axis_km, equator_km = EARTH_KM * math.cos(u), EARTH_KM * AXIS_RATIO * math.sin(u)
+    seconds = delta_t[math.floor(guess - 0.5) + 0.5]
+    greenwich = ephem.Observer()
+    greenwich.lon, greenwich.lat, greenwich.elevation = '0', '0', 0
+
+    def seen(ut):
+        greenwich.date = ephem.Date(ut - DUBLIN_EPOCH)
+        turn = float(greenwich.sidereal_time()) + math.radians(longitude)
+        place = (axis_km * math.cos(turn), axis_km * math.sin(turn), equator_km)
+        moon, sun = sky(ut + seconds / 86400.0)
+        return discs(moon, sun, place)
+
+    maximum = least(lambda t: seen(t)[0] ** 2, guess, 0.0005)
+    d, sm, ss = seen(maximum)
+
+    def apart(t):
+        d, sm, ss = seen(t)
+        return d - sm - ss
+
+    first = zero(apart, maximum, maximum - 0.3)
+    last = zero(apart, maximum, maximum + 0.3)
+    return [latitude, longitude, first, maximum, last, (ss + sm - d) / (2.0 * ss),
+            covered_share(ss, sm, d)]
+
+
 def main():
     out = sys.stdout
     out.write('# Eclipses of eclipse_reference.txt on python3-ephem %s\'s Moon and Sun, by '
               'eclipse_ephem_reference.py.\n' % ephem.__version__)
     out.write('# lunar <greatest JD TT> <P1> <U1> <U2> <U3> <U4> <P4> (0: none) <umbral> '
-              '<penumbral>\n# solar <greatest JD TT> <magnitude> <central 1|0>\n')
+              '<penumbral>\n# solar <greatest JD TT> <magnitude> <central 1|0>\n'
+              '# local <latitude> <longitude east> <C1 JD UT> <maximum> <C4> <magnitude> '
+              '<obscuration>\n')
+    delta_t = our_delta_t()
     with open(os.path.join(HERE, 'eclipse_reference.txt'), encoding='ascii') as listing:
         for line in listing:
             words = line.split()
-            if not words or words[0] not in ('lunar', 'solar'):
+            if not words or words[0] not in ('lunar', 'solar', 'local'):
+                continue
+            if words[0] == 'local':
+                values = local(float(words[1]), float(words[2]), float(words[4]), delta_t)
+                out.write('local %.4f %.4f %.8f %.8f %.8f %.6f %.6f\n' % tuple(values))
                 continue
             guess = float(words[2])
             values = lunar(guess) if words[0] == 'lunar' else solar(guess)

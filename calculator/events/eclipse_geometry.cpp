@@ -43,7 +43,7 @@ double AngleBetween(const Vector3& a, const Vector3& b) {
 SunAndMoon SunAndMoonAt(double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
-    const sky::EclipticPosition moon = sky::ApparentMoonWithNutation(tt, nutation);
+    const sky::EclipticPosition moon = sky::ApparentMoonDe405WithNutation(tt, nutation);
     const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, nutation);
     return {Rectangular(sky::EclipticToEquatorial(moon, nutation.obliquity)),
             Rectangular(sky::EclipticToEquatorial(sun, nutation.obliquity)),
@@ -53,7 +53,7 @@ SunAndMoon SunAndMoonAt(double julianDayUt) {
 SunAndMoon EclipticSunAndMoonAt(double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     constexpr sky::Nutation none{0.0, 0.0, 0.0};
-    return {Rectangular(sky::ApparentMoonWithNutation(tt, none)),
+    return {Rectangular(sky::ApparentMoonDe405WithNutation(tt, none)),
             Rectangular(sky::ApparentSunWithNutation(tt, none)), 0.0};
 }
 

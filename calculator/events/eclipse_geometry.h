@@ -1,12 +1,13 @@
 // The Sun and the Moon as the eclipses need them: geocentric apparent
-// places of date (sky/: ELP 2000-82B, VSOP87, IAU 1980 nutation, aberration
-// and light time) as vectors in km on the true equator and equinox of date,
+// places of date (sky/: ELP 2000-82B under the constants fitted to DE405,
+// moon_elp_de405.h; VSOP87; IAU 1980 nutation, aberration and light time) as vectors in km on the true equator and equinox of date,
 // z towards the north pole, with the apparent sidereal time, all at one
 // Julian day UT (TT through Delta-T). The Moon's size for the eclipses
 // lives here (the Sun's and the Earth's in altitude_search.h), their
 // searches' caps in search_caps.h.
-// Accuracy: the positions' (sky/ and the README's "The sky rule": the Moon
-// within 0.5" median, 2.9" worst of python3-ephem's, 1800-2100).
+// Accuracy: the positions' (moon_elp_de405.h: the Moon within 0.06"
+// median, 0.28" worst of python3-ephem's in longitude, 1800-2100; the Sun
+// 0.22" / 0.47", sun_vsop.h).
 #pragma once
 
 #include <cstdint>

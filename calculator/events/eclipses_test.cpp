@@ -1,12 +1,17 @@
-// Lunar and solar eclipses against Swiss Ephemeris (eclipse_reference.txt,
-// written by eclipse_reference.py; read it for the oracle's conventions):
-// every eclipse of 1900-2100 found by the monthly search and none besides,
-// their kinds, instants and magnitudes; the local circumstances at five
-// places 1950-2050; and the events the producer writes for a span.
-// The instants are compared with the oracle's refined on its own positions
-// (the same definitions: the differences are the two ephemerides'), and with
-// its own searches' (the same shadow rule: Chauvenet's would move a
-// penumbral contact by some 90 s, an umbral one by 20 s).
+// Lunar and solar eclipses against two oracles. Swiss Ephemeris
+// (eclipse_reference.txt, written by eclipse_reference.py; read it for its
+// conventions): every eclipse of 1900-2100 found by the monthly search and
+// none besides, their kinds, instants and magnitudes; the local
+// circumstances at five places 1950-2050; and the events the producer
+// writes for a span. The same eclipses on python3-ephem's Moon and Sun by
+// our definitions (eclipse_ephem_reference.txt, eclipse_ephem_reference.py),
+// whose Moon is the closer to ours and to the modern ephemerides: the
+// targets are held against it, like with like.
+// The Swiss instants are compared with the oracle's refined on its own
+// positions (the same definitions: the differences are the two
+// ephemerides'), and with its own searches' (the same shadow rule:
+// Chauvenet's would move a penumbral contact by some 90 s, an umbral one by
+// 20 s).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,27 +245,39 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     itsPenumbral.Print();
     itsGreatest.Print();
     itsContact.Print();
-    // The two Moons differ by up to 3" (ELP 2000-82B truncated against
-    // Moshier's), 6 s of the Moon's motion against the shadow.
+    // Like with like: ephem's Moon lies within 0.28" of ours (0.06"
+    // median), its Sun within 0.5", and the geometry is the same; the Moon
+    // moves 0.5" a second against the shadow. The targets: greatest
+    // eclipse 5 s, contacts 10 s, magnitudes 0.001. The medians catch what
+    // the targets would let through: the Moon's light time left out (1.3 s)
+    // or a contact's circle by an arc second.
+    EXPECT_LE(ephemGreatest.Median(), 1.0);
+    EXPECT_LE(ephemGreatest.worst, 5.0);
+    EXPECT_LE(ephemSteep.Median(), 1.0);
+    EXPECT_LE(ephemSteep.worst, 10.0);
+    // Where the limb skims its circle an arc second is a minute: held to
+    // the arc, as all the contacts are.
+    EXPECT_LE(ephemGap.worst, 1.0);
+    EXPECT_LE(ephemUmbral.worst, 0.001);
+    EXPECT_LE(ephemPenumbral.worst, 0.001);
+    // Against Swiss Ephemeris the Moshier Moon's own scatter shows: 0.7"
+    // rms, 3.1" at worst about ephem's and ours (README, "Accuracy and
+    // limits"); its contacts part from ephem's by as much as from ours. So
+    // 3" of the Moon: 6 s for greatest eclipse, up to 30 s for a contact
+    // at 0.1"/s (16 s at worst here), 4" of arc, 0.0016 of a magnitude
+    // (a magnitude is the distance over the Moon's diameter, 1870").
     EXPECT_LE(greatest.Median(), 2.0);
     EXPECT_LE(greatest.worst, 7.0);
-    // Where the Moon's limb meets the circle at 0.1"/s or more, 1" of
-    // position is at most 10 s; grazing contacts are held to the arc, which
-    // grows with the Moons' parting late in the century (3.5" in 2097).
     EXPECT_LE(steep.Median(), 2.0);
-    EXPECT_LE(steep.worst, 15.0);
+    EXPECT_LE(steep.worst, 20.0);
     EXPECT_LE(gap.worst, 4.0);
-    // A magnitude is the distance over the Moon's diameter (1870"): 1" is
-    // 0.0005.
-    // Against Danjon's radii on its positions: the Moons' distance from the
-    // axis alone, 2" at worst (0.00104, in 1920).
     EXPECT_LE(umbral.Median(), 0.0005);
-    EXPECT_LE(umbral.worst, 0.0012);
-    EXPECT_LE(penumbral.worst, 0.0012);
+    EXPECT_LE(umbral.worst, 0.0016);
+    EXPECT_LE(penumbral.worst, 0.0016);
     // Its own magnitudes part from Danjon's radii on its own positions by
     // up to 0.00075 more.
-    EXPECT_LE(itsUmbral.worst, 0.0015);
-    EXPECT_LE(itsPenumbral.worst, 0.0015);
+    EXPECT_LE(itsUmbral.worst, 0.0024);
+    EXPECT_LE(itsPenumbral.worst, 0.0024);
     // Its own searches stop within seconds (its greatest up to 8 s from its
     // least distance); a different shadow rule would show as a minute.
     EXPECT_LE(itsGreatest.worst, 12.0);
@@ -300,7 +317,15 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     greatest.Print();
     magnitude.Print();
     itsGreatest.Print();
-    // As for the lunar eclipses: the Moons' 3" are 6 s.
+    // As for the lunar eclipses: against ephem's Moon and Sun the targets,
+    // greatest eclipse 5 s and the magnitude 0.001, and a median that
+    // catches a second; against the Moshier Moon its 3", 6 s. Its
+    // magnitudes part from ours by up to 0.0028 at 5 hybrid eclipses, whose
+    // greatest point it finds just annular where ours and ephem's find it
+    // just total: the Moons', since ours and ephem's magnitudes agree there.
+    EXPECT_LE(ephemGreatest.Median(), 1.0);
+    EXPECT_LE(ephemGreatest.worst, 5.0);
+    EXPECT_LE(ephemMagnitude.worst, 0.001);
     EXPECT_LE(greatest.Median(), 2.0);
     EXPECT_LE(greatest.worst, 7.0);
     EXPECT_LE(magnitude.Median(), 0.0002);
@@ -310,11 +335,19 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
 
 TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     const std::vector<std::vector<double>> rows = Rows("local");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("local");
     ASSERT_GE(rows.size(), 150U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     Spread steep("local_contact", "s"), grazing("local_contact_grazing", "s"),
         gap("local_contact_arc", "\""), maximum("local_maximum", "s"),
         magnitude("local_magnitude", ""), obscuration("local_obscuration", "");
-    for (const std::vector<double>& row : rows) {
+    Spread ephemSteep("local_contact_ephem", "s"), ephemGrazing("local_contact_grazing_ephem", "s"),
+        ephemGap("local_contact_arc_ephem", "\""), ephemMaximum("local_maximum_ephem", "s"),
+        ephemMagnitude("local_magnitude_ephem", ""),
+        ephemObscuration("local_obscuration_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
+        const std::vector<double>& ephem = ephemRows[r];
         const Observer observer =
             ObserverAt(row.at(0) * RadiansPerDegree, row.at(1) * RadiansPerDegree);
         const NewMoon month = NearestNewMoon(row.at(3));
@@ -324,16 +357,23 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         const LocalSolarEclipse local = LocalSolarEclipseNear(observer, global.greatestUt);
         ASSERT_TRUE(local.occurs && local.converged) << row.at(0) << " " << row.at(3);
         EXPECT_TRUE(local.seen) << row.at(0) << " " << row.at(3);
-        const double contacts[][2] = {{local.firstContactUt, row.at(2)},
-                                      {local.lastContactUt, row.at(4)}};
-        for (const auto& [ours, oracle] : contacts) {
-            const double error = Seconds(ours - oracle);
+        const double contacts[][3] = {{local.firstContactUt, row.at(2), ephem.at(2)},
+                                      {local.lastContactUt, row.at(4), ephem.at(4)}};
+        for (const auto& [ours, oracle, fromEphem] : contacts) {
             const double rate =
                 GapRate([&observer](double t) { return DiscsApart(observer, t); }, ours);
+            const double error = Seconds(ours - oracle);
             (rate >= 0.1 ? steep : grazing).Add(error, row.at(3));
             gap.Add(error * rate, row.at(3));
+            const double ephemError = Seconds(ours - fromEphem);
+            (rate >= 0.1 ? ephemSteep : ephemGrazing).Add(ephemError, row.at(3));
+            ephemGap.Add(ephemError * rate, row.at(3));
         }
         maximum.Add(Seconds(local.maximumUt - row.at(3)), row.at(3));
+        ephemMaximum.Add(Seconds(local.maximumUt - ephem.at(3)), row.at(3));
+        // Both at the least separation, seen or not.
+        ephemMagnitude.Add(local.magnitude - ephem.at(5), row.at(3));
+        ephemObscuration.Add(local.obscuration - ephem.at(6), row.at(3));
         // The oracle's magnitude is that of its visible maximum, at sunrise
         // or sunset when the Sun is down at the least separation.
         if (row.at(9) != 0.0) {
@@ -354,12 +394,29 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         }
     }
     std::printf("local solar eclipses 1950-2050 at five places: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemSteep.Print();
+    ephemGrazing.Print();
+    ephemGap.Print();
+    ephemMaximum.Print();
+    ephemMagnitude.Print();
+    ephemObscuration.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     steep.Print();
     grazing.Print();
     gap.Print();
     maximum.Print();
     magnitude.Print();
     obscuration.Print();
+    // Against ephem's Moon and Sun on our Delta-T: the target, 10 s for the
+    // contacts (a second for their median), and as the lunar ones, an arc
+    // second for every contact and 0.001 for the magnitudes. Against the
+    // Moshier Moon, its 3": 15 s where the gap closes at 0.2"/s and more.
+    EXPECT_LE(ephemSteep.Median(), 1.0);
+    EXPECT_LE(ephemSteep.worst, 10.0);
+    EXPECT_LE(ephemGap.worst, 1.0);
+    EXPECT_LE(ephemMagnitude.worst, 0.001);
+    EXPECT_LE(ephemObscuration.worst, 0.001);
     EXPECT_LE(steep.Median(), 3.0);
     EXPECT_LE(steep.worst, 15.0);
     EXPECT_LE(gap.worst, 3.0);

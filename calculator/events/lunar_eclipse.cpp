@@ -71,7 +71,7 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {
     LunarEclipse eclipse;
     const double opposition = OppositionNear(fullMoonGuessUt);
     eclipse.greatestUt = opposition;
-    if (std::fabs(sky::ApparentMoonCheap(sky::TerrestrialTime(opposition)).latitude) >
+    if (std::fabs(sky::ApparentMoonDe405Cheap(sky::TerrestrialTime(opposition)).latitude) >
         LunarLatitudeLimit) {
         return eclipse;
     }

@@ -121,7 +121,7 @@ double DiscsApart(const Observer& observer, double julianDayUt) {
 SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
     SolarEclipse eclipse;
     eclipse.greatestUt = newMoonUt;
-    if (std::fabs(sky::ApparentMoonCheap(sky::TerrestrialTime(newMoonUt)).latitude) >
+    if (std::fabs(sky::ApparentMoonDe405Cheap(sky::TerrestrialTime(newMoonUt)).latitude) >
         SolarLatitudeLimit) {
         return eclipse;
     }
