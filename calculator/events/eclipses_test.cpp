@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "events/eclipse_events.h"
+#include "events/eclipse_geometry.h"
 #include "events/lunar_eclipse.h"
 #include "events/moon_track.h"
 #include "events/moonrise.h"
@@ -464,6 +465,41 @@ TEST(LocalSolarEclipseTest, SeenWhereTheOracleSeesIt) {
     std::printf("local solar eclipses seen at five places 1950-2050: %zu, the oracle lists %zu\n",
                 seen, rows.size());
     EXPECT_GE(seen, rows.size());
+}
+
+// The eclipses' Moon between its nodes: the polynomial against the series
+// at instants all over the centuries, and the same value whatever the track
+// held before (a node left from another instant must not be taken for one
+// of this instant's).
+TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
+    constexpr sky::Nutation none{0.0, 0.0, 0.0};
+    double worstAngle = 0.0;
+    double worstKm = 0.0;
+    EclipseMoonTrack wandering;
+    for (int i = 0; i < 600; ++i) {
+        // Spread over 1900-2100 and over the node step's fractions.
+        const double ut = JulianDay1900 + i * 122.3456789;
+        EclipseMoonTrack fresh;
+        const EclipseMoon moon = TrackedMoon(fresh, ut);
+        const sky::EclipticPosition series =
+            sky::ApparentMoonDe405WithNutation(sky::TerrestrialTime(ut), none);
+        worstAngle = std::fmax(
+            worstAngle,
+            std::fmax(std::fabs(std::remainder(moon.longitude - series.longitude, sky::TwoPi)),
+                      std::fabs(moon.latitude - series.latitude)));
+        worstKm = std::fmax(worstKm, std::fabs(moon.distanceKm - series.distanceKm));
+        // The wandering track last served an instant a node step or two
+        // away, or a month.
+        TrackedMoon(wandering, ut - (i % 3 == 0 ? 29.5 : 0.3 * (i % 7)));
+        const EclipseMoon again = TrackedMoon(wandering, ut);
+        EXPECT_EQ(again.longitude, moon.longitude) << ut;
+        EXPECT_EQ(again.latitude, moon.latitude) << ut;
+        EXPECT_EQ(again.distanceKm, moon.distanceKm) << ut;
+    }
+    std::printf("eclipse track against the series: %.2g\", %.2g km\n",
+                worstAngle * ArcSecondsPerRadian, worstKm);
+    EXPECT_LT(worstAngle * ArcSecondsPerRadian, 1e-4);
+    EXPECT_LT(worstKm, 1e-4);
 }
 
 // The producer over three years at two places: every instant of the
