@@ -48,8 +48,10 @@ ELP_CENTURIES = 2.0
 ELP_DISTANCE_FINE = 0.01
 # The events' Moon (moon_elp_de405.cpp): the same series cut lower, where
 # the Moon's longitude must hold to a fraction of an arc second (0.5" is a
-# second of a phase or an ingress); the distance ten times as before.
-ELP_DE405_KEEP = {'longitude': 0.003, 'latitude': 0.003, 'distance': 0.03}
+# second of a phase or an ingress); the distance ten times as before. 0.01"
+# keeps the phases within 0.83 s of the oracle, 0.003" (1,627 terms) within
+# 0.65 s for 1.7 times the time a position.
+ELP_DE405_KEEP = {'longitude': 0.01, 'latitude': 0.01, 'distance': 0.1}
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
 VSOP_KEEP = {'L': 1e-7, 'B': 1e-7, 'R': 1e-7}
 VSOP_MILLENNIA = 0.3

@@ -4,7 +4,7 @@
 // paper's corrections (its Table 1; W1's t^2 term -6.8084" - 0.0374" for
 // the tidal acceleration where ELP 2000-82B has -5.8883") and the IAU 2000
 // correction of the precession, -0.29965" a century; the terms cut at
-// 0.003" (0.03 km) a term, 1,627 of them (generated/elp_de405_terms.h). The
+// 0.01" (0.1 km) a term, 906 of them (generated/elp_de405_terms.h). The
 // main problem's amplitudes take the same corrections through its
 // derivative columns as moon_elp.h's.
 // In: Julian day (TT). Out: geocentric ecliptic longitude, latitude
@@ -17,10 +17,11 @@
 //    series;
 //  - the Cheap forms sum only the larger terms, for brackets.
 // Accuracy: against python3-ephem over 1800-2100 (sky_positions_test), the
-// apparent longitude 0.06" median and 0.28" worst, the latitude 0.04" /
-// 0.15", the distance 0.13 / 0.66 km; no secular drift left between them
-// (moon_theory_comparison.py, 1900-2100). About 2.3 times the old Moon's
-// time a position (sky_bench: 4.2 against 1.9 µs).
+// apparent longitude 0.08" median and 0.45" worst (0.40" over 1900-2100),
+// the latitude 0.05" / 0.34", the distance 0.24 / 1.07 km; no secular drift
+// left between them (moon_theory_comparison.py, 1900-2100). A position
+// costs 1.36 times the old Moon's (sky_bench: 2.5 against 1.85 µs); the
+// terms down to 0.003" (1,627) would bring the worst to 0.28" for 4.2 µs.
 #pragma once
 
 #include "sky/coordinates.h"

@@ -163,14 +163,13 @@ TEST(SkyPositionsTest, NutationFromMultiplesIsTheTermByTermSeries) {
 }
 
 // The events' Moon, the same series under the constants fitted to DE405,
-// cut at 0.003": its secular drift from ephem is gone, and the events ask
-// its longitude to hold to a second of a phase or an ingress, about 0.5",
-// beside the Sun's own 0.15". Measured 0.06" median and 0.28" worst over
-// 1800-2100, so 0.35" at any moment and a median of 0.1" (the old
-// constants' drift, 0.66" t + 0.86" t^2, breaks both, and the terms of
-// 0.003-0.01" left out move the worst to 0.45"); latitude and distance to
-// what the cut leaves them, 0.15" and 0.7 km measured. The far centuries
-// only prove the formulae hold, as above.
+// cut at 0.01": its secular drift from ephem is gone, and the events ask
+// its longitude to hold to a second of a phase or an ingress, about 0.5".
+// Measured 0.08" median and 0.45" worst over 1800-2100 (0.40" from 1900),
+// so 0.5" at any moment and a median of 0.12" (the old constants' drift,
+// 0.66" t + 0.86" t^2, breaks both); latitude and distance to what the cut
+// leaves them, 0.34" and 1.07 km measured. The far centuries only prove the
+// formulae hold, as above.
 TEST(SkyPositionsTest, De405MoonMatchesTheOracle) {
     ErrorSpread lon, lat, dist;
     for (const Row& row : ReadRows()) {
@@ -189,11 +188,11 @@ TEST(SkyPositionsTest, De405MoonMatchesTheOracle) {
         lon.Add(dLon);
         lat.Add(dLat);
         dist.Add(dKm);
-        EXPECT_LT(std::fabs(dLon), 0.35) << "longitude, JD " << row.jdUt;
-        EXPECT_LT(std::fabs(dLat), 0.25) << "latitude, JD " << row.jdUt;
-        EXPECT_LT(std::fabs(dKm), 1.0) << "distance, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLon), 0.5) << "longitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), 0.4) << "latitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dKm), 1.5) << "distance, JD " << row.jdUt;
     }
-    EXPECT_LT(lon.Median(), 0.1);
+    EXPECT_LT(lon.Median(), 0.12);
     std::printf("%s\n%s\n%s\n", lon.Text("DE405 Moon longitude 1800-2100", "\"").c_str(),
                 lat.Text("DE405 Moon latitude 1800-2100", "\"").c_str(),
                 dist.Text("DE405 Moon distance 1800-2100", "km").c_str());
