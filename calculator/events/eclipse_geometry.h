@@ -14,8 +14,8 @@
 // nearest (degree 7), some 11 places of the series an eclipse. The fixed
 // grid keeps every value independent of where a search started; the
 // nutation, the Sun and the sidereal time are taken at each instant.
-// Accuracy: the positions' (moon_elp_de405.h: the Moon within 0.06"
-// median, 0.28" worst of python3-ephem's in longitude, 1800-2100; the Sun
+// Accuracy: the positions' (moon_elp_de405.h: the Moon within 0.08"
+// median, 0.45" worst of python3-ephem's in longitude, 1800-2100; the Sun
 // 0.22" / 0.47", sun_vsop.h); the track's polynomial within 0.00002" and
 // 2 mm of the series over 1900-2100 (EclipseMoonTrackTest).
 #pragma once

@@ -246,7 +246,7 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     itsPenumbral.Print();
     itsGreatest.Print();
     itsContact.Print();
-    // Like with like: ephem's Moon lies within 0.28" of ours (0.06"
+    // Like with like: ephem's Moon lies within 0.45" of ours (0.08"
     // median), its Sun within 0.5", and the geometry is the same; the Moon
     // moves 0.5" a second against the shadow. The targets: greatest
     // eclipse 5 s, contacts 10 s, magnitudes 0.001. The medians catch what

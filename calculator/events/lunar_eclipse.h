@@ -30,15 +30,15 @@
 // m = Ru + s_M (U1, U4), m = Ru - s_M (U2, U3).
 // Accuracy: all 459 eclipses 1900-2100 (eclipses_test.cpp). Against
 // python3-ephem's Moon and Sun through the same geometry
-// (eclipse_ephem_reference.py): greatest eclipse 0.42 s median, 1.09 s
-// worst; contacts 0.43 s median, 1.76 s worst where the limb meets the
-// circle at 0.1"/s or more, grazing ones up to 10 s (every contact within
-// 0.61" of arc); magnitudes 0.00004 median, 0.00013 worst. Against Swiss
+// (eclipse_ephem_reference.py): greatest eclipse 0.40 s median, 1.24 s
+// worst; contacts 0.41 s median, 2.26 s worst where the limb meets the
+// circle at 0.1"/s or more, grazing ones up to 14 s (every contact within
+// 0.59" of arc); magnitudes 0.00004 median, 0.00018 worst. Against Swiss
 // Ephemeris 2.10 (Moshier; same shadow rule, its instants refined on its
-// own positions), whose Moon scatters by up to 3" about both: greatest 0.98
-// s median, 4.2 s worst; contacts 1.1 s / 15.7 s, grazing ones 64 s (2.9"
-// of arc); magnitudes 0.0002 / 0.0012 (its own, not quite Danjon's
-// formula, 0.0016).
+// own positions), whose Moon scatters by up to 3" about both: greatest 1.0
+// s median, 3.9 s worst; contacts 1.1 s / 17.0 s, grazing ones 68 s (2.7"
+// of arc); magnitudes 0.0003 / 0.0012 (its own, not quite Danjon's
+// formula, 0.0015).
 #pragma once
 
 #include <cstdint>

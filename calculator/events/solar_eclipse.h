@@ -36,16 +36,16 @@
 // Kolkata, Sydney and Quito every eclipse seen there 1950-2050 (200), on
 // our Delta-T (eclipses_test.cpp). Against python3-ephem's Moon and Sun
 // through the same geometry (eclipse_ephem_reference.py): greatest eclipse
-// 0.45 s median, 1.08 s worst, magnitude 0.00012 worst; local contacts
-// 0.52 s median, 1.86 s worst where the discs' gap closes at 0.1"/s or
-// more, grazing ones 5.7 s (every contact within 0.5" of arc), the maximum
-// 1.8 s, magnitude and obscuration 0.00016. Against Swiss Ephemeris 2.10
+// 0.41 s median, 1.34 s worst, magnitude 0.00013 worst; local contacts
+// 0.47 s median, 1.84 s worst where the discs' gap closes at 0.1"/s or
+// more, grazing ones 7.5 s (every contact within 0.61" of arc), the maximum
+// 1.7 s, magnitude and obscuration 0.00015. Against Swiss Ephemeris 2.10
 // (Moshier; instants refined on its own positions), whose Moon scatters by
-// up to 3" about both: greatest 0.94 s median, 5.0 s worst; magnitude
-// 0.00003 median, 0.0028 worst (5 hybrid eclipses beyond 0.001, whose
+// up to 3" about both: greatest 0.91 s median, 4.5 s worst; magnitude
+// 0.00004 median, 0.0028 worst (5 hybrid eclipses beyond 0.001, whose
 // greatest point it finds just annular where ours and ephem's find it just
-// total); local contacts 1.4 s / 10.8 s, grazing 18.4 s (2.7" of arc),
-// magnitude and obscuration 0.0014.
+// total); local contacts 1.3 s / 10.7 s, grazing 16.4 s (2.5" of arc),
+// magnitude and obscuration 0.0012.
 #pragma once
 
 #include <cstdint>
