@@ -3,8 +3,12 @@
 lists in eclipse_reference.txt, worked out again on Debian's python3-ephem
 Moon and Sun by our definitions, the second oracle of the eclipse tests.
 
-    apt-get install python3-ephem
-    /usr/bin/python3 calculator/events/eclipse_ephem_reference.py
+    apt-get install python3-ephem g++
+    /usr/bin/python3 calculator/events/eclipse_ephem_reference.py \
+        > calculator/events/eclipse_ephem_reference.txt
+
+(g++ builds our Delta-T for the local circumstances, as eclipse_reference.py
+does.)
 
 ephem's Moon lies within 0.05" (median) and 0.41" (worst) over 1900-2100
 of ELP 2000-82B under the constants fitted to DE405 (Chapront & Francou
