@@ -156,8 +156,9 @@ TEST(PlanetsTest, LongitudesMatchTheOracles) {
 // Like with like for Pluto: on the J2000 ecliptic, light time and aberration
 // as of date, neither precession model in it. What is left is the two
 // theories' own difference (DE200 and DE404 behind them, 1.9" apart by the
-// 2090s) and the Moshier's light deflection (under 0.05" but within a few
-// degrees of the Sun): 2" at worst, 0.5" for the median. astronomy-engine's
+// 2090s) and the Moshier's light deflection by the Sun, which ours leaves
+// out (0.004" median, 0.09" at worst at these moments): 2" at worst, 0.5"
+// for the median. astronomy-engine's
 // Pluto (state vectors of a modern fit every 80 years, integrated between
 // them with a step that alone moves it by up to 2.6") is printed beside
 // them: it meets both fits within a few arc seconds over 1930-2030, where
