@@ -208,6 +208,7 @@ def our_delta_t():
     """Our Delta-T (s) at 0h UT of each day of 1950-2050, keyed by the JD,
     from calculator/sky/delta_t.cpp."""
     sys.path.insert(0, HERE)
+    sys.dont_write_bytecode = True  # no __pycache__ beside the sources
     import eclipse_reference  # its grid's program
     sky_folder = os.path.join(HERE, '..', 'sky')
     with tempfile.TemporaryDirectory() as scratch:
