@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/events_moon.h"
 #include "events/lagrange.h"
 #include "sky/planets.h"
 #include "sky/sky_positions.h"
@@ -61,7 +62,7 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
                      EarthCache* earth, HeliocentricTrack* heliocentric) {
     switch (body) {
     case Body::Moon:
-        return sky::ApparentMoonLongitude(tt, nutation);
+        return ApparentMoonLongitude(SignMoon, tt, nutation);
     case Body::Sun:
         return earth != nullptr
                    ? sky::ApparentSunFromEarth(tt, EarthAt(*earth, julianDayUt, tt), nutation)

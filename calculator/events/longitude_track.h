@@ -1,14 +1,14 @@
 // A body's apparent geocentric ecliptic longitude of date as a smooth
 // function of universal time, for the many evaluations of the sign and
 // aspect searches; the precise value for the last step of each.
-// The precise longitude less the nutation (sky/: ELP 2000-82B, VSOP87,
-// Meeus's Pluto, at TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
-// (each body's NodeDays apart) and the polynomial through the 12 nearest
-// nodes (degree 11) gives it between them; the fixed grid makes every value
-// independent of where a search started (to the last digits: the series are
-// summed along their grids, sky/vsop_grid.h). The nodes live in a ring in
-// the record, the series' grids are sized once by LinkTracks: no
-// allocation in a search.
+// The precise longitude less the nutation (sky/: the events' Moon,
+// events_moon.h; VSOP87, Meeus's Pluto; at TT = UT + Delta-T) is taken at
+// nodes on a fixed grid of Julian days UT (each body's NodeDays apart) and
+// the polynomial through the 12 nearest nodes (degree 11) gives it between
+// them; the fixed grid makes every value independent of where a search
+// started (to the last digits: the series are summed along their grids,
+// sky/vsop_grid.h). The nodes live in a ring in the record, the series'
+// grids are sized once by LinkTracks: no allocation in a search.
 // Accuracy (LongitudeTrackTest, against the precise positions over
 // 1900-1902, 2000-2002 and 2100-2102): within 0.05" for every body.
 #pragma once

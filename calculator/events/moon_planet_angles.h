@@ -15,7 +15,8 @@
 // tracks; PolishAspect then takes the precise Moon (longitude_crossing.h).
 // Accuracy (SignEventsTest, the last aspects of 2020-2029 in each sign,
 // against python3-ephem's Moon and the better oracle for each planet):
-// 0.69 s median, 2.5 s worst, under either rule; mostly the Moon's.
+// 0.23 s median, 1.47 s worst (traditional), 0.33 s and 1.68 s (modern);
+// the Moon's and the planets' places alike.
 #pragma once
 
 #include <array>

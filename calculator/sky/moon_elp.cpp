@@ -9,18 +9,7 @@ namespace mirzel::sky {
 
 namespace {
 
-using elp_series::Dms;
-using elp_series::MeanArguments;
-
-// ELP 2000-82B's mean arguments with the DE200/LE200 constants and the IAU
-// 1976 precession as it stands: W1's rate is the Moon's mean motion.
-constexpr MeanArguments Elp82bArguments{
-    {Dms(218, 18, 59.95571), elp_series::MoonMeanMotion, -5.8883, 0.006604, -0.00003169},
-    {Dms(83, 21, 11.67475), 14643420.2632, -38.2776, -0.045047, 0.00021301},
-    {Dms(125, 2, 40.39816), -6967919.3622, 6.3622, 0.007625, -0.00003586},
-    {Dms(100, 27, 59.22059), 129597742.2758, -0.0202, 0.000009, 0.00000015},
-    {Dms(102, 56, 14.42753), 1161.2283, 0.5327, -0.000138, 0.0},
-    0.0};
+using elp_series::Elp82bArguments;
 
 // elp_terms.h, and the finer distance terms whose multiples the turn tables
 // must cover too.
@@ -78,7 +67,7 @@ constexpr auto DistanceT1Fine = Elp82b::Products(elp::PerturbationDistanceTFine)
 constexpr auto DistanceT2Fine = Elp82b::Products(elp::PerturbationDistanceT2Fine);
 
 // The terms DistanceSeries leaves out, for the apsides alone (summed whole).
-const elp_series::Series DistanceFineSeries{
+constexpr elp_series::Series DistanceFineSeries{
     elp::MainDistanceFine,
     MainDistanceFineAmplitude,
     elp::MainDistanceFine.size(),

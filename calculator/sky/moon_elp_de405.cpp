@@ -8,24 +8,7 @@ namespace mirzel::sky {
 
 namespace {
 
-using elp_series::Dms;
-using elp_series::MeanArguments;
-using elp_series::MoonMeanMotion;
-
-// ELP/MPP02's nominal W1, W2, W3, T and perihelion with the corrections of
-// their fit to DE405 (Chapront & Francou 2003, Table 1: W1 -0.07008",
-// -0.35106"/cy, -0.03743"/cy^2; W2 +0.20794", +0.08017"/cy; W3 -0.07215",
-// -0.04317"/cy; T -0.00033", +0.00732"/cy; the perihelion -0.00749"), and
-// the IAU 2000 correction of the precession, -0.29965"/cy. The higher
-// powers are ELP 2000-82B's.
-constexpr MeanArguments De405Arguments{
-    {Dms(218, 18, 59.95571) - 0.07008, MoonMeanMotion - 0.35106, -6.8084 - 0.03743, 0.006604,
-     -0.00003169},
-    {Dms(83, 21, 11.67475) + 0.20794, 14643420.3171 + 0.08017, -38.2631, -0.045047, 0.00021301},
-    {Dms(125, 2, 40.39816) - 0.07215, -6967919.5383 - 0.04317, 6.359, 0.007625, -0.00003586},
-    {Dms(100, 27, 59.13885) - 0.00033, 129597742.293 + 0.00732, -0.0202, 0.000009, 0.00000015},
-    {Dms(102, 56, 14.42753) - 0.00749, 1161.2283, 0.5327, -0.000138, 0.0},
-    -0.29965};
+using elp_series::De405Arguments;
 
 struct De405Terms {
     static constexpr const auto& MainLongitude = elp_de405::MainLongitude;

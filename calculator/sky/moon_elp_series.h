@@ -1,6 +1,7 @@
 // The summation of ELP 2000-82B (Chapront-Touze & Chapront, 1983/1988) shared
-// by the Moons built on it (moon_elp.cpp, moon_elp_de405.cpp); included by
-// those two alone. A Moon is the series under one set of mean arguments:
+// by the Moons built on it (moon_elp.cpp, moon_elp_de405.cpp; and the
+// measurement helper moon_theory_comparison.cpp, which takes its constants).
+// A Moon is the series under one set of mean arguments:
 //  - MeanArguments: W1 (the Moon's mean longitude on a fixed equinox), W2
 //    (its perigee), W3 (its node), T (the Earth-Moon barycentre) and the
 //    perihelion, arc seconds as polynomials in t (Julian centuries since
@@ -16,6 +17,8 @@
 // The main problem's amplitudes take the corrections of the constants the
 // series was fitted with (DE200/LE200), through its derivative columns
 // B1..B5, for either set of arguments.
+// Accuracy: the Moons' own (moon_elp.h, moon_elp_de405.h); the sums add
+// nothing of theirs beyond the rounding of a few complex products a term.
 #pragma once
 
 #include <array>
@@ -60,6 +63,32 @@ inline constexpr double DeltaNp = -0.06424 / MoonMeanMotion;
 inline constexpr double DeltaEp = -0.12879 / ArcSecondsPerRadian;
 // The distance series is in units of ATH; the theory's semi-major axis is A0.
 inline constexpr double DistanceScale = 384747.9806448954 / 384747.9806743165;
+
+// ELP 2000-82B's mean arguments with the DE200/LE200 constants and the IAU
+// 1976 precession as it stands: the sky rule's Moon (moon_elp.cpp).
+inline constexpr MeanArguments Elp82bArguments{
+    {Dms(218, 18, 59.95571), MoonMeanMotion, -5.8883, 0.006604, -0.00003169},
+    {Dms(83, 21, 11.67475), 14643420.2632, -38.2776, -0.045047, 0.00021301},
+    {Dms(125, 2, 40.39816), -6967919.3622, 6.3622, 0.007625, -0.00003586},
+    {Dms(100, 27, 59.22059), 129597742.2758, -0.0202, 0.000009, 0.00000015},
+    {Dms(102, 56, 14.42753), 1161.2283, 0.5327, -0.000138, 0.0},
+    0.0};
+
+// ELP/MPP02's nominal W1, W2, W3, T and perihelion with the corrections of
+// their fit to DE405 (Chapront & Francou, A&A 404, 735, 2003, Table 1: W1
+// -0.07008", -0.35106"/cy, -0.03743"/cy^2; W2 +0.20794", +0.08017"/cy; W3
+// -0.07215", -0.04317"/cy; T -0.00033", +0.00732"/cy; the perihelion
+// -0.00749"), and the IAU 2000 correction of the precession,
+// -0.29965"/cy: the events' Moon (moon_elp_de405.cpp). The higher powers
+// are ELP 2000-82B's.
+inline constexpr MeanArguments De405Arguments{
+    {Dms(218, 18, 59.95571) - 0.07008, MoonMeanMotion - 0.35106, -6.8084 - 0.03743, 0.006604,
+     -0.00003169},
+    {Dms(83, 21, 11.67475) + 0.20794, 14643420.3171 + 0.08017, -38.2631, -0.045047, 0.00021301},
+    {Dms(125, 2, 40.39816) - 0.07215, -6967919.5383 - 0.04317, 6.359, 0.007625, -0.00003586},
+    {Dms(100, 27, 59.13885) - 0.00033, 129597742.293 + 0.00732, -0.0202, 0.000009, 0.00000015},
+    {Dms(102, 56, 14.42753) - 0.00749, 1161.2283, 0.5327, -0.000138, 0.0},
+    -0.29965};
 
 // Mean longitudes of the planets (Me, V, T, Ma, J, S, U, N) in arc seconds,
 // linear in t: the planetary arguments of ELP10-21.
@@ -322,7 +351,7 @@ struct Theory {
     static constexpr auto DistanceT1 = Products(Terms::PerturbationDistanceT);
     static constexpr auto DistanceT2 = Products(Terms::PerturbationDistanceT2);
 
-    static inline const Series LongitudeSeries{
+    static constexpr Series LongitudeSeries{
         Terms::MainLongitude,
         MainLongitudeAmplitude,
         Terms::MainLongitudeCheap,
@@ -330,7 +359,7 @@ struct Theory {
         {LongitudeT0, LongitudeT1, LongitudeT2},
         {Terms::PerturbationLongitudeCheap, Terms::PerturbationLongitudeTCheap,
          Terms::PerturbationLongitudeT2Cheap}};
-    static inline const Series LatitudeSeries{
+    static constexpr Series LatitudeSeries{
         Terms::MainLatitude,
         MainLatitudeAmplitude,
         Terms::MainLatitudeCheap,
@@ -338,7 +367,7 @@ struct Theory {
         {LatitudeT0, LatitudeT1, LatitudeT2},
         {Terms::PerturbationLatitudeCheap, Terms::PerturbationLatitudeTCheap,
          Terms::PerturbationLatitudeT2Cheap}};
-    static inline const Series DistanceSeries{
+    static constexpr Series DistanceSeries{
         Terms::MainDistance,
         MainDistanceAmplitude,
         Terms::MainDistanceCheap,
