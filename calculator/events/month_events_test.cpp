@@ -556,6 +556,29 @@ TEST(ApsidesTest, AtTheSpansEnds) {
     }
 }
 
+// Far from 2000 the fine distance rounds to 5e-8 km (1617) or 2e-7 km
+// (2000 BC), and the narrow differences' steps circled about the extreme:
+// a 1617 span and a 2000 BC span stopped there. Every apsis is found, and
+// from guesses a day about it to within the rounding's few tenths of a
+// second.
+TEST(ApsidesTest, SettleFarFromTwoThousand) {
+    for (const double fromUt : {2311959.0325825112, 1000000.5}) {
+        std::vector<SkyEvent> found;
+        ASSERT_TRUE(AddApsisEvents({fromUt, fromUt + 400.0, 0.0, 0.0, 0}, found).converged)
+            << fromUt;
+        ASSERT_GE(found.size(), 27U) << fromUt;
+        for (const SkyEvent& extreme : found) {
+            const double tt = sky::TerrestrialTime(extreme.julianDayUt);
+            for (const double off : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+                const Apsis apsis = ApsisNear(tt + off, extreme.kind == SkyEventKind::Perigee);
+                ASSERT_EQ(apsis.outcome, SearchOutcome::Found) << extreme.julianDayUt << " " << off;
+                EXPECT_NEAR((apsis.julianDayUt - extreme.julianDayUt) * SecondsPerDay, 0.0, 0.5)
+                    << extreme.julianDayUt << " " << off;
+            }
+        }
+    }
+}
+
 TEST(SearchCapsTest, TheProducersReportTheirCaps) {
     SearchCaps tight;
     tight.elongationSteps = 1;
