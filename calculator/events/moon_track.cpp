@@ -52,21 +52,6 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     return node;
 }
 
-// 1 / prod over j != i of (x_i - x_j), the nodes' Lagrange denominators.
-constexpr std::array<double, MoonNodeSpan> LagrangeScale = [] {
-    std::array<double, MoonNodeSpan> scale{};
-    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        double product = 1.0;
-        for (std::size_t j = 0; j < MoonNodeSpan; ++j) {
-            if (j != i) {
-                product *= static_cast<double>(i) - static_cast<double>(j);
-            }
-        }
-        scale[i] = 1.0 / product;
-    }
-    return scale;
-}();
-
 std::array<double, MoonNodeSpan> Powers(const std::array<double, MoonNodeSpan>& values) {
     constexpr auto& Lagrange = LagrangePowers<MoonNodeSpan, MoonNodeLead>;
     std::array<double, MoonNodeSpan> powers{};
@@ -95,34 +80,36 @@ double Unwrapped(double a, double b) {
 
 namespace {
 
-// The window of nodes about an instant, and its nodes' Lagrange weights there.
-struct WindowWeights {
-    const MoonWindow& window;
-    std::array<double, MoonNodeSpan> weights;
-};
+// The window of nodes that serves the instants from node `base` on.
+void FillWindow(MoonTrack& track, std::int64_t base) {
+    MoonWindow& window = track.window;
+    const auto lead = static_cast<std::int64_t>(MoonNodeLead);
+    const MoonNode& leadNode = Node(track, base);
+    const double ra0 = leadNode.rightAscension;
+    const double lon0 = leadNode.longitude;
+    for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
+        const MoonNode& node = Node(track, base - lead + static_cast<std::int64_t>(i));
+        window.rightAscension[i] = Unwrapped(ra0, node.rightAscension);
+        window.declination[i] = node.declination;
+        window.distanceKm[i] = node.distanceKm;
+        window.equationOfEquinoxes[i] = node.equationOfEquinoxes;
+        window.longitude[i] = Unwrapped(lon0, node.longitude);
+    }
+    window.base = base;
+    window.valid = true;
+    window.powersValid = false;
+}
 
-WindowWeights WindowAt(MoonTrack& track, double julianDayUt) {
+}  // namespace
+
+MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
     ++track.interpolations;
     const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
     const double u = position - static_cast<double>(base);  // [0, 1) from node `base` on
     MoonWindow& window = track.window;
     if (!window.valid || window.base != base) {
-        const auto lead = static_cast<std::int64_t>(MoonNodeLead);
-        const MoonNode& leadNode = Node(track, base);
-        const double ra0 = leadNode.rightAscension;
-        const double lon0 = leadNode.longitude;
-        for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-            const MoonNode& node = Node(track, base - lead + static_cast<std::int64_t>(i));
-            window.rightAscension[i] = Unwrapped(ra0, node.rightAscension);
-            window.declination[i] = node.declination;
-            window.distanceKm[i] = node.distanceKm;
-            window.equationOfEquinoxes[i] = node.equationOfEquinoxes;
-            window.longitude[i] = Unwrapped(lon0, node.longitude);
-        }
-        window.base = base;
-        window.valid = true;
-        window.powersValid = false;
+        FillWindow(track, base);
     }
     // Lagrange weights of the nodes at x = i - MoonNodeLead: the products of
     // (u - x_j) over j != i, from the products before and after i.
@@ -134,27 +121,20 @@ WindowWeights WindowAt(MoonTrack& track, double julianDayUt) {
     }
     double after = 1.0;
     for (std::size_t i = MoonNodeSpan; i-- > 0;) {
-        weights[i] *= after * LagrangeScale[i];
+        weights[i] *= after * LagrangeScale<MoonNodeSpan>[i];
         after *= u - (static_cast<double>(i) - static_cast<double>(MoonNodeLead));
     }
-    return {window, weights};
-}
-
-}  // namespace
-
-MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
-    const WindowWeights w = WindowAt(track, julianDayUt);
     double ra = 0.0;
     double declination = 0.0;
     double distance = 0.0;
     double longitude = 0.0;
     double equation = 0.0;
     for (std::size_t i = 0; i < MoonNodeSpan; ++i) {
-        ra += w.weights[i] * w.window.rightAscension[i];
-        declination += w.weights[i] * w.window.declination[i];
-        distance += w.weights[i] * w.window.distanceKm[i];
-        longitude += w.weights[i] * w.window.longitude[i];
-        equation += w.weights[i] * w.window.equationOfEquinoxes[i];
+        ra += weights[i] * window.rightAscension[i];
+        declination += weights[i] * window.declination[i];
+        distance += weights[i] * window.distanceKm[i];
+        longitude += weights[i] * window.longitude[i];
+        equation += weights[i] * window.equationOfEquinoxes[i];
     }
     return {sky::NormalizeRadians(ra), declination, distance,
             sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
@@ -168,8 +148,7 @@ MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt) {
     const double u = position - static_cast<double>(base);
     MoonWindow& window = track.window;
     if (!window.valid || window.base != base) {
-        WindowAt(track, julianDayUt);
-        --track.interpolations;
+        FillWindow(track, base);
     }
     if (!window.powersValid) {
         window.rightAscensionPowers = Powers(window.rightAscension);
