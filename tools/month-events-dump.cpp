@@ -3,6 +3,7 @@
 // side. Spans: latitudes from 66 S to 66 N, longitudes round the globe,
 // years 1900 to 2100, 2 to 13 months long, each drawn from a fixed seed.
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 

@@ -243,8 +243,7 @@ struct ScanPoint {
     PlaceTrig trig;
 };
 
-void AddHeights(const Observer& observer, std::span<const AltitudeTarget> targets,
-                ScanPoint& p) {
+void AddHeights(const Observer& observer, std::span<const AltitudeTarget> targets, ScanPoint& p) {
     const TopocentricHeight h = TopocentricWithTrig(observer, p.place, p.trig);
     for (std::size_t k = 0; k < targets.size(); ++k) {
         p.g[k] = HeightAboveTarget(h, targets[k]);
@@ -254,8 +253,7 @@ void AddHeights(const Observer& observer, std::span<const AltitudeTarget> target
 // The Diurnal scan's points take the cheaper place; the Bounded scan keeps
 // the sky rule's own.
 ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
-                      std::span<const AltitudeTarget> targets, double julianDayUt,
-                      bool diurnal) {
+                      std::span<const AltitudeTarget> targets, double julianDayUt, bool diurnal) {
     ScanPoint p{diurnal ? InterpolatedHeightPlace(track, julianDayUt)
                         : InterpolatedMoon(track, julianDayUt),
                 {},
@@ -397,14 +395,14 @@ double DiurnalQuietDays(const Observer& observer, const ScanPoint& point, Tracke
 // bounded scan's own test); otherwise the scan steps on as before, from
 // the same point.
 constexpr double NewtonReachDays = 0.25;
-constexpr double SecantSpanDays = 1e-3;   // the secant's slope beats the circle's below it
+constexpr double SecantSpanDays = 1e-3;  // the secant's slope beats the circle's below it
 constexpr std::uint8_t NewtonStepCap = 8;
 constexpr double NewtonBracketDays = 0.75 * RiseTimeTolerance;
 
 // The geocentric diurnal circle's rate of the height, radians a day.
 double CircleRate(const Observer& observer, const PlaceTrig& trig, const DiurnalBounds& circle) {
-    const double sinHeight = observer.sinLatitude * trig.sinDec +
-                             observer.cosLatitude * trig.cosDec * trig.cosHour;
+    const double sinHeight =
+        observer.sinLatitude * trig.sinDec + observer.cosLatitude * trig.cosDec * trig.cosHour;
     const double cosHeight = std::sqrt(std::fmax(1.0 - sinHeight * sinHeight, 1e-12));
     return -observer.cosLatitude * trig.cosDec * trig.sinHour * circle.hourAngleRate / cosHeight;
 }
@@ -638,8 +636,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             if (!(std::fabs(a - bands.atUt) < DiurnalBandDays)) {
                 bands = BandsAt(a, pa.place, track.body, targets);
             }
-            const double quiet =
-                DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
+            const double quiet = DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
                 pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
@@ -651,8 +648,10 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
         // The shortcut takes the nearest target's next crossing, which must
         // be of the kind sought.
         const bool risingNext = pa.g[NearestTarget(pa.g, targets.size())] < 0.0;
-        if (tryShortcut && (crossing == Crossing::Either || risingNext == (crossing == Crossing::Rising))) {
-            const Shortcut shortcut = NewtonCrossing(track, observer, targets, bounds, a, pa, untilUt);
+        if (tryShortcut &&
+            (crossing == Crossing::Either || risingNext == (crossing == Crossing::Rising))) {
+            const Shortcut shortcut =
+                NewtonCrossing(track, observer, targets, bounds, a, pa, untilUt);
             if (shortcut.found) {
                 return shortcut.event;
             }

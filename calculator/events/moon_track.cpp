@@ -37,7 +37,8 @@ const MoonNode& Node(MoonTrack& track, std::int64_t index) {
     if (!track.filled[slot] || node.index != index) {
         double equation = 0.0;
         const double ut = static_cast<double>(index) * track.nodeDays;
-        const bool onGrid = track.body == TrackedBody::Sun && track.earth.stepDays == track.nodeDays;
+        const bool onGrid =
+            track.body == TrackedBody::Sun && track.earth.stepDays == track.nodeDays;
         const MoonPlace place =
             onGrid ? [&] {
                 const sky::HeliocentricState earth = sky::VsopGridState(track.earth, index);
