@@ -4,7 +4,7 @@ check that a change meant to keep every byte keeps them, beside the
 whole-range runs (tools/compare-range-tables.sh) and the staged search's
 comparison (staged_search_test).
 
-    tools/compare-calculators.py [-n COUNT] [--seed N] BEFORE AFTER
+    tools/compare-calculators.py [-n COUNT] [--seed N] [--events] BEFORE AFTER
 
 COUNT births (400 unless told; the same ones for the same seed), half under
 each rule: the default rule over its whole window of dates (7300 BC to
@@ -12,8 +12,11 @@ each rule: the default rule over its whole window of dates (7300 BC to
 a third up to 80 (and to the poles under the default rule); every zone;
 1 to 40 months; progressions on for half. Each build runs in a folder of its
 own; the result files, the console bytes and the exit statuses must be the
-same. Prints, per rule, the runs, their lines and how many differ, with the
-parameter file of each differing run; the status is 1 when any differs.
+same. With --events each run writes the events file too (lines 12 and 13,
+the rule of the Moon without course alternating), which must be the same
+bytes as well. Prints, per rule, the runs, their lines and how many differ,
+with the parameter file of each differing run; the status is 1 when any
+differs.
 """
 import argparse
 import concurrent.futures
@@ -30,7 +33,7 @@ def angle(minutes):
     return f'{sign}{minutes // 60} {minutes % 60}'
 
 
-def birth(r, sky):
+def birth(r, sky, events):
     if sky:
         year = r.choice([r.randint(-600, 1600), r.randint(1600, 2150), r.randint(1900, 2030)])
         widest = 80
@@ -45,8 +48,10 @@ def birth(r, sky):
              'Anywhere', angle(latitude), angle(r.randint(-10799, 10799)),
              str(r.choice([1, 3, 12, r.randint(1, 40)])),
              'p' if r.random() < 0.5 and year < 3850 else 'a', 'compare.out']
-    if sky:
-        lines.append('RULE=SKY')
+    if sky or events:
+        lines.append('RULE=SKY' if sky else 'RULE=ASCENDANT')
+    if events:
+        lines += ['EVENTS=compare.ev', r.choice(['VOID=TRADITIONAL', 'VOID=MODERN'])]
     return '\r\n'.join(lines) + '\r\n'
 
 
@@ -54,31 +59,38 @@ def run(build, text, folder):
     with open(os.path.join(folder, 'compare.in'), 'w', newline='', encoding='cp1251') as f:
         f.write(text)
     done = subprocess.run([build, 'compare.in'], cwd=folder, capture_output=True, timeout=600)
-    result = os.path.join(folder, 'compare.out')
-    table = open(result, 'rb').read() if os.path.exists(result) else b''
-    return done.returncode, done.stdout, done.stderr, table
+    written = []
+    for name in ('compare.out', 'compare.ev'):
+        path = os.path.join(folder, name)
+        written.append(open(path, 'rb').read() if os.path.exists(path) else b'')
+    return done.returncode, done.stdout, done.stderr, written[0], written[1]
 
 
 def compare(builds, text):
     with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
         before = run(builds[0], text, a)
         after = run(builds[1], text, b)
-    lines = before[3].splitlines()
-    other = after[3].splitlines()
-    differing = sum(x != y for x, y in zip(lines, other)) + abs(len(lines) - len(other))
-    return before == after, len(lines), differing
+    differing = 0
+    count = 0
+    for kept in (3, 4):  # the table's lines and the events file's
+        lines = before[kept].splitlines()
+        other = after[kept].splitlines()
+        count += len(lines)
+        differing += sum(x != y for x, y in zip(lines, other)) + abs(len(lines) - len(other))
+    return before == after, count, differing
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('-n', '--count', type=int, default=400)
     parser.add_argument('--seed', type=int, default=1)
+    parser.add_argument('--events', action='store_true', help='write and compare events files')
     parser.add_argument('before')
     parser.add_argument('after')
     args = parser.parse_args()
     builds = [os.path.abspath(args.before), os.path.abspath(args.after)]
     r = random.Random(args.seed)
-    texts = [birth(r, i % 2 == 1) for i in range(args.count)]
+    texts = [birth(r, i % 2 == 1, args.events) for i in range(args.count)]
     totals = {False: [0, 0, 0, 0], True: [0, 0, 0, 0]}  # runs, lines, runs differing, lines
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() // 2 or 1) as pool:
         for text, (same, lines, differing) in zip(texts, pool.map(lambda t: compare(builds, t),

@@ -1,12 +1,14 @@
 #include "almanac/collector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "almanac/events_file.h"
 #include "events/apsides.h"
 #include "events/eclipse_events.h"
 #include "events/event_time_text.h"
+#include "events/events_moon.h"
 #include "events/moon_phases.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
@@ -27,7 +29,8 @@ events::EventsOutcome Stopped(double julianDayUt) {
 }  // namespace
 
 events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::EventSpan& span) {
-    const events::NewMoon first = events::NearestNewMoon(days.front().julianDayUt);
+    const events::NewMoon first =
+        events::NearestNewMoon(days.front().julianDayUt, {}, events::PhaseMoon);
     if (!first.found) {
         return Stopped(first.julianDayUt);
     }
@@ -36,11 +39,11 @@ events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::Event
         std::find_if(days.rbegin(), days.rend(), [](const TableDay& day) { return day.day == 1; });
     const double lastStart =
         lastMonth == days.rend() ? days.front().julianDayUt : lastMonth->julianDayUt;
-    const events::NewMoon began = events::NearestNewMoon(lastStart);
+    const events::NewMoon began = events::NearestNewMoon(lastStart, {}, events::PhaseMoon);
     if (!began.found) {
         return Stopped(began.julianDayUt);
     }
-    const events::NewMoon end = events::NextNewMoon(began.julianDayUt);
+    const events::NewMoon end = events::NextNewMoon(began.julianDayUt, events::PhaseMoon);
     if (!end.found) {
         return Stopped(end.julianDayUt);
     }
@@ -58,13 +61,25 @@ events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
     }
     std::sort(newMoons.begin(), newMoons.end());
     for (const TableDay& day : days) {
-        const double slackened = day.julianDayUt + RoundingSlackDays;
+        double slackened = day.julianDayUt + RoundingSlackDays;
+        // A day 1 at the sky rule's own new moon belongs to the month that
+        // the listed new moon, of the events' Moon, begins a few seconds
+        // later (minutes in far centuries): its age is 0, not a month.
+        if (day.day == 1) {
+            const events::NewMoon own = events::NearestNewMoon(day.julianDayUt);
+            if (!own.found) {
+                return Stopped(own.julianDayUt);
+            }
+            if (std::fabs(own.julianDayUt - day.julianDayUt) <= RoundingSlackDays) {
+                slackened = day.julianDayUt + events::NewMoonsApartDays;
+            }
+        }
         const auto after = std::upper_bound(newMoons.begin(), newMoons.end(), slackened);
         double lastNewMoon = 0.0;
         if (after != newMoons.begin()) {
             lastNewMoon = *std::prev(after);
         } else {
-            const events::NewMoon before = events::NewMoonAtOrBefore(slackened);
+            const events::NewMoon before = events::NewMoonAtOrBefore(slackened, events::PhaseMoon);
             if (!before.found) {
                 return Stopped(before.julianDayUt);
             }

@@ -19,16 +19,19 @@ struct TableDay {
 
 // The span of a table: from the first month's new moon (the table's day 1,
 // or the true new moon nearest it when that is earlier, as under the
-// Ascendant rule's own Moon it can be by minutes) to the end of the last
-// month, the true new moon after the one that began it. Not converged when a
-// new-moon search reached its cap. days: in table order, at least one.
+// Ascendant rule's own Moon it can be by minutes, and under the sky rule's
+// by seconds) to the end of the last month, the true new moon after the one
+// that began it; the new moons of the events' Moon (events_moon.h), which
+// the phases list. Not converged when a new-moon search reached its cap.
+// days: in table order, at least one.
 events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::EventSpan& span);
 
 // A lunar_day event for every table line: day=, illuminated= (geocentric,
 // from the phase angle) and age_days= from the last true new moon at or
-// before its start (half a second of slack: the table's rounding), taken
-// from the new_moon events already in the list and searched for the days
-// before the first of them.
+// before its start (half a second of slack: the table's rounding; a day 1
+// at the sky rule's own new moon counts from the listed new moon up to
+// events::NewMoonsApartDays after it), taken from the new_moon events
+// already in the list and searched for the days before the first of them.
 events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
                                         std::vector<events::SkyEvent>& list);
 

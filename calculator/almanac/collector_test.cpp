@@ -11,6 +11,7 @@
 
 #include "almanac/events_file.h"
 #include "events/event_time_text.h"
+#include "events/events_moon.h"
 #include "events/new_moon.h"
 
 namespace mirzel::almanac {
@@ -21,10 +22,11 @@ using events::SkyEventKind;
 
 constexpr double Second = 1.0 / 86400.0;
 
-double NewMoonNear(double julianDayUt) {
-    const events::NewMoon moon = events::NearestNewMoon(julianDayUt);
-    EXPECT_TRUE(moon.found);
-    return moon.julianDayUt;
+// The sky rule's new moon (its table's day 1), or the one the phases list.
+double NewMoonNear(double julianDayUt, events::MoonTheory moon = events::MoonTheory::SkyRule) {
+    const events::NewMoon newMoon = events::NearestNewMoon(julianDayUt, {}, moon);
+    EXPECT_TRUE(newMoon.found);
+    return newMoon.julianDayUt;
 }
 
 // The table's rounding to the second.
@@ -53,6 +55,10 @@ protected:
     const double february_ = NewMoonNear(2442454.72);  // 1975-02-11T05:16:51Z
     const double march_ = NewMoonNear(february_ + events::SynodicMonthDays);
     const double april_ = NewMoonNear(march_ + events::SynodicMonthDays);
+    // The same months' new moons as the events list them.
+    const double listedFebruary_ = NewMoonNear(february_, events::PhaseMoon);
+    const double listedMarch_ = NewMoonNear(march_, events::PhaseMoon);
+    const double listedApril_ = NewMoonNear(april_, events::PhaseMoon);
     // Two months: day 1 at each new moon, day 2 a day later, the last day
     // of February's month just before March's new moon.
     const std::vector<TableDay> days_{{Rounded(february_), 1},
@@ -67,7 +73,8 @@ TEST_F(CollectorTest, SpanRunsFromTheFirstNewMoonToTheEndOfTheLastMonth) {
     ASSERT_TRUE(TableSpan(days_, span).converged);
     EXPECT_EQ(events::UtcText(span.fromUt), "1975-02-11T05:16:51Z");
     EXPECT_NEAR(span.fromUt, february_, 0.5 * Second);
-    EXPECT_DOUBLE_EQ(span.untilUt, april_);
+    EXPECT_DOUBLE_EQ(span.fromUt, std::min(listedFebruary_, days_.front().julianDayUt));
+    EXPECT_DOUBLE_EQ(span.untilUt, listedApril_);
 }
 
 // The Ascendant rule's day 1 may come minutes before the true new moon: the
@@ -77,7 +84,7 @@ TEST_F(CollectorTest, DayOneBeforeTheTrueNewMoonOpensTheSpan) {
     events::EventSpan span;
     ASSERT_TRUE(TableSpan(days, span).converged);
     EXPECT_DOUBLE_EQ(span.fromUt, days.front().julianDayUt);
-    EXPECT_DOUBLE_EQ(span.untilUt, march_);
+    EXPECT_DOUBLE_EQ(span.untilUt, listedMarch_);
 
     std::vector<SkyEvent> list;
     ASSERT_TRUE(CollectEvents(span, events::VoidRule::Traditional, days, list).converged);
@@ -85,6 +92,24 @@ TEST_F(CollectorTest, DayOneBeforeTheTrueNewMoonOpensTheSpan) {
     ASSERT_EQ(lunarDays.size(), 2u);
     EXPECT_GT(std::stod(Detail(lunarDays[0], "age_days")), 29.0);
     EXPECT_EQ(Detail(lunarDays[1], "age_days"), "1.000");
+}
+
+// Near 2100 the listed new moon comes 4 s after the sky rule's, where its
+// table's day 1 starts: that day still opens the month, age 0, not 29.5
+// days; a day starting 10 minutes before it is still the month before's.
+TEST(CollectorAgeTest, DayOneAtTheSkyRulesNewMoonOpensItsMonth) {
+    const double own = NewMoonNear(2487961.2);
+    const double listed = NewMoonNear(own, events::PhaseMoon);
+    ASSERT_GT((listed - own) * 86400.0, 3.0);
+    const std::vector<TableDay> days{
+        {Rounded(own), 1}, {Rounded(own + 1.0), 2}, {Rounded(listed - 10.0 / 1440), 1}};
+    std::vector<SkyEvent> list{{SkyEventKind::NewMoon, listed, {}}};
+    ASSERT_TRUE(AddLunarDayEvents(days, list).converged);
+    const std::vector<SkyEvent> lunarDays = OfKind(list, SkyEventKind::LunarDay);
+    ASSERT_EQ(lunarDays.size(), 3u);
+    EXPECT_EQ(Detail(lunarDays[0], "age_days"), "0.000");
+    EXPECT_EQ(Detail(lunarDays[1], "age_days"), "1.000");
+    EXPECT_GT(std::stod(Detail(lunarDays[2], "age_days")), 29.0);
 }
 
 TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
@@ -96,8 +121,8 @@ TEST_F(CollectorTest, NewMoonsAndLunarDaysInTheFileOrder) {
     // The end of the span is the next month's new moon: not in it.
     const std::vector<SkyEvent> newMoons = OfKind(list, SkyEventKind::NewMoon);
     ASSERT_EQ(newMoons.size(), 2u);
-    EXPECT_DOUBLE_EQ(newMoons[0].julianDayUt, february_);
-    EXPECT_DOUBLE_EQ(newMoons[1].julianDayUt, march_);
+    EXPECT_DOUBLE_EQ(newMoons[0].julianDayUt, listedFebruary_);
+    EXPECT_DOUBLE_EQ(newMoons[1].julianDayUt, listedMarch_);
 
     // Day 1 and its new moon share a second: the kinds' order.
     const auto dayOne = std::find_if(list.begin(), list.end(), [](const SkyEvent& event) {

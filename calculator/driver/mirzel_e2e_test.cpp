@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -417,6 +418,16 @@ TableClock TableClockOf(const std::string& line) {
             "day=" + day};
 }
 
+// Seconds since 1970 of an events file's UTC text, 2027-01-03T14:51:04Z.
+long long UtcTextSeconds(const std::string& text) {
+    int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
+    char c = 0;
+    std::istringstream(text) >> year >> c >> month >> c >> day >> c >> hours >> c >> minutes >> c >>
+        seconds;
+    const std::chrono::sys_days days{std::chrono::year{year} / month / day};
+    return days.time_since_epoch().count() * 86400LL + hours * 3600 + minutes * 60 + seconds;
+}
+
 // Both rules: the events file carries every table line as a lunar day at the
 // table's own clock, the true new moons of its months and the rest of the
 // month's facts, in time order; the console and the table are those of the
@@ -496,7 +507,13 @@ TEST_F(MirzelTest, EventsFileCarriesTheTableAndItsNewMoons) {
         ASSERT_EQ(newMoons.size(), 2u) << rule;
         EXPECT_EQ(lines[4][1], std::min(newMoons[0], dayOnes.front())) << rule;
         if (std::string(rule) == "SKY") {
-            EXPECT_EQ(newMoons, dayOnes);  // day 1 starts at the true new moon
+            // Day 1 starts at the sky rule's own true new moon, which the
+            // listed one (the events' Moon) follows within seconds.
+            ASSERT_EQ(dayOnes.size(), newMoons.size());
+            for (std::size_t i = 0; i < newMoons.size(); ++i) {
+                EXPECT_LE(std::llabs(UtcTextSeconds(newMoons[i]) - UtcTextSeconds(dayOnes[i])), 5)
+                    << newMoons[i] << " " << dayOnes[i];
+            }
         }
         fs::remove(folder_ / "e.ev");
     }

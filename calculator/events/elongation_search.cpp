@@ -7,18 +7,19 @@
 
 namespace mirzel::events {
 
-double ElongationFrom(double angle, double julianDayTt) {
+double ElongationFrom(double angle, double julianDayTt, MoonTheory moon) {
     // The nutation in longitude moves the Moon and the Sun alike, so the
     // elongation does not hold it: none is computed.
     constexpr sky::Nutation none{0.0, 0.0, 0.0};
-    return sky::SignedAngle(sky::ApparentMoonLongitude(julianDayTt, none) -
+    return sky::SignedAngle(ApparentMoonLongitude(moon, julianDayTt, none) -
                             sky::ApparentSunWithNutation(julianDayTt, none).longitude - angle);
 }
 
-ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps) {
+ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps,
+                                 MoonTheory moon) {
     // The search runs in TT, where the positions are smooth; UT only at the end.
     double t = sky::TerrestrialTime(guessUt);
-    double f = ElongationFrom(angle, t);
+    double f = ElongationFrom(angle, t, moon);
     double rate = MeanElongationRate;
     for (std::uint8_t step = 0; step < caps.elongationSteps; ++step) {
         const double move = -f / rate;
@@ -26,7 +27,7 @@ ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps&
         if (std::fabs(move) < ElongationToleranceDays) {
             return {SearchOutcome::Found, sky::UniversalTime(next)};
         }
-        const double fNext = ElongationFrom(angle, next);
+        const double fNext = ElongationFrom(angle, next, moon);
         // The secant's rate, kept to the range the elongation's rate can
         // take so that a wrap or a tiny step cannot throw the next one away.
         const double secant = (fNext - f) / (next - t);

@@ -9,12 +9,14 @@
 // rate from the guess, then secant steps on the last two values (their rate
 // kept within half and one and a half times the mean), in TT, until a step
 // moves less than ElongationToleranceDays.
-// Accuracy: 1900-2100 in TT (each side through its own Delta-T): 0.9 s
-// median, 4.6 s worst against PyEphem, 1.2 s and 4.4 s against the Swiss
-// Ephemeris (Moshier); the Moons' longitudes part by up to 2"
-// (month_events_test).
+// Accuracy: 1900-2100 in TT (each side through its own Delta-T), the events'
+// Moon: 0.15 s median, 0.83 s worst against PyEphem's places on the true
+// ecliptic (3,000 phases), 1.0 s and 4.0 s against the Swiss Ephemeris
+// (Moshier, whose Moon scatters by 2.6"); the sky rule's Moon 0.62 s and
+// 4.1 s, its longitude 2.4" from the oracle by 2100 (month_events_test).
 #pragma once
 
+#include "events/events_moon.h"
 #include "events/search_caps.h"
 #include "units/units.h"
 
@@ -23,14 +25,16 @@ namespace mirzel::events {
 inline constexpr double SynodicMonthDays = 29.530588861;                // mean, J2000
 inline constexpr double MeanElongationRate = TwoPi / SynodicMonthDays;  // radians a day
 
-// The apparent elongation less `angle` at a Julian day TT, radians in [-pi, pi).
-double ElongationFrom(double angle, double julianDayTt);
+// The apparent elongation less `angle` at a Julian day TT, radians in [-pi,
+// pi), of the Moon given (events_moon.h).
+double ElongationFrom(double angle, double julianDayTt, MoonTheory moon = MoonTheory::SkyRule);
 
 struct ElongationEvent {
     SearchOutcome outcome = SearchOutcome::Found;  // Found or StepCapReached
     double julianDayUt = 0.0;                      // with StepCapReached, where the steps got
 };
 
-ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps = {});
+ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps = {},
+                                 MoonTheory moon = MoonTheory::SkyRule);
 
 }  // namespace mirzel::events

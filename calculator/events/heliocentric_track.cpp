@@ -14,7 +14,9 @@ const sky::HeliocentricState& Node(HeliocentricTrack& track, std::int64_t index)
     const auto slot = static_cast<std::size_t>(((index % ring) + ring) % ring);
     if (!track.filled[slot] || track.index[slot] != index) {
         const double ut = static_cast<double>(index) * track.nodeDays;
-        track.state[slot] = sky::PlanetState(track.planet, sky::TerrestrialTime(ut));
+        track.state[slot] = track.series.stepDays > 0.0
+                                ? sky::VsopGridState(track.series, index)
+                                : sky::PlanetState(track.planet, sky::TerrestrialTime(ut));
         track.index[slot] = index;
         track.filled[slot] = true;
         ++track.precise;

@@ -8,8 +8,8 @@
 // loop and no monthly swing of the Earth about the Earth-Moon barycentre, so
 // the grids can be far wider than the geocentric ones: Mercury's, the
 // fastest and most eccentric, 2.5 days; Neptune's 96 (longitude_track.h's
-// BodyRows). The nodes live in a ring
-// in the record: no allocation.
+// BodyRows). The series are summed along the grid (sky/vsop_grid.h). The
+// nodes live in a ring in the record: no allocation.
 // Accuracy (LongitudeTrackTest, through the geocentric tracks built on
 // these): within the 0.05" of longitude_track.h.
 #pragma once
@@ -20,6 +20,7 @@
 
 #include "sky/planets.h"
 #include "sky/planets_vsop.h"
+#include "sky/vsop_grid.h"
 
 namespace mirzel::events {
 
@@ -30,6 +31,7 @@ inline constexpr std::size_t HeliocentricRing = 16;
 struct HeliocentricTrack {
     sky::Planet planet = sky::Planet::Mercury;
     double nodeDays = 0.0;  // the grid: Julian day UT = index * nodeDays
+    sky::VsopGrid series;   // Mercury to Neptune's, on the grid; Pluto: none
     std::array<std::int64_t, HeliocentricRing> index{};
     std::array<sky::HeliocentricState, HeliocentricRing> state{};
     std::array<bool, HeliocentricRing> filled{};

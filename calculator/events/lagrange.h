@@ -42,4 +42,33 @@ std::array<double, N> LagrangeWeights(double u, std::size_t lead) {
     return weights;
 }
 
+// The same weights as polynomials in u: node i's weight is the sum over k
+// of LagrangePowers[i][k] u^k, for a caller who evaluates one span many
+// times (the coefficients once, then Horner's rule).
+template <std::size_t N, std::size_t Lead>
+constexpr std::array<std::array<double, N>, N> LagrangePowers = [] {
+    std::array<std::array<double, N>, N> powers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::array<double, N> product{};
+        product[0] = 1.0;
+        std::size_t degree = 0;
+        for (std::size_t j = 0; j < N; ++j) {
+            if (j == i) {
+                continue;
+            }
+            // product *= (u - x_j)
+            const double x = static_cast<double>(j) - static_cast<double>(Lead);
+            ++degree;
+            for (std::size_t k = degree; k > 0; --k) {
+                product[k] = product[k - 1] - x * product[k];
+            }
+            product[0] = -x * product[0];
+        }
+        for (std::size_t k = 0; k < N; ++k) {
+            powers[i][k] = product[k] * LagrangeScale<N>[i];
+        }
+    }
+    return powers;
+}();
+
 }  // namespace mirzel::events

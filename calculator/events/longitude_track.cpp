@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "events/events_moon.h"
 #include "events/lagrange.h"
 #include "sky/planets.h"
 #include "sky/sky_positions.h"
+#include "sky/sun_vsop.h"
 
 namespace mirzel::events {
 
@@ -28,17 +30,31 @@ double NodeLongitude(LongitudeTrack& track, std::int64_t index) {
 
 namespace {
 
-const sky::HeliocentricState& EarthAt(EarthCache& cache, double julianDayUt, double tt) {
-    for (std::size_t i = 0; i < EarthSlots; ++i) {
-        if (cache.filled[i] && cache.julianDayUt[i] == julianDayUt) {
-            return cache.state[i];
-        }
+sky::HeliocentricState EarthAt(EarthCache& cache, double julianDayUt, double tt) {
+    const double position = julianDayUt / EarthDays;
+    if (cache.series.stepDays != EarthDays || position != std::floor(position)) {
+        return sky::VsopState(sky::VsopBody::Earth, tt);
     }
-    const std::size_t slot = cache.next;
-    cache.next = (cache.next + 1) % EarthSlots;
-    cache.julianDayUt[slot] = julianDayUt;
-    cache.state[slot] = sky::VsopState(sky::VsopBody::Earth, tt);
-    cache.filled[slot] = true;
+    const auto node = static_cast<std::int64_t>(position);
+    const auto ring = static_cast<std::int64_t>(EarthSlots);
+    auto slotOf = [&](std::int64_t index) {
+        return static_cast<std::size_t>(((index % ring) + ring) % ring);
+    };
+    const std::size_t slot = slotOf(node);
+    if (cache.filled[slot] && cache.index[slot] == node) {
+        return cache.state[slot];
+    }
+    // Every node up to this one in turn, as the grid steps; or this one alone.
+    std::int64_t first = node;
+    if (cache.series.valid && node > cache.series.index && node - cache.series.index < ring) {
+        first = cache.series.index + 1;
+    }
+    for (std::int64_t index = first; index <= node; ++index) {
+        const std::size_t at = slotOf(index);
+        cache.state[at] = sky::VsopGridState(cache.series, index);
+        cache.index[at] = index;
+        cache.filled[at] = true;
+    }
     return cache.state[slot];
 }
 
@@ -46,9 +62,12 @@ double LongitudeWith(Body body, double julianDayUt, double tt, const sky::Nutati
                      EarthCache* earth, HeliocentricTrack* heliocentric) {
     switch (body) {
     case Body::Moon:
-        return sky::ApparentMoonLongitude(tt, nutation);
+        return ApparentMoonLongitude(SignMoon, tt, nutation);
     case Body::Sun:
-        return sky::ApparentSunWithNutation(tt, nutation).longitude;
+        return earth != nullptr
+                   ? sky::ApparentSunFromEarth(tt, EarthAt(*earth, julianDayUt, tt), nutation)
+                         .longitude
+                   : sky::ApparentSunWithNutation(tt, nutation).longitude;
     default:
         break;
     }
@@ -84,12 +103,13 @@ double NutationInLongitude(double julianDayUt) {
     return sky::NutationAt(sky::TerrestrialTime(julianDayUt)).longitude;
 }
 
-void LinkTracks(BodyTracks& tracks) {
+void LinkTracks(BodyTracks& tracks, std::size_t linked) {
+    tracks.earth.series = sky::MakeVsopGrid(sky::VsopBody::Earth, EarthDays);
     for (std::size_t i = 0; i < BodyCount; ++i) {
         const BodyRow& row = BodyRows[i];
         LongitudeTrack& track = tracks.longitude[i];
         track.body = row.body;
-        if (row.body == Body::Moon || row.body == Body::Sun) {
+        if (row.body == Body::Moon || i >= linked) {
             continue;
         }
         track.earth = &tracks.earth;
@@ -98,6 +118,8 @@ void LinkTracks(BodyTracks& tracks) {
             heliocentric.planet =
                 static_cast<sky::Planet>(i - static_cast<std::size_t>(Body::Mercury));
             heliocentric.nodeDays = row.heliocentricDays;
+            heliocentric.series =
+                sky::MakeVsopGrid(sky::VsopBodyOf(heliocentric.planet), row.heliocentricDays);
             track.heliocentric = &heliocentric;
         }
     }
@@ -110,20 +132,30 @@ double TrackedLongitude(LongitudeTrack& track, double julianDayUt) {
     const double u = position - static_cast<double>(base);
     if (!track.windowValid || track.windowBase != base) {
         const double lead = NodeLongitude(track, base);
+        std::array<double, TrackSpan> nodes{};
         for (std::size_t i = 0; i < TrackSpan; ++i) {
             const double node = NodeLongitude(
                 track, base - static_cast<std::int64_t>(TrackLead) + static_cast<std::int64_t>(i));
-            // Carried to within half a turn of the lead node's.
-            track.window[i] = node + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+            // From the lead node's, carried to within half a turn of it.
+            nodes[i] = node - lead + sky::TwoPi * std::round((lead - node) / sky::TwoPi);
+        }
+        constexpr auto& Powers = LagrangePowers<TrackSpan, TrackLead>;
+        for (std::size_t k = 0; k < TrackSpan; ++k) {
+            double sum = 0.0;
+            for (std::size_t i = 0; i < TrackSpan; ++i) {
+                sum += Powers[i][k] * nodes[i];
+            }
+            track.window[k] = sum;
         }
         track.windowBase = base;
+        track.windowLead = lead;
         track.windowValid = true;
     }
-    const std::array<double, TrackSpan> weights = LagrangeWeights<TrackSpan>(u, TrackLead);
-    double longitude = 0.0;
-    for (std::size_t i = 0; i < TrackSpan; ++i) {
-        longitude += weights[i] * track.window[i];
+    double longitude = track.window[TrackSpan - 1];
+    for (std::size_t k = TrackSpan - 1; k-- > 0;) {
+        longitude = longitude * u + track.window[k];
     }
+    longitude += track.windowLead;
     return sky::NormalizeRadians(longitude);
 }
 

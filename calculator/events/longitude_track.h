@@ -1,12 +1,14 @@
 // A body's apparent geocentric ecliptic longitude of date as a smooth
 // function of universal time, for the many evaluations of the sign and
 // aspect searches; the precise value for the last step of each.
-// The precise longitude less the nutation (sky/: ELP 2000-82B, VSOP87,
-// Meeus's Pluto, at TT = UT + Delta-T) is taken at nodes on a fixed grid of Julian days UT
-// (each body's NodeDays apart) and the polynomial through the 8 nearest
-// nodes (degree 7) gives it between them; the fixed grid makes every value
-// independent of where a search started. The nodes live in a ring in the
-// record: no allocation.
+// The precise longitude less the nutation (sky/: the events' Moon,
+// events_moon.h; VSOP87, Meeus's Pluto; at TT = UT + Delta-T) is taken at
+// nodes on a fixed grid of Julian days UT (each body's NodeDays apart) and
+// the polynomial through the 12 nearest nodes (degree 11) gives it between
+// them; the fixed grid makes every value independent of where a search
+// started (to the last digits: the series are summed along their grids,
+// sky/vsop_grid.h). The nodes live in a ring in the record, the series'
+// grids are sized once by LinkTracks: no allocation in a search.
 // Accuracy (LongitudeTrackTest, against the precise positions over
 // 1900-1902, 2000-2002 and 2100-2102): within 0.05" for every body.
 #pragma once
@@ -18,6 +20,7 @@
 
 #include "events/heliocentric_track.h"
 #include "sky/planets_vsop.h"
+#include "sky/vsop_grid.h"
 
 namespace mirzel::events {
 
@@ -43,7 +46,7 @@ struct BodyRow {
     double heliocentricDays;  // the heliocentric track's grid; 0: none
 };
 
-// The grids keep the degree-7 polynomial within 0.05" (a tenth of a second
+// The grids keep the degree-11 polynomial within 0.05" (a tenth of a second
 // of an aspect; each search's last steps take the precise Moon): Mercury's
 // retrograde loop near the Earth, and the Earth's monthly swing about the
 // Earth-Moon barycentre (up to 1.5" in Jupiter), set them.
@@ -64,16 +67,32 @@ constexpr std::string_view BodyWord(Body body) {
     return BodyRows[static_cast<std::size_t>(body)].word;
 }
 
-// The Earth's heliocentric state at the nodes' instants, which the planets'
-// grids share (multiples of 1.5 and of 4 days): one VSOP87 Earth for several
-// planets. A ring of the last EarthSlots instants; no allocation.
+// The Earth's heliocentric state at the nodes' instants, which the Sun's and
+// the planets' grids share: they are multiples of EarthDays, so one VSOP87
+// Earth, summed along that grid (sky/vsop_grid.h), serves them all. A ring of the
+// last EarthSlots nodes, filled in order up to the latest asked for (the
+// planets' windows lead by up to 60 days); no allocation.
+inline constexpr double EarthDays = 2.0;
 inline constexpr std::size_t EarthSlots = 32;
 
+constexpr bool OnEarthGrid(double days) {
+    return days > 0.0 &&
+           static_cast<double>(static_cast<std::int64_t>(days / EarthDays)) * EarthDays == days;
+}
+static_assert([] {
+    for (std::size_t i = static_cast<std::size_t>(Body::Sun); i < BodyCount; ++i) {
+        if (!OnEarthGrid(BodyRows[i].nodeDays)) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 struct EarthCache {
-    std::array<double, EarthSlots> julianDayUt{};
+    sky::VsopGrid series;  // on EarthDays; until linked, each state summed anew
+    std::array<std::int64_t, EarthSlots> index{};
     std::array<sky::HeliocentricState, EarthSlots> state{};
     std::array<bool, EarthSlots> filled{};
-    std::size_t next = 0;
 };
 
 // The apparent geocentric ecliptic longitude of date, radians in [0, 2pi),
@@ -95,29 +114,34 @@ inline constexpr std::size_t TrackRing = 20;
 
 struct LongitudeTrack {
     Body body = Body::Moon;
-    EarthCache* earth = nullptr;  // shared by the planets' tracks, or none
+    EarthCache* earth = nullptr;  // shared by the Sun's and the planets' tracks, or none
     // The planet's heliocentric track, with `earth`; or none: the series.
     HeliocentricTrack* heliocentric = nullptr;
     std::array<std::int64_t, TrackRing> index{};  // julian day UT = index * nodeDays
     std::array<double, TrackRing> longitude{};
     std::array<bool, TrackRing> filled{};
-    // The nodes of the last interpolation, carried on from its lead node's.
+    // The last interpolation's polynomial in the node step u, about its lead
+    // node's longitude.
     std::int64_t windowBase = 0;
     bool windowValid = false;
-    std::array<double, TrackSpan> window{};
-    std::uint64_t precise = 0;  // precise longitudes taken, for the benchmark
+    double windowLead = 0.0;
+    std::array<double, TrackSpan> window{};  // u^0 .. u^11
+    std::uint64_t precise = 0;               // precise longitudes taken, for the benchmark
 };
 
 // Every body's track, the planets' on their heliocentric tracks and one
 // Earth: what a search over a span keeps. LinkTracks ties them together
-// (the record holds pointers into itself: link it where it stays).
+// (the record holds pointers into itself: link it where it stays), the
+// first `linked` bodies in Body's order: a rule's bodies, so that no series'
+// grid is set up for a planet the rule leaves out (the others' tracks sum
+// their series anew at each node).
 struct BodyTracks {
     EarthCache earth;
     std::array<HeliocentricTrack, BodyCount> heliocentric;
     std::array<LongitudeTrack, BodyCount> longitude;
 };
 
-void LinkTracks(BodyTracks& tracks);
+void LinkTracks(BodyTracks& tracks, std::size_t linked = BodyCount);
 
 // The longitude less the nutation from the track's polynomial, radians in
 // [0, 2pi).

@@ -14,7 +14,16 @@ degrees they are found from ephem's heights by a scan of one-minute steps
 and halving to a millisecond, since ephem's searches can skip a grazing
 crossing there. Phases: ephem.next_new_moon and its kin (apparent geocentric
 longitudes of date), written in UT and in TT through ephem's own Delta-T
-(ephem.delta_t), so that the test compares like with like. The illuminated
+(ephem.delta_t), so that the test compares like with like. Those searches
+turn ephem's places to the ecliptic by the mean obliquity (which tilts the
+Moon's longitude by up to 0.8" with the nutation in obliquity) and its Sun
+carries an aberration without the 1/R (a yearly wave of 0.35"): 2 s of a
+phase at worst. So the phases are found a second time, in TT by this
+script's own search, from ephem's places of the Moon and the Sun turned to
+the ecliptic of date by the true obliquity of libswe (through ctypes, as
+sign_events_reference.py does), the Sun's aberration taken at 20.4955"/R
+(the Sun's distance R in au) in place of ephem's: these phase_tt rows, many
+more of them, hold the test's second. The illuminated
 fraction: (1 + cos i) / 2 from ephem's geocentric places. Perigee and
 apogee: the extremes of ephem's geocentric distance (earth_distance), each
 the vertex of a quartic fitted by least squares to 101 distances over half
@@ -24,10 +33,12 @@ A second oracle, the Swiss Ephemeris in its Moshier mode (Debian's
 libswe-dev, no data files; month_events_swe.c, built with gcc and run here),
 gives phases in TT and the apsides of its true geometric position
 (SEFLG_TRUEPOS), the convention of our apsides.
-Needs: python3-ephem, libswe-dev, gcc (not installed by CI: the tests read
+Needs: python3-ephem, libswe-dev (its library, and gcc for the C side) (not installed by CI: the tests read
 the file this writes).
 Seeded: the same file every time.
 """
+import ctypes
+import ctypes.util
 import math
 import os
 import random
@@ -58,6 +69,13 @@ CROSSINGS = 10  # per place and kind
 PHASES = 240
 ILLUMINATED = 40
 APSIDES = 200
+# The phases of the true-obliquity search, drawn from a sequence of their own
+# so that the rows above stay as they were.
+TRUE_PHASES = 3000
+TRUE_PHASES_SEED = 2029
+SEFLG_MOSEPH = 4
+SE_ECL_NUT = -1
+ABERRATION = 20.49552 / 3600.0  # degrees, the constant of aberration
 
 PHASE_SEARCHES = [ephem.next_new_moon, ephem.next_first_quarter_moon,
                   ephem.next_full_moon, ephem.next_last_quarter_moon]
@@ -148,6 +166,8 @@ def main():
               '# Ephemeris, Moshier mode (month_events_swe.c)\n'
               '# illuminated <JD UT> <fraction of the disc, geocentric>\n'
               '# perigee|apogee <JD UT> <JD TT> <km>: extremes of ephem\'s distance\n'
+              '# phase_tt <0..3> <JD TT>: ephem\'s places on the true ecliptic, the\n'
+              '# Sun\'s aberration over R (this script\'s search)\n'
               % ephem.__version__)
     start, end = year_start(FIRST), year_start(LAST + 1)
     for _ in range(PHASES):
@@ -183,6 +203,69 @@ def main():
                   % (kind, ut, ut + ephem.delta_t(ut - DUBLIN) / 86400.0, km))
     out.flush()
     swiss_ephemeris(out)
+    true_phases(out)
+
+
+class TrueEcliptic:
+    """ephem's apparent Moon and Sun on the true ecliptic and equinox of date
+    at a TT, the Sun's aberration taken over R."""
+
+    def __init__(self):
+        swe = ctypes.CDLL(ctypes.util.find_library('swe') or 'libswe.so')
+        swe.swe_calc.argtypes = [ctypes.c_double, ctypes.c_int, ctypes.c_int,
+                                 ctypes.POINTER(ctypes.c_double), ctypes.c_char_p]
+        self.swe = swe
+        self.values = (ctypes.c_double * 6)()
+        self.error = ctypes.create_string_buffer(256)
+        self.moon, self.sun = ephem.Moon(), ephem.Sun()
+
+    def obliquity(self, tt):
+        if self.swe.swe_calc(tt, SE_ECL_NUT, SEFLG_MOSEPH, self.values, self.error) < 0:
+            raise SystemExit('swe_calc: ' + self.error.value.decode())
+        return math.radians(self.values[0])
+
+    @staticmethod
+    def longitude(body, obliquity):
+        ra, dec = float(body.g_ra), float(body.g_dec)
+        y = math.sin(ra) * math.cos(dec) * math.cos(obliquity) + \
+            math.sin(dec) * math.sin(obliquity)
+        return math.degrees(math.atan2(y, math.cos(ra) * math.cos(dec)))
+
+    def elongation(self, tt, target):
+        """Moon less Sun less target, degrees in [-180, 180)."""
+        ut = tt
+        for _ in range(2):
+            ut = tt - ephem.delta_t(ut - DUBLIN) / 86400.0
+        self.moon.compute(ut - DUBLIN)
+        self.sun.compute(ut - DUBLIN)
+        e = self.obliquity(tt)
+        # ephem's Sun holds -20.4955" of aberration; the Sun's own is that over R.
+        sun = (self.longitude(self.sun, e)
+               - ABERRATION * (1.0 / self.sun.earth_distance - 1.0))
+        return (self.longitude(self.moon, e) - sun - target + 180.0) % 360.0 - 180.0
+
+
+def true_phases(out):
+    """phase_tt rows: the first phase of a kind after a random moment, found
+    from ephem's own instant by the secant in TT to 1e-9 day."""
+    rng = random.Random(TRUE_PHASES_SEED)
+    sky = TrueEcliptic()
+    start, end = year_start(FIRST), year_start(LAST + 1)
+    for _ in range(TRUE_PHASES):
+        jd = rng.uniform(start, end)
+        k = rng.randrange(4)
+        ut = PHASE_SEARCHES[k](jd - DUBLIN)
+        a = julian_day(ut) + ephem.delta_t(ut) / 86400.0
+        b = a + 1.0 / 86400.0
+        fa, fb = sky.elongation(a, 90.0 * k), sky.elongation(b, 90.0 * k)
+        for _ in range(20):
+            if abs(b - a) < 1e-9 or fb == fa:
+                break
+            a, b, fa = b, b - fb * (b - a) / (fb - fa), fb
+            fb = sky.elongation(b, 90.0 * k)
+        if abs(fb) > 1e-6:
+            raise SystemExit('phase_tt: no root near JD %.6f' % a)
+        out.write('phase_tt %d %.8f\n' % (k, b))
 
 
 def distance_km(moon, jd):

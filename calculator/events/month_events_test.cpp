@@ -16,6 +16,7 @@
 #include "events/civil_days.h"
 #include "events/elongation_search.h"
 #include "events/moon_phases.h"
+#include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
 #include "sky/sky_positions.h"
@@ -90,36 +91,84 @@ void Check(const char* what, const std::vector<double>& errors, const Limits& li
 
 TEST(MoonPhasesTest, MeetTheOraclesInTerrestrialTime) {
     // Compared in TT, each side through its own Delta-T: what is left is the
-    // Moons' longitudes (the Moon gains 0.5" a second on the Sun): ours
-    // (ELP 2000-82B cut at 0.03" a term) and both oracles' part by up to 2"
-    // (measured: 0.9 s median, 4.6 s worst against ephem; 1.2 s and 4.4 s
-    // against the Swiss Ephemeris). In UT the two Delta-Ts' difference adds
-    // to it: under 0.1 s to 2025, 15 to 23 s after.
+    // Moons' and the Suns' longitudes (the Moon gains 0.5" a second on the
+    // Sun). Like with like, ephem's places on the true ecliptic with the
+    // Sun's aberration over R (phase_tt): the events' Moon keeps within
+    // 0.45" of ephem's and the Suns within 0.15", so 1 s at worst and 0.3 s
+    // median (measured 0.83 s and 0.15 s over 3,000 phases; the old Moon,
+    // 2.4" away by 2100, gave 4.1 s and 0.62 s). ephem's own searches (phase) turn its places by the
+    // mean obliquity, 0.8" on the Moon's longitude with the nutation in
+    // obliquity, and keep the Sun's aberration without the 1/R, 0.35": 2.5 s.
+    // The Swiss Ephemeris's Moshier Moon scatters by 2.6" about the others:
+    // 6 s. In UT the two Delta-Ts' difference adds to ephem's: under 0.1 s
+    // to 2025 (2 s in its first decades), 15 to 23 s after.
+    std::vector<double> trueTt;
     std::vector<double> ephemTt;
     std::vector<double> ut1900;
     std::vector<double> ut2026;
     const double offsets[] = {-3.0, -1.0, 0.0, 1.0, 3.0};
     std::size_t k = 0;
+    const auto phaseAt = [&](double angleQuarters, double guessUt) {
+        const ElongationEvent e = SearchElongation(angleQuarters * 0.5 * sky::Pi,
+                                                   guessUt + offsets[k++ % 5], {}, PhaseMoon);
+        EXPECT_EQ(e.outcome, SearchOutcome::Found) << guessUt;
+        return e.julianDayUt;
+    };
+    for (const std::vector<double>& row : Rows("phase_tt")) {
+        const double at = phaseAt(row.at(0), sky::UniversalTime(row.at(1)));
+        trueTt.push_back((sky::TerrestrialTime(at) - row.at(1)) * SecondsPerDay);
+    }
     for (const std::vector<double>& row : Rows("phase")) {
-        const double angle = row.at(0) * 0.5 * sky::Pi;
-        const ElongationEvent e = SearchElongation(angle, row.at(1) + offsets[k++ % 5]);
-        ASSERT_EQ(e.outcome, SearchOutcome::Found);
-        ephemTt.push_back((sky::TerrestrialTime(e.julianDayUt) - row.at(2)) * SecondsPerDay);
-        (row.at(1) < JulianDay2026 ? ut1900 : ut2026)
-            .push_back((e.julianDayUt - row.at(1)) * SecondsPerDay);
+        const double at = phaseAt(row.at(0), row.at(1));
+        ephemTt.push_back((sky::TerrestrialTime(at) - row.at(2)) * SecondsPerDay);
+        (row.at(1) < JulianDay2026 ? ut1900 : ut2026).push_back((at - row.at(1)) * SecondsPerDay);
     }
     std::vector<double> sweTt;
     for (const std::vector<double>& row : Rows("swe_phase")) {
-        const double guessUt = sky::UniversalTime(row.at(1)) + offsets[k++ % 5];
-        const ElongationEvent e = SearchElongation(row.at(0) * 0.5 * sky::Pi, guessUt);
-        ASSERT_EQ(e.outcome, SearchOutcome::Found);
-        sweTt.push_back((sky::TerrestrialTime(e.julianDayUt) - row.at(1)) * SecondsPerDay);
+        const double at = phaseAt(row.at(0), sky::UniversalTime(row.at(1)));
+        sweTt.push_back((sky::TerrestrialTime(at) - row.at(1)) * SecondsPerDay);
     }
-    Check("phases in TT against ephem 1900-2100", ephemTt, {1.5, 6.0, "the Moons' 2\""});
+    EXPECT_GE(trueTt.size(), 3000U);
+    Check("phases in TT against ephem's places 1900-2100", trueTt,
+          {0.3, 1.0, "the Moons 0.45\", the Suns 0.15\""});
+    Check("phases in TT against ephem's searches 1900-2100", ephemTt,
+          {0.8, 2.5, "ephem's mean obliquity and aberration"});
     Check("phases in TT against the Swiss Ephemeris 1900-2100", sweTt,
-          {1.5, 6.0, "the Moons' 2\""});
-    Check("phases in UT against ephem 1900-2025", ut1900, {1.5, 6.0, "Delta-T alike"});
+          {1.5, 6.0, "the Moshier Moon's 2.6\""});
+    Check("phases in UT against ephem 1900-2025", ut1900,
+          {1.5, 6.0, "as ephem's searches, and the Delta-Ts 2 s apart"});
     Check("phases in UT against ephem 2026-2100", ut2026, {40.0, 60.0, "Delta-T models part"});
+}
+
+// The sky rule's new moons (its old Moon) and the phases' (the events' Moon)
+// over every month of 1900-2100, and a decade at each end of the range the
+// tables reach: within 5 s (measured -1.2 to +4.1 s) where the events are
+// measured, and within NewMoonsApartDays, by which a sky-rule day 1 is
+// paired with its listed new moon, everywhere (measured 28 minutes in 1000
+// BC, 13 in 4000).
+TEST(MoonPhasesTest, TheTwoMoonsNewMoonsStayClose) {
+    const struct {
+        double fromYear, untilYear, limitSeconds;
+    } spans[] = {{1900.0, 2100.0, 5.0},
+                 {-1000.0, -990.0, NewMoonsApartDays * SecondsPerDay},
+                 {3990.0, 4000.0, NewMoonsApartDays * SecondsPerDay}};
+    for (const auto& span : spans) {
+        const double until = sky::JulianDayJ2000 + (span.untilYear - 2000.0) * 365.25;
+        double worst = 0.0;
+        std::size_t months = 0;
+        NewMoon old = NewMoonAtOrBefore(sky::JulianDayJ2000 + (span.fromYear - 2000.0) * 365.25);
+        for (; old.found && old.julianDayUt < until; old = NextNewMoon(old.julianDayUt), ++months) {
+            const NewMoon listed = NearestNewMoon(old.julianDayUt, {}, PhaseMoon);
+            ASSERT_TRUE(listed.found) << old.julianDayUt;
+            const double apart = (listed.julianDayUt - old.julianDayUt) * SecondsPerDay;
+            worst = std::fmax(worst, std::fabs(apart));
+            EXPECT_LE(std::fabs(apart), span.limitSeconds) << "JD " << old.julianDayUt;
+        }
+        ASSERT_TRUE(old.found);
+        EXPECT_GE(months, static_cast<std::size_t>((span.untilYear - span.fromYear) * 12.3));
+        std::printf("new moons %g-%g: %zu, the Moons %.1f s apart at worst\n", span.fromYear,
+                    span.untilYear, months, worst);
+    }
 }
 
 struct CrossingKind {

@@ -30,7 +30,7 @@ double PhaseShiftDays(double julianDay, std::size_t phase) {
 
 EventsOutcome AddMoonPhaseEvents(const EventSpan& span, std::vector<SkyEvent>& out,
                                  const SearchCaps& caps) {
-    const NewMoon first = NewMoonAtOrBefore(span.fromUt);
+    const NewMoon first = NewMoonAtOrBefore(span.fromUt, PhaseMoon);
     if (!first.found) {
         return {false, first.julianDayUt};
     }
@@ -45,8 +45,8 @@ EventsOutcome AddMoonPhaseEvents(const EventSpan& span, std::vector<SkyEvent>& o
             const double mean = previous - PhaseShiftDays(previous, quarter - 1);
             const double guess =
                 mean + QuarterMonthDays + PhaseShiftDays(mean + QuarterMonthDays, phase);
-            const ElongationEvent event =
-                SearchElongation(static_cast<double>(phase) * 0.5 * sky::Pi, guess, caps);
+            const ElongationEvent event = SearchElongation(
+                static_cast<double>(phase) * 0.5 * sky::Pi, guess, caps, PhaseMoon);
             if (event.outcome != SearchOutcome::Found) {
                 return {false, event.julianDayUt};
             }
@@ -78,7 +78,7 @@ double IlluminatedFraction(double julianDayUt) {
 }
 
 MoonAge MoonAgeAt(double julianDayUt) {
-    const NewMoon newMoon = NewMoonAtOrBefore(julianDayUt);
+    const NewMoon newMoon = NewMoonAtOrBefore(julianDayUt, PhaseMoon);
     return {julianDayUt - newMoon.julianDayUt, newMoon.found};
 }
 

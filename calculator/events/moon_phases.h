@@ -8,7 +8,8 @@
 //    cos psi = cos(beta) cos(lambda - lambda0), tan i = R sin psi / (Delta -
 //    R cos psi)). In: Julian day UT; out: 0 to 1.
 //  - MoonAge: days since the last true new moon at or before the instant.
-// Accuracy: phases as elongation_search.h's (1900-2100: 4.6 s worst in TT);
+// Phases, the age and the span take the events' Moon (events_moon.h).
+// Accuracy: phases as elongation_search.h's (1900-2100: 0.83 s worst in TT);
 // the fraction within 0.00002 of the same formula on PyEphem's places.
 #pragma once
 

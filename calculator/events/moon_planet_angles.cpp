@@ -33,13 +33,10 @@ Aspect AspectOfAngle(int degrees) {
     }
 }
 
-AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt,
-                     const SearchCaps& caps) {
-    auto tracked = [&](double t) {
-        return TrackedLongitude(moon, t) - TrackedLongitude(body, t);
-    };
-    const double start = sky::NormalizeRadians(tracked(fromUt));
-    const double gain = sky::NormalizeRadians(tracked(untilUt) - start);
+AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt, double moonFrom,
+                              double moonUntil) {
+    const double start = sky::NormalizeRadians(moonFrom - TrackedLongitude(body, fromUt));
+    const double gain = sky::NormalizeRadians(moonUntil - TrackedLongitude(body, untilUt) - start);
     const double startDegrees = start / sky::RadiansPerDegree;
     const double endDegrees = startDegrees + gain / sky::RadiansPerDegree;
     int last = -1;
@@ -51,19 +48,37 @@ AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, 
     if (last < 0) {
         return {};
     }
-    const double target = last * sky::RadiansPerDegree;
+    const double share = (last - startDegrees) / (endDegrees - startDegrees);
+    return {AspectOfAngle(last % 360), last, fromUt + share * (untilUt - fromUt)};
+}
+
+bool AspectAfter(const AspectTarget& target, LongitudeTrack& body, double moonAt,
+                 double julianDayUt) {
+    return sky::SignedAngle(moonAt - TrackedLongitude(body, julianDayUt) -
+                            target.degrees * sky::RadiansPerDegree) < 0.0;
+}
+
+AspectHit FindAspect(LongitudeTrack& moon, LongitudeTrack& body, const AspectTarget& target,
+                     double fromUt, double untilUt, const SearchCaps& caps) {
+    if (target.aspect == Aspect::None) {
+        return {};
+    }
+    auto tracked = [&](double t) {
+        return TrackedLongitude(moon, t) - TrackedLongitude(body, t);
+    };
+    const double angle = target.degrees * sky::RadiansPerDegree;
     const Crossing rough =
-        FindCrossing([&](double t) { return sky::SignedAngle(tracked(t) - target); }, fromUt,
+        FindCrossing([&](double t) { return sky::SignedAngle(tracked(t) - angle); }, fromUt,
                      untilUt, caps.longitudeSteps);
-    const int degrees = last % 360;
+    const int degrees = target.degrees % 360;
     if (!rough.found) {
-        return {rough, AspectOfAngle(degrees), degrees, 0.0};
+        return {rough, target.aspect, degrees, 0.0};
     }
     constexpr double Minute = 1.0 / 1440.0;
     const double rate = sky::SignedAngle(tracked(rough.julianDayUt + Minute) -
                                          tracked(rough.julianDayUt - Minute)) /
                         (2.0 * Minute);
-    return {rough, AspectOfAngle(degrees), degrees, rate};
+    return {rough, target.aspect, degrees, rate};
 }
 
 Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCaps& caps) {

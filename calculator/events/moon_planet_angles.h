@@ -8,12 +8,15 @@
 // Method: the Moon outruns every body (11.7 degrees a day at least, the
 // planets 2.2 at most), so the difference grows by 20 to 40 degrees over
 // the interval and each aspect is the one root of a monotone function
-// between the interval's ends: FindCrossing on the tracks; PolishAspect
-// then takes the precise Moon (longitude_crossing.h), for the aspects that
-// matter.
+// between the interval's ends. The ends' differences name the last angle
+// passed and, being monotone, tell at one value whether an aspect comes
+// after a given instant (AspectAfter), so a caller after the latest aspect
+// of several bodies searches only those that can be it: FindCrossing on the
+// tracks; PolishAspect then takes the precise Moon (longitude_crossing.h).
 // Accuracy (SignEventsTest, the last aspects of 2020-2029 in each sign,
 // against python3-ephem's Moon and the better oracle for each planet):
-// 0.69 s median, 2.5 s worst, under either rule; mostly the Moon's.
+// 0.23 s median, 1.47 s worst (traditional), 0.33 s and 1.68 s (modern);
+// the Moon's and the planets' places alike.
 #pragma once
 
 #include <array>
@@ -46,10 +49,28 @@ struct AspectHit {
     double rate = 0.0;             // of the difference, radians a day
 };
 
-// The last aspect of the Moon to the body in (fromUt, untilUt], from the
-// tracks alone (within a quarter of a second of the precise instant).
-AspectHit LastAspect(LongitudeTrack& moon, LongitudeTrack& body, double fromUt, double untilUt,
-                     const SearchCaps& caps = {});
+// The last aspect angle that the difference passes in (fromUt, untilUt],
+// from its tracked values at the ends; the Moon's are given, as they serve
+// every body.
+struct AspectTarget {
+    Aspect aspect = Aspect::None;  // None: no aspect in the interval
+    int degrees = 0;               // Moon less the body, [0, 720): a turn past as it is
+    double estimateUt = 0.0;       // on the line through the ends' differences
+};
+
+AspectTarget LastAspectTarget(LongitudeTrack& body, double fromUt, double untilUt, double moonFrom,
+                              double moonUntil);
+
+// Whether the target's aspect comes after an instant inside the interval:
+// the difference, growing through it once, is still short of it there.
+// moonAt: the Moon's tracked longitude at that instant.
+bool AspectAfter(const AspectTarget& target, LongitudeTrack& body, double moonAt,
+                 double julianDayUt);
+
+// The target's aspect in (fromUt, untilUt] from the tracks alone (within a
+// quarter of a second of the precise instant).
+AspectHit FindAspect(LongitudeTrack& moon, LongitudeTrack& body, const AspectTarget& target,
+                     double fromUt, double untilUt, const SearchCaps& caps = {});
 
 // A tracked aspect's instant from the precise Moon.
 Crossing PolishAspect(const AspectHit& hit, LongitudeTrack& body, const SearchCaps& caps = {});

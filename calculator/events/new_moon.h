@@ -21,13 +21,15 @@ struct NewMoon {
 };
 
 // The true new moon nearest to a guess (Julian day UT) that lies within a
-// quarter of a month of it.
-NewMoon NearestNewMoon(double guessUt, const SearchCaps& caps = {});
+// quarter of a month of it. Each search takes the Moon given
+// (events_moon.h): the sky rule's unless told.
+NewMoon NearestNewMoon(double guessUt, const SearchCaps& caps = {},
+                       MoonTheory moon = MoonTheory::SkyRule);
 
 // The last true new moon at or before a moment (Julian day UT).
-NewMoon NewMoonAtOrBefore(double julianDayUt);
+NewMoon NewMoonAtOrBefore(double julianDayUt, MoonTheory moon = MoonTheory::SkyRule);
 
 // The true new moon after one (Julian day UT of a true new moon).
-NewMoon NextNewMoon(double newMoonUt);
+NewMoon NextNewMoon(double newMoonUt, MoonTheory moon = MoonTheory::SkyRule);
 
 }  // namespace mirzel::events

@@ -27,7 +27,8 @@ them apart from Delta-T. Writes sign_events_reference.txt beside this file:
         and BODY -1 for a sign without aspect; BODY 1 Sun .. 9 Pluto (the
         order of events/longitude_track.h)
 
-Ingresses: ten years 2020-2029 and one month every tenth year 1900-2100;
+Ingresses: ten years 2020-2029 and one month every second year 1900-2100
+(where the Moons part most, far from 2000);
 the periods without course: 2020-2029 under each rule.
 """
 import argparse
@@ -168,9 +169,9 @@ def main():
     lines = ['# Written by sign_events_reference.py from python3-ephem %s and libswe; do not '
              'edit.' % ephem.__version__,
              '# ingress TT SIGN; void RULE START_TT END_TT DEGREES BODY']
-    for year in range(1900, 2101, 10):
-        if year == 2020:
-            continue
+    for year in range(1900, 2101, 2):
+        if 2020 <= year < 2030:
+            continue  # inside the ten years below
         start = tt_of_year(year + 0.5)
         for tt, sign in events(sky, start, start + 30.0)[0]:
             lines.append('ingress %.7f %d' % (tt, sign))

@@ -68,11 +68,12 @@ constexpr double TenYearsUntilTt = 2451545.0 + 30 * 365.25;
 }  // namespace
 
 // Ingresses: the Moon moves about 0.55" a second, so an instant is off by
-// 1.8 s for each arc second between the two Moons. ELP 2000-82B as kept here
-// and ephem's Moon differ by up to 2.3" over 1900-2100 (sky_positions_test),
-// and ephem's and the Moshier Moon by as much again between themselves: 5 s
-// at worst, 1 s for the median. A cusp taken of J2000 rather than of date,
-// or the nutation left out, moves an ingress by minutes.
+// 1.8 s for each arc second between the two Moons. The events' Moon (ELP
+// 2000-82B under the DE405 constants) and ephem's differ by up to 0.45"
+// over 1900-2100 (sky_positions_test): 1 s at worst, 0.3 s for the median
+// (measured 0.74 s and 0.13 s; the old constants' 2.3" by 2100 gave 3.7 s).
+// A cusp taken of J2000 rather than of date, or the nutation left out,
+// moves an ingress by minutes.
 TEST(SignEventsTest, IngressesMatchTheOracle) {
     std::map<double, int> oracle;  // tt -> sign
     for (const std::vector<double>& r : ReadReferenceRows(SIGN_EVENTS_REFERENCE, "ingress")) {
@@ -101,12 +102,13 @@ TEST(SignEventsTest, IngressesMatchTheOracle) {
         const SkyEvent* mine = Nearest(events, SkyEventKind::MoonIngress, tt);
         ASSERT_NE(mine, nullptr);
         const double seconds = (Tt(mine->julianDayUt) - tt) * SecondsPerDay;
-        EXPECT_LT(std::fabs(seconds), 5.0) << "ingress at TT " << tt;
+        EXPECT_LT(std::fabs(seconds), 1.0) << "ingress at TT " << tt;
         EXPECT_EQ(Detail(*mine, "sign"), SignWords[static_cast<std::size_t>(sign)]) << tt;
         (tt >= TenYearsFromTt && tt < TenYearsUntilTt ? ten : early).Add(seconds);
     }
-    EXPECT_LT(early.Median(), 1.0);
-    EXPECT_LT(ten.Median(), 1.0);
+    EXPECT_GE(early.values.size(), 1200U) << "a month every second year";
+    EXPECT_LT(early.Median(), 0.3);
+    EXPECT_LT(ten.Median(), 0.3);
     // Every ingress of ours is one of the oracle's: none found twice or made up.
     std::size_t inTen = 0;
     for (const SkyEvent& event : events) {
@@ -123,7 +125,8 @@ TEST(SignEventsTest, IngressesMatchTheOracle) {
 // The periods without course over ten years under each rule: the same last
 // aspect and planet as the oracle every time; the start within what the two
 // Moons' and planets' places allow (the aspect's instant moves 1.9 s for each
-// arc second of either), the end as an ingress.
+// arc second of either: the Moons' 0.45" and the planets' up to 0.9", 2 s;
+// measured 1.7 s), the end as an ingress (1 s).
 TEST(SignEventsTest, VoidPeriodsMatchTheOracle) {
     for (const VoidRule rule : {VoidRule::Traditional, VoidRule::Modern}) {
         const int ruleNumber = rule == VoidRule::Modern ? 1 : 0;
@@ -149,17 +152,17 @@ TEST(SignEventsTest, VoidPeriodsMatchTheOracle) {
             EXPECT_EQ(Detail(*mine, "aspect"), aspect) << at;
             EXPECT_EQ(Detail(*mine, "planet"), planet) << at;
             const double startSeconds = (Tt(mine->julianDayUt) - startTt) * SecondsPerDay;
-            EXPECT_LT(std::fabs(startSeconds), 6.0) << at;
+            EXPECT_LT(std::fabs(startSeconds), 2.0) << at;
             start.Add(startSeconds);
             const SkyEvent* ingress = Nearest(events, SkyEventKind::MoonIngress, endTt);
             ASSERT_NE(ingress, nullptr);
             EXPECT_EQ(Detail(*mine, "end"), UtcText(ingress->julianDayUt)) << at;
             const double endSeconds = (Tt(ingress->julianDayUt) - endTt) * SecondsPerDay;
-            EXPECT_LT(std::fabs(endSeconds), 5.0) << at;
+            EXPECT_LT(std::fabs(endSeconds), 1.0) << at;
             end.Add(endSeconds);
         }
         ASSERT_GE(periods, 1300U);
-        EXPECT_LT(start.Median(), 1.0);
+        EXPECT_LT(start.Median(), 0.5);
         std::printf(
             "%s rule, 2020-2029: %zu periods, start median %.3f s worst %.3f s, end "
             "median %.2f s worst %.2f s\n",

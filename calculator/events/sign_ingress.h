@@ -1,7 +1,7 @@
 // The Moon's sign ingresses: the instants at which its apparent geocentric
-// ecliptic longitude of date (sky::ApparentMoon: nutation, aberration and
-// light time included; tropical signs of date) crosses a multiple of 30
-// degrees.
+// ecliptic longitude of date (the events' Moon, events_moon.h: nutation,
+// aberration and light time included; tropical signs of date) crosses a
+// multiple of 30 degrees.
 // In: a Julian day UT and the Moon's track. Out: the next ingress after it,
 // Julian day UT, and the sign entered (0 Aries .. 11 Pisces).
 // Method: FindCrossing (longitude_crossing.h) on the tracked longitude (the
@@ -9,9 +9,10 @@
 // least speed (11.7 degrees a day: a cusp lies at most MoonSignDays ahead),
 // then polished on the precise one.
 // Accuracy (SignEventsTest, instants in TT against python3-ephem's Moon):
-// 0.62 s median, 3.7 s worst over 1900-2100; 0.64 s and 1.85 s over
-// 2020-2029. The seconds are the two lunar theories' (up to 2.3" apart, the
-// Moon moving 0.55" a second); the search itself settles to 1 ms.
+// 0.13 s median, 0.63 s worst over 1900-2100 (1,269, a month every second
+// year); 0.11 s and 0.74 s over 2020-2029. The seconds are the two lunar
+// theories' (up to 0.45" apart, the Moon moving 0.55" a second); the search
+// itself settles to 1 ms.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "events/void_of_course.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -32,17 +33,47 @@ struct VoidStart {
 };
 
 // The last aspect in the sign entered at entryUt and left at exitUt, or the
-// entry itself.
+// entry itself. The bodies go latest estimate first; once an aspect is
+// found, a body whose aspect comes before it (less NearTieDays) cannot be
+// the last, which one tracked value tells: most signs search one body.
 VoidStart LastAspectInSign(LongitudeTrack& moon, std::span<LongitudeTrack> bodies,
                            const SearchCaps& caps, double entryUt, double exitUt) {
+    const double moonEntry = TrackedLongitude(moon, entryUt);
+    const double moonExit = TrackedLongitude(moon, exitUt);
+    std::array<AspectTarget, ModernCount> targets{};
+    std::array<std::size_t, ModernCount> order{};
+    std::size_t candidates = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        targets[i] = LastAspectTarget(bodies[i], entryUt, exitUt, moonEntry, moonExit);
+        if (targets[i].aspect != Aspect::None) {
+            order[candidates++] = i;
+        }
+    }
+    std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(candidates),
+              [&](std::size_t a, std::size_t b) {
+                  return targets[a].estimateUt > targets[b].estimateUt;
+              });
     std::array<AspectHit, ModernCount> hits{};
     double latest = entryUt;
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        hits[i] = LastAspect(moon, bodies[i], entryUt, exitUt, caps);
-        if (hits[i].aspect != Aspect::None && !hits[i].crossing.found) {
+    double moonAt = 0.0;  // the Moon's tracked longitude at moonUt
+    double moonUt = 0.0;
+    for (std::size_t k = 0; k < candidates; ++k) {
+        const std::size_t i = order[k];
+        const double before = latest - NearTieDays;
+        if (before > entryUt) {
+            if (moonUt != before) {
+                moonAt = TrackedLongitude(moon, before);
+                moonUt = before;
+            }
+            if (!AspectAfter(targets[i], bodies[i], moonAt, before)) {
+                continue;
+            }
+        }
+        hits[i] = FindAspect(moon, bodies[i], targets[i], entryUt, exitUt, caps);
+        if (!hits[i].crossing.found) {
             return {hits[i].crossing, hits[i].aspect, bodies[i].body};
         }
-        if (hits[i].aspect != Aspect::None && hits[i].crossing.julianDayUt > latest) {
+        if (hits[i].crossing.julianDayUt > latest) {
             latest = hits[i].crossing.julianDayUt;
         }
     }
@@ -86,10 +117,10 @@ SkyEvent VoidEvent(const VoidStart& start, double endUt, int zoneMinutes) {
 
 EventsOutcome AddSignEvents(const EventSpan& span, VoidRule rule, std::vector<SkyEvent>& out,
                             const SearchCaps& caps) {
-    BodyTracks all{};
-    LinkTracks(all);
-    LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
     const std::size_t count = rule == VoidRule::Modern ? ModernCount : TraditionalCount;
+    BodyTracks all{};
+    LinkTracks(all, 1 + count);
+    LongitudeTrack& moon = all.longitude[static_cast<std::size_t>(Body::Moon)];
     const std::span<LongitudeTrack> bodies(all.longitude.data() + 1, count);
 
     // The sign the Moon is in at the span's start began at most a sign's

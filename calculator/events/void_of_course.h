@@ -15,8 +15,9 @@
 // The outcome says whether every search converged; at the first that did
 // not, nothing after its instant is appended.
 // Accuracy (SignEventsTest, 2020-2029, 1,603 periods under each rule): the
-// same aspect and planet as the oracle for every period; starts 0.69 s
-// median, 2.5 s worst; ends (the ingresses) 0.64 s median, 1.85 s worst.
+// same aspect and planet as the oracle for every period; starts 0.23 s
+// median, 1.47 s worst (traditional), 0.33 s and 1.68 s (modern); ends (the
+// ingresses) 0.11 s median, 0.74 s worst.
 #pragma once
 
 #include <vector>

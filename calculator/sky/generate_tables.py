@@ -46,6 +46,12 @@ ELP_CENTURIES = 2.0
 # leaves out, down to this many km (elp_distance_fine_terms.h). Only the
 # apsides sum them: the rest of the calculator keeps the coarser Moon.
 ELP_DISTANCE_FINE = 0.01
+# The events' Moon (moon_elp_de405.cpp): the same series cut lower, where
+# the Moon's longitude must hold to a fraction of an arc second (0.5" is a
+# second of a phase or an ingress); the distance ten times as before. 0.01"
+# keeps the phases within 0.83 s of the oracle, 0.003" (1,627 terms) within
+# 0.65 s for 1.7 times the time a position.
+ELP_DE405_KEEP = {'longitude': 0.01, 'latitude': 0.01, 'distance': 0.1}
 # VSOP87 (radians, au): amplitude * (0.3 millennia)^n against the threshold.
 VSOP_KEEP = {'L': 1e-7, 'B': 1e-7, 'R': 1e-7}
 VSOP_MILLENNIA = 0.3
@@ -229,6 +235,44 @@ def perturbation_array(name, terms):
     return lines
 
 
+def elp_series_arrays(main, other, keep_at, cheap_at):
+    """The kept terms of every coordinate's series as C++ arrays, each after
+    a comment saying what was kept and what the rest adds up to."""
+    lines = []
+    for coordinate in COORDINATES:
+        terms = [t for t in main[coordinate] if kept(t[1][0], 0, keep_at[coordinate], 1.0)]
+        dropped = [abs(float(t[1][0])) for t in main[coordinate]
+                   if not kept(t[1][0], 0, keep_at[coordinate], 1.0)]
+        terms.sort(key=lambda t: -abs(float(t[1][0])))
+        cheap = sum(1 for t in terms if abs(float(t[1][0])) >= cheap_at[coordinate])
+        name = 'Main' + coordinate.capitalize()
+        lines.append(comment(f'ELP{COORDINATES.index(coordinate) + 1}: {len(terms)} of '
+                             f'{len(main[coordinate])} terms, |A| >= {keep_at[coordinate]}; the '
+                             f'{len(dropped)} left out add up to {sum(dropped):.4f} at most.'))
+        lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};  '
+                     f'// |A| >= {cheap_at[coordinate]}\n')
+        lines += main_array(name, terms)
+    for coordinate in COORDINATES:
+        for power in (0, 1, 2):
+            terms = other[(coordinate, power)]
+            span = ELP_CENTURIES
+            keep = [t for t in terms if kept(t[0], power, keep_at[coordinate], span)]
+            dropped = sum(abs(float(t[0])) * span ** power for t in terms
+                          if not kept(t[0], power, keep_at[coordinate], span))
+            keep.sort(key=lambda t: (-abs(float(t[0])), t[3]))
+            cheap = sum(1 for t in keep
+                        if abs(float(t[0])) * span ** power >= cheap_at[coordinate])
+            files = sorted({t[3] for t in terms})
+            name = 'Perturbation' + coordinate.capitalize() + ('', 'T', 'T2')[power]
+            lines.append(comment(f'ELP{", ".join(str(f) for f in files)} (times t^{power}): '
+                                 f'{len(keep)} of {len(terms)} terms, |amplitude| * '
+                                 f'{span:g}^{power} >= {keep_at[coordinate]}; the left out '
+                                 f'add up to {dropped:.4f} at most.'))
+            lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};\n')
+            lines += perturbation_array(name, keep)
+    return lines
+
+
 def write_elp(folder, output):
     main, other = elp_tables(folder)
     lines = [HEADER_TOP.format(source='src/lunar.c'), """\
@@ -262,42 +306,36 @@ struct PerturbationTerm {
     double amplitude;
 };
 """]
-    summary = []
-    for coordinate in COORDINATES:
-        terms = [t for t in main[coordinate] if kept(t[1][0], 0, ELP_KEEP[coordinate], 1.0)]
-        dropped = [abs(float(t[1][0])) for t in main[coordinate]
-                   if not kept(t[1][0], 0, ELP_KEEP[coordinate], 1.0)]
-        terms.sort(key=lambda t: -abs(float(t[1][0])))
-        cheap = sum(1 for t in terms if abs(float(t[1][0])) >= ELP_CHEAP[coordinate])
-        name = 'Main' + coordinate.capitalize()
-        summary.append((name, len(terms), len(main[coordinate]), sum(dropped)))
-        lines.append(comment(f'ELP{COORDINATES.index(coordinate) + 1}: {len(terms)} of '
-                             f'{len(main[coordinate])} terms, |A| >= {ELP_KEEP[coordinate]}; the '
-                             f'{len(dropped)} left out add up to {sum(dropped):.4f} at most.'))
-        lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};  '
-                     f'// |A| >= {ELP_CHEAP[coordinate]}\n')
-        lines += main_array(name, terms)
-    for coordinate in COORDINATES:
-        for power in (0, 1, 2):
-            terms = other[(coordinate, power)]
-            span = ELP_CENTURIES
-            keep = [t for t in terms if kept(t[0], power, ELP_KEEP[coordinate], span)]
-            dropped = sum(abs(float(t[0])) * span ** power for t in terms
-                          if not kept(t[0], power, ELP_KEEP[coordinate], span))
-            keep.sort(key=lambda t: (-abs(float(t[0])), t[3]))
-            cheap = sum(1 for t in keep
-                        if abs(float(t[0])) * span ** power >= ELP_CHEAP[coordinate])
-            files = sorted({t[3] for t in terms})
-            name = 'Perturbation' + coordinate.capitalize() + ('', 'T', 'T2')[power]
-            lines.append(comment(f'ELP{", ".join(str(f) for f in files)} (times t^{power}): '
-                                 f'{len(keep)} of {len(terms)} terms, |amplitude| * '
-                                 f'{span:g}^{power} >= {ELP_KEEP[coordinate]}; the left out '
-                                 f'add up to {dropped:.4f} at most.'))
-            lines.append(f'inline constexpr std::size_t {name}Cheap = {cheap};\n')
-            lines += perturbation_array(name, keep)
+    lines += elp_series_arrays(main, other, ELP_KEEP, ELP_CHEAP)
     lines.append('}  // namespace mirzel::sky::elp\n')
     write(output, 'elp_terms.h', ''.join(lines))
     write_elp_distance_fine(main, other, output)
+    write_elp_de405(main, other, output)
+
+
+def write_elp_de405(main, other, output):
+    lines = [HEADER_TOP.format(source='src/lunar.c'), """\
+// ELP 2000-82B's series, as elp_terms.h holds them but cut lower, for the
+// Moon under the constants fitted to DE405 (moon_elp_de405.cpp): the same
+// terms, whose main-problem derivatives B1..B5 take the fit's corrections
+// as there. Longitude and latitude in arc seconds, distance in km; phases in
+// degrees; sorted largest first.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "sky/generated/elp_terms.h"
+
+namespace mirzel::sky::elp_de405 {
+
+using elp::MainTerm;
+using elp::PerturbationTerm;
+
+"""]
+    lines += elp_series_arrays(main, other, ELP_DE405_KEEP, ELP_CHEAP)
+    lines.append('}  // namespace mirzel::sky::elp_de405\n')
+    write(output, 'elp_de405_terms.h', ''.join(lines))
 
 
 def write_elp_distance_fine(main, other, output):

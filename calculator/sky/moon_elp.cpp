@@ -1,344 +1,73 @@
 #include "sky/moon_elp.h"
 
-#include <array>
-#include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <span>
-
 #include "sky/generated/elp_distance_fine_terms.h"
 #include "sky/generated/elp_terms.h"
+#include "sky/moon_elp_series.h"
 #include "sky/nutation.h"
-#include "sky/precession.h"
-#include "sky/turn.h"
 
 namespace mirzel::sky {
 
 namespace {
 
-// A polynomial in t (Julian centuries since J2000), coefficients in arc
-// seconds for t^0..t^4.
-using Polynomial = std::array<double, 5>;
+using elp_series::Elp82bArguments;
 
-constexpr double Dms(double degrees, double minutes, double seconds) {
-    return (degrees * 60.0 + minutes) * 60.0 + seconds;
-}
+// elp_terms.h, and the finer distance terms whose multiples the turn tables
+// must cover too.
+struct Elp82bTerms {
+    static constexpr const auto& MainLongitude = elp::MainLongitude;
+    static constexpr const auto& MainLatitude = elp::MainLatitude;
+    static constexpr const auto& MainDistance = elp::MainDistance;
+    static constexpr const auto& PerturbationLongitude = elp::PerturbationLongitude;
+    static constexpr const auto& PerturbationLongitudeT = elp::PerturbationLongitudeT;
+    static constexpr const auto& PerturbationLongitudeT2 = elp::PerturbationLongitudeT2;
+    static constexpr const auto& PerturbationLatitude = elp::PerturbationLatitude;
+    static constexpr const auto& PerturbationLatitudeT = elp::PerturbationLatitudeT;
+    static constexpr const auto& PerturbationLatitudeT2 = elp::PerturbationLatitudeT2;
+    static constexpr const auto& PerturbationDistance = elp::PerturbationDistance;
+    static constexpr const auto& PerturbationDistanceT = elp::PerturbationDistanceT;
+    static constexpr const auto& PerturbationDistanceT2 = elp::PerturbationDistanceT2;
+    static constexpr std::size_t MainLongitudeCheap = elp::MainLongitudeCheap;
+    static constexpr std::size_t MainLatitudeCheap = elp::MainLatitudeCheap;
+    static constexpr std::size_t MainDistanceCheap = elp::MainDistanceCheap;
+    static constexpr std::size_t PerturbationLongitudeCheap = elp::PerturbationLongitudeCheap;
+    static constexpr std::size_t PerturbationLongitudeTCheap = elp::PerturbationLongitudeTCheap;
+    static constexpr std::size_t PerturbationLongitudeT2Cheap = elp::PerturbationLongitudeT2Cheap;
+    static constexpr std::size_t PerturbationLatitudeCheap = elp::PerturbationLatitudeCheap;
+    static constexpr std::size_t PerturbationLatitudeTCheap = elp::PerturbationLatitudeTCheap;
+    static constexpr std::size_t PerturbationLatitudeT2Cheap = elp::PerturbationLatitudeT2Cheap;
+    static constexpr std::size_t PerturbationDistanceCheap = elp::PerturbationDistanceCheap;
+    static constexpr std::size_t PerturbationDistanceTCheap = elp::PerturbationDistanceTCheap;
+    static constexpr std::size_t PerturbationDistanceT2Cheap = elp::PerturbationDistanceT2Cheap;
 
-// ELP 2000-82B's mean arguments with the DE200/LE200 constants: the Moon's
-// mean longitude W1 (on a fixed equinox, precession taken off), its
-// perigee W2 and node W3, the Earth-Moon barycentre T and its perihelion.
-// W1's rate is the Moon's mean motion, arc seconds a Julian century.
-constexpr double MoonMeanMotion = 1732559343.73604;
-constexpr Polynomial W1{Dms(218, 18, 59.95571), MoonMeanMotion, -5.8883, 0.006604, -0.00003169};
-constexpr Polynomial W2{Dms(83, 21, 11.67475), 14643420.2632, -38.2776, -0.045047, 0.00021301};
-constexpr Polynomial W3{Dms(125, 2, 40.39816), -6967919.3622, 6.3622, 0.007625, -0.00003586};
-constexpr Polynomial EarthT{Dms(100, 27, 59.22059), 129597742.2758, -0.0202, 0.000009, 0.00000015};
-constexpr Polynomial Perihelion{Dms(102, 56, 14.42753), 1161.2283, 0.5327, -0.000138, 0.0};
-
-// The fitted constants' corrections the main problem's B1..B5 multiply.
-constexpr double Am = 0.074801329518;
-constexpr double Alpha = 0.002571881335;
-constexpr double Dtasm = 2.0 * Alpha / (3.0 * Am);
-constexpr double DeltaNu = 0.55604 / MoonMeanMotion;  // arc seconds over arc seconds
-constexpr double DeltaE = 0.01789 / ArcSecondsPerRadian;
-constexpr double DeltaG = -0.08066 / ArcSecondsPerRadian;
-constexpr double DeltaNp = -0.06424 / MoonMeanMotion;
-constexpr double DeltaEp = -0.12879 / ArcSecondsPerRadian;
-// The distance series is in units of ATH; the theory's semi-major axis is A0.
-constexpr double DistanceScale = 384747.9806448954 / 384747.9806743165;
-
-// Mean longitudes of the planets (Me, V, T, Ma, J, S, U, N) in arc seconds,
-// linear in t: the planetary arguments of ELP10-21.
-constexpr std::array<std::array<double, 2>, 8> Planets{{
-    {Dms(252, 15, 3.25986), 538101628.68898},
-    {Dms(181, 58, 47.28305), 210664136.43355},
-    {Dms(100, 27, 59.22059), 129597742.2758},
-    {Dms(355, 25, 59.78866), 68905077.59284},
-    {Dms(34, 21, 5.34212), 10925660.42861},
-    {Dms(50, 4, 38.89694), 4399609.65932},
-    {Dms(314, 3, 18.01841), 1542481.19393},
-    {Dms(304, 20, 55.19575), 786550.32074},
-}};
-
-constexpr Polynomial Difference(const Polynomial& a, const Polynomial& b, double constant) {
-    Polynomial r{};
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        r[i] = a[i] - b[i];
+    template <typename F>
+    static constexpr void ForEachPerturbation(F f) {
+        f(elp::PerturbationLongitude);
+        f(elp::PerturbationLongitudeT);
+        f(elp::PerturbationLongitudeT2);
+        f(elp::PerturbationLatitude);
+        f(elp::PerturbationLatitudeT);
+        f(elp::PerturbationLatitudeT2);
+        f(elp::PerturbationDistance);
+        f(elp::PerturbationDistanceT);
+        f(elp::PerturbationDistanceT2);
+        f(elp::PerturbationDistanceFine);
+        f(elp::PerturbationDistanceTFine);
+        f(elp::PerturbationDistanceT2Fine);
     }
-    r[0] += constant;
-    return r;
-}
-
-// Delaunay's arguments D, l', l, F.
-constexpr std::array<Polynomial, 4> Delaunay{
-    Difference(W1, EarthT, 648000.0),
-    Difference(EarthT, Perihelion, 0.0),
-    Difference(W1, W2, 0.0),
-    Difference(W1, W3, 0.0),
 };
 
-double Evaluate(const Polynomial& p, double t) {
-    return p[0] + t * (p[1] + t * (p[2] + t * (p[3] + t * p[4])));
-}
+using Elp82b = elp_series::Theory<Elp82bArguments, Elp82bTerms>;
 
-// Arc seconds, reduced to one turn so that sin() is given a small argument.
-double Radians(double arcSeconds) {
-    return std::remainder(arcSeconds, 1296000.0) / ArcSecondsPerRadian;
-}
-
-// The main problem's amplitude with the fitted constants' corrections.
-constexpr double CorrectedAmplitude(const elp::MainTerm& term) {
-    return term.a + (term.b[0] + Dtasm * term.b[4]) * (DeltaNp - Am * DeltaNu) +
-           term.b[1] * DeltaG + term.b[2] * DeltaE + term.b[3] * DeltaEp;
-}
-
-template <std::size_t N>
-constexpr std::array<double, N> CorrectedAmplitudes(const std::array<elp::MainTerm, N>& terms) {
-    std::array<double, N> a{};
-    for (std::size_t i = 0; i < N; ++i) {
-        a[i] = CorrectedAmplitude(terms[i]);
-    }
-    return a;
-}
-
-constexpr auto MainLongitudeAmplitude = CorrectedAmplitudes(elp::MainLongitude);
-constexpr auto MainLatitudeAmplitude = CorrectedAmplitudes(elp::MainLatitude);
-constexpr auto MainDistanceAmplitude = CorrectedAmplitudes(elp::MainDistance);
-constexpr auto MainDistanceFineAmplitude = CorrectedAmplitudes(elp::MainDistanceFine);
-
-// Every multiple of D, l', l, F the main problem uses, as a turn (turn.h): a
-// term's sine is then the imaginary part of the product of four of them (its
-// cosine the real part), which costs a dozen products in place of a sine.
-// The multiples come from the angle-addition recurrence.
-constexpr int MaxMultiple = 8;
-
-template <std::size_t N>
-constexpr bool MultiplesFit(const std::array<elp::MainTerm, N>& terms) {
-    for (const elp::MainTerm& term : terms) {
-        for (const int m : {term.d, term.lp, term.l, term.f}) {
-            if (m < -MaxMultiple || m > MaxMultiple) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-static_assert(MultiplesFit(elp::MainLongitude) && MultiplesFit(elp::MainLatitude) &&
-                  MultiplesFit(elp::MainDistance) && MultiplesFit(elp::MainDistanceFine),
+static_assert(elp_series::MultiplesFit(elp::MainDistanceFine),
               "a main-problem term's multiple is beyond the table of turns");
 
-struct Multiples {
-    // turn[k][MaxMultiple + m] = exp(i m x_k), |m| <= MaxMultiple
-    std::array<std::array<Turn, 2 * MaxMultiple + 1>, 4> turn;
-};
+constexpr auto MainDistanceFineAmplitude = elp_series::CorrectedAmplitudes(elp::MainDistanceFine);
+constexpr auto DistanceT0Fine = Elp82b::Products(elp::PerturbationDistanceFine);
+constexpr auto DistanceT1Fine = Elp82b::Products(elp::PerturbationDistanceTFine);
+constexpr auto DistanceT2Fine = Elp82b::Products(elp::PerturbationDistanceT2Fine);
 
-Multiples MultiplesAt(double t) {
-    Multiples r{};
-    for (std::size_t k = 0; k < Delaunay.size(); ++k) {
-        const double x = Radians(Evaluate(Delaunay[k], t));
-        const Turn one{std::cos(x), std::sin(x)};
-        auto& row = r.turn[k];
-        row[MaxMultiple] = {1.0, 0.0};
-        for (int m = 1; m <= MaxMultiple; ++m) {
-            row[MaxMultiple + m] = Times(row[MaxMultiple + m - 1], one);
-            row[MaxMultiple - m] = Conjugate(row[MaxMultiple + m]);
-        }
-    }
-    return r;
-}
-
-// The perturbations' arguments are linear in t and made of the 13
-// arguments below, with multiples up to MaxPerturbationMultiple[k]. Each
-// term becomes, at compile time, its amplitude turned by its phase and the
-// places of its (at most six) non-zero multiples in a table of turns that
-// each evaluation fills once: a sine then costs a few complex products.
-constexpr std::size_t LinearArgumentCount = 13;
-
-constexpr double ConstexprFloor(double x) {
-    const auto i = static_cast<long long>(x);
-    return static_cast<double>(x < static_cast<double>(i) ? i - 1 : i);
-}
-
-// Arc seconds of each argument at J2000 and a century on: D, l', l, F,
-// zeta (the Moon's mean longitude of date), Me, V, T, Ma, J, S, U, N.
-constexpr std::array<std::array<double, 2>, LinearArgumentCount> LinearArguments() {
-    std::array<std::array<double, 2>, LinearArgumentCount> a{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        a[i] = {Delaunay[i][0], Delaunay[i][1]};
-    }
-    a[4] = {W1[0], W1[1] + GeneralPrecessionRate};
-    for (std::size_t i = 0; i < Planets.size(); ++i) {
-        a[5 + i] = Planets[i];
-    }
-    return a;
-}
-
-// sin and cos of a phase, at compile time: the Taylor series on [-pi, pi].
-constexpr Turn ConstexprTurn(double x) {
-    x -= TwoPi * ConstexprFloor(x / TwoPi + 0.5);
-    double term = x;
-    double s = 0.0;
-    for (int n = 1; n < 40; n += 2) {
-        s += term;
-        term *= -x * x / ((n + 1) * (n + 2));
-    }
-    term = 1.0;
-    double c = 0.0;
-    for (int n = 0; n < 40; n += 2) {
-        c += term;
-        term *= -x * x / ((n + 1) * (n + 2));
-    }
-    return {c, s};
-}
-
-template <std::size_t N>
-constexpr int LargestMultiple(const std::array<elp::PerturbationTerm, N>& terms, std::size_t k) {
-    int largest = 0;
-    for (const elp::PerturbationTerm& term : terms) {
-        const int m = term.multiple[k] < 0 ? -term.multiple[k] : term.multiple[k];
-        largest = m > largest ? m : largest;
-    }
-    return largest;
-}
-
-constexpr std::array<int, LinearArgumentCount> MaxPerturbationMultiple() {
-    std::array<int, LinearArgumentCount> r{};
-    for (std::size_t k = 0; k < r.size(); ++k) {
-        for (const int m : {LargestMultiple(elp::PerturbationLongitude, k),
-                            LargestMultiple(elp::PerturbationLongitudeT, k),
-                            LargestMultiple(elp::PerturbationLongitudeT2, k),
-                            LargestMultiple(elp::PerturbationLatitude, k),
-                            LargestMultiple(elp::PerturbationLatitudeT, k),
-                            LargestMultiple(elp::PerturbationLatitudeT2, k),
-                            LargestMultiple(elp::PerturbationDistance, k),
-                            LargestMultiple(elp::PerturbationDistanceT, k),
-                            LargestMultiple(elp::PerturbationDistanceT2, k),
-                            LargestMultiple(elp::PerturbationDistanceFine, k),
-                            LargestMultiple(elp::PerturbationDistanceTFine, k),
-                            LargestMultiple(elp::PerturbationDistanceT2Fine, k)}) {
-            r[k] = m > r[k] ? m : r[k];
-        }
-    }
-    return r;
-}
-
-constexpr auto MaxMultipleOf = MaxPerturbationMultiple();
-
-// Where argument k's multiple 0 sits in the table of turns: the multiples
-// -M..M of each argument one after another.
-constexpr std::array<std::size_t, LinearArgumentCount + 1> TurnOffsets() {
-    std::array<std::size_t, LinearArgumentCount + 1> r{};
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
-        r[k] = next + static_cast<std::size_t>(MaxMultipleOf[k]);
-        next += 2 * static_cast<std::size_t>(MaxMultipleOf[k]) + 1;
-    }
-    r[LinearArgumentCount] = next;  // the table's size
-    return r;
-}
-
-constexpr auto TurnZero = TurnOffsets();
-using Turns = std::array<Turn, TurnZero[LinearArgumentCount]>;
-
-constexpr std::size_t MaxFactors = 6;
-
-struct ProductTerm {
-    Turn amplitude;  // amplitude * exp(i phase)
-    std::size_t factors;
-    std::array<std::uint16_t, MaxFactors> turn;  // places in Turns
-};
-
-template <std::size_t N>
-constexpr std::array<ProductTerm, N> Products(const std::array<elp::PerturbationTerm, N>& terms) {
-    std::array<ProductTerm, N> r{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const elp::PerturbationTerm& term = terms[i];
-        const Turn phase = ConstexprTurn(term.phase * RadiansPerDegree);
-        r[i].amplitude = {term.amplitude * phase.c, term.amplitude * phase.s};
-        for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
-            if (term.multiple[k] == 0) {
-                continue;
-            }
-            if (r[i].factors == MaxFactors) {
-                throw "a perturbation term with more non-zero multiples than MaxFactors";
-            }
-            r[i].turn[r[i].factors++] =
-                static_cast<std::uint16_t>(static_cast<long>(TurnZero[k]) + term.multiple[k]);
-        }
-        if (r[i].factors == 0) {
-            r[i].turn[r[i].factors++] = static_cast<std::uint16_t>(TurnZero[0]);  // exp(0 i)
-        }
-    }
-    return r;
-}
-
-constexpr auto LongitudeT0 = Products(elp::PerturbationLongitude);
-constexpr auto LongitudeT1 = Products(elp::PerturbationLongitudeT);
-constexpr auto LongitudeT2 = Products(elp::PerturbationLongitudeT2);
-constexpr auto LatitudeT0 = Products(elp::PerturbationLatitude);
-constexpr auto LatitudeT1 = Products(elp::PerturbationLatitudeT);
-constexpr auto LatitudeT2 = Products(elp::PerturbationLatitudeT2);
-constexpr auto DistanceT0 = Products(elp::PerturbationDistance);
-constexpr auto DistanceT1 = Products(elp::PerturbationDistanceT);
-constexpr auto DistanceT2 = Products(elp::PerturbationDistanceT2);
-constexpr auto DistanceT0Fine = Products(elp::PerturbationDistanceFine);
-constexpr auto DistanceT1Fine = Products(elp::PerturbationDistanceTFine);
-constexpr auto DistanceT2Fine = Products(elp::PerturbationDistanceT2Fine);
-
-// The turns of every multiple the perturbations use, at one time.
-Turns TurnsAt(double t) {
-    constexpr auto arguments = LinearArguments();
-    Turns r{};
-    for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
-        const std::size_t zero = TurnZero[k];
-        r[zero] = {1.0, 0.0};
-        if (MaxMultipleOf[k] == 0) {
-            continue;
-        }
-        const double x = Radians(arguments[k][0] + arguments[k][1] * t);
-        const Turn one{std::cos(x), std::sin(x)};
-        for (std::size_t m = 1; m <= static_cast<std::size_t>(MaxMultipleOf[k]); ++m) {
-            r[zero + m] = Times(r[zero + m - 1], one);
-            r[zero - m] = Conjugate(r[zero + m]);
-        }
-    }
-    return r;
-}
-
-// One coordinate's series: the main problem and the perturbations times
-// t^0, t^1, t^2, each with the prefix the cheap sum stops after.
-struct Series {
-    std::span<const elp::MainTerm> main;
-    std::span<const double> mainAmplitude;
-    std::size_t mainCheap;
-    bool cosine;  // the distance's main problem is a cosine series
-    std::array<std::span<const ProductTerm>, 3> perturbation;
-    std::array<std::size_t, 3> perturbationCheap;
-};
-
-const Series LongitudeSeries{elp::MainLongitude,
-                             MainLongitudeAmplitude,
-                             elp::MainLongitudeCheap,
-                             false,
-                             {LongitudeT0, LongitudeT1, LongitudeT2},
-                             {elp::PerturbationLongitudeCheap, elp::PerturbationLongitudeTCheap,
-                              elp::PerturbationLongitudeT2Cheap}};
-const Series LatitudeSeries{elp::MainLatitude,
-                            MainLatitudeAmplitude,
-                            elp::MainLatitudeCheap,
-                            false,
-                            {LatitudeT0, LatitudeT1, LatitudeT2},
-                            {elp::PerturbationLatitudeCheap, elp::PerturbationLatitudeTCheap,
-                             elp::PerturbationLatitudeT2Cheap}};
-const Series DistanceSeries{elp::MainDistance,
-                            MainDistanceAmplitude,
-                            elp::MainDistanceCheap,
-                            true,
-                            {DistanceT0, DistanceT1, DistanceT2},
-                            {elp::PerturbationDistanceCheap, elp::PerturbationDistanceTCheap,
-                             elp::PerturbationDistanceT2Cheap}};
 // The terms DistanceSeries leaves out, for the apsides alone (summed whole).
-const Series DistanceFineSeries{
+constexpr elp_series::Series DistanceFineSeries{
     elp::MainDistanceFine,
     MainDistanceFineAmplitude,
     elp::MainDistanceFine.size(),
@@ -346,79 +75,31 @@ const Series DistanceFineSeries{
     {DistanceT0Fine, DistanceT1Fine, DistanceT2Fine},
     {DistanceT0Fine.size(), DistanceT1Fine.size(), DistanceT2Fine.size()}};
 
-double Sum(const Series& series, bool cheap, double t, const Multiples& a, const Turns& turns) {
-    const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
-    double main = 0.0;
-    for (std::size_t i = 0; i < mainCount; ++i) {
-        const elp::MainTerm& term = series.main[i];
-        const Turn x =
-            Times(Times(a.turn[0][MaxMultiple + term.d], a.turn[1][MaxMultiple + term.lp]),
-                  Times(a.turn[2][MaxMultiple + term.l], a.turn[3][MaxMultiple + term.f]));
-        main += series.mainAmplitude[i] * (series.cosine ? x.c : x.s);
-    }
-    double perturbation = 0.0;
-    for (std::size_t power = 3; power-- > 0;) {
-        const std::span<const ProductTerm> terms = series.perturbation[power];
-        const std::size_t count = cheap ? series.perturbationCheap[power] : terms.size();
-        double sum = 0.0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const ProductTerm& term = terms[i];
-            Turn x = turns[term.turn[0]];
-            for (std::size_t f = 1; f < term.factors; ++f) {
-                x = Times(x, turns[term.turn[f]]);
-            }
-            sum += term.amplitude.c * x.s + term.amplitude.s * x.c;  // Im(amplitude x)
-        }
-        perturbation = perturbation * t + sum;
-    }
-    return main + perturbation;
+EclipticPosition Moon(double julianDayTt, bool cheap, bool withLatitude = true) {
+    return Elp82b::Moon(julianDayTt, cheap, withLatitude);
 }
 
-EclipticPosition Moon(double julianDayTt, bool cheap, bool withLatitude = true) {
-    const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    const Multiples a = MultiplesAt(t);
-    const Turns turns = TurnsAt(t);
-    const double lon = Sum(LongitudeSeries, cheap, t, a, turns);
-    const double lat = withLatitude ? Sum(LatitudeSeries, cheap, t, a, turns) : 0.0;
-    const double r = Sum(DistanceSeries, cheap, t, a, turns);
-    // V is counted from a fixed departure point on the ecliptic of date: the
-    // general precession in longitude brings it to the equinox of date.
-    const double v = Radians(Evaluate(W1, t) + lon) + GeneralPrecessionInLongitude(t);
-    return {NormalizeRadians(v), lat / ArcSecondsPerRadian, r * DistanceScale};
+EclipticPosition Apparent(const EclipticPosition& p, const Nutation& nutation) {
+    return elp_series::ApparentFromGeometric(p, nutation.longitude);
 }
 
 }  // namespace
 
 double CheapMoonDistanceKm(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    return Sum(DistanceSeries, true, t, MultiplesAt(t), TurnsAt(t)) * DistanceScale;
+    return Elp82b::Sum(Elp82b::DistanceSeries, true, t, Elp82b::MultiplesAt(t),
+                       Elp82b::TurnsAt(t)) *
+           elp_series::DistanceScale;
 }
 
 double FineMoonDistanceKm(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    const Multiples a = MultiplesAt(t);
-    const Turns turns = TurnsAt(t);
-    const double r =
-        Sum(DistanceSeries, false, t, a, turns) + Sum(DistanceFineSeries, false, t, a, turns);
-    return r * DistanceScale;
+    const elp_series::Multiples a = Elp82b::MultiplesAt(t);
+    const Elp82b::Turns turns = Elp82b::TurnsAt(t);
+    const double r = Elp82b::Sum(Elp82b::DistanceSeries, false, t, a, turns) +
+                     Elp82b::Sum(DistanceFineSeries, false, t, a, turns);
+    return r * elp_series::DistanceScale;
 }
-
-namespace {
-
-// The Moon's place is seen where it was a light time ago (about 1.28 s,
-// during which it moves 0.7" on the sky): the mean sidereal motion over
-// that time is taken off, within 0.1" of the true motion.
-constexpr double MoonRadiansPerSecond =
-    MoonMeanMotion / ArcSecondsPerRadian / SecondsPerJulianCentury;
-
-EclipticPosition Apparent(EclipticPosition p, const Nutation& nutation) {
-    const double lightSeconds = p.distanceKm / SpeedOfLightKmPerS;
-    p.longitude =
-        NormalizeRadians(p.longitude - MoonRadiansPerSecond * lightSeconds + nutation.longitude);
-    return p;
-}
-
-}  // namespace
 
 EclipticPosition GeometricMoon(double julianDayTt) {
     return Moon(julianDayTt, false);

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "sky/moon_elp.h"
+#include "sky/moon_elp_series.h"
 #include "sky/nutation.h"
 #include "sky/precession.h"
 
@@ -44,72 +45,28 @@ using namespace mirzel::sky;
 
 constexpr double ArcSecondsPerTurn = 1296000.0;
 
-double Dms(double degrees, double minutes, double seconds) {
-    return (degrees * 60.0 + minutes) * 60.0 + seconds;
-}
+// The constants and the amplitudes' corrections are the calculator's own
+// (moon_elp_series.h): ELP 2000-82B's (Elp82b, the sky rule's Moon), and the
+// same series under the constants fitted to DE405 (Updated, the events'
+// Moon: ELP/MPP02's nominal W1, W2, W3, T with the corrections of Chapront
+// & Francou, A&A 404, 735, 2003, Table 1, and the IAU 2000 precession).
+using elp_series::Polynomial;
+using Constants = elp_series::MeanArguments;
+using elp_series::Am;
+using elp_series::DeltaE;
+using elp_series::DeltaEp;
+using elp_series::DeltaG;
+using elp_series::DeltaNp;
+using elp_series::DeltaNu;
+using elp_series::DistanceScale;
+using elp_series::Dtasm;
+using elp_series::MoonMeanMotion;
+using elp_series::Planets;
+const Constants& Elp82b = elp_series::Elp82bArguments;
+const Constants& Updated = elp_series::De405Arguments;
 
-using Polynomial = std::array<double, 5>;
-
-// The same constants as moon_elp.cpp (DE200/LE200 fit).
-const double MoonMeanMotion = 1732559343.73604;
-// W1, W2, W3, T and the perihelion: ELP 2000-82B's (Elp82b), and the same
-// series under newer constants (Updated): the nominal secular values of
-// ELP/MPP02 (Chapront & Francou, A&A 404, 735, 2003; W1's t^2 -6.8084 for
-// the tidal acceleration where ELP 2000-82B has -5.8883, and its W2, W3, T)
-// with that paper's corrections of the fit to DE405 (its Table 1: Dw1 -0.07008",
-// Dnu -0.35106"/cy, Dw1(2) -0.03743"/cy^2, and those of W2, W3, T and the
-// perihelion), and the IAU 2000 correction of the precession, -0.29965"/cy.
-// The amplitudes' corrections (Gamma, E, e') are below 0.003" and left out.
-struct Constants {
-    Polynomial w1, w2, w3, earth, perihelion;
-    double precessionCorrection;  // arc seconds a century
-};
-const Constants Elp82b{{Dms(218, 18, 59.95571), MoonMeanMotion, -5.8883, 0.006604, -0.00003169},
-                       {Dms(83, 21, 11.67475), 14643420.2632, -38.2776, -0.045047, 0.00021301},
-                       {Dms(125, 2, 40.39816), -6967919.3622, 6.3622, 0.007625, -0.00003586},
-                       {Dms(100, 27, 59.22059), 129597742.2758, -0.0202, 0.000009, 0.00000015},
-                       {Dms(102, 56, 14.42753), 1161.2283, 0.5327, -0.000138, 0.0},
-                       0.0};
-const Constants Updated{
-    {Dms(218, 18, 59.95571) - 0.07008, MoonMeanMotion - 0.35106, -6.8084 - 0.03743, 0.006604,
-     -0.00003169},
-    {Dms(83, 21, 11.67475) + 0.20794, 14643420.3171 + 0.08017, -38.2631, -0.045047, 0.00021301},
-    {Dms(125, 2, 40.39816) - 0.07215, -6967919.5383 - 0.04317, 6.359, 0.007625, -0.00003586},
-    {Dms(100, 27, 59.13885) - 0.00033, 129597742.293 + 0.00732, -0.0202, 0.000009, 0.00000015},
-    {Dms(102, 56, 14.42753) - 0.00749, 1161.2283, 0.5327, -0.000138, 0.0},
-    -0.29965};
-const double Am = 0.074801329518;
-const double Alpha = 0.002571881335;
-const double Dtasm = 2.0 * Alpha / (3.0 * Am);
-const double DeltaNu = 0.55604 / MoonMeanMotion;
-const double DeltaE = 0.01789 / ArcSecondsPerRadian;
-const double DeltaG = -0.08066 / ArcSecondsPerRadian;
-const double DeltaNp = -0.06424 / MoonMeanMotion;
-const double DeltaEp = -0.12879 / ArcSecondsPerRadian;
-const double DistanceScale = 384747.9806448954 / 384747.9806743165;
-const std::array<std::array<double, 2>, 8> Planets{{
-    {Dms(252, 15, 3.25986), 538101628.68898},
-    {Dms(181, 58, 47.28305), 210664136.43355},
-    {Dms(100, 27, 59.22059), 129597742.2758},
-    {Dms(355, 25, 59.78866), 68905077.59284},
-    {Dms(34, 21, 5.34212), 10925660.42861},
-    {Dms(50, 4, 38.89694), 4399609.65932},
-    {Dms(314, 3, 18.01841), 1542481.19393},
-    {Dms(304, 20, 55.19575), 786550.32074},
-}};
-
-double Evaluate(const Polynomial& p, double t) {
-    return p[0] + t * (p[1] + t * (p[2] + t * (p[3] + t * p[4])));
-}
-
-Polynomial Difference(const Polynomial& a, const Polynomial& b, double constant) {
-    Polynomial r{};
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        r[i] = a[i] - b[i];
-    }
-    r[0] += constant;
-    return r;
-}
+using elp_series::Difference;
+using elp_series::Evaluate;
 
 std::array<Polynomial, 4> DelaunayOf(const Constants& k) {
     return {Difference(k.w1, k.earth, 648000.0), Difference(k.earth, k.perihelion, 0.0),

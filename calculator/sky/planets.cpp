@@ -12,8 +12,6 @@ namespace mirzel::sky {
 namespace {
 
 constexpr double LightDaysPerAu = KmPerAu / SpeedOfLightKmPerS / SecondsPerDay;
-// The Sun's GM, au^3 / day^2 (the Gaussian constant squared).
-constexpr double SolarGm = 0.01720209895 * 0.01720209895;
 
 constexpr std::array<VsopBody, 7> VsopBodies{VsopBody::Mercury, VsopBody::Venus,  VsopBody::Mars,
                                              VsopBody::Jupiter, VsopBody::Saturn, VsopBody::Uranus,
@@ -36,11 +34,15 @@ Vector3 Earlier(const HeliocentricState& state, double days) {
 
 }  // namespace
 
+VsopBody VsopBodyOf(Planet planet) {
+    return VsopBodies[static_cast<std::size_t>(planet)];
+}
+
 HeliocentricState PlanetState(Planet planet, double julianDayTt) {
     if (planet == Planet::Pluto) {
         return PlutoState(julianDayTt);
     }
-    return VsopState(VsopBodies[static_cast<std::size_t>(planet)], julianDayTt);
+    return VsopState(VsopBodyOf(planet), julianDayTt);
 }
 
 EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,

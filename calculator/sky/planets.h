@@ -46,6 +46,8 @@ EclipticPosition ApparentPlanetWithNutation(Planet planet, double julianDayTt,
 // (VsopState(VsopBody::Earth, julianDayTt)) and of the planet at that
 // instant (PlanetState), for a caller who keeps or interpolates them.
 HeliocentricState PlanetState(Planet planet, double julianDayTt);
+// The series of Mercury to Neptune (Pluto has none in VSOP87).
+VsopBody VsopBodyOf(Planet planet);
 EclipticPosition ApparentPlanetFromStates(Planet planet, double julianDayTt,
                                           const HeliocentricState& earth,
                                           const HeliocentricState& body, const Nutation& nutation);

@@ -13,8 +13,6 @@ namespace mirzel::sky {
 
 namespace {
 
-constexpr double DaysPerMillennium = 365250.0;
-
 constexpr vsop::PlanetSeries Earth{{vsop::L0, vsop::L1, vsop::L2, vsop::L3, vsop::L4, vsop::L5},
                                    {vsop::B0, vsop::B1, vsop::B2, vsop::B3, vsop::B4, vsop::B5},
                                    {vsop::R0, vsop::R1, vsop::R2, vsop::R3, vsop::R4, vsop::R5}};
@@ -71,9 +69,13 @@ HeliocentricState StateFromSpherical(double longitude, double latitude, double d
     return {position, velocity};
 }
 
+const vsop::PlanetSeries& VsopSeries(VsopBody body) {
+    return *Bodies[static_cast<std::size_t>(body)];
+}
+
 HeliocentricState VsopState(VsopBody body, double julianDayTt) {
     const double tau = (julianDayTt - JulianDayJ2000) / DaysPerMillennium;
-    const vsop::PlanetSeries& series = *Bodies[static_cast<std::size_t>(body)];
+    const vsop::PlanetSeries& series = VsopSeries(body);
     const ValueAndRate l = Sum(series.l, tau);
     const ValueAndRate b = Sum(series.b, tau);
     const ValueAndRate r = Sum(series.r, tau);

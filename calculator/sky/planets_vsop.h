@@ -11,6 +11,10 @@
 
 namespace mirzel::sky {
 
+inline constexpr double DaysPerMillennium = 365250.0;  // VSOP87's unit of time
+// The Sun's GM, au^3 / day^2 (the Gaussian constant squared).
+inline constexpr double SolarGm = 0.01720209895 * 0.01720209895;
+
 struct Vector3 {
     double x;
     double y;
@@ -34,6 +38,12 @@ enum class VsopBody : std::uint8_t {
 };
 
 HeliocentricState VsopState(VsopBody body, double julianDayTt);
+
+namespace vsop {
+struct PlanetSeries;
+}
+// The truncated series VsopState sums for a body, for vsop_grid.h.
+const vsop::PlanetSeries& VsopSeries(VsopBody body);
 
 // Rectangular from spherical: longitude, latitude (radians), distance (any
 // unit), with their rates a day.

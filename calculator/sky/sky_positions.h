@@ -7,6 +7,8 @@
 //   SkyTime SkyTimeOfUt(double julianDayUt);            UT and TT (sky_time.h)
 //   Nutation NutationAt(double julianDayTt);            IAU 1980 (nutation.h)
 //   EclipticPosition ApparentMoon(double julianDayTt);  ELP 2000-82B (moon_elp.h)
+//   EclipticPosition ApparentMoonDe405(double tt);      the same, DE405's
+//                                                       constants (moon_elp_de405.h)
 //   EclipticPosition ApparentSun(double julianDayTt);   VSOP87 (sun_vsop.h)
 //   EclipticPosition ApparentPlanet(Planet, double tt); VSOP87, Meeus's Pluto
 //                                                       (planets.h)
@@ -23,6 +25,7 @@
 #include "sky/coordinates.h"
 #include "sky/delta_t.h"
 #include "sky/moon_elp.h"
+#include "sky/moon_elp_de405.h"
 #include "sky/nutation.h"
 #include "sky/planets.h"
 #include "sky/precession.h"

@@ -163,6 +163,42 @@ TEST(SkyPositionsTest, NutationFromMultiplesIsTheTermByTermSeries) {
     }
 }
 
+// The events' Moon, the same series under the constants fitted to DE405,
+// cut at 0.01": its secular drift from ephem is gone, and the events ask
+// its longitude to hold to a second of a phase or an ingress, about 0.5".
+// Measured 0.08" median and 0.45" worst over 1800-2100 (0.40" from 1900),
+// so 0.5" at any moment and a median of 0.12" (the old constants' drift,
+// 0.66" t + 0.86" t^2, breaks both); latitude and distance to what the cut
+// leaves them, 0.34" and 1.07 km measured. The far centuries only prove the
+// formulae hold, as above.
+TEST(SkyPositionsTest, De405MoonMatchesTheOracle) {
+    ErrorSpread lon, lat, dist;
+    for (const Row& row : ReadRows()) {
+        const double tt = row.jdUt + row.deltaT / 86400.0;
+        const EclipticPosition mine = ApparentMoonDe405(tt);
+        const EclipticPosition oracle = ToEcliptic(row.moon, NutationAt(tt).obliquity);
+        const double dLon = AngleDifference(mine.longitude, oracle.longitude) *
+                            std::cos(oracle.latitude) * ArcSecondsPerRadian;
+        const double dLat = (mine.latitude - oracle.latitude) * ArcSecondsPerRadian;
+        const double dKm = mine.distanceKm - oracle.distanceKm;
+        if (!Modern(row.jdUt)) {
+            const double t = JulianCenturiesSinceJ2000(tt);
+            EXPECT_LT(std::fabs(dLon), 60.0 + t * t) << "longitude, JD " << row.jdUt;
+            continue;
+        }
+        lon.Add(dLon);
+        lat.Add(dLat);
+        dist.Add(dKm);
+        EXPECT_LT(std::fabs(dLon), 0.5) << "longitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dLat), 0.4) << "latitude, JD " << row.jdUt;
+        EXPECT_LT(std::fabs(dKm), 1.5) << "distance, JD " << row.jdUt;
+    }
+    EXPECT_LT(lon.Median(), 0.12);
+    std::printf("%s\n%s\n%s\n", lon.Text("DE405 Moon longitude 1800-2100", "\"").c_str(),
+                lat.Text("DE405 Moon latitude 1800-2100", "\"").c_str(),
+                dist.Text("DE405 Moon distance 1800-2100", "km").c_str());
+}
+
 // A nutation kept for a day, as a search may keep one, moves the Moon, the
 // Sun and the sidereal time less than 0.25" (the half-monthly terms move
 // dpsi up to 0.2" a day): a hundredth of a second of a moonrise.
@@ -184,30 +220,47 @@ TEST(SkyPositionsTest, NutationKeptForADay) {
         EXPECT_LT(std::fabs(st) * ArcSecondsPerRadian, 0.25) << "JD " << row.jdUt;
         EXPECT_EQ(ApparentMoonWithNutation(tt, NutationAt(tt)).longitude,
                   ApparentMoon(tt).longitude);
+        EXPECT_EQ(ApparentMoonDe405Longitude(tt, NutationAt(tt)), ApparentMoonDe405(tt).longitude);
+        EXPECT_EQ(ApparentMoonDe405WithNutation(tt, NutationAt(tt)).longitude,
+                  ApparentMoonDe405(tt).longitude);
     }
 }
 
 // The cheap Moon keeps within a few arc seconds of the full one: it is meant
 // for brackets the full series then refines.
 TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
-    ErrorSpread lon, lat;
-    for (const Row& row : ReadRows()) {
-        if (!Modern(row.jdUt)) {
-            continue;
+    using Moon = EclipticPosition (*)(double);
+    const struct {
+        const char* name;
+        Moon full;
+        Moon cheap;
+    } moons[] = {{"", ApparentMoon, ApparentMoonCheap},
+                 {"DE405 ", ApparentMoonDe405, ApparentMoonDe405Cheap}};
+    for (const auto& moon : moons) {
+        ErrorSpread lon, lat;
+        for (const Row& row : ReadRows()) {
+            if (!Modern(row.jdUt)) {
+                continue;
+            }
+            const double tt = row.jdUt + row.deltaT / 86400.0;
+            const EclipticPosition full = moon.full(tt);
+            const EclipticPosition cheap = moon.cheap(tt);
+            const double dLon =
+                AngleDifference(cheap.longitude, full.longitude) * ArcSecondsPerRadian;
+            const double dLat = (cheap.latitude - full.latitude) * ArcSecondsPerRadian;
+            lon.Add(dLon);
+            lat.Add(dLat);
+            EXPECT_LT(std::fabs(dLon), 6.0) << moon.name << "JD " << row.jdUt;
+            EXPECT_LT(std::fabs(dLat), 6.0) << moon.name << "JD " << row.jdUt;
+            EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 25.0)
+                << moon.name << "JD " << row.jdUt;
         }
-        const double tt = row.jdUt + row.deltaT / 86400.0;
-        const EclipticPosition full = ApparentMoon(tt);
-        const EclipticPosition cheap = ApparentMoonCheap(tt);
-        const double dLon = AngleDifference(cheap.longitude, full.longitude) * ArcSecondsPerRadian;
-        const double dLat = (cheap.latitude - full.latitude) * ArcSecondsPerRadian;
-        lon.Add(dLon);
-        lat.Add(dLat);
-        EXPECT_LT(std::fabs(dLon), 6.0) << "JD " << row.jdUt;
-        EXPECT_LT(std::fabs(dLat), 6.0) << "JD " << row.jdUt;
-        EXPECT_LT(std::fabs(cheap.distanceKm - full.distanceKm), 25.0) << "JD " << row.jdUt;
+        std::printf("%s\n%s\n",
+                    lon.Text((std::string(moon.name) + "cheap - full Moon longitude").c_str(), "\"")
+                        .c_str(),
+                    lat.Text((std::string(moon.name) + "cheap - full Moon latitude").c_str(), "\"")
+                        .c_str());
     }
-    std::printf("%s\n%s\n", lon.Text("cheap - full Moon longitude", "\"").c_str(),
-                lat.Text("cheap - full Moon latitude", "\"").c_str());
 }
 
 // VSOP87 as kept is good to about 0.1"; ephem's Sun differs by 0.22"

@@ -53,8 +53,8 @@ TEST(SkyTablesTest, HeadersAreWhatTheGeneratorWrites) {
                                 out.Path().string() + "\"";
     ASSERT_EQ(RunCommand(command), 0) << command;
     for (const char* name :
-         {"elp_terms.h", "elp_distance_fine_terms.h", "vsop_earth_terms.h", "vsop_planet_terms.h",
-          "pluto_terms.h", "nutation_terms.h", "delta_t_table.h"}) {
+         {"elp_terms.h", "elp_distance_fine_terms.h", "elp_de405_terms.h", "vsop_earth_terms.h",
+          "vsop_planet_terms.h", "pluto_terms.h", "nutation_terms.h", "delta_t_table.h"}) {
         const std::string fresh = ReadFile(out.Path() / name);
         EXPECT_FALSE(fresh.empty()) << name;
         EXPECT_EQ(fresh, ReadFile(std::filesystem::path(SKY_FOLDER) / "generated" / name)) << name;
