@@ -55,6 +55,9 @@ inline constexpr double CleanRiseLatitude = 58.0 * RadiansPerDegree;
 // tolerance, so that a caller can tell whether NextMoonrise's instant,
 // somewhere in [crossing, crossing + RiseTimeTolerance], could show
 // otherwise. The rise's instant is the bracket's far end, the limb up.
+// Accuracy: the crossing NextMoonrise's instant follows within its
+// tolerance, so the figures above (MoonriseTest checks the bracket holds
+// the walk's instant at 9 latitudes to 57.9 degrees, 1650-2390).
 struct BracketedMoonrise {
     Moonrise rise;
     // With Risen: the crossing lies in [crossingLowUt, crossingHighUt].
