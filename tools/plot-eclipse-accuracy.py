@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""How far the calculator's eclipses lie from the oracle's: the built
-eclipses_test run against Swiss Ephemeris's eclipses
-(calculator/events/eclipse_reference.txt; see eclipse_reference.py), every
-difference it measures written out and drawn (python3-matplotlib). Run with
-Debian's own interpreter:
+"""How far the calculator's eclipses lie from the oracles': the built
+eclipses_test run against the same eclipses on python3-ephem's Moon and Sun
+by our definitions (calculator/events/eclipse_ephem_reference.txt; see
+eclipse_ephem_reference.py) and against Swiss Ephemeris's
+(eclipse_reference.txt; see eclipse_reference.py), every difference it
+measures written out and drawn (python3-matplotlib). Run with Debian's own
+interpreter:
 
     /usr/bin/python3 tools/plot-eclipse-accuracy.py build/calculator/events/eclipses_test [docs/eclipse-accuracy.png]
 
@@ -19,6 +21,20 @@ import tempfile
 
 FIGURES = [
     # key, what, unit, scale
+    ('lunar_greatest_ephem', 'ephem: lunar, greatest eclipse (459)', 's', 1),
+    ('lunar_contact_ephem', 'ephem: lunar, contacts (limb meets the circle at >= 0.1"/s)', 's', 1),
+    ('lunar_contact_grazing_ephem', 'ephem: lunar, grazing contacts', 's', 1),
+    ('lunar_contact_arc_ephem', 'ephem: lunar, contacts as arc of the gap', '"', 1),
+    ('lunar_umbral_magnitude_ephem', 'ephem: lunar, umbral magnitude', '', 1),
+    ('lunar_penumbral_magnitude_ephem', 'ephem: lunar, penumbral magnitude', '', 1),
+    ('solar_greatest_ephem', 'ephem: solar, greatest eclipse (454)', 's', 1),
+    ('solar_magnitude_ephem', 'ephem: solar, magnitude at greatest', '', 1),
+    ('local_contact_ephem', 'ephem: local, C1 and C4 (gap closing at >= 0.1"/s)', 's', 1),
+    ('local_contact_grazing_ephem', 'ephem: local, grazing contacts', 's', 1),
+    ('local_contact_arc_ephem', 'ephem: local, contacts as arc of the gap', '"', 1),
+    ('local_maximum_ephem', 'ephem: local, maximum', 's', 1),
+    ('local_magnitude_ephem', 'ephem: local, magnitude', '', 1),
+    ('local_obscuration_ephem', 'ephem: local, obscuration', '', 1),
     ('lunar_greatest', 'lunar, greatest eclipse (459)', 's', 1),
     ('lunar_contact', 'lunar, contacts (limb meets the circle at >= 0.1"/s)', 's', 1),
     ('lunar_contact_grazing', 'lunar, grazing contacts', 's', 1),
@@ -75,29 +91,32 @@ def plot(data, image):
     fig, axes = plt.subplots(3, 1, figsize=(9, 9.5), sharex=False)
     panels = [
         (axes[0], 'Greatest eclipse, ours less the oracle (TT)', 's',
-         [('lunar_greatest', 'lunar', 'tab:blue'), ('solar_greatest', 'solar', 'tab:orange')]),
-        (axes[1], 'Lunar contacts, ours less the oracle (TT)', 's',
-         [('lunar_contact', 'limb meets the circle at >= 0.1"/s', 'tab:blue'),
-          ('lunar_contact_grazing', 'grazing', 'tab:red')]),
-        (axes[2], 'Local solar contacts at five places, ours less the oracle (UT, our Delta-T)', 's',
-         [('local_contact', 'C1, C4 (>= 0.1"/s)', 'tab:green'),
-          ('local_contact_grazing', 'grazing', 'tab:red'),
-          ('local_maximum', 'maximum', 'tab:purple')]),
+         [('lunar_greatest', 'lunar, Swiss', 'lightsteelblue'),
+          ('solar_greatest', 'solar, Swiss', 'navajowhite'),
+          ('lunar_greatest_ephem', 'lunar, ephem', 'tab:blue'),
+          ('solar_greatest_ephem', 'solar, ephem', 'tab:orange')]),
+        (axes[1], 'Lunar contacts (limb meets the circle at >= 0.1"/s), ours less the oracle (TT)',
+         's',
+         [('lunar_contact', 'Swiss', 'lightsteelblue'),
+          ('lunar_contact_ephem', 'ephem', 'tab:blue')]),
+        (axes[2], 'Local C1 and C4 (>= 0.1"/s) at five places, ours less the oracle '
+                  '(UT, our Delta-T)', 's',
+         [('local_contact', 'Swiss', 'palegreen'),
+          ('local_contact_ephem', 'ephem', 'tab:green')]),
     ]
     for axis, title, unit, series in panels:
         for key, label, colour in series:
             points = data.get(key, [])
-            axis.scatter([p[0] for p in points], [p[1] for p in points], s=6, color=colour,
+            axis.scatter([p[0] for p in points], [p[1] for p in points], s=5, color=colour,
                          label=label)
         axis.axhline(0, color='grey', linewidth=0.5)
         axis.set_title(title, fontsize=10)
         axis.set_ylabel(unit)
         axis.legend(fontsize=8, loc='upper left')
         axis.grid(alpha=0.3)
-    axes[1].set_ylim(-30, 30)
     axes[2].set_xlabel('year')
-    fig.suptitle('Eclipses against Swiss Ephemeris 2.10 (Moshier), instants refined on its positions',
-                 fontsize=11)
+    fig.suptitle("Eclipses against python3-ephem's Moon and Sun (our geometry) and Swiss "
+                 'Ephemeris 2.10 (Moshier, refined on its positions)', fontsize=10)
     fig.tight_layout()
     fig.savefig(image, dpi=90)
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/lagrange.h"
 #include "sky/sky_positions.h"
 
 namespace mirzel::events {
@@ -26,7 +27,43 @@ Vector3 Cross(const Vector3& a, const Vector3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+constexpr sky::Nutation NoNutation{0.0, 0.0, 0.0};
+
+EclipseMoonNode NodeAt(EclipseMoonTrack& track, std::int64_t index) {
+    constexpr auto ring = static_cast<std::int64_t>(EclipseNodeRing);
+    EclipseMoonNode& node = track.nodes[static_cast<std::size_t>(((index % ring) + ring) % ring)];
+    if (!node.filled || node.index != index) {
+        const double tt = sky::TerrestrialTime(static_cast<double>(index) * EclipseNodeDays);
+        const sky::EclipticPosition p = sky::ApparentMoonDe405WithNutation(tt, NoNutation);
+        node = {index, true, p.longitude, p.latitude, p.distanceKm};
+        ++track.preciseMoons;
+    }
+    return node;
+}
+
 }  // namespace
+
+EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt) {
+    const double u = julianDayUt / EclipseNodeDays;
+    const double base = std::floor(u);
+    const std::int64_t first =
+        static_cast<std::int64_t>(base) - static_cast<std::int64_t>(EclipseNodeLead);
+    const std::array<double, EclipseNodeSpan> weights =
+        LagrangeWeights<EclipseNodeSpan>(u - base, EclipseNodeLead);
+    // Longitudes carried on from the lead node's across 0.
+    const double reference =
+        NodeAt(track, first + static_cast<std::int64_t>(EclipseNodeLead)).longitude;
+    EclipseMoon moon;
+    for (std::size_t i = 0; i < EclipseNodeSpan; ++i) {
+        const EclipseMoonNode node = NodeAt(track, first + static_cast<std::int64_t>(i));
+        moon.longitude +=
+            weights[i] * (reference + std::remainder(node.longitude - reference, sky::TwoPi));
+        moon.latitude += weights[i] * node.latitude;
+        moon.distanceKm += weights[i] * node.distanceKm;
+    }
+    moon.longitude = sky::NormalizeRadians(moon.longitude);
+    return moon;
+}
 
 double Dot(const Vector3& a, const Vector3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -43,7 +80,19 @@ double AngleBetween(const Vector3& a, const Vector3& b) {
 SunAndMoon SunAndMoonAt(double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
     const sky::Nutation nutation = sky::NutationAt(tt);
-    const sky::EclipticPosition moon = sky::ApparentMoonWithNutation(tt, nutation);
+    const sky::EclipticPosition moon = sky::ApparentMoonDe405WithNutation(tt, nutation);
+    const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, nutation);
+    return {Rectangular(sky::EclipticToEquatorial(moon, nutation.obliquity)),
+            Rectangular(sky::EclipticToEquatorial(sun, nutation.obliquity)),
+            sky::ApparentSiderealTimeWithNutation(julianDayUt, nutation)};
+}
+
+SunAndMoon SunAndMoonAt(EclipseMoonTrack& track, double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    const sky::Nutation nutation = sky::NutationAt(tt);
+    const EclipseMoon m = TrackedMoon(track, julianDayUt);
+    const sky::EclipticPosition moon{sky::NormalizeRadians(m.longitude + nutation.longitude),
+                                     m.latitude, m.distanceKm};
     const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, nutation);
     return {Rectangular(sky::EclipticToEquatorial(moon, nutation.obliquity)),
             Rectangular(sky::EclipticToEquatorial(sun, nutation.obliquity)),
@@ -52,9 +101,15 @@ SunAndMoon SunAndMoonAt(double julianDayUt) {
 
 SunAndMoon EclipticSunAndMoonAt(double julianDayUt) {
     const double tt = sky::TerrestrialTime(julianDayUt);
-    constexpr sky::Nutation none{0.0, 0.0, 0.0};
-    return {Rectangular(sky::ApparentMoonWithNutation(tt, none)),
-            Rectangular(sky::ApparentSunWithNutation(tt, none)), 0.0};
+    return {Rectangular(sky::ApparentMoonDe405WithNutation(tt, NoNutation)),
+            Rectangular(sky::ApparentSunWithNutation(tt, NoNutation)), 0.0};
+}
+
+SunAndMoon EclipticSunAndMoonAt(EclipseMoonTrack& track, double julianDayUt) {
+    const double tt = sky::TerrestrialTime(julianDayUt);
+    const EclipseMoon m = TrackedMoon(track, julianDayUt);
+    return {Rectangular(m.longitude, m.latitude, m.distanceKm),
+            Rectangular(sky::ApparentSunWithNutation(tt, NoNutation)), 0.0};
 }
 
 }  // namespace mirzel::events

@@ -1,14 +1,27 @@
 // The Sun and the Moon as the eclipses need them: geocentric apparent
-// places of date (sky/: ELP 2000-82B, VSOP87, IAU 1980 nutation, aberration
-// and light time) as vectors in km on the true equator and equinox of date,
-// z towards the north pole, with the apparent sidereal time, all at one
-// Julian day UT (TT through Delta-T). The Moon's size for the eclipses
-// lives here (the Sun's and the Earth's in altitude_search.h), their
-// searches' caps in search_caps.h.
-// Accuracy: the positions' (sky/ and the README's "The sky rule": the Moon
-// within 0.5" median, 2.9" worst of python3-ephem's, 1800-2100).
+// places of date (sky/: ELP 2000-82B under the constants fitted to DE405,
+// moon_elp_de405.h; VSOP87; IAU 1980 nutation, aberration and light time)
+// as vectors in km on the true equator and equinox of date, z towards the
+// north pole, with the apparent sidereal time, all at one Julian day UT (TT
+// through Delta-T). The Moon's size for the eclipses lives here (the Sun's
+// and the Earth's in altitude_search.h), their searches' caps in
+// search_caps.h.
+// An eclipse's searches take some 60 places within hours of each other; the
+// Moon's series is most of their cost, so they take the Moon from an
+// EclipseMoonTrack: its place without the nutation (longitude, latitude,
+// distance) at nodes on a fixed grid of Julian days UT, EclipseNodeDays
+// apart, and between them the polynomial through the EclipseNodeSpan
+// nearest (degree 7), some 11 places of the series an eclipse. The fixed
+// grid keeps every value independent of where a search started; the
+// nutation, the Sun and the sidereal time are taken at each instant.
+// Accuracy: the positions' (moon_elp_de405.h: the Moon within 0.08"
+// median, 0.45" worst of python3-ephem's in longitude, 1800-2100; the Sun
+// 0.22" / 0.47", sun_vsop.h); the track's polynomial within 0.00002" and
+// 2 mm of the series over 1900-2100 (EclipseMoonTrackTest).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace mirzel::events {
@@ -49,11 +62,42 @@ struct SunAndMoon {
     double siderealTime = 0.0;  // apparent, Greenwich, radians
 };
 
+inline constexpr double EclipseNodeDays = 0.25;
+inline constexpr std::size_t EclipseNodeSpan = 8;  // nodes of one interpolation
+inline constexpr std::size_t EclipseNodeLead = 3;  // nodes before the instant's
+inline constexpr std::size_t EclipseNodeRing = 12;
+
+struct EclipseMoonNode {
+    std::int64_t index = 0;  // julian day UT = index * EclipseNodeDays
+    bool filled = false;
+    double longitude = 0.0;  // apparent, of date, without the nutation
+    double latitude = 0.0;
+    double distanceKm = 0.0;
+};
+
+// One search's nodes, in a small ring: no allocation.
+struct EclipseMoonTrack {
+    std::array<EclipseMoonNode, EclipseNodeRing> nodes{};
+    std::uint32_t preciseMoons = 0;  // places of the series taken
+};
+
+// The Moon's apparent ecliptic place of date without the nutation in
+// longitude (radians, km), from the track's polynomial.
+struct EclipseMoon {
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double distanceKm = 0.0;
+};
+EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt);
+
+// From the series at the instant, and from the track.
 SunAndMoon SunAndMoonAt(double julianDayUt);
+SunAndMoon SunAndMoonAt(EclipseMoonTrack& track, double julianDayUt);
 
 // The same two bodies on the ecliptic of date without the nutation in
 // longitude, which moves both alike: for the angles between them alone (the
 // lunar eclipse's shadow), which the frame does not change. No sidereal time.
 SunAndMoon EclipticSunAndMoonAt(double julianDayUt);
+SunAndMoon EclipticSunAndMoonAt(EclipseMoonTrack& track, double julianDayUt);
 
 }  // namespace mirzel::events

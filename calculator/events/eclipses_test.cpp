@@ -1,12 +1,17 @@
-// Lunar and solar eclipses against Swiss Ephemeris (eclipse_reference.txt,
-// written by eclipse_reference.py; read it for the oracle's conventions):
-// every eclipse of 1900-2100 found by the monthly search and none besides,
-// their kinds, instants and magnitudes; the local circumstances at five
-// places 1950-2050; and the events the producer writes for a span.
-// The instants are compared with the oracle's refined on its own positions
-// (the same definitions: the differences are the two ephemerides'), and with
-// its own searches' (the same shadow rule: Chauvenet's would move a
-// penumbral contact by some 90 s, an umbral one by 20 s).
+// Lunar and solar eclipses against two oracles. Swiss Ephemeris
+// (eclipse_reference.txt, written by eclipse_reference.py; read it for its
+// conventions): every eclipse of 1900-2100 found by the monthly search and
+// none besides, their kinds, instants and magnitudes; the local
+// circumstances at five places 1950-2050; and the events the producer
+// writes for a span. The same eclipses on python3-ephem's Moon and Sun by
+// our definitions (eclipse_ephem_reference.txt, eclipse_ephem_reference.py),
+// whose Moon is the closer to ours and to the modern ephemerides: the
+// targets are held against it, like with like.
+// The Swiss instants are compared with the oracle's refined on its own
+// positions (the same definitions: the differences are the two
+// ephemerides'), and with its own searches' (the same shadow rule:
+// Chauvenet's would move a penumbral contact by some 90 s, an umbral one by
+// 20 s).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "events/eclipse_events.h"
+#include "events/eclipse_geometry.h"
 #include "events/lunar_eclipse.h"
 #include "events/moon_track.h"
 #include "events/moonrise.h"
@@ -35,6 +41,12 @@ constexpr double JulianDay2101 = 2488434.5;
 
 std::vector<std::vector<double>> Rows(const char* kind) {
     return ReadReferenceRows(ECLIPSE_REFERENCE, kind);
+}
+
+// The same eclipses, a line each in the same order, on python3-ephem's Moon
+// and Sun by our definitions (eclipse_ephem_reference.py).
+std::vector<std::vector<double>> EphemRows(const char* kind) {
+    return ReadReferenceRows(ECLIPSE_EPHEM_REFERENCE, kind);
 }
 
 double Seconds(double days) {
@@ -143,7 +155,9 @@ void ExpectAllMatched(const std::vector<bool>& used) {
 
 TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     const std::vector<std::vector<double>> rows = Rows("lunar");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("lunar");
     ASSERT_GE(rows.size(), 450U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     const std::vector<LunarEclipse>& found = Search().lunar;
     std::vector<bool> used(found.size(), false);
     Spread greatest("lunar_greatest", "s"), steep("lunar_contact", "s"),
@@ -152,7 +166,13 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         itsUmbral("lunar_umbral_magnitude_its_own", ""),
         itsPenumbral("lunar_penumbral_magnitude_its_own", ""),
         itsGreatest("lunar_greatest_its_search", "s"), itsContact("lunar_contact_its_search", "s");
-    for (const std::vector<double>& row : rows) {
+    Spread ephemGreatest("lunar_greatest_ephem", "s"), ephemSteep("lunar_contact_ephem", "s"),
+        ephemGrazing("lunar_contact_grazing_ephem", "s"), ephemGap("lunar_contact_arc_ephem", "\""),
+        ephemUmbral("lunar_umbral_magnitude_ephem", ""),
+        ephemPenumbral("lunar_penumbral_magnitude_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
+        const std::vector<double>& ephem = ephemRows[r];
         const LunarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
             continue;
@@ -160,6 +180,29 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         EXPECT_EQ(static_cast<int>(e->kind), static_cast<int>(row.at(0))) << row.at(1);
         greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
         itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(10)), row.at(1));
+        ephemGreatest.Add(Seconds(Tt(e->greatestUt) - ephem.at(0)), row.at(1));
+        ephemUmbral.Add(e->umbralMagnitude - ephem.at(7), row.at(1));
+        ephemPenumbral.Add(e->penumbralMagnitude - ephem.at(8), row.at(1));
+        for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
+            const auto contact = static_cast<LunarContact>(i);
+            const double other = ephem.at(1 + i);
+            // A contact that one Moon reaches and the other does not grazes
+            // its circle: both Moons' least distance is within their 2".
+            if ((e->contactsUt[i] != 0.0) != (other != 0.0)) {
+                EXPECT_LT(std::fabs(BeyondContact(e->greatestUt, contact)),
+                          2.0 * RadiansPerArcSecond)
+                    << row.at(1) << " contact " << int{i};
+                continue;
+            }
+            if (other == 0.0) {
+                continue;
+            }
+            const double error = Seconds(Tt(e->contactsUt[i]) - other);
+            const double rate = GapRate([contact](double t) { return BeyondContact(t, contact); },
+                                        e->contactsUt[i]);
+            (rate >= 0.1 ? ephemSteep : ephemGrazing).Add(error, row.at(1));
+            ephemGap.Add(error * rate, row.at(1));
+        }
         for (std::uint8_t i = 0; i < LunarContactCount; ++i) {
             const double oracle = row.at(2 + i);
             ASSERT_EQ(e->contactsUt[i] != 0.0, oracle != 0.0) << row.at(1) << " contact " << int{i};
@@ -185,6 +228,14 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     }
     ExpectAllMatched(used);
     std::printf("lunar eclipses 1900-2100: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemGreatest.Print();
+    ephemSteep.Print();
+    ephemGrazing.Print();
+    ephemGap.Print();
+    ephemUmbral.Print();
+    ephemPenumbral.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     greatest.Print();
     steep.Print();
     grazing.Print();
@@ -195,27 +246,39 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     itsPenumbral.Print();
     itsGreatest.Print();
     itsContact.Print();
-    // The two Moons differ by up to 3" (ELP 2000-82B truncated against
-    // Moshier's), 6 s of the Moon's motion against the shadow.
+    // Like with like: ephem's Moon lies within 0.45" of ours (0.08"
+    // median), its Sun within 0.5", and the geometry is the same; the Moon
+    // moves 0.5" a second against the shadow. The targets: greatest
+    // eclipse 5 s, contacts 10 s, magnitudes 0.001. The medians catch what
+    // the targets would let through: the Moon's light time left out (1.3 s)
+    // or a contact's circle by an arc second.
+    EXPECT_LE(ephemGreatest.Median(), 1.0);
+    EXPECT_LE(ephemGreatest.worst, 5.0);
+    EXPECT_LE(ephemSteep.Median(), 1.0);
+    EXPECT_LE(ephemSteep.worst, 10.0);
+    // Where the limb skims its circle an arc second is a minute: held to
+    // the arc, as all the contacts are.
+    EXPECT_LE(ephemGap.worst, 1.0);
+    EXPECT_LE(ephemUmbral.worst, 0.001);
+    EXPECT_LE(ephemPenumbral.worst, 0.001);
+    // Against Swiss Ephemeris the Moshier Moon's own scatter shows: 0.7"
+    // rms, 3.1" at worst about ephem's and ours (README, "Accuracy and
+    // limits"); its contacts part from ephem's by as much as from ours. So
+    // 3" of the Moon: 6 s for greatest eclipse, up to 30 s for a contact
+    // at 0.1"/s (16 s at worst here), 4" of arc, 0.0016 of a magnitude
+    // (a magnitude is the distance over the Moon's diameter, 1870").
     EXPECT_LE(greatest.Median(), 2.0);
     EXPECT_LE(greatest.worst, 7.0);
-    // Where the Moon's limb meets the circle at 0.1"/s or more, 1" of
-    // position is at most 10 s; grazing contacts are held to the arc, which
-    // grows with the Moons' parting late in the century (3.5" in 2097).
     EXPECT_LE(steep.Median(), 2.0);
-    EXPECT_LE(steep.worst, 15.0);
+    EXPECT_LE(steep.worst, 20.0);
     EXPECT_LE(gap.worst, 4.0);
-    // A magnitude is the distance over the Moon's diameter (1870"): 1" is
-    // 0.0005.
-    // Against Danjon's radii on its positions: the Moons' distance from the
-    // axis alone, 2" at worst (0.00104, in 1920).
     EXPECT_LE(umbral.Median(), 0.0005);
-    EXPECT_LE(umbral.worst, 0.0012);
-    EXPECT_LE(penumbral.worst, 0.0012);
+    EXPECT_LE(umbral.worst, 0.0016);
+    EXPECT_LE(penumbral.worst, 0.0016);
     // Its own magnitudes part from Danjon's radii on its own positions by
     // up to 0.00075 more.
-    EXPECT_LE(itsUmbral.worst, 0.0015);
-    EXPECT_LE(itsPenumbral.worst, 0.0015);
+    EXPECT_LE(itsUmbral.worst, 0.0024);
+    EXPECT_LE(itsPenumbral.worst, 0.0024);
     // Its own searches stop within seconds (its greatest up to 8 s from its
     // least distance); a different shadow rule would show as a minute.
     EXPECT_LE(itsGreatest.worst, 12.0);
@@ -224,12 +287,16 @@ TEST(LunarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
 
 TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
     const std::vector<std::vector<double>> rows = Rows("solar");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("solar");
     ASSERT_GE(rows.size(), 450U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     const std::vector<SolarEclipse>& found = Search().solar;
     std::vector<bool> used(found.size(), false);
     Spread greatest("solar_greatest", "s"), magnitude("solar_magnitude", ""),
-        itsGreatest("solar_greatest_its_search", "s");
-    for (const std::vector<double>& row : rows) {
+        itsGreatest("solar_greatest_its_search", "s"), ephemGreatest("solar_greatest_ephem", "s"),
+        ephemMagnitude("solar_magnitude_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
         const SolarEclipse* e = Match(found, row.at(1), used);
         if (e == nullptr) {
             continue;
@@ -239,13 +306,27 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
         greatest.Add(Seconds(Tt(e->greatestUt) - row.at(1)), row.at(1));
         itsGreatest.Add(Seconds(Tt(e->greatestUt) - row.at(5)), row.at(1));
         magnitude.Add(e->magnitude - row.at(3), row.at(1));
+        ephemGreatest.Add(Seconds(Tt(e->greatestUt) - ephemRows[r].at(0)), row.at(1));
+        ephemMagnitude.Add(e->magnitude - ephemRows[r].at(1), row.at(1));
     }
     ExpectAllMatched(used);
     std::printf("solar eclipses 1900-2100: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemGreatest.Print();
+    ephemMagnitude.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     greatest.Print();
     magnitude.Print();
     itsGreatest.Print();
-    // As for the lunar eclipses: the Moons' 3" are 6 s.
+    // As for the lunar eclipses: against ephem's Moon and Sun the targets,
+    // greatest eclipse 5 s and the magnitude 0.001, and a median that
+    // catches a second; against the Moshier Moon its 3", 6 s. Its
+    // magnitudes part from ours by up to 0.0028 at 5 hybrid eclipses, whose
+    // greatest point it finds just annular where ours and ephem's find it
+    // just total: the Moons', since ours and ephem's magnitudes agree there.
+    EXPECT_LE(ephemGreatest.Median(), 1.0);
+    EXPECT_LE(ephemGreatest.worst, 5.0);
+    EXPECT_LE(ephemMagnitude.worst, 0.001);
     EXPECT_LE(greatest.Median(), 2.0);
     EXPECT_LE(greatest.worst, 7.0);
     EXPECT_LE(magnitude.Median(), 0.0002);
@@ -255,11 +336,19 @@ TEST(SolarEclipseTest, EveryEclipseOfTheOracleAndNoOther) {
 
 TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
     const std::vector<std::vector<double>> rows = Rows("local");
+    const std::vector<std::vector<double>> ephemRows = EphemRows("local");
     ASSERT_GE(rows.size(), 150U);
+    ASSERT_EQ(ephemRows.size(), rows.size());
     Spread steep("local_contact", "s"), grazing("local_contact_grazing", "s"),
         gap("local_contact_arc", "\""), maximum("local_maximum", "s"),
         magnitude("local_magnitude", ""), obscuration("local_obscuration", "");
-    for (const std::vector<double>& row : rows) {
+    Spread ephemSteep("local_contact_ephem", "s"), ephemGrazing("local_contact_grazing_ephem", "s"),
+        ephemGap("local_contact_arc_ephem", "\""), ephemMaximum("local_maximum_ephem", "s"),
+        ephemMagnitude("local_magnitude_ephem", ""),
+        ephemObscuration("local_obscuration_ephem", "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<double>& row = rows[r];
+        const std::vector<double>& ephem = ephemRows[r];
         const Observer observer =
             ObserverAt(row.at(0) * RadiansPerDegree, row.at(1) * RadiansPerDegree);
         const NewMoon month = NearestNewMoon(row.at(3));
@@ -269,16 +358,23 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         const LocalSolarEclipse local = LocalSolarEclipseNear(observer, global.greatestUt);
         ASSERT_TRUE(local.occurs && local.converged) << row.at(0) << " " << row.at(3);
         EXPECT_TRUE(local.seen) << row.at(0) << " " << row.at(3);
-        const double contacts[][2] = {{local.firstContactUt, row.at(2)},
-                                      {local.lastContactUt, row.at(4)}};
-        for (const auto& [ours, oracle] : contacts) {
-            const double error = Seconds(ours - oracle);
+        const double contacts[][3] = {{local.firstContactUt, row.at(2), ephem.at(2)},
+                                      {local.lastContactUt, row.at(4), ephem.at(4)}};
+        for (const auto& [ours, oracle, fromEphem] : contacts) {
             const double rate =
                 GapRate([&observer](double t) { return DiscsApart(observer, t); }, ours);
+            const double error = Seconds(ours - oracle);
             (rate >= 0.1 ? steep : grazing).Add(error, row.at(3));
             gap.Add(error * rate, row.at(3));
+            const double ephemError = Seconds(ours - fromEphem);
+            (rate >= 0.1 ? ephemSteep : ephemGrazing).Add(ephemError, row.at(3));
+            ephemGap.Add(ephemError * rate, row.at(3));
         }
         maximum.Add(Seconds(local.maximumUt - row.at(3)), row.at(3));
+        ephemMaximum.Add(Seconds(local.maximumUt - ephem.at(3)), row.at(3));
+        // Both at the least separation, seen or not.
+        ephemMagnitude.Add(local.magnitude - ephem.at(5), row.at(3));
+        ephemObscuration.Add(local.obscuration - ephem.at(6), row.at(3));
         // The oracle's magnitude is that of its visible maximum, at sunrise
         // or sunset when the Sun is down at the least separation.
         if (row.at(9) != 0.0) {
@@ -299,12 +395,29 @@ TEST(LocalSolarEclipseTest, FivePlacesMeetTheOracle) {
         }
     }
     std::printf("local solar eclipses 1950-2050 at five places: %zu\n", rows.size());
+    std::printf(" against ephem's Moon and Sun:\n");
+    ephemSteep.Print();
+    ephemGrazing.Print();
+    ephemGap.Print();
+    ephemMaximum.Print();
+    ephemMagnitude.Print();
+    ephemObscuration.Print();
+    std::printf(" against Swiss Ephemeris:\n");
     steep.Print();
     grazing.Print();
     gap.Print();
     maximum.Print();
     magnitude.Print();
     obscuration.Print();
+    // Against ephem's Moon and Sun on our Delta-T: the target, 10 s for the
+    // contacts (a second for their median), and as the lunar ones, an arc
+    // second for every contact and 0.001 for the magnitudes. Against the
+    // Moshier Moon, its 3": 15 s where the gap closes at 0.2"/s and more.
+    EXPECT_LE(ephemSteep.Median(), 1.0);
+    EXPECT_LE(ephemSteep.worst, 10.0);
+    EXPECT_LE(ephemGap.worst, 1.0);
+    EXPECT_LE(ephemMagnitude.worst, 0.001);
+    EXPECT_LE(ephemObscuration.worst, 0.001);
     EXPECT_LE(steep.Median(), 3.0);
     EXPECT_LE(steep.worst, 15.0);
     EXPECT_LE(gap.worst, 3.0);
@@ -352,6 +465,41 @@ TEST(LocalSolarEclipseTest, SeenWhereTheOracleSeesIt) {
     std::printf("local solar eclipses seen at five places 1950-2050: %zu, the oracle lists %zu\n",
                 seen, rows.size());
     EXPECT_GE(seen, rows.size());
+}
+
+// The eclipses' Moon between its nodes: the polynomial against the series
+// at instants all over the centuries, and the same value whatever the track
+// held before (a node left from another instant must not be taken for one
+// of this instant's).
+TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
+    constexpr sky::Nutation none{0.0, 0.0, 0.0};
+    double worstAngle = 0.0;
+    double worstKm = 0.0;
+    EclipseMoonTrack wandering;
+    for (int i = 0; i < 600; ++i) {
+        // Spread over 1900-2100 and over the node step's fractions.
+        const double ut = JulianDay1900 + i * 122.3456789;
+        EclipseMoonTrack fresh;
+        const EclipseMoon moon = TrackedMoon(fresh, ut);
+        const sky::EclipticPosition series =
+            sky::ApparentMoonDe405WithNutation(sky::TerrestrialTime(ut), none);
+        worstAngle = std::fmax(
+            worstAngle,
+            std::fmax(std::fabs(std::remainder(moon.longitude - series.longitude, sky::TwoPi)),
+                      std::fabs(moon.latitude - series.latitude)));
+        worstKm = std::fmax(worstKm, std::fabs(moon.distanceKm - series.distanceKm));
+        // The wandering track last served an instant a node step or two
+        // away, or a month.
+        TrackedMoon(wandering, ut - (i % 3 == 0 ? 29.5 : 0.3 * (i % 7)));
+        const EclipseMoon again = TrackedMoon(wandering, ut);
+        EXPECT_EQ(again.longitude, moon.longitude) << ut;
+        EXPECT_EQ(again.latitude, moon.latitude) << ut;
+        EXPECT_EQ(again.distanceKm, moon.distanceKm) << ut;
+    }
+    std::printf("eclipse track against the series: %.2g\", %.2g km\n",
+                worstAngle * ArcSecondsPerRadian, worstKm);
+    EXPECT_LT(worstAngle * ArcSecondsPerRadian, 1e-4);
+    EXPECT_LT(worstKm, 1e-4);
 }
 
 // The producer over three years at two places: every instant of the

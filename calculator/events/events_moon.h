@@ -5,16 +5,18 @@
 //    start - and stored tables must stay the same to the byte. The moonrises
 //    and moonsets (moon_track.cpp) keep it so that the moonrises listed
 //    beside a sky-rule table are the ones its lunar days start at; they are
-//    within their figures with it. The eclipses and the apsides keep it
-//    until they are measured on the other, and so does the illuminated
-//    fraction (moon_phases.cpp), whose 0.00002 a second does not move.
+//    within their figures with it. The apsides keep it until they are
+//    measured on the other, and so does the illuminated fraction
+//    (moon_phases.cpp), whose 0.00002 a second does not move.
 //  - Events: the same series under the constants fitted to DE405, with the
 //    IAU 2000 precession, cut lower (sky/moon_elp_de405.h). The old Moon
 //    drifts from the oracles by 0.66" t + 0.86" t^2 (t in centuries from
 //    2000), 2.4" by 2100, and the Moon gains about 0.5" a second on the Sun
 //    and 0.55" on the signs: the events that hang on its longitude to a
-//    second take this one. The two Moons' new moons lie up to
-//    NewMoonsApartDays apart (4 s over 1900-2100).
+//    second take this one; so do the eclipses, through a track of their
+//    own (eclipse_geometry.h), measured against ephem's Moon and Sun in
+//    eclipses_test. The two Moons' new moons lie up to NewMoonsApartDays
+//    apart (4 s over 1900-2100).
 #pragma once
 
 #include <cstdint>

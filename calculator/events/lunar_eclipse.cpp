@@ -19,8 +19,7 @@ struct Shadow {
     double penumbra = 0.0;
 };
 
-Shadow ShadowAt(double julianDayUt) {
-    const SunAndMoon sky = EclipticSunAndMoonAt(julianDayUt);
+Shadow ShadowOf(const SunAndMoon& sky) {
     const double moonDistance = Length(sky.moon);
     const double sunDistance = Length(sky.sun);
     const double moonParallax = std::asin(EarthEquatorKm / moonDistance);
@@ -58,7 +57,7 @@ bool Before(LunarContact contact) {
 }  // namespace
 
 double BeyondContact(double julianDayUt, LunarContact contact) {
-    const Shadow s = ShadowAt(julianDayUt);
+    const Shadow s = ShadowOf(EclipticSunAndMoonAt(julianDayUt));
     return s.moonFromAxis - ContactCircle(s, contact);
 }
 
@@ -71,14 +70,18 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {
     LunarEclipse eclipse;
     const double opposition = OppositionNear(fullMoonGuessUt);
     eclipse.greatestUt = opposition;
-    if (std::fabs(sky::ApparentMoonCheap(sky::TerrestrialTime(opposition)).latitude) >
+    if (std::fabs(sky::ApparentMoonDe405Cheap(sky::TerrestrialTime(opposition)).latitude) >
         LunarLatitudeLimit) {
         return eclipse;
     }
+    EclipseMoonTrack track;
+    const auto shadowAt = [&track](double t) {
+        return ShadowOf(EclipticSunAndMoonAt(track, t));
+    };
     // The square is smooth through the axis, where m itself has a corner.
     const Extremum least = LeastValueNear(
-        [](double t) {
-            const double m = ShadowAt(t).moonFromAxis;
+        [&shadowAt](double t) {
+            const double m = shadowAt(t).moonFromAxis;
             return m * m;
         },
         opposition, caps.eclipseSteps);
@@ -87,7 +90,7 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {
         eclipse.converged = false;
         return eclipse;
     }
-    const Shadow s = ShadowAt(least.julianDayUt);
+    const Shadow s = shadowAt(least.julianDayUt);
     eclipse.umbralMagnitude =
         (s.umbra + s.moonSemidiameter - s.moonFromAxis) / (2.0 * s.moonSemidiameter);
     eclipse.penumbralMagnitude =
@@ -104,8 +107,9 @@ LunarEclipse LunarEclipseNear(double fullMoonGuessUt, const SearchCaps& caps) {
         if (s.moonFromAxis >= circle) {
             continue;  // the Moon never gets that far in
         }
-        const auto beyond = [contact](double t) {
-            return BeyondContact(t, contact);
+        const auto beyond = [contact, &shadowAt](double t) {
+            const Shadow at = shadowAt(t);
+            return at.moonFromAxis - ContactCircle(at, contact);
         };
         const LevelCrossing c =
             CrossingBeside(beyond, eclipse.greatestUt, StraightPathDays(least, circle),

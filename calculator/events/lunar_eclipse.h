@@ -28,15 +28,17 @@
 // centre and the axis: greatest eclipse is the least m; magnitudes are
 // (R + s_M - m) / (2 s_M); the contacts are m = Rp + s_M (P1, P4),
 // m = Ru + s_M (U1, U4), m = Ru - s_M (U2, U3).
-// Accuracy: against Swiss Ephemeris 2.10 (Moshier; same shadow rule, its
-// instants refined on its own positions), all 459 eclipses 1900-2100
-// (eclipses_test.cpp): greatest eclipse 1.2 s median, 6.4 s worst;
-// contacts 1.3 s median, 14.5 s worst where the limb meets the circle at
-// 0.1"/s or more, grazing ones up to 70 s (3.5" of arc); magnitudes 0.0002
-// median, 0.0010 worst (Danjon's radii on its positions; its own
-// magnitudes, not quite that formula's, 0.0013). The Moons differ by up to
-// 3" (6 s of the Moon's motion against the shadow), most late in the
-// century.
+// Accuracy: all 459 eclipses 1900-2100 (eclipses_test.cpp). Against
+// python3-ephem's Moon and Sun through the same geometry
+// (eclipse_ephem_reference.py): greatest eclipse 0.40 s median, 1.24 s
+// worst; contacts 0.41 s median, 2.26 s worst where the limb meets the
+// circle at 0.1"/s or more, grazing ones up to 14 s (every contact within
+// 0.59" of arc); magnitudes 0.00004 median, 0.00018 worst. Against Swiss
+// Ephemeris 2.10 (Moshier; same shadow rule, its instants refined on its
+// own positions), whose Moon scatters by up to 3" about both: greatest 1.0
+// s median, 3.9 s worst; contacts 1.1 s / 17.0 s, grazing ones 68 s (2.7"
+// of arc); magnitudes 0.0003 / 0.0012 (its own, not quite Danjon's
+// formula, 0.0015).
 #pragma once
 
 #include <cstdint>

@@ -56,8 +56,8 @@ Axis AxisOf(const SunAndMoon& sky, bool stretched = true) {
     return axis;
 }
 
-Axis AxisAt(double julianDayUt, bool stretched = true) {
-    return AxisOf(SunAndMoonAt(julianDayUt), stretched);
+Axis AxisAt(EclipseMoonTrack& track, double julianDayUt, bool stretched = true) {
+    return AxisOf(SunAndMoonAt(track, julianDayUt), stretched);
 }
 
 Vector3 Unstretched(const Vector3& v) {
@@ -90,8 +90,7 @@ LocalDiscs DiscsFrom(const SunAndMoon& sky, const Vector3& place) {
             std::asin(SunRadiusKm / Length(sun))};
 }
 
-LocalDiscs DiscsAt(const Observer& observer, double julianDayUt) {
-    const SunAndMoon sky = SunAndMoonAt(julianDayUt);
+LocalDiscs DiscsOf(const Observer& observer, const SunAndMoon& sky) {
     return DiscsFrom(sky, ObserverVector(observer, sky.siderealTime));
 }
 
@@ -114,20 +113,21 @@ double CoveredShare(double r1, double r2, double d) {
 }  // namespace
 
 double DiscsApart(const Observer& observer, double julianDayUt) {
-    const LocalDiscs discs = DiscsAt(observer, julianDayUt);
+    const LocalDiscs discs = DiscsOf(observer, SunAndMoonAt(julianDayUt));
     return discs.separation - (discs.moonSemidiameter + discs.sunSemidiameter);
 }
 
 SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
     SolarEclipse eclipse;
     eclipse.greatestUt = newMoonUt;
-    if (std::fabs(sky::ApparentMoonCheap(sky::TerrestrialTime(newMoonUt)).latitude) >
+    if (std::fabs(sky::ApparentMoonDe405Cheap(sky::TerrestrialTime(newMoonUt)).latitude) >
         SolarLatitudeLimit) {
         return eclipse;
     }
+    EclipseMoonTrack track;
     const Extremum least = LeastValueNear(
-        [](double t) {
-            const double delta = AxisAt(t, false).centreFromAxis;
+        [&track](double t) {
+            const double delta = AxisAt(track, t, false).centreFromAxis;
             return delta * delta;
         },
         newMoonUt, caps.eclipseSteps);
@@ -136,7 +136,7 @@ SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
         eclipse.converged = false;
         return eclipse;
     }
-    const SunAndMoon sky = SunAndMoonAt(least.julianDayUt);
+    const SunAndMoon sky = SunAndMoonAt(track, least.julianDayUt);
     const Axis axis = AxisOf(sky);
     const double a = EarthEquatorKm;
     const double delta = axis.centreFromAxis;
@@ -151,8 +151,8 @@ SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
         eclipse.kind = onSurface > 0.0 ? SolarEclipseKind::Total : SolarEclipseKind::Annular;
         // The umbra is longest at greatest eclipse and shortest where the
         // central line meets the limb.
-        const auto outside = [a](double t) {
-            return AxisAt(t).centreFromAxis - a;
+        const auto outside = [a, &track](double t) {
+            return AxisAt(track, t).centreFromAxis - a;
         };
         const double days = StraightPathDays(least, a);
         const LevelCrossing ends[] = {
@@ -160,7 +160,7 @@ SolarEclipse SolarEclipseNear(double newMoonUt, const SearchCaps& caps) {
             CrossingBeside(outside, least.julianDayUt, days, 1, caps.eclipseSteps)};
         for (const LevelCrossing& end : ends) {
             eclipse.converged = eclipse.converged && end.found;
-            const Axis atEnd = AxisAt(end.julianDayUt);
+            const Axis atEnd = AxisAt(track, end.julianDayUt);
             if ((atEnd.Umbra(atEnd.fromMoon) > 0.0) != (onSurface > 0.0)) {
                 eclipse.kind = SolarEclipseKind::Hybrid;
             }
@@ -195,9 +195,13 @@ double SunLimbHeight(const Observer& observer, double julianDayUt) {
 LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greatestUt,
                                         const SearchCaps& caps) {
     LocalSolarEclipse local;
+    EclipseMoonTrack track;
+    const auto discsAt = [&observer, &track](double t) {
+        return DiscsOf(observer, SunAndMoonAt(track, t));
+    };
     const Extremum least = LeastValueNear(
-        [&observer](double t) {
-            const double d = DiscsAt(observer, t).separation;
+        [&discsAt](double t) {
+            const double d = discsAt(t).separation;
             return d * d;
         },
         greatestUt, caps.eclipseSteps);
@@ -206,15 +210,16 @@ LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greates
         local.converged = false;
         return local;
     }
-    const LocalDiscs at = DiscsAt(observer, least.julianDayUt);
+    const LocalDiscs at = discsAt(least.julianDayUt);
     if (at.Covered() <= 0.0) {
         return local;
     }
     local.occurs = true;
     local.magnitude = at.Covered();
     local.obscuration = CoveredShare(at.sunSemidiameter, at.moonSemidiameter, at.separation);
-    const auto apart = [&observer](double t) {
-        return DiscsApart(observer, t);
+    const auto apart = [&discsAt](double t) {
+        const LocalDiscs discs = discsAt(t);
+        return discs.separation - (discs.moonSemidiameter + discs.sunSemidiameter);
     };
     const double days = StraightPathDays(least, at.moonSemidiameter + at.sunSemidiameter);
     const LevelCrossing first = CrossingBeside(apart, local.maximumUt, days, -1, caps.eclipseSteps);

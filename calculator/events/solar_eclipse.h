@@ -32,16 +32,20 @@
 // At a true new moon the Moon's latitude says at once whether the penumbra
 // can reach the Earth (a + L1 from the centre: at most 1.58 degrees); beyond
 // SolarLatitudeLimit the month costs one place of the Moon's larger terms.
-// Accuracy: against Swiss Ephemeris 2.10 (Moshier; instants refined on its
-// own positions), all 454 eclipses 1900-2100 (eclipses_test.cpp): greatest
-// eclipse 1.2 s median, 6.3 s worst; magnitude 0.00004 median, 0.0028 worst
-// (5 hybrid eclipses beyond 0.001, whose greatest point the oracle finds
-// just annular and ours just total). At Moscow, Novosibirsk, Kolkata,
-// Sydney and Quito, every eclipse seen there 1950-2050 (200), with our
-// Delta-T given to the oracle: contacts 1.3 s median, 9.6 s worst where the
-// discs' gap closes at 0.1"/s or more, grazing ones 19.5 s (2.4" of arc);
-// the maximum 1.0 s median, 6.4 s worst; magnitude and obscuration 0.0003
-// median, 0.0012 worst.
+// Accuracy: all 454 eclipses 1900-2100, and at Moscow, Novosibirsk,
+// Kolkata, Sydney and Quito every eclipse seen there 1950-2050 (200), on
+// our Delta-T (eclipses_test.cpp). Against python3-ephem's Moon and Sun
+// through the same geometry (eclipse_ephem_reference.py): greatest eclipse
+// 0.41 s median, 1.34 s worst, magnitude 0.00013 worst; local contacts
+// 0.47 s median, 1.84 s worst where the discs' gap closes at 0.1"/s or
+// more, grazing ones 7.5 s (every contact within 0.61" of arc), the maximum
+// 1.7 s, magnitude and obscuration 0.00015. Against Swiss Ephemeris 2.10
+// (Moshier; instants refined on its own positions), whose Moon scatters by
+// up to 3" about both: greatest 0.91 s median, 4.5 s worst; magnitude
+// 0.00004 median, 0.0028 worst (5 hybrid eclipses beyond 0.001, whose
+// greatest point it finds just annular where ours and ephem's find it just
+// total); local contacts 1.3 s / 10.7 s, grazing 16.4 s (2.5" of arc),
+// magnitude and obscuration 0.0012.
 #pragma once
 
 #include <cstdint>

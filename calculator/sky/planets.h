@@ -17,9 +17,12 @@
 // better of two oracles): Mercury 0.49", Venus 0.75", Mars 0.82" worst
 // against the Swiss Ephemeris' Moshier planets; Jupiter 0.63", Saturn 0.88",
 // Uranus 0.63", Neptune 0.83" against python3-ephem; medians 0.13-0.24".
-// Pluto 2.2" worst, 0.42" median, against the Moshier Pluto over 1900-2099
-// (the two fits drift apart by about 1.5" a century after 2000; under 1"
-// before 2040). Outside 1885-2099 Pluto is extrapolated (pluto.h).
+// Pluto 2.2" worst, 0.42" median, against the Moshier Pluto over 1900-2099;
+// 1.93" worst, 0.31" median on the J2000 ecliptic, where the precession
+// models (IAU 1976 here, 0.3" a century behind the oracle's) stay out: the
+// two fits (DE200 and DE404 behind them) drift apart by about 1.5" a
+// century after 2000, under 1" before 2040. Outside 1885-2099 Pluto is
+// extrapolated (pluto.h).
 #pragma once
 
 #include <array>
