@@ -64,6 +64,9 @@ double Unwrapped(double a, double b) {
 }  // namespace
 
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+    if (track.lastValid && track.lastUt == julianDayUt) {
+        return track.last;
+    }
     ++track.interpolations;
     const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
@@ -110,9 +113,12 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
         longitude += weights[i] * window.longitude[i];
         equation += weights[i] * window.equationOfEquinoxes[i];
     }
-    return {sky::NormalizeRadians(ra), declination, distance,
-            sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
-            sky::NormalizeRadians(longitude)};
+    track.last = {sky::NormalizeRadians(ra), declination, distance,
+                  sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
+                  sky::NormalizeRadians(longitude)};
+    track.lastUt = julianDayUt;
+    track.lastValid = true;
+    return track.last;
 }
 
 MoonPlace PreciseMoon(double julianDayUt) {
