@@ -19,6 +19,7 @@ struct ChartEvaluations {
     std::uint64_t lines = 0;              // table lines, to put the counts per line
     std::uint64_t preciseMoons = 0;       // the sky rule's precise Moon positions
     std::uint64_t interpolatedMoons = 0;  // and the places between them
+    std::uint64_t walkedRises = 0;        // the sky rule's walks (sky_rule.h)
 };
 
 }  // namespace mirzel

@@ -40,6 +40,7 @@ LunarDayRun FindLunarDays(const RunParameters& parameters, const DayHandler& onD
         run.stoppedAt = search.stoppedAt;
         run.evaluations.preciseMoons = search.newMoonPositions + search.moonTrack.preciseMoons;
         run.evaluations.interpolatedMoons = search.moonTrack.interpolations;
+        run.evaluations.walkedRises = search.walkedRises;
     } else {
         AscendantSearch search;
         search.summing = summing;

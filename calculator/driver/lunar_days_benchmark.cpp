@@ -93,6 +93,7 @@ void SkyRun(benchmark::State& state) {
     }
     state.counters["preciseMoons"] = static_cast<double>(evaluations.preciseMoons);
     state.counters["interpolated"] = static_cast<double>(evaluations.interpolatedMoons);
+    state.counters["walks"] = static_cast<double>(evaluations.walkedRises);
     state.counters["lines"] = static_cast<double>(evaluations.lines);
     std::filesystem::remove(ResultPath());
 }

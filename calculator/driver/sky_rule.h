@@ -3,6 +3,12 @@
 // month ends at the next true new moon or after day 30, whichever comes
 // first, so where the Moon does not rise a lunar day lasts until it does, or
 // until the month ends.
+// Each rise is the walk's from the rise before; below the latitude where the
+// Moon can graze the horizon the predicted rise stands in for it wherever
+// every instant the walk could give (within its tolerance after the
+// crossing) shows the same line, about 99 % of the rises. Where the window
+// holds a change of second or of the Moon's minute, the walks are run on
+// from the last one run, so that the line is the walk's to the bit.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +23,14 @@ namespace mirzel {
 // The sky rule's state for one run.
 struct SkySearch {
     events::MoonTrack moonTrack;
+    // Each rise from the walk from the rise before (events::NextMoonrise),
+    // which the lines are made from; otherwise from the predicted rise where
+    // the walk's could not show otherwise (events::PredictedMoonrise), the
+    // walks run where it could. The same lines either way.
+    bool walkEveryRise = false;
     std::uint64_t newMoonPositions = 0;  // precise Moons taken at the new moons
+    std::uint64_t predictedRises = 0;    // rises and months' ends from the prediction
+    std::uint64_t walkedRises = 0;       // walks run
     bool capReached = false;             // a search stopped at its cap, at stoppedAt
     Moment stoppedAt;
 };

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,77 @@ TEST(SkyRuleTest, ARiseAfterAShortDipStartsItsLunarDay) {
         }
         EXPECT_TRUE(found) << dip.site.name;
     }
+}
+
+// The predicted rises stand in for the walks only where the line cannot
+// tell them apart: the same bytes as a walk from every rise, at latitudes
+// both sides of the equator up to the one where every rise is walked, in
+// three centuries; among them rises whose window held a change of second,
+// so that the walks are run again from the last one. Two months hold a rise
+// whose second a walk from the predicted rise before (not the walk's own)
+// would move: 27.12.2023 15:41:37 and 29.05.1783 5:31:56.
+TEST(SkyRuleTest, PredictedRisesWriteTheLinesOfTheWalks) {
+    const Site sites[] = {
+        {"Equator", 0, 5, -78, 31, -5}, {"Sydney", -33, 52, 151, 13, 10},
+        {"Moscow", 55, 45, 37, 37, 3},  {"57 50 S", -57, 50, -68, 0, -4},
+        {"57 55 N", 57, 55, 120, 0, 8}, {"St Petersburg", 59, 56, 30, 19, 3},
+    };
+    const Moment births[] = {At(3, 7, 1650, 6, 0, 0), At(16, 1, 2000, 12, 0, 0),
+                             At(21, 11, 2390, 23, 30, 0)};
+    const auto run = [](const Moment& birth, bool walkEveryRise, SkySearch& search) {
+        RunParameters parameters;
+        parameters.subject.birth = birth;
+        parameters.monthCount = 14;
+        parameters.rule = DayRule::Sky;
+        search.walkEveryRise = walkEveryRise;
+        std::vector<std::string> lines;
+        DayLines sink{birth, false, 0, [&](const LunarDayStart& day) {
+                          lines.push_back(ResultTableLine(day.start, day.progression, day.moon,
+                                                          day.lunarDay, false));
+                      }};
+        EXPECT_TRUE(FindSkyLunarDays(parameters, search, sink));
+        return lines;
+    };
+    struct Case {
+        Site site;
+        Moment at;
+    };
+    std::vector<Case> cases = {
+        {{"50 56 N 118 15 E", 50, 56, 118, 15, 8}, At(15, 12, 2023, 12, 0, 0)},
+        {{"28 14 S 134 09 W", -28, 14, -134, 9, -9}, At(20, 5, 1783, 12, 0, 0)},
+    };
+    for (const Site& site : sites) {
+        for (const Moment& at : births) {
+            cases.push_back({site, at});
+        }
+    }
+    std::uint64_t rises = 0;  // where predicted rises may stand in
+    std::uint64_t predicted = 0;
+    std::uint64_t walkedAgain = 0;
+    for (const auto& [site, at] : cases) {
+        const Moment birth = Birth(site, at);
+        SkySearch walks;
+        SkySearch fast;
+        const std::vector<std::string> expected = run(birth, true, walks);
+        const std::vector<std::string> lines = run(birth, false, fast);
+        ASSERT_EQ(lines.size(), expected.size()) << site.name << " " << at.dayNumber;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines[i], expected[i]) << site.name << ", line " << i + 1;
+        }
+        if (std::abs(site.latitudeDegrees) >= 58) {
+            EXPECT_EQ(fast.predictedRises, 0u) << site.name;
+            EXPECT_EQ(fast.walkedRises, walks.walkedRises) << site.name;
+            continue;
+        }
+        rises += walks.walkedRises;
+        predicted += fast.predictedRises;
+        walkedAgain += fast.walkedRises;
+    }
+    // Nearly every rise predicted, some walked again (a walk again per
+    // rise before it in the month since the last walk).
+    EXPECT_GT(predicted * 100, rises * 97);
+    EXPECT_GT(walkedAgain, 0u);
+    EXPECT_LT(walkedAgain * 4, rises);
 }
 
 TEST(SkyRuleTest, NoDateStopsAtOnceAsTheDefaultRule) {

@@ -112,6 +112,8 @@ struct Closed {
     double heightAt;  // the height at `at`, as computed (not the Illinois' halved value)
     double meanRate;  // over the last bracket
     double width;     // of the last bracket, days
+    double before;    // its other end
+    double heightBefore;
 };
 
 // The root in a piece whose height is below 0 at a and not below at b:
@@ -148,8 +150,13 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
             kept = 1;
         }
     }
-    return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found, b,
-            heightB, (heightB - heightA) / (b - a), b - a};
+    return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found,
+            b,
+            heightB,
+            (heightB - heightA) / (b - a),
+            b - a,
+            a,
+            heightA};
 }
 
 constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
@@ -168,7 +175,8 @@ AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTa
     // the curvature's bound times the bracket's width.
     return {closed.outcome,  closed.at,
             rising,          0,
-            closed.heightAt, closed.meanRate - CurvatureBound(observer) * closed.width};
+            closed.heightAt, closed.meanRate - CurvatureBound(observer) * closed.width,
+            closed.before,   closed.heightBefore};
 }
 
 // What one scan step holds for one target: nothing, a bracket of the first
@@ -496,7 +504,9 @@ Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
                         rising,
                         static_cast<std::uint8_t>(k),
                         gHi,
-                        (gHi - gLo) / (hi - lo) - bounds.curvature * (hi - lo)};
+                        (gHi - gLo) / (hi - lo) - bounds.curvature * (hi - lo),
+                        lo,
+                        gLo};
         return result;
     }
     return result;

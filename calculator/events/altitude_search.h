@@ -112,6 +112,10 @@ struct AltitudeEvent {
     // the crossing runs upward (radians, radians a day).
     double heightPast = 0.0;
     double ratePast = 0.0;
+    // The bracket's other end, before the crossing, and the height there
+    // (signed alike): the crossing lies between it and julianDayUt.
+    double beforeUt = 0.0;
+    double heightBefore = 0.0;
 };
 
 // The most targets one search follows: the Sun's limb and its civil twilight.

@@ -35,25 +35,41 @@ struct Extremum {
     bool found = false;
 };
 
+// Far from 2000 the series' own rounding shows in the narrow differences
+// (the Moon's distance jitters by some 1e-7 km, its central slope by 1e-3 km
+// a day, which over a curvature of 1,000 km a day squared is 1e-6 days): the
+// steps can then go round the least value without one falling under the
+// tolerance. Steps this short when the cap is reached have found it, as
+// closely as the function can tell it; the mean of the last two is taken.
+inline constexpr double MinimumJitterDays = 1e-5;
+
 template <class F>
 Extremum LeastValueNear(const F& f, double guessUt, std::uint8_t stepCap) {
     double t = guessUt;
+    double before = t;  // the point before t
+    double lastCurvature = 0.0;
     const double h = MinimumProbeDays;
     for (std::uint8_t step = 0; step < stepCap; ++step) {
-        const double before = f(t - h);
+        const double below = f(t - h);
         const double at = f(t);
-        const double after = f(t + h);
-        const double slope = (after - before) / (2.0 * h);
-        const double curvature = (after - 2.0 * at + before) / (h * h);
+        const double above = f(t + h);
+        const double slope = (above - below) / (2.0 * h);
+        const double curvature = (above - 2.0 * at + below) / (h * h);
         if (!(curvature > 0.0)) {
             return {t, at, curvature, false};
         }
         const double move =
             std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
+        before = t;
+        lastCurvature = curvature;
         t += move;
         if (std::fabs(move) < EclipseToleranceDays) {
             return {t, at, curvature, true};  // f moves by v^2 move^2 there: nothing
         }
+    }
+    if (stepCap > 1 && std::fabs(t - before) < MinimumJitterDays) {
+        const double mean = 0.5 * (t + before);
+        return {mean, f(mean), lastCurvature, true};
     }
     return {t, f(t), 0.0, false};
 }

@@ -503,6 +503,30 @@ TEST(SunEventsTest, DaysTwilightAndPolarDaysAndNights) {
     EXPECT_EQ(events[3].kind, SkyEventKind::CivilDusk);
 }
 
+// Centuries from 2000 the distance's rounding makes the search's steps go
+// round its least value: the years in which runs of the events file
+// stopped with "did not converge". Every extreme is found, and it is the
+// least (or greatest) distance of a scan in 2-second steps about it.
+TEST(ApsidesTest, FoundCenturiesFromTwoThousand) {
+    const double years[] = {2328804.5, 2351000.5, 2547620.5, 2587400.5};
+    for (const double from : years) {
+        std::vector<SkyEvent> events;
+        ASSERT_TRUE(AddApsisEvents({from, from + 365.0, 0.0, 0.0, 0}, events).converged) << from;
+        ASSERT_GE(events.size(), 25U) << from;
+        for (const SkyEvent& event : events) {
+            const double sign = event.kind == SkyEventKind::Perigee ? 1.0 : -1.0;
+            const double found = sky::TerrestrialTime(event.julianDayUt);
+            double least = found;
+            for (double t = found - 0.002; t < found + 0.002; t += 2.0 / SecondsPerDay) {
+                if (sign * sky::FineMoonDistanceKm(t) < sign * sky::FineMoonDistanceKm(least)) {
+                    least = t;
+                }
+            }
+            EXPECT_NEAR((least - found) * SecondsPerDay, 0.0, 2.0) << event.julianDayUt;
+        }
+    }
+}
+
 TEST(ApsidesTest, AlternateOverAYear) {
     std::vector<SkyEvent> events;
     ASSERT_TRUE(AddApsisEvents({2460676.5, 2461041.5, 0.0, 0.0, 0}, events).converged);

@@ -104,6 +104,9 @@ void FillWindow(MoonTrack& track, std::int64_t base) {
 }  // namespace
 
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
+    if (track.lastValid && track.lastUt == julianDayUt) {
+        return track.last;
+    }
     ++track.interpolations;
     const double position = julianDayUt / track.nodeDays;
     const auto base = static_cast<std::int64_t>(std::floor(position));
@@ -137,9 +140,12 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt) {
         longitude += weights[i] * window.longitude[i];
         equation += weights[i] * window.equationOfEquinoxes[i];
     }
-    return {sky::NormalizeRadians(ra), declination, distance,
-            sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
-            sky::NormalizeRadians(longitude)};
+    track.last = {sky::NormalizeRadians(ra), declination, distance,
+                  sky::NormalizeRadians(sky::MeanSiderealTime(julianDayUt) + equation),
+                  sky::NormalizeRadians(longitude)};
+    track.lastUt = julianDayUt;
+    track.lastValid = true;
+    return track.last;
 }
 
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt) {

@@ -12,8 +12,8 @@
 // 0.12" for 4. The same track serves the Sun (SunTrack(): body Sun, nodes
 // SunNodeDays apart), whose place the polynomial gives within 0.012"
 // (SunTrackTest).
-// The nodes live in a small ring in the record: no allocation (the Sun's
-// grid of the Earth's terms is sized once, when the track is made).
+// The nodes live in a ring in the record: no allocation (the Sun's grid of
+// the Earth's terms is sized once, when the track is made).
 #pragma once
 
 #include <array>
@@ -27,7 +27,10 @@ inline constexpr double MoonNodeDays = 0.75;
 inline constexpr double SunNodeDays = 3.0;
 inline constexpr std::size_t MoonNodeSpan = 8;                     // nodes of one interpolation
 inline constexpr std::size_t MoonNodeLead = MoonNodeSpan / 2 - 1;  // nodes before u's
-inline constexpr std::size_t MoonNodeRing = MoonNodeSpan + 2;
+// A lunar month of Moon nodes and a span: a search may go back over the
+// month it is in (the sky rule walks again from the new moon) without
+// taking a precise place twice.
+inline constexpr std::size_t MoonNodeRing = 56;
 
 struct MoonNode {
     std::int64_t index = 0;  // julian day UT = index * the track's nodeDays
@@ -59,20 +62,6 @@ struct MoonWindow {
 
 enum class TrackedBody : std::uint8_t { Moon, Sun };
 
-struct MoonTrack {
-    TrackedBody body = TrackedBody::Moon;
-    double nodeDays = MoonNodeDays;
-    std::array<MoonNode, MoonNodeRing> nodes{};
-    std::array<bool, MoonNodeRing> filled{};
-    MoonWindow window;
-    // The Sun's nodes: the Earth's VSOP87 state carried along the nodes'
-    // grid (sky/vsop_grid.h: the same state to 1e-12 au, a third of the
-    // cost); sized once by SunTrack(), empty for the Moon.
-    sky::VsopGrid earth;
-    std::uint64_t preciseMoons = 0;  // sky::ApparentMoon calls, for the benchmark
-    std::uint64_t interpolations = 0;
-};
-
 // Geocentric apparent right ascension and declination of date (radians), the
 // distance of the centre (km) and the apparent sidereal time at Greenwich
 // (radians), all at one Julian day UT.
@@ -82,6 +71,25 @@ struct MoonPlace {
     double distanceKm = 0.0;
     double siderealTime = 0.0;
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
+};
+
+struct MoonTrack {
+    TrackedBody body = TrackedBody::Moon;
+    double nodeDays = MoonNodeDays;
+    std::array<MoonNode, MoonNodeRing> nodes{};
+    std::array<bool, MoonNodeRing> filled{};
+    MoonWindow window;
+    // The last place interpolated: a search often asks for the same instant
+    // twice (where one search ends and the next begins).
+    double lastUt = 0.0;
+    bool lastValid = false;
+    MoonPlace last;
+    // The Sun's nodes: the Earth's VSOP87 state carried along the nodes'
+    // grid (sky/vsop_grid.h: the same state to 1e-12 au, a third of the
+    // cost); sized once by SunTrack(), empty for the Moon.
+    sky::VsopGrid earth;
+    std::uint64_t preciseMoons = 0;    // sky::ApparentMoon calls, for the benchmark
+    std::uint64_t interpolations = 0;  // places computed, not those taken again
 };
 
 inline MoonTrack SunTrack() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -132,6 +133,53 @@ struct NewMoonCase {
     const char* why;
 };
 
+// Rise after rise as the sky rule asks for them: the walk from each rise
+// finds its instant within its tolerance after the crossing that the
+// predicted search brackets, a bracket of a fraction of a millisecond, with
+// a third of the heights; a month's end just before or after the rise gives
+// both the same outcome.
+TEST(MoonriseTest, PredictedCrossingHoldsTheWalksRise) {
+    const double latitudes[] = {-57.9, -45, -20, 0, 12, 35, 51.5, 55.75, 57.9};
+    const double starts[] = {2323882.5, 2451545.0, 2460676.5, 2593200.5};
+    constexpr double Tight = 3e-4 / SecondsPerDay;
+    for (const double latitude : latitudes) {
+        const Observer observer = ObserverAt(latitude * DegreesToRadians, 37.6 * DegreesToRadians);
+        std::uint64_t predictedHeights = 0;
+        std::uint64_t walkedHeights = 0;
+        for (const double start : starts) {
+            MoonTrack predictedTrack;
+            MoonTrack walkedTrack;
+            double from = start;
+            for (int day = 0; day < 30; ++day) {
+                SCOPED_TRACE(std::to_string(latitude) + " from " + std::to_string(from));
+                const std::uint64_t before = predictedTrack.interpolations;
+                const BracketedMoonrise fast =
+                    PredictedMoonrise(predictedTrack, observer, from, from + 40.0);
+                predictedHeights += predictedTrack.interpolations - before;
+                const std::uint64_t walkedBefore = walkedTrack.interpolations;
+                const Moonrise walked = NextMoonrise(walkedTrack, observer, from, from + 40.0);
+                walkedHeights += walkedTrack.interpolations - walkedBefore;
+                ASSERT_EQ(fast.rise.outcome, RiseOutcome::Risen);
+                ASSERT_EQ(walked.outcome, RiseOutcome::Risen);
+                EXPECT_LE(fast.crossingHighUt - fast.crossingLowUt, Tight);
+                EXPECT_GE(walked.julianDayUt, fast.crossingLowUt);
+                EXPECT_LE(walked.julianDayUt, fast.crossingHighUt + RiseTimeTolerance);
+                EXPECT_EQ(fast.rise.julianDayUt, fast.crossingHighUt);
+                EXPECT_GE(VisibleLimbHeight(observer, PreciseMoon(fast.rise.afterUt + 1e-6)), 0.0);
+                // A month that ends a second either side of the rise.
+                for (const double end : {-1.0, 1.0}) {
+                    const double untilUt = walked.julianDayUt + end / SecondsPerDay;
+                    EXPECT_EQ(
+                        PredictedMoonrise(predictedTrack, observer, from, untilUt).rise.outcome,
+                        NextMoonrise(walkedTrack, observer, from, untilUt).outcome);
+                }
+                from = fast.rise.afterUt;
+            }
+        }
+        EXPECT_LT(predictedHeights * 3, walkedHeights) << latitude;
+    }
+}
+
 TEST(NewMoonTest, MeetsTheOracleFromAnyGuess) {
     const NewMoonCase cases[] = {
         // Both sides use observed Delta-T; the longitudes agree to about an
@@ -195,6 +243,23 @@ TEST(NewMoonTest, AtOrBeforeAndNextFollowTheMonths) {
             EXPECT_NEAR(next.julianDayUt - before.julianDayUt, SynodicMonthDays, 0.6);
         }
     }
+}
+
+// A search may go back over its month (the sky rule walks again from the
+// new moon): no precise place is taken twice, and the places are the same.
+TEST(MoonTrackTest, AMonthBackTakesNoPreciseMoonAgain) {
+    MoonTrack track;
+    const double newMoon = 2460676.3;
+    const MoonPlace first = InterpolatedMoon(track, newMoon + 0.01);
+    for (double t = newMoon; t < newMoon + 30.0; t += 0.1) {
+        InterpolatedMoon(track, t);
+    }
+    const std::uint64_t taken = track.preciseMoons;
+    const MoonPlace again = InterpolatedMoon(track, newMoon + 0.01);
+    EXPECT_EQ(track.preciseMoons, taken);
+    EXPECT_EQ(again.rightAscension, first.rightAscension);
+    EXPECT_EQ(again.declination, first.declination);
+    EXPECT_EQ(again.longitude, first.longitude);
 }
 
 TEST(MoonTrackTest, InterpolatesThePrecisePlace) {

@@ -4,15 +4,6 @@
 
 namespace mirzel::sky {
 
-double NormalizeRadians(double x) {
-    double r = std::fmod(x, TwoPi);
-    if (r < 0.0) {
-        r += TwoPi;
-    }
-    // fmod of a value a hair below a whole turn, plus a turn, can round to it.
-    return r >= TwoPi ? 0.0 : r;
-}
-
 EquatorialPosition EclipticToEquatorial(const EclipticPosition& position, double obliquity) {
     const double sinLon = std::sin(position.longitude);
     const double cosLon = std::cos(position.longitude);

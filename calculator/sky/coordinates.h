@@ -7,6 +7,8 @@
 // Accuracy: a rotation, exact but for the rounding of doubles.
 #pragma once
 
+#include <cmath>
+
 #include "units/units.h"
 
 namespace mirzel::sky {
@@ -37,7 +39,23 @@ struct EquatorialPosition {
 };
 
 // x reduced to [0, 2pi).
-double NormalizeRadians(double x);
+inline double NormalizeRadians(double x) {
+    // Most angles come within a turn of the range: there fmod is x itself or
+    // x less one turn, which the subtraction gives exactly (both lie within
+    // a factor of two), and the same value comes without the division.
+    if (x >= 0.0 && x < TwoPi) {
+        return x;
+    }
+    if (x >= TwoPi && x < 2.0 * TwoPi) {
+        return x - TwoPi;
+    }
+    double r = std::fmod(x, TwoPi);
+    if (r < 0.0) {
+        r += TwoPi;
+    }
+    // fmod of a value a hair below a whole turn, plus a turn, can round to it.
+    return r >= TwoPi ? 0.0 : r;
+}
 
 // x wrapped to [-pi, pi).
 inline double SignedAngle(double x) {

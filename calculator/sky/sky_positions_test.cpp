@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -386,6 +387,35 @@ TEST(SkyPositionsTest, NormalizeRadiansStaysInOneTurn) {
         EXPECT_NEAR(r, c.expected, 1e-12) << "x = " << c.x;
         EXPECT_GE(r, 0.0) << "x = " << c.x;
         EXPECT_LT(r, TwoPi) << "x = " << c.x;
+    }
+}
+
+// Within a turn of the range the value comes without fmod: to the bit
+// what fmod gives, at the edges of each turn and across them.
+TEST(SkyPositionsTest, NormalizeRadiansKeepsTheBitsOfFmod) {
+    const auto byFmod = [](double x) {
+        double r = std::fmod(x, TwoPi);
+        r = r < 0.0 ? r + TwoPi : r;
+        return r >= TwoPi ? 0.0 : r;
+    };
+    std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-300, 2.0 * TwoPi, -TwoPi, 1e5, -1e5};
+    for (const double edge : {0.0, TwoPi, 2.0 * TwoPi, -TwoPi}) {
+        double below = edge;
+        double above = edge;
+        for (int k = 0; k < 4; ++k) {
+            below = std::nextafter(below, -1e9);
+            above = std::nextafter(above, 1e9);
+            xs.push_back(below);
+            xs.push_back(above);
+        }
+    }
+    for (int k = 0; k < 2000; ++k) {
+        xs.push_back(-TwoPi + 4.0 * TwoPi * k / 1999.0 + 1e-7 * k);
+    }
+    for (const double x : xs) {
+        const double r = NormalizeRadians(x);
+        const double expected = byFmod(x);
+        EXPECT_EQ(std::memcmp(&r, &expected, sizeof r), 0) << std::hexfloat << x << " " << r;
     }
 }
 
