@@ -1,6 +1,7 @@
 #include "events/apsides.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "events/eclipse_search.h"
@@ -8,10 +9,52 @@
 
 namespace mirzel::events {
 
+namespace {
+
+// Newton's steps on the five-point slope and the three-point curvature over
+// ApsisWideProbeDays: far from 2000 the fine series rounds to 5e-8 km (1617)
+// or 2e-7 km (2000 BC) and more before, which the least-value search's
+// narrow differences turn into slopes that move each step by more than its
+// tolerance, and thousands of years back by more than its allowance for
+// that (a table of 6977 BC stopped there); these differences stand far
+// above the rounding, and the five points' slope errs by f''''' h^4 / 30,
+// nothing.
+template <class F>
+Extremum WideLeastValue(const F& f, double guessTt, std::uint8_t stepCap) {
+    const double h = ApsisWideProbeDays;
+    double t = guessTt;
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
+        const double before2 = f(t - 2.0 * h);
+        const double before = f(t - h);
+        const double at = f(t);
+        const double after = f(t + h);
+        const double after2 = f(t + 2.0 * h);
+        const double slope = (before2 - 8.0 * before + 8.0 * after - after2) / (12.0 * h);
+        const double curvature = (after - 2.0 * at + before) / (h * h);
+        if (!(curvature > 0.0)) {
+            return {t, at, curvature, false};
+        }
+        const double move =
+            std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
+        t += move;
+        if (std::fabs(move) < EclipseToleranceDays) {
+            return {t, at, curvature, true};
+        }
+    }
+    return {t, f(t), 0.0, false};
+}
+
+}  // namespace
+
 Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps) {
     const double sign = perigee ? 1.0 : -1.0;  // the apogee: the least of minus the distance
-    const Extremum least = LeastValueNear(
-        [sign](double t) { return sign * sky::FineMoonDistanceKm(t); }, guessTt, caps.apsisSteps);
+    const auto distance = [sign](double t) { return sign * sky::FineMoonDistanceKm(t); };
+    Extremum least = LeastValueNear(distance, guessTt, caps.apsisSteps);
+    if (!least.found) {
+        // Circling in the rounding, or thrown off by a poor guess: the wide
+        // differences from where it got.
+        least = WideLeastValue(distance, least.julianDayUt, caps.apsisSteps);
+    }
     return {least.found ? SearchOutcome::Found : SearchOutcome::StepCapReached,
             sky::UniversalTime(least.julianDayUt), sign * least.value, perigee};
 }
@@ -31,7 +74,8 @@ EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,
         const bool perigee = d1 < d0 && d1 <= d2;
         if (perigee || (d1 > d0 && d1 >= d2)) {
             // The vertex of the parabola through the three samples.
-            const double guess = t1 + 0.5 * ApsisSampleDays * (d0 - d2) / (d0 - 2.0 * d1 + d2);
+            const double guess =
+                t1 + 0.5 * ApsisSampleDays * (d0 - d2) / (d0 - 2.0 * d1 + d2);
             const Apsis apsis = ApsisNear(guess, perigee, caps);
             if (apsis.outcome != SearchOutcome::Found) {
                 return {false, apsis.julianDayUt};

@@ -12,7 +12,10 @@
 // differences (the least-value search of eclipse_search.h) then meet it,
 // in TT, on the finer distance series that only the apsides use
 // (sky::FineMoonDistanceKm: terms down to 0.01 km, where the rest of the
-// calculator stops at 0.3 km); the instant in UT through Delta-T.
+// calculator stops at 0.3 km); where those steps do not settle (thousands
+// of years from 2000 the series' rounding moves them by more than the
+// search's jitter allowance) the same steps on wider differences finish it;
+// the instant in UT through Delta-T.
 // Accuracy, 1900-2100 (month_events_test): against python3-ephem's
 // distance, 2.6 s median and 10.5 s worst in time, 0.05 and 0.24 km in
 // distance; against the Swiss Ephemeris' true geometric distance (Moshier
@@ -28,6 +31,8 @@
 namespace mirzel::events {
 
 inline constexpr double ApsisSampleDays = 3.0;
+// The wide differences' step, days, where the narrow ones cannot settle.
+inline constexpr double ApsisWideProbeDays = 0.01;
 
 struct Apsis {
     SearchOutcome outcome = SearchOutcome::Found;  // or StepCapReached, julianDayUt where it got

@@ -580,13 +580,13 @@ TEST(ApsidesTest, AtTheSpansEnds) {
     }
 }
 
-// Far from 2000 the fine distance rounds to 5e-8 km (1617) or 2e-7 km
-// (2000 BC), and the narrow differences' steps circled about the extreme:
-// a 1617 span and a 2000 BC span stopped there. Every apsis is found, and
-// from guesses a day about it to within the rounding's few tenths of a
-// second.
+// Far from 2000 the fine distance rounds to 5e-8 km (1617), 2e-7 km (2000
+// BC) and more before, and the narrow differences' steps circled about the
+// extreme: spans of 1617, 2000 BC and 6977 BC stopped there. Every apsis
+// is found, and from guesses a day about it to within the search's
+// allowance for the rounding (steps under 1e-5 days, 0.86 s).
 TEST(ApsidesTest, SettleFarFromTwoThousand) {
-    for (const double fromUt : {2311959.0325825112, 1000000.5}) {
+    for (const double fromUt : {2311959.0325825112, 1000000.5, -826789.95698099514}) {
         std::vector<SkyEvent> found;
         ASSERT_TRUE(AddApsisEvents({fromUt, fromUt + 400.0, 0.0, 0.0, 0}, found).converged)
             << fromUt;
@@ -596,7 +596,7 @@ TEST(ApsidesTest, SettleFarFromTwoThousand) {
             for (const double off : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
                 const Apsis apsis = ApsisNear(tt + off, extreme.kind == SkyEventKind::Perigee);
                 ASSERT_EQ(apsis.outcome, SearchOutcome::Found) << extreme.julianDayUt << " " << off;
-                EXPECT_NEAR((apsis.julianDayUt - extreme.julianDayUt) * SecondsPerDay, 0.0, 0.5)
+                EXPECT_NEAR((apsis.julianDayUt - extreme.julianDayUt) * SecondsPerDay, 0.0, 1.0)
                     << extreme.julianDayUt << " " << off;
             }
         }
