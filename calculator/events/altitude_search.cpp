@@ -110,8 +110,8 @@ struct Closed {
     SearchOutcome outcome;
     double at;
     double heightAt;  // the height at `at`, as computed (not the Illinois' halved value)
-    double meanRate;  // over the last bracket
-    double width;     // of the last bracket, days
+    double meanRate;  // over the last bracket at least RiseTimeTolerance wide
+    double width;     // of that bracket, days
     double before;    // its other end
     double heightBefore;
 };
@@ -125,8 +125,19 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     double gb = p.gb;
     double heightA = ga;
     double heightB = gb;
+    // The rate comes from the last bracket at least RiseTimeTolerance wide:
+    // a final one far narrower (the steps can meet the root to 1e-12 days)
+    // would divide the heights' rounding by its width.
+    double rateA = a;
+    double rateHeightA = heightA;
+    double rateB = b;
+    double rateHeightB = heightB;
     int kept = 0;  // +1: a stayed last time, -1: b stayed
     for (std::uint8_t step = 0; step < stepCap && b - a > RiseTimeTolerance; ++step) {
+        rateA = a;
+        rateHeightA = heightA;
+        rateB = b;
+        rateHeightB = heightB;
         double c = b - gb * (b - a) / (gb - ga);
         if (!(c > a && c < b)) {
             c = 0.5 * (a + b);
@@ -153,10 +164,20 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found,
             b,
             heightB,
-            (heightB - heightA) / (b - a),
-            b - a,
+            (rateHeightB - rateHeightA) / (rateB - rateA),
+            rateB - rateA,
             a,
             heightA};
+}
+
+// What the heights' rounding may move one by, radians: thousands of years
+// from 2000 the sidereal time's digits (1e-11 rad in 4500 BC).
+constexpr double HeightRounding = 1e-10;
+
+// The least rate at a crossing that a bracket's mean rate allows: less the
+// curvature's bound over its width and its ends' rounding.
+double LeastRateAt(double meanRate, double width, double curvature) {
+    return meanRate - curvature * width - 2.0 * HeightRounding / width;
 }
 
 constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
@@ -175,7 +196,7 @@ AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTa
     // the curvature's bound times the bracket's width.
     return {closed.outcome,  closed.at,
             rising,          0,
-            closed.heightAt, closed.meanRate - CurvatureBound(observer) * closed.width,
+            closed.heightAt, LeastRateAt(closed.meanRate, closed.width, CurvatureBound(observer)),
             closed.before,   closed.heightBefore};
 }
 
@@ -504,7 +525,7 @@ Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
                         rising,
                         static_cast<std::uint8_t>(k),
                         gHi,
-                        (gHi - gLo) / (hi - lo) - bounds.curvature * (hi - lo),
+                        LeastRateAt((gHi - gLo) / (hi - lo), hi - lo, bounds.curvature),
                         lo,
                         gLo};
         return result;

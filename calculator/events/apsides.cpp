@@ -48,7 +48,9 @@ Extremum WideLeastValue(const F& f, double guessTt, std::uint8_t stepCap) {
 
 Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps) {
     const double sign = perigee ? 1.0 : -1.0;  // the apogee: the least of minus the distance
-    const auto distance = [sign](double t) { return sign * sky::FineMoonDistanceKm(t); };
+    const auto distance = [sign](double t) {
+        return sign * sky::FineMoonDistanceKm(t);
+    };
     Extremum least = LeastValueNear(distance, guessTt, caps.apsisSteps);
     if (!least.found) {
         // Circling in the rounding, or thrown off by a poor guess: the wide
@@ -74,8 +76,7 @@ EventsOutcome AddApsisEvents(const EventSpan& span, std::vector<SkyEvent>& out,
         const bool perigee = d1 < d0 && d1 <= d2;
         if (perigee || (d1 > d0 && d1 >= d2)) {
             // The vertex of the parabola through the three samples.
-            const double guess =
-                t1 + 0.5 * ApsisSampleDays * (d0 - d2) / (d0 - 2.0 * d1 + d2);
+            const double guess = t1 + 0.5 * ApsisSampleDays * (d0 - d2) / (d0 - 2.0 * d1 + d2);
             const Apsis apsis = ApsisNear(guess, perigee, caps);
             if (apsis.outcome != SearchOutcome::Found) {
                 return {false, apsis.julianDayUt};
