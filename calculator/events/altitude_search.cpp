@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "sky/coordinates.h"
+#include "sky/sidereal_time.h"
 
 namespace mirzel::events {
 
@@ -16,9 +17,14 @@ struct Probe {
     const Observer& observer;
     const AltitudeTarget& target;
     double sign;  // +1 for a rise, -1 for a set: the crossing sought is upward in sign * height
+    // The place a diurnal scan's points take: every height of one scan comes
+    // from one function, so that no crossing's sign differs between two.
+    bool diurnal;
 
     double operator()(double julianDayUt) const {
-        return sign * HeightAboveTarget(observer, InterpolatedMoon(track, julianDayUt), target);
+        const MoonPlace place = diurnal ? InterpolatedHeightPlace(track, julianDayUt)
+                                        : InterpolatedMoon(track, julianDayUt);
+        return sign * HeightAboveTarget(observer, place, target);
     }
 };
 
@@ -104,8 +110,8 @@ struct Closed {
     SearchOutcome outcome;
     double at;
     double heightAt;  // the height at `at`, as computed (not the Illinois' halved value)
-    double meanRate;  // over the last bracket
-    double width;     // of the last bracket, days
+    double meanRate;  // over the last bracket at least RiseTimeTolerance wide
+    double width;     // of that bracket, days
     double before;    // its other end
     double heightBefore;
 };
@@ -119,8 +125,19 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     double gb = p.gb;
     double heightA = ga;
     double heightB = gb;
+    // The rate comes from the last bracket at least RiseTimeTolerance wide:
+    // a final one far narrower (the steps can meet the root to 1e-12 days)
+    // would divide the heights' rounding by its width.
+    double rateA = a;
+    double rateHeightA = heightA;
+    double rateB = b;
+    double rateHeightB = heightB;
     int kept = 0;  // +1: a stayed last time, -1: b stayed
     for (std::uint8_t step = 0; step < stepCap && b - a > RiseTimeTolerance; ++step) {
+        rateA = a;
+        rateHeightA = heightA;
+        rateB = b;
+        rateHeightB = heightB;
         double c = b - gb * (b - a) / (gb - ga);
         if (!(c > a && c < b)) {
             c = 0.5 * (a + b);
@@ -147,10 +164,20 @@ Closed CloseIn(const Probe& height, Piece p, std::uint8_t stepCap) {
     return {b - a > RiseTimeTolerance ? SearchOutcome::RefineCapReached : SearchOutcome::Found,
             b,
             heightB,
-            (heightB - heightA) / (b - a),
-            b - a,
+            (rateHeightB - rateHeightA) / (rateB - rateA),
+            rateB - rateA,
             a,
             heightA};
+}
+
+// What the heights' rounding may move one by, radians: thousands of years
+// from 2000 the sidereal time's digits (1e-11 rad in 4500 BC).
+constexpr double HeightRounding = 1e-10;
+
+// The least rate at a crossing that a bracket's mean rate allows: less the
+// curvature's bound over its width and its ends' rounding.
+double LeastRateAt(double meanRate, double width, double curvature) {
+    return meanRate - curvature * width - 2.0 * HeightRounding / width;
 }
 
 constexpr double QuietHeight = 3.0 * sky::RadiansPerDegree;
@@ -159,17 +186,17 @@ constexpr double SunNearestKm = 1.47e8;
 constexpr double MoonNearestKm = 3.5e5;
 
 AltitudeEvent Close(MoonTrack& track, const Observer& observer, const AltitudeTarget& target,
-                    const Piece& bracket, const SearchCaps& caps) {
+                    const Piece& bracket, const SearchCaps& caps, bool diurnal) {
     const bool rising = bracket.ga < 0.0;
     const double sign = rising ? 1.0 : -1.0;
-    const Probe height{track, observer, target, sign};
+    const Probe height{track, observer, target, sign, diurnal};
     const Closed closed = CloseIn(
         height, {bracket.a, sign * bracket.ga, bracket.b, sign * bracket.gb}, caps.riseRefineSteps);
     // The rate at the crossing differs from the bracket's mean by at most
     // the curvature's bound times the bracket's width.
     return {closed.outcome,  closed.at,
             rising,          0,
-            closed.heightAt, closed.meanRate - CurvatureBound(observer) * closed.width,
+            closed.heightAt, LeastRateAt(closed.meanRate, closed.width, CurvatureBound(observer)),
             closed.before,   closed.heightBefore};
 }
 
@@ -212,20 +239,64 @@ StepCrossing CrossingInStep(const Probe& height, const Piece& whole, Crossing cr
     return {SearchOutcome::Found, 0.0, true, bracket};
 }
 
+// The sines and cosines of a place's declination and local hour angle,
+// which the diurnal circle's tests take again.
+struct PlaceTrig {
+    double sinDec = 0.0;
+    double cosDec = 0.0;
+    double sinHour = 0.0;
+    double cosHour = 0.0;
+};
+
+TopocentricHeight TopocentricWithTrig(const Observer& observer, const MoonPlace& place,
+                                      PlaceTrig& trig) {
+    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
+    const double r = place.distanceKm;
+    trig = {std::sin(place.declination), std::cos(place.declination), std::sin(hourAngle),
+            std::cos(hourAngle)};
+    // Topocentric vector in the frame of the local meridian: x to the
+    // meridian on the equator, y to the east, z to the pole.
+    const double x = r * trig.cosDec * trig.cosHour - observer.axisDistanceKm;
+    const double y = -r * trig.cosDec * trig.sinHour;
+    const double z = r * trig.sinDec - observer.equatorDistanceKm;
+    const double distance = std::sqrt(x * x + y * y + z * z);
+    const double up = x * observer.cosLatitude + z * observer.sinLatitude;
+    return {std::asin(up / distance), distance};
+}
+
 using TargetHeights = std::array<double, AltitudeTargetCap>;
 
 struct ScanPoint {
     MoonPlace place;
     TargetHeights g;
+    PlaceTrig trig;
 };
 
-ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
-                      std::span<const AltitudeTarget> targets, double julianDayUt) {
-    ScanPoint p{InterpolatedMoon(track, julianDayUt), {}};
-    const TopocentricHeight h = TopocentricHeightOf(observer, p.place);
+void AddHeights(const Observer& observer, std::span<const AltitudeTarget> targets, ScanPoint& p) {
+    const TopocentricHeight h = TopocentricWithTrig(observer, p.place, p.trig);
     for (std::size_t k = 0; k < targets.size(); ++k) {
         p.g[k] = HeightAboveTarget(h, targets[k]);
     }
+}
+
+// The Diurnal scan's points take the cheaper place; the Bounded scan keeps
+// the sky rule's own.
+ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
+                      std::span<const AltitudeTarget> targets, double julianDayUt, bool diurnal) {
+    ScanPoint p{diurnal ? InterpolatedHeightPlace(track, julianDayUt)
+                        : InterpolatedMoon(track, julianDayUt),
+                {},
+                {}};
+    AddHeights(observer, targets, p);
+    return p;
+}
+
+// The place alone, with its declination's sine and cosine, which the
+// diurnal circle takes: the heights wait.
+ScanPoint PlaceAt(MoonTrack& track, double julianDayUt) {
+    ScanPoint p{InterpolatedHeightPlace(track, julianDayUt), {}, {}};
+    p.trig.sinDec = std::sin(p.place.declination);
+    p.trig.cosDec = std::cos(p.place.declination);
     return p;
 }
 
@@ -250,7 +321,7 @@ struct DiurnalBounds {
     double longestDays;
 };
 
-constexpr double SiderealRate = 360.98564736629 * sky::RadiansPerDegree;  // rad a day
+constexpr double SiderealRate = sky::MeanSiderealRate;
 constexpr DiurnalBounds SunCircle{SiderealRate - 0.0177, 0.0070 + 0.0020, 1e-4, 0.5};
 constexpr DiurnalBounds MoonCircle{SiderealRate - 0.2435, 0.135 + 0.0630, 0.0, 0.25};
 constexpr double MoonBandMargin = 0.005;
@@ -303,11 +374,12 @@ DiurnalBands BandsAt(double julianDayUt, const MoonPlace& place, TrackedBody bod
 
 // How long from this place the body cannot meet any target: 0 when it may
 // soon (the scan's own steps then), at most the bounds' longest.
-double DiurnalQuietDays(const Observer& observer, const MoonPlace& place, TrackedBody body,
+double DiurnalQuietDays(const Observer& observer, const ScanPoint& point, TrackedBody body,
                         const DiurnalBands& bands, std::size_t targetCount) {
     const DiurnalBounds& bounds = body == TrackedBody::Sun ? SunCircle : MoonCircle;
-    const double a = observer.sinLatitude * std::sin(place.declination);
-    const double b = observer.cosLatitude * std::cos(place.declination);
+    const MoonPlace& place = point.place;
+    const double a = observer.sinLatitude * point.trig.sinDec;
+    const double b = observer.cosLatitude * point.trig.cosDec;
     if (b < 0.05) {
         return 0.0;  // near a pole the circle is flat: the scan's steps
     }
@@ -332,7 +404,133 @@ double DiurnalQuietDays(const Observer& observer, const MoonPlace& place, Tracke
             quiet = further;
         }
     }
+    // Just past a crossing the widest slack reaches back to the body: a
+    // shorter stretch, whose slack stays clear, may still be quiet.
+    for (double days = 0.5 * bounds.longestDays; quiet == 0.0 && days > 4.0 * RiseMinStep;
+         days *= 0.5) {
+        if (entry(days) >= days) {
+            quiet = days;
+        }
+    }
     return quiet;
+}
+
+// The Diurnal scan's shortcut near a crossing: Newton's steps on the
+// height from where the scan stands, with the diurnal circle's rate while
+// the steps are long and the secant of the last two heights once they are
+// short, until an instant of each sign lies within RiseTimeTolerance. The
+// crossing so bracketed is taken only when the stretch from the scan's
+// point to the bracket is settled for every target without a crossing (the
+// bounded scan's own test); otherwise the scan steps on as before, from
+// the same point.
+constexpr double NewtonReachDays = 0.25;
+constexpr double SecantSpanDays = 1e-3;  // the secant's slope beats the circle's below it
+constexpr std::uint8_t NewtonStepCap = 8;
+constexpr double NewtonBracketDays = 0.75 * RiseTimeTolerance;
+
+// The geocentric diurnal circle's rate of the height, radians a day.
+double CircleRate(const Observer& observer, const PlaceTrig& trig, const DiurnalBounds& circle) {
+    const double sinHeight =
+        observer.sinLatitude * trig.sinDec + observer.cosLatitude * trig.cosDec * trig.cosHour;
+    const double cosHeight = std::sqrt(std::fmax(1.0 - sinHeight * sinHeight, 1e-12));
+    return -observer.cosLatitude * trig.cosDec * trig.sinHour * circle.hourAngleRate / cosHeight;
+}
+
+std::size_t NearestTarget(const TargetHeights& g, std::size_t count) {
+    std::size_t k = 0;
+    for (std::size_t j = 1; j < count; ++j) {
+        if (std::fabs(g[j]) < std::fabs(g[k])) {
+            k = j;
+        }
+    }
+    return k;
+}
+
+struct Shortcut {
+    bool tried = false;  // heights were computed
+    bool found = false;
+    AltitudeEvent event{};
+};
+
+Shortcut NewtonCrossing(MoonTrack& track, const Observer& observer,
+                        std::span<const AltitudeTarget> targets, const Bounds& bounds, double a,
+                        const ScanPoint& pa, double untilUt) {
+    const std::size_t k = NearestTarget(pa.g, targets.size());
+    const DiurnalBounds& circle = track.body == TrackedBody::Sun ? SunCircle : MoonCircle;
+    const bool rising = pa.g[k] < 0.0;
+    const double sign = rising ? 1.0 : -1.0;  // sign * height climbs through 0
+    // The stretch to the bracket is settled as monotonic when the height
+    // changes by more than the curvature's bound times its length squared.
+    const double reach = std::fmin(
+        a + std::fmin(std::sqrt(0.8 * std::fabs(pa.g[k]) / bounds.curvature), NewtonReachDays),
+        untilUt);
+    Shortcut result;
+    double t = a;
+    ScanPoint pt = pa;
+    double tPrev = a;
+    double gPrev = 0.0;
+    bool havePrev = false;
+    for (std::uint8_t step = 0; step < NewtonStepCap; ++step) {
+        const double g = sign * pt.g[k];
+        const double slope = havePrev && std::fabs(t - tPrev) < SecantSpanDays
+                                 ? (g - gPrev) / (t - tPrev)
+                                 : sign * CircleRate(observer, pt.trig, circle);
+        if (!(slope > 0.0)) {
+            return result;
+        }
+        const double c = t - g / slope;
+        if (!(c > a && c <= reach)) {
+            return result;
+        }
+        result.tried = true;
+        if (std::fabs(c - t) >= 0.5 * NewtonBracketDays) {
+            tPrev = t;
+            gPrev = g;
+            havePrev = true;
+            t = c;
+            pt = ScanPointAt(track, observer, targets, t, true);
+            continue;
+        }
+        // Close enough: the other side of c, so that t and it bracket it.
+        const double p = c + (t < c ? 0.25 : -0.25) * NewtonBracketDays;
+        const ScanPoint pp = ScanPointAt(track, observer, targets, p, true);
+        const bool tFirst = t < p;
+        const double lo = tFirst ? t : p;
+        const double hi = tFirst ? p : t;
+        const ScanPoint& plo = tFirst ? pt : pp;
+        const ScanPoint& phi = tFirst ? pp : pt;
+        if (!(sign * plo.g[k] < 0.0 && sign * phi.g[k] >= 0.0) || lo < a) {
+            tPrev = t;
+            gPrev = g;
+            havePrev = true;
+            t = p;
+            pt = pp;
+            continue;
+        }
+        // No target crosses before the bracket, nor another within it.
+        for (std::size_t j = 0; j < targets.size(); ++j) {
+            const Piece before{a, pa.g[j], lo, plo.g[j]};
+            if (!Settled(before, bounds) || Wanted(Crossing::Either, before)) {
+                return result;
+            }
+            if (j != k && Wanted(Crossing::Either, {lo, plo.g[j], hi, phi.g[j]})) {
+                return result;
+            }
+        }
+        const double gLo = sign * plo.g[k];
+        const double gHi = sign * phi.g[k];
+        result.found = true;
+        result.event = {SearchOutcome::Found,
+                        hi,
+                        rising,
+                        static_cast<std::uint8_t>(k),
+                        gHi,
+                        LeastRateAt((gHi - gLo) / (hi - lo), hi - lo, bounds.curvature),
+                        lo,
+                        gLo};
+        return result;
+    }
+    return result;
 }
 
 }  // namespace
@@ -402,17 +600,8 @@ double CurvatureBound(const Observer& observer) {
 }
 
 TopocentricHeight TopocentricHeightOf(const Observer& observer, const MoonPlace& place) {
-    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
-    const double r = place.distanceKm;
-    const double cosDec = std::cos(place.declination);
-    // Topocentric vector in the frame of the local meridian: x to the
-    // meridian on the equator, y to the east, z to the pole.
-    const double x = r * cosDec * std::cos(hourAngle) - observer.axisDistanceKm;
-    const double y = -r * cosDec * std::sin(hourAngle);
-    const double z = r * std::sin(place.declination) - observer.equatorDistanceKm;
-    const double distance = std::sqrt(x * x + y * y + z * z);
-    const double up = x * observer.cosLatitude + z * observer.sinLatitude;
-    return {std::asin(up / distance), distance};
+    PlaceTrig trig;
+    return TopocentricWithTrig(observer, place, trig);
 }
 
 double HeightAboveTarget(const TopocentricHeight& height, const AltitudeTarget& target) {
@@ -436,12 +625,32 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
                              double fromUt, double untilUt, const SearchCaps& caps,
                              ScanSteps steps) {
     const bool diurnalSteps = steps == ScanSteps::Diurnal;
+    bool tryShortcut = diurnalSteps;
     double tryBeyond = DiurnalTryHeight;
     DiurnalBands bands{-1e9, {}, {}};
     targets = targets.first(std::min(targets.size(), AltitudeTargetCap));
     const Bounds bounds{SlopeBound(observer, track.body), CurvatureBound(observer)};
     double a = fromUt;
-    ScanPoint pa = ScanPointAt(track, observer, targets, a);
+    ScanPoint pa{};
+    if (diurnalSteps) {
+        // A scan starts where the last crossing's quiet time ends, mostly
+        // far from the next: the circle is asked before any height.
+        pa = PlaceAt(track, a);
+        bands = BandsAt(a, pa.place, track.body, targets);
+        const double quiet = DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
+        if (quiet > RiseMinStep) {
+            a = std::fmin(a + quiet, untilUt);
+            pa = ScanPointAt(track, observer, targets, a, true);
+        } else {
+            AddHeights(observer, targets, pa);
+            const double nearest = std::fabs(pa.g[NearestTarget(pa.g, targets.size())]);
+            if (nearest > tryBeyond) {
+                tryBeyond = 2.0 * nearest;  // refused here already
+            }
+        }
+    } else {
+        pa = ScanPointAt(track, observer, targets, a, false);
+    }
     for (std::uint32_t step = 0; step < caps.riseSteps; ++step) {
         if (a >= untilUt) {
             return {SearchOutcome::NotBefore, a, false};
@@ -458,17 +667,31 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             if (!(std::fabs(a - bands.atUt) < DiurnalBandDays)) {
                 bands = BandsAt(a, pa.place, track.body, targets);
             }
-            const double quiet =
-                DiurnalQuietDays(observer, pa.place, track.body, bands, targets.size());
+            const double quiet = DiurnalQuietDays(observer, pa, track.body, bands, targets.size());
             if (quiet > RiseMinStep) {
                 a = std::fmin(a + quiet, untilUt);
-                pa = ScanPointAt(track, observer, targets, a);
+                pa = ScanPointAt(track, observer, targets, a, diurnalSteps);
+                tryShortcut = true;
                 continue;
             }
             tryBeyond = 2.0 * nearest;
         }
+        // The shortcut takes the nearest target's next crossing, which must
+        // be of the kind sought.
+        const bool risingNext = pa.g[NearestTarget(pa.g, targets.size())] < 0.0;
+        if (tryShortcut &&
+            (crossing == Crossing::Either || risingNext == (crossing == Crossing::Rising))) {
+            const Shortcut shortcut =
+                NewtonCrossing(track, observer, targets, bounds, a, pa, untilUt);
+            if (shortcut.found) {
+                return shortcut.event;
+            }
+            // One try a landing: where it fails (a culmination, a graze) the
+            // bounded steps go on.
+            tryShortcut = !shortcut.tried;
+        }
         const double b = std::fmin(a + std::fmax(nearest / bounds.slope, RiseMinStep), untilUt);
-        const ScanPoint pb = ScanPointAt(track, observer, targets, b);
+        const ScanPoint pb = ScanPointAt(track, observer, targets, b, diurnalSteps);
         const TargetHeights& gb = pb.g;
         // A step short enough for the nearest target is too short for a
         // farther one to be crossed in it but by a step that is too long
@@ -476,7 +699,7 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
         AltitudeEvent first{};
         bool found = false;
         for (std::size_t k = 0; k < targets.size(); ++k) {
-            const Probe height{track, observer, targets[k], 1.0};
+            const Probe height{track, observer, targets[k], 1.0, diurnalSteps};
             const StepCrossing inStep =
                 CrossingInStep(height, {a, ga[k], b, gb[k]}, crossing, bounds, caps);
             if (inStep.outcome != SearchOutcome::Found) {
@@ -485,7 +708,8 @@ AltitudeEvent SearchAltitude(MoonTrack& track, const Observer& observer,
             if (!inStep.found) {
                 continue;
             }
-            AltitudeEvent e = Close(track, observer, targets[k], inStep.bracket, caps);
+            AltitudeEvent e =
+                Close(track, observer, targets[k], inStep.bracket, caps, diurnalSteps);
             e.target = static_cast<std::uint8_t>(k);
             if (e.outcome != SearchOutcome::Found) {
                 return e;

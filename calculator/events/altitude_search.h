@@ -24,8 +24,12 @@
 // A bracket is closed in by the Illinois method. Caps: search_caps.h.
 // The producers' scans (ScanSteps::Diurnal) also step over what the body's
 // diurnal circle, with its declination and hour angle held and their motion
-// as bounds, shows it cannot cross; the sky rule's moonrise keeps the
-// bounded steps alone.
+// as bounds, shows it cannot cross, and where they land near a crossing
+// take Newton's steps on the height (the circle's rate, then the secant)
+// to a bracket of RiseTimeTolerance, kept only when the stretch before it
+// is settled for every target as the bounded scan settles a step (else the
+// bounded steps go on from the same point); the sky rule's moonrise keeps
+// the bounded steps alone.
 // Accuracy: against PyEphem 1900-2100: the Moon's rises and sets 0.2 s
 // median, 1.3 s worst within 60 degrees of the equator, 1.8 s at 60 to 70;
 // the Sun's and twilight 0.03 s, 0.15 s (month_events_test,

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <vector>
 
 #include "events/altitude_search.h"
+#include "events/day_crossings.h"
 #include "events/elongation_search.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
@@ -140,6 +142,71 @@ TEST(AltitudeSearchTest, DiurnalStepsFindWhatTheBoundedScanFinds) {
                             0.0, 0.02)
                     << c.latitude << (sun ? " Sun " : " Moon ") << i;
             }
+        }
+    }
+}
+
+// The producers' scan (day after day, each crossing's quiet time taken on
+// trust) against the bounded scan, near the poles thousands of years back:
+// there the heights' rounding (1e-11 rad) over a final bracket of 1e-12
+// days made a crossing's rate five times too steep, its quiet time passed
+// the next crossing, and a 56-minute dip of the Sun or a 37-minute
+// appearance of the Moon went missing from the events file. The quiet
+// times of the bounded scan's own crossings are checked too.
+TEST(AltitudeSearchTest, TheProducersScanMissesNoCrossing) {
+    struct Case {
+        double latitude;
+        double longitude;
+        double fromUt;  // a civil day's 0:00 of the zone, UT
+        int zoneMinutes;
+        bool sun;
+    };
+    const Case cases[] = {{82.6333, -138.8833, 59085.2916666667, 300, true},     // 4552 BC
+                          {-77.4, -122.4333, 142416.0, 720, false},              // 4324 BC
+                          {-86.6333, 76.1833, 846288.9166666667, -600, false}};  // 2396 BC
+    constexpr AltitudeTarget SunTargets[] = {SunUpperLimb, SunCentreCivilTwilight};
+    for (const Case& c : cases) {
+        const Observer observer =
+            ObserverAt(c.latitude * DegreesToRadians, c.longitude * DegreesToRadians);
+        const std::span<const AltitudeTarget> targets =
+            c.sun ? std::span<const AltitudeTarget>(SunTargets) : std::span(&MoonUpperLimb, 1);
+        constexpr double Days = 6.0;
+        std::vector<AltitudeEvent> bounded;
+        MoonTrack boundedTrack = c.sun ? SunTrack() : MoonTrack{};
+        for (double t = c.fromUt;;) {
+            const AltitudeEvent e = SearchAltitude(boundedTrack, observer, targets,
+                                                   Crossing::Either, t, c.fromUt + Days);
+            if (e.outcome != SearchOutcome::Found) {
+                break;
+            }
+            bounded.push_back(e);
+            t = e.julianDayUt;
+        }
+        std::vector<AltitudeEvent> scanned;
+        MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
+        DayScan scan;
+        for (double day = c.fromUt; day < c.fromUt + Days - 0.5; day += 1.0) {
+            const DayCrossings crossings =
+                CrossingsWithin(track, observer, targets, day, day + 1.0, scan, {});
+            ASSERT_EQ(crossings.outcome, SearchOutcome::Found);
+            scanned.insert(
+                scanned.end(), crossings.crossings.begin(),
+                crossings.crossings.begin() + static_cast<std::ptrdiff_t>(crossings.count));
+        }
+        ASSERT_GE(bounded.size(), 3U) << c.latitude;
+        // Each crossing's quiet time, from the bracket that closed it, ends
+        // before the next crossing.
+        for (std::size_t i = 0; i + 1 < bounded.size(); ++i) {
+            EXPECT_LT(QuietAfter(boundedTrack, observer, targets, bounded[i]),
+                      bounded[i + 1].julianDayUt)
+                << c.latitude << " " << i;
+        }
+        ASSERT_EQ(scanned.size(), bounded.size()) << c.latitude;
+        for (std::size_t i = 0; i < bounded.size(); ++i) {
+            EXPECT_EQ(scanned[i].rising, bounded[i].rising) << c.latitude << " " << i;
+            EXPECT_NEAR((scanned[i].julianDayUt - bounded[i].julianDayUt) * SecondsPerDay, 0.0,
+                        0.02)
+                << c.latitude << " " << i;
         }
     }
 }

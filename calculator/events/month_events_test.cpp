@@ -550,6 +550,59 @@ TEST(ApsidesTest, AlternateOverAYear) {
     }
 }
 
+// The samples reach past the span's ends: an extreme an hour inside either
+// end is found, one an hour outside is not.
+TEST(ApsidesTest, AtTheSpansEnds) {
+    std::vector<SkyEvent> year;
+    ASSERT_TRUE(AddApsisEvents({2460676.5, 2461041.5, 0.0, 0.0, 0}, year).converged);
+    ASSERT_GE(year.size(), 3U);
+    constexpr double Hour = 1.0 / 24.0;
+    for (const SkyEvent& extreme : {year[1], year[2]}) {
+        const double t = extreme.julianDayUt;
+        struct Case {
+            double fromUt;
+            double untilUt;
+            bool inside;
+        };
+        const Case cases[] = {{t - Hour, t + 5.0, true},
+                              {t + Hour, t + 5.0, false},
+                              {t - 5.0, t + Hour, true},
+                              {t - 5.0, t - Hour, false}};
+        for (const Case& c : cases) {
+            std::vector<SkyEvent> found;
+            ASSERT_TRUE(AddApsisEvents({c.fromUt, c.untilUt, 0.0, 0.0, 0}, found).converged);
+            ASSERT_EQ(found.size(), c.inside ? 1U : 0U) << t << " " << c.fromUt - t;
+            if (c.inside) {
+                EXPECT_EQ(found[0].kind, extreme.kind);
+                EXPECT_NEAR((found[0].julianDayUt - t) * SecondsPerDay, 0.0, 0.05);
+            }
+        }
+    }
+}
+
+// Far from 2000 the fine distance rounds to 5e-8 km (1617), 2e-7 km (2000
+// BC) and more before, and the narrow differences' steps circled about the
+// extreme: spans of 1617, 2000 BC and 6977 BC stopped there. Every apsis
+// is found, and from guesses a day about it to within the search's
+// allowance for the rounding (steps under 1e-5 days, 0.86 s).
+TEST(ApsidesTest, SettleFarFromTwoThousand) {
+    for (const double fromUt : {2311959.0325825112, 1000000.5, -826789.95698099514}) {
+        std::vector<SkyEvent> found;
+        ASSERT_TRUE(AddApsisEvents({fromUt, fromUt + 400.0, 0.0, 0.0, 0}, found).converged)
+            << fromUt;
+        ASSERT_GE(found.size(), 27U) << fromUt;
+        for (const SkyEvent& extreme : found) {
+            const double tt = sky::TerrestrialTime(extreme.julianDayUt);
+            for (const double off : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+                const Apsis apsis = ApsisNear(tt + off, extreme.kind == SkyEventKind::Perigee);
+                ASSERT_EQ(apsis.outcome, SearchOutcome::Found) << extreme.julianDayUt << " " << off;
+                EXPECT_NEAR((apsis.julianDayUt - extreme.julianDayUt) * SecondsPerDay, 0.0, 1.0)
+                    << extreme.julianDayUt << " " << off;
+            }
+        }
+    }
+}
+
 TEST(SearchCapsTest, TheProducersReportTheirCaps) {
     SearchCaps tight;
     tight.elongationSteps = 1;

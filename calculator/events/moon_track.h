@@ -12,11 +12,14 @@
 // 0.12" for 4. The same track serves the Sun (SunTrack(): body Sun, nodes
 // SunNodeDays apart), whose place the polynomial gives within 0.012"
 // (SunTrackTest).
-// The nodes live in a ring in the record: no allocation.
+// The nodes live in a ring in the record: no allocation (the Sun's grid of
+// the Earth's terms is sized once, when the track is made).
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "sky/vsop_grid.h"
 
 namespace mirzel::events {
 
@@ -47,6 +50,14 @@ struct MoonWindow {
     std::array<double, MoonNodeSpan> distanceKm{};
     std::array<double, MoonNodeSpan> equationOfEquinoxes{};
     std::array<double, MoonNodeSpan> longitude{};
+    // The same polynomials in powers of u (coefficient m of u^m), for the
+    // heights' cheaper evaluation; filled when first asked for.
+    bool powersValid = false;
+    std::array<double, MoonNodeSpan> rightAscensionPowers{};
+    std::array<double, MoonNodeSpan> declinationPowers{};
+    std::array<double, MoonNodeSpan> distancePowers{};
+    std::array<double, MoonNodeSpan> equationPowers{};
+    double baseSiderealTime = 0.0;  // mean, at the window's base node
 };
 
 enum class TrackedBody : std::uint8_t { Moon, Sun };
@@ -73,6 +84,10 @@ struct MoonTrack {
     double lastUt = 0.0;
     bool lastValid = false;
     MoonPlace last;
+    // The Sun's nodes: the Earth's VSOP87 state carried along the nodes'
+    // grid (sky/vsop_grid.h: the same state to 1e-12 au, a third of the
+    // cost); sized once by SunTrack(), empty for the Moon.
+    sky::VsopGrid earth;
     std::uint64_t preciseMoons = 0;    // sky::ApparentMoon calls, for the benchmark
     std::uint64_t interpolations = 0;  // places computed, not those taken again
 };
@@ -81,11 +96,20 @@ inline MoonTrack SunTrack() {
     MoonTrack track;
     track.body = TrackedBody::Sun;
     track.nodeDays = SunNodeDays;
+    track.earth = sky::MakeVsopGrid(sky::VsopBody::Earth, SunNodeDays);
     return track;
 }
 
 // From the track's polynomial.
 MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
+
+// The same place for a height alone, cheaper: the same polynomials summed
+// by Horner's rule in powers of u (the same values to 1e-14 rad), the mean
+// sidereal time carried from the window's base node at its rate (within a
+// Julian day's rounding, 3e-9 rad), the right ascension and the sidereal time not brought into
+// [0, 2pi) (only their difference's sine and cosine are taken), no
+// longitude (0).
+MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.
 MoonPlace PreciseMoon(double julianDayUt);

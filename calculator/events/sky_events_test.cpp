@@ -265,6 +265,7 @@ TEST(MoonTrackTest, AMonthBackTakesNoPreciseMoonAgain) {
 TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
     // A hundredth of a second of a rise is 0.15" at the equator.
     MoonTrack track;
+    MoonTrack heightTrack;
     double worst = 0.0;
     double worstDistance = 0.0;
     for (int i = 0; i < 400; ++i) {
@@ -277,6 +278,14 @@ TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
                           std::fabs(a.declination - b.declination), std::fabs(lon)});
         worstDistance = std::max(worstDistance, std::fabs(a.distanceKm - b.distanceKm));
         EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-9);
+        // The heights' cheaper form of the same polynomials.
+        const MoonPlace c = InterpolatedHeightPlace(heightTrack, ut);
+        EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi), 0.0, 1e-12);
+        EXPECT_NEAR(c.declination, a.declination, 1e-12);
+        EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
+        // Carried from the window's node: within a Julian day's rounding
+        // (40 microseconds, 3e-9 rad).
+        EXPECT_NEAR(std::remainder(c.siderealTime - a.siderealTime, sky::TwoPi), 0.0, 5e-9);
     }
     std::printf("track: worst %.4f\", distance %.3f km\n", worst * RadiansToArcSeconds,
                 worstDistance);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "sky/coordinates.h"
 #include "sky/nutation.h"
 
 namespace mirzel::sky {
@@ -20,6 +21,10 @@ inline double EquationOfEquinoxes(const Nutation& nutation) {
 }
 
 double MeanSiderealTime(double julianDayUt);
+
+// MeanSiderealTime's rate, radians a day: the expression's linear term (its
+// quadratic term moves it by 1e-15 in a day).
+inline constexpr double MeanSiderealRate = 360.98564736629 * RadiansPerDegree;
 double ApparentSiderealTime(double julianDayUt);
 double ApparentSiderealTimeWithNutation(double julianDayUt, const Nutation& nutation);
 
