@@ -252,8 +252,9 @@ TopocentricHeight TopocentricWithTrig(const Observer& observer, const MoonPlace&
                                       PlaceTrig& trig) {
     const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
     const double r = place.distanceKm;
-    trig = {std::sin(place.declination), std::cos(place.declination), std::sin(hourAngle),
-            std::cos(hourAngle)};
+    trig = {place.hasDeclinationTrig ? place.sinDeclination : std::sin(place.declination),
+            place.hasDeclinationTrig ? place.cosDeclination : std::cos(place.declination),
+            std::sin(hourAngle), std::cos(hourAngle)};
     // Topocentric vector in the frame of the local meridian: x to the
     // meridian on the equator, y to the east, z to the pole.
     const double x = r * trig.cosDec * trig.cosHour - observer.axisDistanceKm;
@@ -295,8 +296,10 @@ ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
 // diurnal circle takes: the heights wait.
 ScanPoint PlaceAt(MoonTrack& track, double julianDayUt) {
     ScanPoint p{InterpolatedHeightPlace(track, julianDayUt), {}, {}};
-    p.trig.sinDec = std::sin(p.place.declination);
-    p.trig.cosDec = std::cos(p.place.declination);
+    p.trig.sinDec = p.place.hasDeclinationTrig ? p.place.sinDeclination
+                                               : std::sin(p.place.declination);
+    p.trig.cosDec = p.place.hasDeclinationTrig ? p.place.cosDeclination
+                                               : std::cos(p.place.declination);
     return p;
 }
 
