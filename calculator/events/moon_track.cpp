@@ -118,12 +118,13 @@ void FillWindow(MoonTrack& track, std::int64_t base) {
 namespace {
 
 // The place's angles from the interpolated unit vector (not quite of unit
-// length between the nodes: only its direction is taken).
-void FromDirection(double x, double y, double z, MoonPlace& place) {
+// length between the nodes: only its direction is taken); the declination
+// itself only when asked for (the heights take its sine and cosine).
+void FromDirection(double x, double y, double z, MoonPlace& place, bool declination = true) {
     const double equatorial = std::sqrt(x * x + y * y);
     const double length = std::sqrt(equatorial * equatorial + z * z);
     place.rightAscension = std::atan2(y, x);
-    place.declination = std::atan2(z, equatorial);
+    place.declination = declination ? std::atan2(z, equatorial) : 0.0;
     place.hasDeclinationTrig = true;
     place.sinDeclination = z / length;
     place.cosDeclination = equatorial / length;
@@ -216,7 +217,7 @@ MoonPlace HeightPlaceWith(MoonTrack& track, double julianDayUt) {
     if constexpr (N == EventsMoonNodeSpan) {
         FromDirection(Horner<N>(window.directionPowers[0], u),
                       Horner<N>(window.directionPowers[1], u),
-                      Horner<N>(window.directionPowers[2], u), place);
+                      Horner<N>(window.directionPowers[2], u), place, false);
     } else {
         place.rightAscension = Horner<N>(window.rightAscensionPowers, u);
         place.declination = Horner<N>(window.declinationPowers, u);

@@ -146,7 +146,8 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 // sidereal time carried from the window's base node at its rate (within a
 // Julian day's rounding, 3e-9 rad), the right ascension and the sidereal time not brought into
 // [0, 2pi) (only their difference's sine and cosine are taken), no
-// longitude (0).
+// longitude (0); on the events' track no declination either (0), only its
+// sine and cosine.
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.

@@ -286,12 +286,13 @@ TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
             const MoonPlace c = InterpolatedHeightPlace(heightTrack, ut);
             EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi), 0.0,
                         1e-12);
-            EXPECT_NEAR(c.declination, a.declination, 1e-12);
             EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
             EXPECT_EQ(c.hasDeclinationTrig, events);
             if (events) {
-                EXPECT_NEAR(c.sinDeclination, std::sin(c.declination), 1e-15);
-                EXPECT_NEAR(c.cosDeclination, std::cos(c.declination), 1e-15);
+                EXPECT_NEAR(c.sinDeclination, std::sin(a.declination), 1e-12);
+                EXPECT_NEAR(c.cosDeclination, std::cos(a.declination), 1e-12);
+            } else {
+                EXPECT_NEAR(c.declination, a.declination, 1e-12);
             }
             // Carried from the window's node: within a Julian day's rounding
             // (40 microseconds, 3e-9 rad).
