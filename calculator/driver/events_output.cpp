@@ -56,7 +56,8 @@ EventsEnd FinishEventsFile(const RunParameters& parameters, EventsOutput& output
     if (!output.days.empty()) {
         end.outcome = almanac::TableSpan(output.days, span);
         if (end.outcome.converged) {
-            end.outcome = almanac::CollectEvents(span, parameters.voidRule, output.days, list);
+            end.outcome = almanac::CollectEvents(span, parameters.voidRule, output.days, list,
+                                                parameters.rule == DayRule::Sky);
         }
         header.hasSpan = true;
         header.fromUt = span.fromUt;

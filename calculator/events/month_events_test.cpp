@@ -444,6 +444,8 @@ TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
         {"New York", 40.71, -74.01, -300, 2460676.5, 1, 4},
         // Murmansk in winter: the Moon stays up or down for days.
         {"Murmansk", 68.97, 33.08, 180, 2460645.5, 8, 40},
+        // Before Julian day 0 (4713 BC): the scan's start is no sentinel.
+        {"Moscow, 5000 BC", 55.75, 37.62, 180, -105100.5, 1, 4},
     };
     for (const Case& c : cases) {
         std::vector<SkyEvent> events;
@@ -499,6 +501,7 @@ TEST(SunEventsTest, DaysTwilightAndPolarDaysAndNights) {
     };
     const Case cases[] = {
         {"Moscow in March", 55.75, 2460735.5, 0, 0, 31, 31},
+        {"Moscow in spring, 5000 BC", 55.75, -105100.5, 0, 0, 31, 31},
         // Murmansk: the Sun stays below from early December to early
         // January, above from late May to late July.
         {"Murmansk in December", 68.97, 2460650.5, 0, 31, 0, 0},
