@@ -4,6 +4,13 @@
 // arcseconds, the distance in km, over 1900-2100 and over a few far
 // centuries. Instants drawn from a fixed seed.
 // Usage: moon-track-error NODE_DAYS SPAN [SAMPLES]   (SPAN 8 or 12)
+// Built against a configured tree's calculator libraries, as
+// compare-month-events.sh builds its dump:
+//   c++ -std=c++20 -O2 -Icalculator tools/moon-track-error.cpp
+//       build/calculator/libmirzel_events.a build/calculator/libmirzel_sky.a
+//       build/calculator/libmirzel_base.a
+//       build/calculator/platform/libmirzel_platform.a -o moon-track-error
+// The events' track: 1.25 12; the sky rule's: 0.75 8.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
