@@ -118,16 +118,18 @@ void FillWindow(MoonTrack& track, std::int64_t base) {
 namespace {
 
 // The place's angles from the interpolated unit vector (not quite of unit
-// length between the nodes: only its direction is taken); the declination
-// itself only when asked for (the heights take its sine and cosine).
-void FromDirection(double x, double y, double z, MoonPlace& place, bool declination = true) {
+// length between the nodes: only its direction is taken); the angles
+// themselves only when asked for (the heights take their sines and cosines).
+void FromDirection(double x, double y, double z, MoonPlace& place, bool angles = true) {
     const double equatorial = std::sqrt(x * x + y * y);
     const double length = std::sqrt(equatorial * equatorial + z * z);
-    place.rightAscension = std::atan2(y, x);
-    place.declination = declination ? std::atan2(z, equatorial) : 0.0;
-    place.hasDeclinationTrig = true;
+    place.rightAscension = angles ? std::atan2(y, x) : 0.0;
+    place.declination = angles ? std::atan2(z, equatorial) : 0.0;
+    place.fromDirection = true;
     place.sinDeclination = z / length;
     place.cosDeclination = equatorial / length;
+    place.sinRightAscension = y / equatorial;
+    place.cosRightAscension = x / equatorial;
 }
 
 template <std::size_t N>

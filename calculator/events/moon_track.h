@@ -93,12 +93,14 @@ struct MoonPlace {
     double distanceKm = 0.0;
     double siderealTime = 0.0;
     double longitude = 0.0;  // apparent ecliptic longitude of date, [0, 2pi)
-    // The declination's sine and cosine, where the place came from the
-    // events' track's unit vector (hasDeclinationTrig): the heights take
-    // them without the trigonometry.
-    bool hasDeclinationTrig = false;
+    // The sines and cosines of the declination and the right ascension,
+    // where the place came from the events' track's unit vector
+    // (fromDirection): the heights take them without the trigonometry.
+    bool fromDirection = false;
     double sinDeclination = 0.0;
     double cosDeclination = 0.0;
+    double sinRightAscension = 0.0;
+    double cosRightAscension = 0.0;
 };
 
 struct MoonTrack {
@@ -146,8 +148,8 @@ MoonPlace InterpolatedMoon(MoonTrack& track, double julianDayUt);
 // sidereal time carried from the window's base node at its rate (within a
 // Julian day's rounding, 3e-9 rad), the right ascension and the sidereal time not brought into
 // [0, 2pi) (only their difference's sine and cosine are taken), no
-// longitude (0); on the events' track no declination either (0), only its
-// sine and cosine.
+// longitude (0); on the events' track no right ascension and declination
+// either (0), only their sines and cosines.
 MoonPlace InterpolatedHeightPlace(MoonTrack& track, double julianDayUt);
 
 // From the precise positions themselves, without the track.

@@ -284,14 +284,16 @@ TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
             EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-9);
             // The heights' cheaper form of the same polynomials.
             const MoonPlace c = InterpolatedHeightPlace(heightTrack, ut);
-            EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi), 0.0,
-                        1e-12);
             EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
-            EXPECT_EQ(c.hasDeclinationTrig, events);
+            EXPECT_EQ(c.fromDirection, events);
             if (events) {
                 EXPECT_NEAR(c.sinDeclination, std::sin(a.declination), 1e-12);
                 EXPECT_NEAR(c.cosDeclination, std::cos(a.declination), 1e-12);
+                EXPECT_NEAR(c.sinRightAscension, std::sin(a.rightAscension), 1e-12);
+                EXPECT_NEAR(c.cosRightAscension, std::cos(a.rightAscension), 1e-12);
             } else {
+                EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi),
+                            0.0, 1e-12);
                 EXPECT_NEAR(c.declination, a.declination, 1e-12);
             }
             // Carried from the window's node: within a Julian day's rounding
