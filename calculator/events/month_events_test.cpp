@@ -16,6 +16,7 @@
 #include "events/civil_days.h"
 #include "events/elongation_search.h"
 #include "events/moon_phases.h"
+#include "events/moonrise.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
@@ -222,7 +223,7 @@ TEST(CrossingsTest, MeetTheOracle) {
         std::vector<double> within;
         std::vector<double> beyond;
         for (const std::vector<double>& row : Rows(c.kind)) {
-            MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
+            MoonTrack track = c.sun ? SunTrack() : EventsMoonTrack();
             const Observer observer =
                 ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
             // As the producers scan.
@@ -396,6 +397,33 @@ TEST(CivilDaysTest, DaysBeginAtTheZonesMidnight) {
     for (const Case& c : cases) {
         EXPECT_NEAR(CivilDayStart(c.ut, c.zoneMinutes), c.dayStartUt, 1e-9) << c.ut;
     }
+}
+
+// Beside a sky-rule table each lunar day starts at a moonrise of the list,
+// to the second: there the producer keeps the sky rule's track (the
+// events' own track puts a rise up to 0.2 s from it where the limb grazes).
+// Murmansk in winter: slow rises, where two tracks part most.
+TEST(RiseSetEventsTest, ASkyRuleTablesMoonrisesAreItsLunarDaysStarts) {
+    const Observer observer = ObserverAt(68.97 * DegreesToRadians, 33.08 * DegreesToRadians);
+    EventSpan span{2460645.5, 2460645.5 + 120.0, 68.97 * DegreesToRadians,
+                   33.08 * DegreesToRadians, 180};
+    span.skyRuleTable = true;
+    std::vector<SkyEvent> events;
+    ASSERT_TRUE(AddMoonRiseSetEvents(span, events).converged);
+    MoonTrack track;
+    int rises = 0;
+    double from = CivilDayStart(span.fromUt, span.zoneMinutes);
+    for (const SkyEvent& e : events) {
+        if (e.kind != SkyEventKind::Moonrise) {
+            continue;
+        }
+        const Moonrise rise = NextMoonrise(track, observer, from, from + 40.0);
+        ASSERT_EQ(rise.outcome, RiseOutcome::Risen);
+        EXPECT_NEAR((e.julianDayUt - rise.julianDayUt) * SecondsPerDay, 0.0, 0.01) << rises;
+        from = rise.afterUt;
+        ++rises;
+    }
+    EXPECT_GE(rises, 60);
 }
 
 TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
