@@ -27,6 +27,8 @@ inline constexpr double MinimumProbeDays = 1e-4;
 // Newton steps are held to this, so that a guess far from the minimum
 // cannot be thrown past the next one.
 inline constexpr double MinimumLongestStep = 0.5;
+// A place's own least separation lies within hours of the eclipse's greatest.
+inline constexpr double LocalWalkStepDays = 0.05;
 
 struct Extremum {
     double julianDayUt = 0.0;
@@ -43,23 +45,32 @@ struct Extremum {
 // closely as the function can tell it; the mean of the last two is taken.
 inline constexpr double MinimumJitterDays = 1e-5;
 
+// walkStepDays > 0: Newton's steps are held to it, and where f bends the
+// other way at t (a place's separation from the Sun hours from the
+// eclipse's greatest, beyond the parallax's inflection) a step of it goes
+// downhill; 0: steps held to MinimumLongestStep, not found there.
 template <class F>
-Extremum LeastValueNear(const F& f, double guessUt, std::uint8_t stepCap) {
+Extremum LeastValueNear(const F& f, double guessUt, std::uint8_t stepCap,
+                        double walkStepDays = 0.0) {
     double t = guessUt;
     double before = t;  // the point before t
     double lastCurvature = 0.0;
     const double h = MinimumProbeDays;
+    const double longest = walkStepDays > 0.0 ? walkStepDays : MinimumLongestStep;
     for (std::uint8_t step = 0; step < stepCap; ++step) {
         const double below = f(t - h);
         const double at = f(t);
         const double above = f(t + h);
         const double slope = (above - below) / (2.0 * h);
         const double curvature = (above - 2.0 * at + below) / (h * h);
-        if (!(curvature > 0.0)) {
+        double move = 0.0;
+        if (curvature > 0.0) {
+            move = std::fmax(-longest, std::fmin(longest, -slope / curvature));
+        } else if (walkStepDays > 0.0 && slope != 0.0 && std::isfinite(slope)) {
+            move = slope > 0.0 ? -walkStepDays : walkStepDays;
+        } else {
             return {t, at, curvature, false};
         }
-        const double move =
-            std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
         before = t;
         lastCurvature = curvature;
         t += move;

@@ -471,6 +471,25 @@ TEST(LocalSolarEclipseTest, SeenWhereTheOracleSeesIt) {
 // at instants all over the centuries, and the same value whatever the track
 // held before (a node left from another instant must not be taken for one
 // of this instant's).
+// A place far from the eclipse's path (1.65 N 174.4 W in 5846 BC): hours
+// from the greatest the separation bends the other way, where Newton's
+// steps went off by half a day and the whole events file stopped. The
+// place's own least separation is found, and it is one.
+TEST(LocalSolarEclipseTest, APlaceFarFromThePathFindsItsOwnLeast) {
+    const Observer observer =
+        ObserverAt((1.0 + 39.0 / 60.0) * RadiansPerDegree, -(174.0 + 26.0 / 60.0) * RadiansPerDegree);
+    const SolarEclipse solar = SolarEclipseNear(-413774.62);
+    ASSERT_TRUE(solar.converged);
+    ASSERT_NE(solar.kind, SolarEclipseKind::None);
+    const LocalSolarEclipse local = LocalSolarEclipseNear(observer, solar.greatestUt);
+    ASSERT_TRUE(local.converged);
+    EXPECT_LT(std::fabs(local.maximumUt - solar.greatestUt), 0.25);
+    const double least = DiscsApart(observer, local.maximumUt);
+    for (const double hours : {-1.0, -0.1, 0.1, 1.0}) {
+        EXPECT_LE(least, DiscsApart(observer, local.maximumUt + hours / 24.0)) << hours;
+    }
+}
+
 TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
     constexpr sky::Nutation none{0.0, 0.0, 0.0};
     double worstAngle = 0.0;

@@ -204,7 +204,7 @@ LocalSolarEclipse LocalSolarEclipseNear(const Observer& observer, double greates
             const double d = discsAt(t).separation;
             return d * d;
         },
-        greatestUt, caps.eclipseSteps);
+        greatestUt, caps.eclipseSteps, LocalWalkStepDays);
     local.maximumUt = least.julianDayUt;
     if (!least.found) {
         local.converged = false;
