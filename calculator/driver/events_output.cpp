@@ -48,7 +48,6 @@ EventsEnd FinishEventsFile(const RunParameters& parameters, EventsOutput& output
     }
     almanac::EventsFileHeader header;
     events::EventSpan span = SpanOfPlace(parameters.subject.birth);
-    span.skyRuleTable = parameters.rule == DayRule::Sky;
     header.zoneMinutes = span.zoneMinutes;
     header.rule = parameters.rule == DayRule::Sky ? SkyRuleName : AscendantRuleName;
     header.voidRule = parameters.voidRule;

@@ -400,14 +400,15 @@ TEST(CivilDaysTest, DaysBeginAtTheZonesMidnight) {
 }
 
 // Beside a sky-rule table each lunar day starts at a moonrise of the list,
-// to the second: there the producer keeps the sky rule's track (the
-// events' own track puts a rise up to 0.2 s from it where the limb grazes).
-// Murmansk in winter: slow rises, where two tracks part most.
-TEST(RiseSetEventsTest, ASkyRuleTablesMoonrisesAreItsLunarDaysStarts) {
+// to the second: the collector gives a listed moonrise within 0.6 s of a
+// lunar day's start that day's second (almanac/collector.h), so the events'
+// track and the sky rule's must find each rise well within that (the
+// events' puts a rise up to 0.23 s from the other's where the limb grazes).
+// Murmansk in winter: slow rises, where the two tracks part most.
+TEST(RiseSetEventsTest, TheSkyRulesMoonrisesAreTheListedOnes) {
     const Observer observer = ObserverAt(68.97 * DegreesToRadians, 33.08 * DegreesToRadians);
     EventSpan span{2460645.5, 2460645.5 + 120.0, 68.97 * DegreesToRadians,
                    33.08 * DegreesToRadians, 180};
-    span.skyRuleTable = true;
     std::vector<SkyEvent> events;
     ASSERT_TRUE(AddMoonRiseSetEvents(span, events).converged);
     MoonTrack track;
@@ -419,7 +420,7 @@ TEST(RiseSetEventsTest, ASkyRuleTablesMoonrisesAreItsLunarDaysStarts) {
         }
         const Moonrise rise = NextMoonrise(track, observer, from, from + 40.0);
         ASSERT_EQ(rise.outcome, RiseOutcome::Risen);
-        EXPECT_NEAR((e.julianDayUt - rise.julianDayUt) * SecondsPerDay, 0.0, 0.01) << rises;
+        EXPECT_NEAR((e.julianDayUt - rise.julianDayUt) * SecondsPerDay, 0.0, 0.3) << rises;
         from = rise.afterUt;
         ++rises;
     }
