@@ -4,6 +4,7 @@
 // one of its types or of its footer.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <QByteArrayView>
@@ -33,8 +34,13 @@ void Check(QByteArrayView bytes) {
     Require(zone->changes == again->changes && zone->summer == again->summer,
             "a zone file reads the same way twice");
     Require(zone->summer.size() == zone->changes.size(), "every change has its summer mark");
+    constexpr qint64 Earliest = std::numeric_limits<qint64>::min();
+    constexpr qint64 Latest = std::numeric_limits<qint64>::max();
     for (const qint64 change : zone->changes) {
-        for (const qint64 at : {change - 1, change, change + 1}) {
+        // A file may put a change at either end of the 64-bit range.
+        const qint64 before = change == Earliest ? change : change - 1;
+        const qint64 after = change == Latest ? change : change + 1;
+        for (const qint64 at : {before, change, after}) {
             Require(IsZoneOffset(*zone, TypeAt(*zone, at).offset),
                     "an offset is one of the zone's own");
         }

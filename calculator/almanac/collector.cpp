@@ -96,6 +96,30 @@ events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
     return {};
 }
 
+void TakeTableMoonrises(const std::vector<TableDay>& days, std::vector<events::SkyEvent>& list) {
+    std::vector<double> starts;
+    starts.reserve(days.size());
+    for (const TableDay& day : days) {
+        if (day.day != 1) {
+            starts.push_back(day.julianDayUt);
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    for (events::SkyEvent& event : list) {
+        if (event.kind != events::SkyEventKind::Moonrise) {
+            continue;
+        }
+        const auto after = std::lower_bound(starts.begin(), starts.end(), event.julianDayUt);
+        for (auto it = after == starts.begin() ? after : std::prev(after);
+             it != starts.end() && it <= after; ++it) {
+            if (std::fabs(*it - event.julianDayUt) <= MoonriseAgreementDays) {
+                event.julianDayUt = *it;
+                break;
+            }
+        }
+    }
+}
+
 namespace {
 
 bool BelongsToACivilDay(events::SkyEventKind kind) {
@@ -121,7 +145,7 @@ bool BelongsToACivilDay(events::SkyEventKind kind) {
 
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,
-                                    std::vector<events::SkyEvent>& list) {
+                                    std::vector<events::SkyEvent>& list, bool daysAreMoonrises) {
     // The phases first: the lunar days' ages count from their new moons.
     events::EventsOutcome outcome = events::AddMoonPhaseEvents(span, list);
     const auto then = [&](const auto& produce) {
@@ -131,6 +155,9 @@ events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidR
     };
     then([&] { return AddLunarDayEvents(days, list); });
     then([&] { return events::AddMoonRiseSetEvents(span, list); });
+    if (outcome.converged && daysAreMoonrises) {
+        TakeTableMoonrises(days, list);
+    }
     then([&] { return events::AddSunEvents(span, list); });
     then([&] { return events::AddApsisEvents(span, list); });
     then([&] { return events::AddEclipseEvents(span, list); });

@@ -35,15 +35,24 @@ events::EventsOutcome TableSpan(const std::vector<TableDay>& days, events::Event
 events::EventsOutcome AddLunarDayEvents(const std::vector<TableDay>& days,
                                         std::vector<events::SkyEvent>& list);
 
+// Under the sky rule a lunar day other than the first starts at a moonrise,
+// which the table's walk and the events' search each find to 0.01 s: where
+// the two lie within MoonriseAgreementDays, the moonrise takes the table's
+// written second, so that the same instant never shows two seconds.
+inline constexpr double MoonriseAgreementDays = 0.6 / 86400.0;
+void TakeTableMoonrises(const std::vector<TableDay>& days, std::vector<events::SkyEvent>& list);
+
 // Every producer over the span (phases, the lunar days, the Moon's rises
 // and sets, the Sun's day, perigee and apogee, eclipses, the Moon's
 // ingresses and its periods without course under voidRule), then the list
 // in the file's order: instants in [span.fromUt, span.untilUt), the kinds
 // of a civil day over every civil day the span touches, and the period
 // without course going on at the start. Stops at the first producer that
-// did not converge, with its outcome.
+// did not converge, with its outcome. daysAreMoonrises: the sky rule made
+// the table (TakeTableMoonrises).
 events::EventsOutcome CollectEvents(const events::EventSpan& span, events::VoidRule voidRule,
                                     const std::vector<TableDay>& days,
-                                    std::vector<events::SkyEvent>& list);
+                                    std::vector<events::SkyEvent>& list,
+                                    bool daysAreMoonrises = false);
 
 }  // namespace mirzel::almanac

@@ -97,6 +97,34 @@ TEST_F(CollectorTest, DayOneBeforeTheTrueNewMoonOpensTheSpan) {
 // Near 2100 the listed new moon comes 4 s after the sky rule's, where its
 // table's day 1 starts: that day still opens the month, age 0, not 29.5
 // days; a day starting 10 minutes before it is still the month before's.
+// A sky-rule day's start and the listed moonrise are one crossing found by
+// two searches: within 0.6 s the moonrise takes the table's second; other
+// rises, sets and a day 1 (the new moon) stay as they were found.
+TEST(CollectorMoonriseTest, TheTableAndTheListShowOneSecondForOneRise) {
+    const double t = 2442455.3;
+    const std::vector<TableDay> days{{t - 1.0, 1}, {t, 2}, {t + 1.0, 3}, {t + 2.0, 4}};
+    struct Case {
+        SkyEventKind kind;
+        double found;  // the events' instant
+        double listed;
+    };
+    const Case cases[] = {
+        {SkyEventKind::Moonrise, t + 0.4 * Second, t},
+        {SkyEventKind::Moonrise, t + 1.0 - 0.55 * Second, t + 1.0},
+        {SkyEventKind::Moonrise, t + 2.0 + 0.8 * Second, t + 2.0 + 0.8 * Second},
+        {SkyEventKind::Moonrise, t - 1.0 + 0.2 * Second, t - 1.0 + 0.2 * Second},
+        {SkyEventKind::Moonset, t + 0.1 * Second, t + 0.1 * Second},
+    };
+    std::vector<SkyEvent> list;
+    for (const Case& c : cases) {
+        list.push_back({c.kind, c.found, {}});
+    }
+    TakeTableMoonrises(days, list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].julianDayUt, cases[i].listed) << i;
+    }
+}
+
 TEST(CollectorAgeTest, DayOneAtTheSkyRulesNewMoonOpensItsMonth) {
     const double own = NewMoonNear(2487961.2);
     const double listed = NewMoonNear(own, events::PhaseMoon);

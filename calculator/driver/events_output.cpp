@@ -48,6 +48,7 @@ EventsEnd FinishEventsFile(const RunParameters& parameters, EventsOutput& output
     }
     almanac::EventsFileHeader header;
     events::EventSpan span = SpanOfPlace(parameters.subject.birth);
+    span.skyRuleTable = parameters.rule == DayRule::Sky;
     header.zoneMinutes = span.zoneMinutes;
     header.rule = parameters.rule == DayRule::Sky ? SkyRuleName : AscendantRuleName;
     header.voidRule = parameters.voidRule;
@@ -55,7 +56,8 @@ EventsEnd FinishEventsFile(const RunParameters& parameters, EventsOutput& output
     if (!output.days.empty()) {
         end.outcome = almanac::TableSpan(output.days, span);
         if (end.outcome.converged) {
-            end.outcome = almanac::CollectEvents(span, parameters.voidRule, output.days, list);
+            end.outcome = almanac::CollectEvents(span, parameters.voidRule, output.days, list,
+                                                parameters.rule == DayRule::Sky);
         }
         header.hasSpan = true;
         header.fromUt = span.fromUt;

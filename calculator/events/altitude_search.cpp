@@ -250,10 +250,21 @@ struct PlaceTrig {
 
 TopocentricHeight TopocentricWithTrig(const Observer& observer, const MoonPlace& place,
                                       PlaceTrig& trig) {
-    const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
     const double r = place.distanceKm;
-    trig = {std::sin(place.declination), std::cos(place.declination), std::sin(hourAngle),
-            std::cos(hourAngle)};
+    if (place.fromDirection) {
+        // The hour angle's from the local sidereal time's and the right
+        // ascension's.
+        const double local = place.siderealTime + observer.longitude;
+        const double sinLocal = std::sin(local);
+        const double cosLocal = std::cos(local);
+        trig = {place.sinDeclination, place.cosDeclination,
+                sinLocal * place.cosRightAscension - cosLocal * place.sinRightAscension,
+                cosLocal * place.cosRightAscension + sinLocal * place.sinRightAscension};
+    } else {
+        const double hourAngle = place.siderealTime + observer.longitude - place.rightAscension;
+        trig = {std::sin(place.declination), std::cos(place.declination), std::sin(hourAngle),
+                std::cos(hourAngle)};
+    }
     // Topocentric vector in the frame of the local meridian: x to the
     // meridian on the equator, y to the east, z to the pole.
     const double x = r * trig.cosDec * trig.cosHour - observer.axisDistanceKm;
@@ -295,8 +306,10 @@ ScanPoint ScanPointAt(MoonTrack& track, const Observer& observer,
 // diurnal circle takes: the heights wait.
 ScanPoint PlaceAt(MoonTrack& track, double julianDayUt) {
     ScanPoint p{InterpolatedHeightPlace(track, julianDayUt), {}, {}};
-    p.trig.sinDec = std::sin(p.place.declination);
-    p.trig.cosDec = std::cos(p.place.declination);
+    p.trig.sinDec =
+        p.place.fromDirection ? p.place.sinDeclination : std::sin(p.place.declination);
+    p.trig.cosDec =
+        p.place.fromDirection ? p.place.cosDeclination : std::cos(p.place.declination);
     return p;
 }
 
@@ -383,8 +396,11 @@ double DiurnalQuietDays(const Observer& observer, const ScanPoint& point, Tracke
     if (b < 0.05) {
         return 0.0;  // near a pole the circle is flat: the scan's steps
     }
+    const double rightAscension =
+        place.fromDirection ? std::atan2(place.sinRightAscension, place.cosRightAscension)
+                            : place.rightAscension;
     const double x0 =
-        sky::NormalizeRadians(place.siderealTime + observer.longitude - place.rightAscension);
+        sky::NormalizeRadians(place.siderealTime + observer.longitude - rightAscension);
     // The first time the model meets a band widened by the slack of `days`.
     const auto entry = [&](double days) {
         const double slack = bounds.slack + bounds.slackRate * days;

@@ -115,12 +115,14 @@ TEST(AltitudeSearchTest, DiurnalStepsFindWhatTheBoundedScanFinds) {
     for (const Case& c : cases) {
         const Observer observer =
             ObserverAt(c.latitude * DegreesToRadians, c.longitude * DegreesToRadians);
-        for (const bool sun : {false, true}) {
+        // The Moon on the sky rule's track and on the events' one, the Sun.
+        for (const int body : {0, 1, 2}) {
+            const bool sun = body == 2;
             const std::span<const AltitudeTarget> targets =
                 sun ? std::span<const AltitudeTarget>(SunTargets) : std::span(&MoonUpperLimb, 1);
             std::vector<AltitudeEvent> found[2];
             for (const ScanSteps steps : {ScanSteps::Bounded, ScanSteps::Diurnal}) {
-                MoonTrack track = sun ? SunTrack() : MoonTrack{};
+                MoonTrack track = sun ? SunTrack() : body == 1 ? EventsMoonTrack() : MoonTrack{};
                 std::vector<AltitudeEvent>& list = found[steps == ScanSteps::Diurnal ? 1 : 0];
                 for (double t = c.fromUt;;) {
                     const AltitudeEvent e =
@@ -134,13 +136,13 @@ TEST(AltitudeSearchTest, DiurnalStepsFindWhatTheBoundedScanFinds) {
                     t = e.julianDayUt;
                 }
             }
-            ASSERT_EQ(found[1].size(), found[0].size()) << c.latitude << (sun ? " Sun" : " Moon");
+            ASSERT_EQ(found[1].size(), found[0].size()) << c.latitude << " body " << body;
             for (std::size_t i = 0; i < found[0].size(); ++i) {
                 EXPECT_EQ(found[1][i].target, found[0][i].target) << c.latitude << " " << i;
                 EXPECT_EQ(found[1][i].rising, found[0][i].rising) << c.latitude << " " << i;
                 EXPECT_NEAR((found[1][i].julianDayUt - found[0][i].julianDayUt) * SecondsPerDay,
                             0.0, 0.02)
-                    << c.latitude << (sun ? " Sun " : " Moon ") << i;
+                    << c.latitude << " body " << body << " " << i;
             }
         }
     }
@@ -172,7 +174,7 @@ TEST(AltitudeSearchTest, TheProducersScanMissesNoCrossing) {
             c.sun ? std::span<const AltitudeTarget>(SunTargets) : std::span(&MoonUpperLimb, 1);
         constexpr double Days = 6.0;
         std::vector<AltitudeEvent> bounded;
-        MoonTrack boundedTrack = c.sun ? SunTrack() : MoonTrack{};
+        MoonTrack boundedTrack = c.sun ? SunTrack() : EventsMoonTrack();
         for (double t = c.fromUt;;) {
             const AltitudeEvent e = SearchAltitude(boundedTrack, observer, targets,
                                                    Crossing::Either, t, c.fromUt + Days);
@@ -183,7 +185,7 @@ TEST(AltitudeSearchTest, TheProducersScanMissesNoCrossing) {
             t = e.julianDayUt;
         }
         std::vector<AltitudeEvent> scanned;
-        MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
+        MoonTrack track = c.sun ? SunTrack() : EventsMoonTrack();
         DayScan scan;
         for (double day = c.fromUt; day < c.fromUt + Days - 0.5; day += 1.0) {
             const DayCrossings crossings =

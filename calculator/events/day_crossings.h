@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 
 #include "events/altitude_search.h"
@@ -29,7 +30,9 @@ struct DayCrossings {
 // waits in `next`. One scan runs on across midnight, so a day's boundary
 // costs no height.
 struct DayScan {
-    double resumeUt = 0.0;
+    // Where the scan goes on; at first before any day (Julian days UT run
+    // negative before 4713 BC, so 0 is no "not yet").
+    double resumeUt = -std::numeric_limits<double>::infinity();
     bool waiting = false;
     AltitudeEvent next{};
 };

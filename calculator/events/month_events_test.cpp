@@ -17,6 +17,7 @@
 #include "events/elongation_search.h"
 #include "events/mean_phase.h"
 #include "events/moon_phases.h"
+#include "events/moonrise.h"
 #include "events/new_moon.h"
 #include "events/rise_set_events.h"
 #include "events/sun_events.h"
@@ -267,7 +268,7 @@ TEST(CrossingsTest, MeetTheOracle) {
         std::vector<double> within;
         std::vector<double> beyond;
         for (const std::vector<double>& row : Rows(c.kind)) {
-            MoonTrack track = c.sun ? SunTrack() : MoonTrack{};
+            MoonTrack track = c.sun ? SunTrack() : EventsMoonTrack();
             const Observer observer =
                 ObserverAt(row.at(0) * DegreesToRadians, row.at(1) * DegreesToRadians);
             // As the producers scan.
@@ -443,6 +444,33 @@ TEST(CivilDaysTest, DaysBeginAtTheZonesMidnight) {
     }
 }
 
+// Beside a sky-rule table each lunar day starts at a moonrise of the list,
+// to the second: there the producer keeps the sky rule's track (the
+// events' own track puts a rise up to 0.2 s from it where the limb grazes).
+// Murmansk in winter: slow rises, where two tracks part most.
+TEST(RiseSetEventsTest, ASkyRuleTablesMoonrisesAreItsLunarDaysStarts) {
+    const Observer observer = ObserverAt(68.97 * DegreesToRadians, 33.08 * DegreesToRadians);
+    EventSpan span{2460645.5, 2460645.5 + 120.0, 68.97 * DegreesToRadians,
+                   33.08 * DegreesToRadians, 180};
+    span.skyRuleTable = true;
+    std::vector<SkyEvent> events;
+    ASSERT_TRUE(AddMoonRiseSetEvents(span, events).converged);
+    MoonTrack track;
+    int rises = 0;
+    double from = CivilDayStart(span.fromUt, span.zoneMinutes);
+    for (const SkyEvent& e : events) {
+        if (e.kind != SkyEventKind::Moonrise) {
+            continue;
+        }
+        const Moonrise rise = NextMoonrise(track, observer, from, from + 40.0);
+        ASSERT_EQ(rise.outcome, RiseOutcome::Risen);
+        EXPECT_NEAR((e.julianDayUt - rise.julianDayUt) * SecondsPerDay, 0.0, 0.01) << rises;
+        from = rise.afterUt;
+        ++rises;
+    }
+    EXPECT_GE(rises, 60);
+}
+
 TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
     struct Case {
         const char* place;
@@ -461,6 +489,8 @@ TEST(RiseSetEventsTest, EveryCivilDayHasItsRiseAndSetOrSaysSo) {
         {"New York", 40.71, -74.01, -300, 2460676.5, 1, 4},
         // Murmansk in winter: the Moon stays up or down for days.
         {"Murmansk", 68.97, 33.08, 180, 2460645.5, 8, 40},
+        // Before Julian day 0 (4713 BC): the scan's start is no sentinel.
+        {"Moscow, 5000 BC", 55.75, 37.62, 180, -105100.5, 1, 4},
     };
     for (const Case& c : cases) {
         std::vector<SkyEvent> events;
@@ -516,6 +546,7 @@ TEST(SunEventsTest, DaysTwilightAndPolarDaysAndNights) {
     };
     const Case cases[] = {
         {"Moscow in March", 55.75, 2460735.5, 0, 0, 31, 31},
+        {"Moscow in spring, 5000 BC", 55.75, -105100.5, 0, 0, 31, 31},
         // Murmansk: the Sun stays below from early December to early
         // January, above from late May to late July.
         {"Murmansk in December", 68.97, 2460650.5, 0, 31, 0, 0},

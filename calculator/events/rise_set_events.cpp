@@ -9,7 +9,7 @@ namespace mirzel::events {
 
 EventsOutcome AddMoonRiseSetEvents(const EventSpan& span, std::vector<SkyEvent>& out,
                                    const SearchCaps& caps) {
-    MoonTrack track;
+    MoonTrack track = span.skyRuleTable ? MoonTrack{} : EventsMoonTrack();
     const Observer observer = ObserverAt(span.latitude, span.longitude);
     DayScan scan;
     for (double day = CivilDayStart(span.fromUt, span.zoneMinutes); day <= span.untilUt;

@@ -107,6 +107,10 @@ struct EventSpan {
     double latitude = 0.0;   // geodetic, radians, north positive
     double longitude = 0.0;  // radians, east positive
     int zoneMinutes = 0;     // east positive
+    // The table is the sky rule's: the Moon's rises and sets take its own
+    // track, so that each lunar day starts at the moonrise listed beside it
+    // to the second; otherwise the events' cheaper track.
+    bool skyRuleTable = false;
 };
 
 // The planets whose aspects end the Moon's course: the traditional rule's

@@ -262,35 +262,49 @@ TEST(MoonTrackTest, AMonthBackTakesNoPreciseMoonAgain) {
     EXPECT_EQ(again.longitude, first.longitude);
 }
 
+// The sky rule's track and the events' wider one, whose right ascension and
+// declination come from its unit vector's polynomials.
 TEST(MoonTrackTest, InterpolatesThePrecisePlace) {
     // A hundredth of a second of a rise is 0.15" at the equator.
-    MoonTrack track;
-    MoonTrack heightTrack;
-    double worst = 0.0;
-    double worstDistance = 0.0;
-    for (int i = 0; i < 400; ++i) {
-        const double ut = 2415020.5 + i * 113.137 + 0.31 * (i % 7);
-        const MoonPlace a = InterpolatedMoon(track, ut);
-        const MoonPlace b = PreciseMoon(ut);
-        const double ra = std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi);
-        const double lon = std::remainder(a.longitude - b.longitude, sky::TwoPi);
-        worst = std::max({worst, std::fabs(ra * std::cos(b.declination)),
-                          std::fabs(a.declination - b.declination), std::fabs(lon)});
-        worstDistance = std::max(worstDistance, std::fabs(a.distanceKm - b.distanceKm));
-        EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-9);
-        // The heights' cheaper form of the same polynomials.
-        const MoonPlace c = InterpolatedHeightPlace(heightTrack, ut);
-        EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi), 0.0, 1e-12);
-        EXPECT_NEAR(c.declination, a.declination, 1e-12);
-        EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
-        // Carried from the window's node: within a Julian day's rounding
-        // (40 microseconds, 3e-9 rad).
-        EXPECT_NEAR(std::remainder(c.siderealTime - a.siderealTime, sky::TwoPi), 0.0, 5e-9);
+    for (const bool events : {false, true}) {
+        SCOPED_TRACE(events ? "events" : "sky rule");
+        MoonTrack track = events ? EventsMoonTrack() : MoonTrack{};
+        MoonTrack heightTrack = events ? EventsMoonTrack() : MoonTrack{};
+        double worst = 0.0;
+        double worstDistance = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            const double ut = 2415020.5 + i * 113.137 + 0.31 * (i % 7);
+            const MoonPlace a = InterpolatedMoon(track, ut);
+            const MoonPlace b = PreciseMoon(ut);
+            const double ra = std::remainder(a.rightAscension - b.rightAscension, sky::TwoPi);
+            const double lon = std::remainder(a.longitude - b.longitude, sky::TwoPi);
+            worst = std::max({worst, std::fabs(ra * std::cos(b.declination)),
+                              std::fabs(a.declination - b.declination), std::fabs(lon)});
+            worstDistance = std::max(worstDistance, std::fabs(a.distanceKm - b.distanceKm));
+            EXPECT_NEAR(std::remainder(a.siderealTime - b.siderealTime, sky::TwoPi), 0.0, 1e-9);
+            // The heights' cheaper form of the same polynomials.
+            const MoonPlace c = InterpolatedHeightPlace(heightTrack, ut);
+            EXPECT_NEAR(c.distanceKm, a.distanceKm, 1e-8);
+            EXPECT_EQ(c.fromDirection, events);
+            if (events) {
+                EXPECT_NEAR(c.sinDeclination, std::sin(a.declination), 1e-12);
+                EXPECT_NEAR(c.cosDeclination, std::cos(a.declination), 1e-12);
+                EXPECT_NEAR(c.sinRightAscension, std::sin(a.rightAscension), 1e-12);
+                EXPECT_NEAR(c.cosRightAscension, std::cos(a.rightAscension), 1e-12);
+            } else {
+                EXPECT_NEAR(std::remainder(c.rightAscension - a.rightAscension, sky::TwoPi),
+                            0.0, 1e-12);
+                EXPECT_NEAR(c.declination, a.declination, 1e-12);
+            }
+            // Carried from the window's node: within a Julian day's rounding
+            // (40 microseconds, 3e-9 rad).
+            EXPECT_NEAR(std::remainder(c.siderealTime - a.siderealTime, sky::TwoPi), 0.0, 5e-9);
+        }
+        std::printf("track: worst %.4f\", distance %.3f km\n", worst * RadiansToArcSeconds,
+                    worstDistance);
+        EXPECT_LT(worst * RadiansToArcSeconds, 0.15);
+        EXPECT_LT(worstDistance, 0.05);
     }
-    std::printf("track: worst %.4f\", distance %.3f km\n", worst * RadiansToArcSeconds,
-                worstDistance);
-    EXPECT_LT(worst * RadiansToArcSeconds, 0.15);
-    EXPECT_LT(worstDistance, 0.05);
 }
 
 }  // namespace
