@@ -2,11 +2,13 @@
 # Rises, sets, twilight and apsides of two builds over the same varied
 # spans (month-events-dump.cpp): how many differ in kind or number, and the
 # largest difference of an instant, per kind.
-# Usage: tools/compare-month-events.sh OLD_SOURCE_ROOT OLD_BUILD NEW_SOURCE_ROOT NEW_BUILD [SPANS]
+# Usage: tools/compare-month-events.sh OLD_SOURCE_ROOT OLD_BUILD NEW_SOURCE_ROOT NEW_BUILD [SPANS [syzygies]]
+# (syzygies: the phases and the eclipses instead; see month-events-dump.cpp).
 # (a build is a configured tree whose calculator libraries are built).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 spans=${5:-300}
+which=${6:-rises}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dump() {  # source root, build, output
@@ -14,7 +16,7 @@ dump() {  # source root, build, output
     c++ -std=c++20 -O2 -I"$1/calculator" "$here/month-events-dump.cpp" \
         "$lib/libmirzel_events.a" "$lib/libmirzel_sky.a" "$lib/libmirzel_base.a" \
         "$lib/platform/libmirzel_platform.a" -o "$work/dump"
-    "$work/dump" "$spans" > "$3"
+    "$work/dump" "$spans" "$which" > "$3"
 }
 dump "$1" "$2" "$work/old.txt"
 dump "$3" "$4" "$work/new.txt"

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "events/elongation_search.h"
 #include "events/event_time_text.h"
 #include "events/lunar_eclipse.h"
+#include "events/mean_phase.h"
 #include "events/moonrise.h"
-#include "events/new_moon.h"
 #include "events/solar_eclipse.h"
+#include "sky/sky_positions.h"
 
 namespace mirzel::events {
 
@@ -83,6 +85,19 @@ void AddSolar(const SolarEclipse& e, const LocalSolarEclipse& local, Collector& 
                {{"contact", "C4"}, {"sun_up", YesNo(local.sunUpAtLast)}});
 }
 
+// A syzygy is passed over without a precise place when the Moon's latitude
+// at its mean-phase instant (mean_phase.h: 65 minutes from the true one
+// over 3000 BC-5000 AD) lies beyond the eclipse searches' own limits by
+// what it can move in SyzygyGuessDays (0.0215 radians a day at most: 5.3
+// degrees of inclination at the Moon's 13.3 degrees a day), plus the cheap
+// series' error: those searches would reject it too.
+constexpr double SyzygyGuessDays = 0.25;
+constexpr double LatitudeMargin = 0.0215 * SyzygyGuessDays + 0.01 * RadiansPerDegree;
+
+bool MayEclipse(double meanPhaseTt, double limit) {
+    return std::fabs(sky::ApparentMoonDe405Cheap(meanPhaseTt).latitude) <= limit + LatitudeMargin;
+}
+
 }  // namespace
 
 EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out,
@@ -92,36 +107,48 @@ EventsOutcome AddEclipseEvents(const EventSpan& span, std::vector<SkyEvent>& out
     }
     const Observer observer = ObserverAt(span.latitude, span.longitude);
     Collector events(span, out);
-    // A solar eclipse's first contact comes at most hours before its new
-    // moon: a new moon within a day after the span still counts.
-    NewMoon month = NewMoonAtOrBefore(span.fromUt);
-    const auto monthCap =
-        static_cast<std::uint32_t>((span.untilUt - span.fromUt) / SynodicMonthDays) + 3;
-    for (std::uint32_t i = 0; i < monthCap && month.found && month.julianDayUt < span.untilUt + 1.0;
-         ++i) {
-        const SolarEclipse solar = SolarEclipseNear(month.julianDayUt, caps);
-        if (!solar.converged) {
-            return {false, solar.greatestUt};
+    // Every syzygy from the month before the span's first new moon to a
+    // day and a half past its end: a solar eclipse's first contact comes at
+    // most hours before its new moon, and those outside the span are
+    // dropped by the collector. The month before covers a mean new moon
+    // just after the span's start whose true one lies just before.
+    const double firstK = NearestMeanNewMoon(sky::TerrestrialTime(span.fromUt)) - 1.0;
+    const double lastK = NearestMeanNewMoon(sky::TerrestrialTime(span.untilUt + 1.5)) + 1.0;
+    for (double k = firstK; k <= lastK; k += 1.0) {
+        const double newMoonTt = MeanPhaseTt(k);
+        if (sky::UniversalTime(newMoonTt) < span.fromUt - SynodicMonthDays ||
+            sky::UniversalTime(newMoonTt) > span.untilUt + 1.5) {
+            continue;
         }
-        if (solar.kind != SolarEclipseKind::None) {
-            const LocalSolarEclipse local = LocalSolarEclipseNear(observer, solar.greatestUt, caps);
-            if (!local.converged) {
-                return {false, local.maximumUt};
+        if (MayEclipse(newMoonTt, SolarLatitudeLimit)) {
+            const ElongationEvent month =
+                RefineElongation(0.0, sky::UniversalTime(newMoonTt), caps);
+            if (month.outcome != SearchOutcome::Found) {
+                return {false, month.julianDayUt};
             }
-            AddSolar(solar, local, events);
+            const SolarEclipse solar = SolarEclipseNear(month.julianDayUt, caps);
+            if (!solar.converged) {
+                return {false, solar.greatestUt};
+            }
+            if (solar.kind != SolarEclipseKind::None) {
+                const LocalSolarEclipse local =
+                    LocalSolarEclipseNear(observer, solar.greatestUt, caps);
+                if (!local.converged) {
+                    return {false, local.maximumUt};
+                }
+                AddSolar(solar, local, events);
+            }
         }
-        const LunarEclipse lunar =
-            LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays, caps);
-        if (!lunar.converged) {
-            return {false, lunar.greatestUt};
+        const double fullMoonTt = MeanPhaseTt(k + 0.5);
+        if (MayEclipse(fullMoonTt, LunarLatitudeLimit)) {
+            const LunarEclipse lunar = LunarEclipseNear(sky::UniversalTime(fullMoonTt), caps);
+            if (!lunar.converged) {
+                return {false, lunar.greatestUt};
+            }
+            if (lunar.kind != LunarEclipseKind::None) {
+                AddLunar(lunar, observer, events);
+            }
         }
-        if (lunar.kind != LunarEclipseKind::None) {
-            AddLunar(lunar, observer, events);
-        }
-        month = NextNewMoon(month.julianDayUt);
-    }
-    if (!month.found) {
-        return {false, month.julianDayUt};
     }
     return {};
 }

@@ -9,10 +9,14 @@
 // instants lie in the span, appended in the order of time within each
 // eclipse; lunar_eclipse_contact and solar_eclipse_contact follow their
 // eclipse's main event.
-// Method: the eclipses are looked for only at each true new moon (solar) and
-// half a mean synodic month after it (lunar), lunar_eclipse.h and
-// solar_eclipse.h; a month costs about 20 precise places of the Moon and
-// the Sun on average, most of them in the eclipses' contacts.
+// Method: the eclipses are looked for only at the new and full moons, each
+// first at its mean phase (mean_phase.h): one where the Moon's latitude
+// from the cheap series is beyond the searches' own limits by what the
+// guess's error allows is passed over without a precise place (seven
+// syzygies in ten); else the true new moon (RefineElongation on the sky
+// rule's Moon) for the solar search, the mean full moon for the lunar one
+// (lunar_eclipse.h, solar_eclipse.h). The precise places go to the eclipses
+// and their contacts.
 // Accuracy: that of lunar_eclipse.h and solar_eclipse.h.
 #pragma once
 

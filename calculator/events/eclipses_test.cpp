@@ -100,35 +100,39 @@ double GapRate(const F& gap, double julianDayUt) {
     return std::fabs(gap(julianDayUt + h) - gap(julianDayUt - h)) / 2.0 * ArcSecondsPerRadian;
 }
 
-// The monthly search over 1900-2100, as the producer runs it.
+// The monthly search at every true new moon and the full moon after it,
+// without the producer's cheap passing over of syzygies far from a node;
+// the eclipses whose greatest lies in [fromUt, untilUt).
 struct Found {
     std::vector<LunarEclipse> lunar;
     std::vector<SolarEclipse> solar;
 };
 
-const Found& Search() {
-    static const Found found = [] {
-        Found f;
-        // From the month before 1900 to the last of 2100; kept to the
-        // oracle's years.
-        NewMoon month = NewMoonAtOrBefore(JulianDay1900);
-        while (month.found && month.julianDayUt < JulianDay2101) {
-            const SolarEclipse solar = SolarEclipseNear(month.julianDayUt);
-            EXPECT_TRUE(solar.converged) << month.julianDayUt;
-            if (solar.kind != SolarEclipseKind::None && solar.greatestUt >= JulianDay1900) {
-                f.solar.push_back(solar);
-            }
-            const LunarEclipse lunar = LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays);
-            EXPECT_TRUE(lunar.converged) << month.julianDayUt;
-            if (lunar.kind != LunarEclipseKind::None && lunar.greatestUt >= JulianDay1900 &&
-                lunar.greatestUt < JulianDay2101) {
-                f.lunar.push_back(lunar);
-            }
-            month = NextNewMoon(month.julianDayUt);
+Found MonthlySearch(double fromUt, double untilUt) {
+    Found f;
+    NewMoon month = NewMoonAtOrBefore(fromUt);
+    while (month.found && month.julianDayUt < untilUt) {
+        const SolarEclipse solar = SolarEclipseNear(month.julianDayUt);
+        EXPECT_TRUE(solar.converged) << month.julianDayUt;
+        if (solar.kind != SolarEclipseKind::None && solar.greatestUt >= fromUt &&
+            solar.greatestUt < untilUt) {
+            f.solar.push_back(solar);
         }
-        EXPECT_TRUE(month.found);
-        return f;
-    }();
+        const LunarEclipse lunar = LunarEclipseNear(month.julianDayUt + 0.5 * SynodicMonthDays);
+        EXPECT_TRUE(lunar.converged) << month.julianDayUt;
+        if (lunar.kind != LunarEclipseKind::None && lunar.greatestUt >= fromUt &&
+            lunar.greatestUt < untilUt) {
+            f.lunar.push_back(lunar);
+        }
+        month = NextNewMoon(month.julianDayUt);
+    }
+    EXPECT_TRUE(month.found);
+    return f;
+}
+
+// Over 1900-2100, the oracle's years.
+const Found& Search() {
+    static const Found found = MonthlySearch(JulianDay1900, JulianDay2101);
     return found;
 }
 
@@ -606,6 +610,50 @@ TEST(EclipseEventsTest, TheSpansEventsAreTheOracles) {
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_TRUE(used[i]) << "not the oracle's: " << KindWord(events[i].kind) << " at JD UT "
                                  << events[i].julianDayUt;
+        }
+    }
+}
+
+// The producer passes over the syzygies whose Moon is far from a node
+// before any precise place: none that the monthly search finds an eclipse
+// at may be among them, over the oracle's years and where the mean phases
+// it guesses from drift by up to an hour from the true ones.
+TEST(EclipseEventsTest, TheProducerFindsEveryEclipseOfTheMonthlySearch) {
+    struct Years {
+        const char* name;
+        double fromUt;
+        double untilUt;
+    };
+    const Years cases[] = {
+        {"1900-2100", JulianDay1900, JulianDay2101},
+        {"twenty years from 2523 BC", 800000.5, 800000.5 + 20 * 365.25},
+        {"twenty years from 4480", 3357500.5, 3357500.5 + 20 * 365.25},
+    };
+    for (const Years& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Found expected =
+            c.fromUt == JulianDay1900 ? Search() : MonthlySearch(c.fromUt, c.untilUt);
+        std::vector<SkyEvent> events;
+        ASSERT_TRUE(AddEclipseEvents({c.fromUt, c.untilUt, 0.9, 0.6, 0}, events).converged);
+        std::vector<double> lunar;
+        std::vector<double> solar;
+        for (const SkyEvent& e : events) {
+            if (e.kind == SkyEventKind::LunarEclipse) {
+                lunar.push_back(e.julianDayUt);
+            } else if (e.kind == SkyEventKind::SolarEclipse) {
+                solar.push_back(e.julianDayUt);
+            }
+        }
+        ASSERT_EQ(lunar.size(), expected.lunar.size());
+        ASSERT_EQ(solar.size(), expected.solar.size());
+        EXPECT_GT(lunar.size() + solar.size(), 40U);
+        // From nearer guesses the searches meet the same least values to
+        // their tolerance.
+        for (std::size_t i = 0; i < lunar.size(); ++i) {
+            EXPECT_NEAR(Seconds(lunar[i] - expected.lunar[i].greatestUt), 0.0, 0.01) << lunar[i];
+        }
+        for (std::size_t i = 0; i < solar.size(); ++i) {
+            EXPECT_NEAR(Seconds(solar[i] - expected.solar[i].greatestUt), 0.0, 0.01) << solar[i];
         }
     }
 }

@@ -37,4 +37,20 @@ struct ElongationEvent {
 ElongationEvent SearchElongation(double angle, double guessUt, const SearchCaps& caps = {},
                                  MoonTheory moon = MoonTheory::SkyRule);
 
+// The same root from a guess within minutes of it (the phases' guesses from
+// the mean phase and its periodic terms, moon_phases.cpp), in fewer places:
+// the first step takes the elongation's rate from the larger terms of the
+// Moon's and the Sun's longitudes (Meeus, Astronomical Algorithms, 47 and
+// 25), within 1 % of the true rate, the later ones the secant's as above;
+// a step that lands within SunReuseDays of the last precise Sun takes that
+// Sun moved on by its rate from its equation of the centre and the Earth's
+// swing about the barycentre (within 1.4e-4 of its own over 1600-2400:
+// 0.01 ms of time) instead of a new one. Typically
+// three places of the Moon and two of the Sun, where SearchElongation
+// takes four to six of each; the root within ElongationToleranceDays of
+// SearchElongation's (month_events_test).
+inline constexpr double SunReuseDays = 2e-5;
+ElongationEvent RefineElongation(double angle, double guessUt, const SearchCaps& caps = {},
+                                 MoonTheory moon = MoonTheory::SkyRule);
+
 }  // namespace mirzel::events

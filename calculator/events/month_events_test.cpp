@@ -15,6 +15,7 @@
 #include "events/apsides.h"
 #include "events/civil_days.h"
 #include "events/elongation_search.h"
+#include "events/mean_phase.h"
 #include "events/moon_phases.h"
 #include "events/moonrise.h"
 #include "events/new_moon.h"
@@ -97,12 +98,11 @@ TEST(MoonPhasesTest, MeetTheOraclesInTerrestrialTime) {
     // Sun's aberration over R (phase_tt): the events' Moon keeps within
     // 0.45" of ephem's and the Suns within 0.15", so 1 s at worst and 0.3 s
     // median (measured 0.83 s and 0.15 s over 3,000 phases; the old Moon,
-    // 2.4" away by 2100, gave 4.1 s and 0.62 s). ephem's own searches (phase) turn its places by the
-    // mean obliquity, 0.8" on the Moon's longitude with the nutation in
-    // obliquity, and keep the Sun's aberration without the 1/R, 0.35": 2.5 s.
-    // The Swiss Ephemeris's Moshier Moon scatters by 2.6" about the others:
-    // 6 s. In UT the two Delta-Ts' difference adds to ephem's: under 0.1 s
-    // to 2025 (2 s in its first decades), 15 to 23 s after.
+    // 2.4" away by 2100, gave 4.1 s and 0.62 s). ephem's own searches (phase) turn its places by
+    // the mean obliquity, 0.8" on the Moon's longitude with the nutation in obliquity, and keep the
+    // Sun's aberration without the 1/R, 0.35": 2.5 s. The Swiss Ephemeris's Moshier Moon scatters
+    // by 2.6" about the others: 6 s. In UT the two Delta-Ts' difference adds to ephem's: under 0.1
+    // s to 2025 (2 s in its first decades), 15 to 23 s after.
     std::vector<double> trueTt;
     std::vector<double> ephemTt;
     std::vector<double> ut1900;
@@ -170,6 +170,51 @@ TEST(MoonPhasesTest, TheTwoMoonsNewMoonsStayClose) {
         std::printf("new moons %g-%g: %zu, the Moons %.1f s apart at worst\n", span.fromYear,
                     span.untilYear, months, worst);
     }
+}
+
+// The phases' shortcut: from the mean phase's guess the refined search
+// meets the full search's root to its tolerance, for both Moons (the
+// eclipses' new moons take the sky rule's), over the centuries the tables
+// cover and far beyond, where the guess is an hour off and the Sun's rate
+// from its equation of the centre least sure; and the guess is as near as
+// mean_phase.h says (the eclipses pass over syzygies on it).
+TEST(MoonPhasesTest, TheRefinedSearchMeetsTheFullOne) {
+    const struct {
+        double fromYear, untilYear, guessMinutes;
+        std::size_t everyQuarter;
+    } spans[] = {{1600.0, 2400.0, 2.0, 11}, {-3000.0, 5000.0, 70.0, 113}};
+    for (const auto& span : spans) {
+        const double firstK =
+            NearestMeanNewMoon(sky::JulianDayJ2000 + (span.fromYear - 2000.0) * 365.25);
+        const double lastK =
+            NearestMeanNewMoon(sky::JulianDayJ2000 + (span.untilYear - 2000.0) * 365.25);
+        double worstGuess = 0.0;
+        double worstApart = 0.0;
+        for (double k = firstK; k < lastK; k += 0.25 * static_cast<double>(span.everyQuarter)) {
+            const double angle = (k - std::floor(k)) * 2.0 * sky::Pi;
+            const double guessUt = sky::UniversalTime(MeanPhaseTt(k));
+            for (const MoonTheory moon : {MoonTheory::Events, MoonTheory::SkyRule}) {
+                const ElongationEvent full = SearchElongation(angle, guessUt, {}, moon);
+                const ElongationEvent refined = RefineElongation(angle, guessUt, {}, moon);
+                ASSERT_EQ(full.outcome, SearchOutcome::Found) << k;
+                ASSERT_EQ(refined.outcome, SearchOutcome::Found) << k;
+                const double apart = std::fabs(refined.julianDayUt - full.julianDayUt);
+                EXPECT_LT(apart, ElongationToleranceDays) << "k " << k;
+                worstApart = std::fmax(worstApart, apart);
+                if (moon == PhaseMoon) {
+                    worstGuess = std::fmax(worstGuess, std::fabs(full.julianDayUt - guessUt));
+                }
+            }
+        }
+        EXPECT_LT(worstGuess * 1440.0, span.guessMinutes);
+        std::printf("phases %g-%g: the mean phase %.2f min off, the searches %.4f ms apart\n",
+                    span.fromYear, span.untilYear, worstGuess * 1440.0,
+                    worstApart * SecondsPerDay * 1e3);
+    }
+    SearchCaps oneStep;
+    oneStep.elongationSteps = 1;
+    EXPECT_EQ(RefineElongation(0.0, sky::UniversalTime(MeanPhaseTt(0.0)), oneStep).outcome,
+              SearchOutcome::StepCapReached);
 }
 
 struct CrossingKind {

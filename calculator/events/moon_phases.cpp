@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "events/mean_phase.h"
 #include "events/new_moon.h"
 #include "sky/sky_positions.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr SkyEventKind PhaseKinds[] = {SkyEventKind::NewMoon, SkyEventKind::FirstQuarter,
                                        SkyEventKind::FullMoon, SkyEventKind::LastQuarter};
-constexpr double QuarterMonthDays = SynodicMonthDays / 4.0;
-
-// The largest periodic terms of a phase's instant about its mean (days), from
-// the mean anomalies of the Moon and the Sun (Meeus, Astronomical
-// Algorithms, 49): the next phase's guess is then hours nearer than a mean
-// quarter after the last, and its search a step shorter.
-double PhaseShiftDays(double julianDay, std::size_t phase) {
-    const double d = julianDay - sky::JulianDayJ2000;
-    const double moonAnomaly = (134.963 + 13.06499295 * d) * sky::RadiansPerDegree;
-    const double sunAnomaly = (357.529 + 0.98560028 * d) * sky::RadiansPerDegree;
-    const double moonTerm = phase % 2 == 0 ? -0.4072 : -0.6280;
-    return moonTerm * std::sin(moonAnomaly) + 0.1724 * std::sin(sunAnomaly);
-}
 
 }  // namespace
 
@@ -34,18 +22,17 @@ EventsOutcome AddMoonPhaseEvents(const EventSpan& span, std::vector<SkyEvent>& o
     if (!first.found) {
         return {false, first.julianDayUt};
     }
-    // Each phase from the one before it: the mean phase there plus a mean
-    // quarter and the next phase's periodic terms, within an hour or two of
-    // it, inside the search's quarter month.
+    // Each later phase from its own mean phase and periodic terms, within
+    // a minute of it (far years: hours), inside the search's quarter month.
+    const double firstK = NearestMeanNewMoon(sky::TerrestrialTime(first.julianDayUt));
     double previous = first.julianDayUt;
     for (std::size_t quarter = 0;; ++quarter) {
         const std::size_t phase = quarter % std::size(PhaseKinds);
         double at = first.julianDayUt;
         if (quarter > 0) {
-            const double mean = previous - PhaseShiftDays(previous, quarter - 1);
-            const double guess =
-                mean + QuarterMonthDays + PhaseShiftDays(mean + QuarterMonthDays, phase);
-            const ElongationEvent event = SearchElongation(
+            const double k = firstK + 0.25 * static_cast<double>(quarter);
+            const double guess = sky::UniversalTime(MeanPhaseTt(k));
+            const ElongationEvent event = RefineElongation(
                 static_cast<double>(phase) * 0.5 * sky::Pi, guess, caps, PhaseMoon);
             if (event.outcome != SearchOutcome::Found) {
                 return {false, event.julianDayUt};

@@ -1,7 +1,9 @@
 // The Moon's phases over a span, and its phase and age at an instant.
 //  - AddMoonPhaseEvents: new moon, first quarter, full moon and last quarter
 //    (apparent geocentric elongation 0, 90, 180, 270 degrees;
-//    elongation_search.h) within [span.fromUt, span.untilUt], in order.
+//    elongation_search.h) within [span.fromUt, span.untilUt], in order:
+//    the first new moon by SearchElongation, each later phase by
+//    RefineElongation from its mean phase (mean_phase.h).
 //  - IlluminatedFraction: the lit fraction of the disc seen from the Earth's
 //    centre, (1 + cos i) / 2 of the phase angle i, from the apparent places
 //    of the Moon and the Sun (Meeus, Astronomical Algorithms, 48.2-48.3:
