@@ -10,7 +10,7 @@
 // hundredth of a second of a moonrise, with 1.3 precise positions a day; a
 // quintic on half-day nodes gives 0.07" for 2, a cubic on quarter-day nodes
 // 0.12" for 4. The sky rule's moonrise keeps this track, and so its tables.
-// The events' rises and sets (beside a table of another rule) take
+// The events' rises and sets (beside a table of either rule) take
 // EventsMoonTrack(): 12 nodes (degree 11) 1.25 days apart, 0.8 precise
 // positions a day; its polynomials are of the unit vector on the equator,
 // whose components are as smooth as the ecliptic place (the right ascension
