@@ -44,14 +44,53 @@ Extremum WideLeastValue(const F& f, double guessTt, std::uint8_t stepCap) {
     return {t, f(t), 0.0, false};
 }
 
+// Newton's steps on the fine distance's own rate and curvature: one sum a
+// step, and no differences for the rounding to upset. Their error squares
+// each step (e' = C e^2), so once a step is a tenth of the one before or
+// less, the next would move the instant by about move^3 / before^2: under
+// a tenth of the tolerance the search ends without it, the distance taken
+// from the last sum's Taylor series. Not found where the curvature has the
+// wrong sign or the steps do not settle within the cap.
+Extremum AnalyticLeastValue(double sign, double guessTt, std::uint8_t stepCap) {
+    double t = guessTt;
+    double before = 0.0;  // the last step's size, days; 0 before the first
+    for (std::uint8_t step = 0; step < stepCap; ++step) {
+        const sky::DistanceRates d = sky::FineMoonDistanceRates(t);
+        const double slope = sign * d.kmPerDay;
+        const double curvature = sign * d.kmPerDaySquared;
+        if (!(curvature > 0.0)) {
+            return {t, sign * d.km, curvature, false};
+        }
+        const double move =
+            std::fmax(-MinimumLongestStep, std::fmin(MinimumLongestStep, -slope / curvature));
+        t += move;
+        const double value = sign * d.km + move * (slope + 0.5 * curvature * move);
+        const double size = std::fabs(move);
+        if (size < EclipseToleranceDays ||
+            (size < 0.1 * before &&
+             size * size * size < 0.1 * EclipseToleranceDays * before * before)) {
+            return {t, value, curvature, true};
+        }
+        before = size;
+    }
+    return {t, 0.0, 0.0, false};
+}
+
 }  // namespace
 
 Apsis ApsisNear(double guessTt, bool perigee, const SearchCaps& caps) {
     const double sign = perigee ? 1.0 : -1.0;  // the apogee: the least of minus the distance
+    Extremum least = AnalyticLeastValue(sign, guessTt, caps.apsisSteps);
+    if (least.found) {
+        return {SearchOutcome::Found, sky::UniversalTime(least.julianDayUt), sign * least.value,
+                perigee};
+    }
     const auto distance = [sign](double t) {
         return sign * sky::FineMoonDistanceKm(t);
     };
-    Extremum least = LeastValueNear(distance, guessTt, caps.apsisSteps);
+    // The differences' searches, which settle where the rounding keeps the
+    // steps going round (see WideLeastValue).
+    least = LeastValueNear(distance, guessTt, caps.apsisSteps);
     if (!least.found) {
         // Circling in the rounding, or thrown off by a poor guess: the wide
         // differences from where it got.

@@ -8,14 +8,19 @@
 // sample before the span to two after it; the extremes lie 12 to 16 days
 // apart, so each has one sample below (above) both its neighbours, and the
 // parabola through the three guesses it (1900-2100: 0.10 day off on
-// average, 0.28 worst); Newton's steps on the distance's
-// differences (the least-value search of eclipse_search.h) then meet it,
-// in TT, on the finer distance series that only the apsides use
-// (sky::FineMoonDistanceKm: terms down to 0.01 km, where the rest of the
-// calculator stops at 0.3 km); where those steps do not settle (thousands
-// of years from 2000 the series' rounding moves them by more than the
-// search's jitter allowance) the same steps on wider differences finish it;
-// the instant in UT through Delta-T.
+// average, 0.28 worst); Newton's steps on the rate and curvature of the
+// finer distance series that only the apsides use, differentiated term by
+// term (sky::FineMoonDistanceRates: terms down to 0.01 km, where the rest
+// of the calculator stops at 0.3 km), then meet it in TT, two or three
+// sums an extreme, the last step left out once the steps' squaring error
+// puts it under a tenth of the tolerance; where they do not settle, the
+// least-value search of eclipse_search.h on the distance's differences and
+// then the same steps on wider differences; the instant in UT through
+// Delta-T.
+// Against the extreme of a least-squares quartic through the fine distance
+// about it (1,029 apsides): 0.001 s worst over 1600-2400, 0.003 s over
+// 7500 BC-5000 AD (the differences' steps, which the series' rounding
+// upsets, settled up to 0.05 s and 1.3 s away).
 // Accuracy, 1900-2100 (month_events_test): against python3-ephem's
 // distance, 2.6 s median and 10.5 s worst in time, 0.05 and 0.24 km in
 // distance; against the Swiss Ephemeris' true geometric distance (Moshier

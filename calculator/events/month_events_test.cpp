@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -676,6 +677,69 @@ TEST(ApsidesTest, SettleFarFromTwoThousand) {
                 EXPECT_NEAR((apsis.julianDayUt - extreme.julianDayUt) * SecondsPerDay, 0.0, 1.0)
                     << extreme.julianDayUt << " " << off;
             }
+        }
+    }
+}
+
+// Where the distance's least or greatest value lies by a least-squares
+// quartic through 81 fine distances over 0.02 day either side of t (TT):
+// the fit averages the series' rounding away, so it is an estimate of the
+// extreme independent of the search's own steps. Days from t.
+double FittedExtremeOffset(double t) {
+    constexpr int Half = 40;
+    constexpr double Reach = 0.02;
+    std::array<std::array<double, 6>, 5> normal{};  // [A | b], powers of x = offset / Reach
+    const double base = sky::FineMoonDistanceKm(t);
+    for (int k = -Half; k <= Half; ++k) {
+        const double x = static_cast<double>(k) / Half;
+        const double y = sky::FineMoonDistanceKm(t + Reach * x) - base;
+        for (std::size_t i = 0; i < 5; ++i) {
+            for (std::size_t j = 0; j < 5; ++j) {
+                normal[i][j] += std::pow(x, static_cast<double>(i + j));
+            }
+            normal[i][5] += std::pow(x, static_cast<double>(i)) * y;
+        }
+    }
+    for (std::size_t i = 0; i < 5; ++i) {  // Gauss-Jordan; the matrix is positive definite
+        for (std::size_t r = 0; r < 5; ++r) {
+            if (r != i) {
+                const double m = normal[r][i] / normal[i][i];
+                for (std::size_t c = i; c < 6; ++c) {
+                    normal[r][c] -= m * normal[i][c];
+                }
+            }
+        }
+    }
+    std::array<double, 5> p{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        p[i] = normal[i][5] / normal[i][i];
+    }
+    double x = 0.0;  // Newton on the quartic's slope
+    for (int step = 0; step < 8; ++step) {
+        const double slope = p[1] + x * (2.0 * p[2] + x * (3.0 * p[3] + x * 4.0 * p[4]));
+        const double bend = 2.0 * p[2] + x * (6.0 * p[3] + x * 12.0 * p[4]);
+        x -= slope / bend;
+    }
+    return Reach * x;
+}
+
+// Each apsis from a guess 0.3 day off lies within 0.01 s of the fitted
+// extreme: perigees where the differences' search settled 0.05 s (2476)
+// and 1.2 to 1.3 s (3094 and 6954 BC) away, an apogee near 2000.
+TEST(ApsidesTest, MeetTheFittedExtreme) {
+    const struct {
+        double ut;
+        bool perigee;
+    } cases[] = {{2584597.376209, true},
+                 {-504414.932691, true},
+                 {-818672.354664, true},
+                 {2460806.532712, false}};
+    for (const auto& c : cases) {
+        for (const double off : {-0.3, 0.3}) {
+            const Apsis apsis = ApsisNear(sky::TerrestrialTime(c.ut) + off, c.perigee);
+            ASSERT_EQ(apsis.outcome, SearchOutcome::Found) << c.ut;
+            const double tt = sky::TerrestrialTime(apsis.julianDayUt);
+            EXPECT_NEAR(FittedExtremeOffset(tt) * SecondsPerDay, 0.0, 0.01) << c.ut << " " << off;
         }
     }
 }

@@ -85,10 +85,16 @@ EclipticPosition Apparent(const EclipticPosition& p, const Nutation& nutation) {
 
 }  // namespace
 
+// The cheap distance keeps no perturbation: the main problem alone, without
+// the table of turns (13 sines and cosines and their multiples) that the
+// perturbations need, which cost half its time; the same sum.
+static_assert(elp::PerturbationDistanceCheap == 0 && elp::PerturbationDistanceTCheap == 0 &&
+                  elp::PerturbationDistanceT2Cheap == 0,
+              "the cheap distance sums perturbations again: CheapMoonDistanceKm needs its turns");
+
 double CheapMoonDistanceKm(double julianDayTt) {
     const double t = JulianCenturiesSinceJ2000(julianDayTt);
-    return Elp82b::Sum(Elp82b::DistanceSeries, true, t, Elp82b::MultiplesAt(t),
-                       Elp82b::TurnsAt(t)) *
+    return Elp82b::MainSum(Elp82b::DistanceSeries, true, Elp82b::MultiplesAt(t)) *
            elp_series::DistanceScale;
 }
 
@@ -99,6 +105,17 @@ double FineMoonDistanceKm(double julianDayTt) {
     const double r = Elp82b::Sum(Elp82b::DistanceSeries, false, t, a, turns) +
                      Elp82b::Sum(DistanceFineSeries, false, t, a, turns);
     return r * elp_series::DistanceScale;
+}
+
+DistanceRates FineMoonDistanceRates(double julianDayTt) {
+    const double t = JulianCenturiesSinceJ2000(julianDayTt);
+    const elp_series::Multiples a = Elp82b::MultiplesAt(t);
+    const Elp82b::Turns turns = Elp82b::TurnsAt(t);
+    const auto coarse = Elp82b::SumWithRates(Elp82b::DistanceSeries, false, t, a, turns);
+    const auto fine = Elp82b::SumWithRates(DistanceFineSeries, false, t, a, turns);
+    constexpr double PerDay = elp_series::DistanceScale / DaysPerJulianCentury;
+    return {(coarse[0] + fine[0]) * elp_series::DistanceScale, (coarse[1] + fine[1]) * PerDay,
+            (coarse[2] + fine[2]) * PerDay / DaysPerJulianCentury};
 }
 
 EclipticPosition GeometricMoon(double julianDayTt) {

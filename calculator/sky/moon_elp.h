@@ -14,6 +14,10 @@
 //    moves it by minutes. Nothing else uses it: every other search keeps the
 //    coarser series, and its results. CheapMoonDistanceKm: the distance
 //    alone from the cheap prefix, for the apsides' brackets.
+//  - FineMoonDistanceRates: that distance with its rate (km a day) and its
+//    rate's rate (km a day squared), differentiated term by term from the
+//    same sines: the apsides' Newton steps, one sum a step where the
+//    differences took three.
 //  - ApparentMoonLongitude: ApparentMoonWithNutation's longitude, the same
 //    value, without summing the latitude's series, for the searches that
 //    follow the longitude alone (elongation, ingresses, aspects).
@@ -39,5 +43,13 @@ EclipticPosition ApparentMoonCheapWithNutation(double julianDayTt, const Nutatio
 double ApparentMoonLongitude(double julianDayTt, const Nutation& nutation);
 double CheapMoonDistanceKm(double julianDayTt);
 double FineMoonDistanceKm(double julianDayTt);
+
+struct DistanceRates {
+    double km = 0.0;
+    double kmPerDay = 0.0;
+    double kmPerDaySquared = 0.0;
+};
+
+DistanceRates FineMoonDistanceRates(double julianDayTt);
 
 }  // namespace mirzel::sky

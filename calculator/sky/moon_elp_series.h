@@ -376,8 +376,8 @@ struct Theory {
         {Terms::PerturbationDistanceCheap, Terms::PerturbationDistanceTCheap,
          Terms::PerturbationDistanceT2Cheap}};
 
-    static double Sum(const Series& series, bool cheap, double t, const Multiples& a,
-                      const Turns& turns) {
+    // The main problem's part of Sum, which needs no table of turns.
+    static double MainSum(const Series& series, bool cheap, const Multiples& a) {
         const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
         double main = 0.0;
         for (std::size_t i = 0; i < mainCount; ++i) {
@@ -387,6 +387,12 @@ struct Theory {
                       Times(a.turn[2][MaxMultiple + term.l], a.turn[3][MaxMultiple + term.f]));
             main += series.mainAmplitude[i] * (series.cosine ? x.c : x.s);
         }
+        return main;
+    }
+
+    static double Sum(const Series& series, bool cheap, double t, const Multiples& a,
+                      const Turns& turns) {
+        const double main = MainSum(series, cheap, a);
         double perturbation = 0.0;
         for (std::size_t power = 3; power-- > 0;) {
             const std::span<const ProductTerm> terms = series.perturbation[power];
@@ -403,6 +409,82 @@ struct Theory {
             perturbation = perturbation * t + sum;
         }
         return main + perturbation;
+    }
+
+    // Each perturbation turn's argument rate, radians a century: a term's
+    // rate is the sum of its factors'.
+    static constexpr std::array<double, TurnZero[LinearArgumentCount]> TurnRates() {
+        constexpr auto arguments = LinearArguments();
+        std::array<double, TurnZero[LinearArgumentCount]> r{};
+        for (std::size_t k = 0; k < LinearArgumentCount; ++k) {
+            for (int m = -MaxMultipleOf[k]; m <= MaxMultipleOf[k]; ++m) {
+                r[static_cast<std::size_t>(static_cast<long>(TurnZero[k]) + m)] =
+                    m * arguments[k][1] / ArcSecondsPerRadian;
+            }
+        }
+        return r;
+    }
+
+    static constexpr auto TurnRate = TurnRates();
+
+    // Sum's value with its first and second derivatives in t (per century and
+    // century squared), from the same sines and cosines: a term A sin(x)
+    // moves at A x' cos(x) and bends at A x'' cos(x) - A x'^2 sin(x); the
+    // t^p factors are differentiated too.
+    static std::array<double, 3> SumWithRates(const Series& series, bool cheap, double t,
+                                              const Multiples& a, const Turns& turns) {
+        std::array<double, 4> rate{};
+        std::array<double, 4> bend{};
+        for (std::size_t k = 0; k < Delaunay.size(); ++k) {
+            const Polynomial& p = Delaunay[k];
+            rate[k] =
+                (p[1] + t * (2.0 * p[2] + t * (3.0 * p[3] + t * 4.0 * p[4]))) / ArcSecondsPerRadian;
+            bend[k] = (2.0 * p[2] + t * (6.0 * p[3] + t * 12.0 * p[4])) / ArcSecondsPerRadian;
+        }
+        const std::size_t mainCount = cheap ? series.mainCheap : series.main.size();
+        std::array<double, 3> main{};
+        for (std::size_t i = 0; i < mainCount; ++i) {
+            const elp::MainTerm& term = series.main[i];
+            const Turn x =
+                Times(Times(a.turn[0][MaxMultiple + term.d], a.turn[1][MaxMultiple + term.lp]),
+                      Times(a.turn[2][MaxMultiple + term.l], a.turn[3][MaxMultiple + term.f]));
+            const double w =
+                term.d * rate[0] + term.lp * rate[1] + term.l * rate[2] + term.f * rate[3];
+            const double wDot =
+                term.d * bend[0] + term.lp * bend[1] + term.l * bend[2] + term.f * bend[3];
+            // cos' = -sin, sin' = cos
+            const double value = series.cosine ? x.c : x.s;
+            const double slope = series.cosine ? -x.s : x.c;
+            const double amplitude = series.mainAmplitude[i];
+            main[0] += amplitude * value;
+            main[1] += amplitude * w * slope;
+            main[2] += amplitude * (wDot * slope - w * w * value);
+        }
+        std::array<double, 3> perturbation{};
+        for (std::size_t power = 3; power-- > 0;) {
+            const std::span<const ProductTerm> terms = series.perturbation[power];
+            const std::size_t count = cheap ? series.perturbationCheap[power] : terms.size();
+            std::array<double, 3> sum{};
+            for (std::size_t i = 0; i < count; ++i) {
+                const ProductTerm& term = terms[i];
+                Turn x = turns[term.turn[0]];
+                double w = TurnRate[term.turn[0]];
+                for (std::size_t f = 1; f < term.factors; ++f) {
+                    x = Times(x, turns[term.turn[f]]);
+                    w += TurnRate[term.turn[f]];
+                }
+                const double im = term.amplitude.c * x.s + term.amplitude.s * x.c;
+                const double re = term.amplitude.c * x.c - term.amplitude.s * x.s;
+                sum[0] += im;
+                sum[1] += w * re;
+                sum[2] -= w * w * im;
+            }
+            // (P t + S)' = P' t + P + S', (P t + S)'' = P'' t + 2 P' + S''
+            perturbation[2] = perturbation[2] * t + 2.0 * perturbation[1] + sum[2];
+            perturbation[1] = perturbation[1] * t + perturbation[0] + sum[1];
+            perturbation[0] = perturbation[0] * t + sum[0];
+        }
+        return {main[0] + perturbation[0], main[1] + perturbation[1], main[2] + perturbation[2]};
     }
 
     static EclipticPosition Moon(double julianDayTt, bool cheap, bool withLatitude) {

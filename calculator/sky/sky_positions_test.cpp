@@ -263,6 +263,31 @@ TEST(SkyPositionsTest, CheapMoonStaysNearTheFullSeries) {
     }
 }
 
+// The distance's rates summed term by term against five-point differences
+// 0.01 day wide of the distance itself, whose truncation errors (f^(5) h^4
+// / 30, f^(6) h^4 / 90) and rounding (2e-7 km thousands of years back, over
+// h and h^2) stay far under the tolerances; a lost factor, sign or scale
+// moves the rate by hundreds of km a day. Dates from 6000 BC to 5000 AD,
+// near a perigee, an apogee and between.
+TEST(SkyPositionsTest, FineDistanceRatesAreItsDerivatives) {
+    constexpr double H = 0.01;
+    const auto d = [](double t) {
+        return FineMoonDistanceKm(t);
+    };
+    for (const double tt : {-470000.5, 1000000.25, 2415020.0, 2451545.0, 2460680.7, 2460687.3,
+                            2460694.1, 2488070.0, 3547000.75}) {
+        const DistanceRates r = FineMoonDistanceRates(tt);
+        const double rate =
+            (d(tt - 2.0 * H) - 8.0 * d(tt - H) + 8.0 * d(tt + H) - d(tt + 2.0 * H)) / (12.0 * H);
+        const double bend = (-d(tt - 2.0 * H) + 16.0 * d(tt - H) - 30.0 * d(tt) + 16.0 * d(tt + H) -
+                             d(tt + 2.0 * H)) /
+                            (12.0 * H * H);
+        EXPECT_NEAR(r.km, d(tt), 1e-8) << "JD " << tt;
+        EXPECT_NEAR(r.kmPerDay, rate, 1e-3) << "JD " << tt;
+        EXPECT_NEAR(r.kmPerDaySquared, bend, 0.05) << "JD " << tt;
+    }
+}
+
 // VSOP87 as kept is good to about 0.1"; ephem's Sun differs by 0.22"
 // (median) to 0.47", mostly a yearly wave as from an aberration taken
 // without the 1/R, so 0.6" in 1800-2100 and a median of 0.3" (a new moon
