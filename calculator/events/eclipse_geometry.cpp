@@ -35,15 +35,17 @@ EclipseMoonNode NodeAt(EclipseMoonTrack& track, std::int64_t index) {
     if (!node.filled || node.index != index) {
         const double tt = sky::TerrestrialTime(static_cast<double>(index) * EclipseNodeDays);
         const sky::EclipticPosition p = sky::ApparentMoonDe405WithNutation(tt, NoNutation);
-        node = {index, true, p.longitude, p.latitude, p.distanceKm};
+        const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, NoNutation);
+        node = {index,         true,          p.longitude,      p.latitude,
+                p.distanceKm,  sun.longitude, sun.latitude,     sun.distanceKm};
         ++track.preciseMoons;
     }
     return node;
 }
 
-}  // namespace
-
-EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt) {
+// The polynomial through a window of nodes, of the Moon's fields or the Sun's.
+template <class Fields>
+EclipseMoon Tracked(EclipseMoonTrack& track, double julianDayUt, const Fields& fields) {
     const double u = julianDayUt / EclipseNodeDays;
     const double base = std::floor(u);
     const std::int64_t first =
@@ -52,17 +54,31 @@ EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt) {
         LagrangeWeights<EclipseNodeSpan>(u - base, EclipseNodeLead);
     // Longitudes carried on from the lead node's across 0.
     const double reference =
-        NodeAt(track, first + static_cast<std::int64_t>(EclipseNodeLead)).longitude;
-    EclipseMoon moon;
+        fields(NodeAt(track, first + static_cast<std::int64_t>(EclipseNodeLead))).longitude;
+    EclipseMoon place;
     for (std::size_t i = 0; i < EclipseNodeSpan; ++i) {
-        const EclipseMoonNode node = NodeAt(track, first + static_cast<std::int64_t>(i));
-        moon.longitude +=
+        const EclipseMoon node = fields(NodeAt(track, first + static_cast<std::int64_t>(i)));
+        place.longitude +=
             weights[i] * (reference + std::remainder(node.longitude - reference, sky::TwoPi));
-        moon.latitude += weights[i] * node.latitude;
-        moon.distanceKm += weights[i] * node.distanceKm;
+        place.latitude += weights[i] * node.latitude;
+        place.distanceKm += weights[i] * node.distanceKm;
     }
-    moon.longitude = sky::NormalizeRadians(moon.longitude);
-    return moon;
+    place.longitude = sky::NormalizeRadians(place.longitude);
+    return place;
+}
+
+}  // namespace
+
+EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt) {
+    return Tracked(track, julianDayUt, [](const EclipseMoonNode& node) {
+        return EclipseMoon{node.longitude, node.latitude, node.distanceKm};
+    });
+}
+
+EclipseMoon TrackedSun(EclipseMoonTrack& track, double julianDayUt) {
+    return Tracked(track, julianDayUt, [](const EclipseMoonNode& node) {
+        return EclipseMoon{node.sunLongitude, node.sunLatitude, node.sunDistanceKm};
+    });
 }
 
 double Dot(const Vector3& a, const Vector3& b) {
@@ -93,7 +109,9 @@ SunAndMoon SunAndMoonAt(EclipseMoonTrack& track, double julianDayUt) {
     const EclipseMoon m = TrackedMoon(track, julianDayUt);
     const sky::EclipticPosition moon{sky::NormalizeRadians(m.longitude + nutation.longitude),
                                      m.latitude, m.distanceKm};
-    const sky::EclipticPosition sun = sky::ApparentSunWithNutation(tt, nutation);
+    const EclipseMoon s = TrackedSun(track, julianDayUt);
+    const sky::EclipticPosition sun{sky::NormalizeRadians(s.longitude + nutation.longitude),
+                                    s.latitude, s.distanceKm};
     return {Rectangular(sky::EclipticToEquatorial(moon, nutation.obliquity)),
             Rectangular(sky::EclipticToEquatorial(sun, nutation.obliquity)),
             sky::ApparentSiderealTimeWithNutation(julianDayUt, nutation)};
@@ -106,10 +124,10 @@ SunAndMoon EclipticSunAndMoonAt(double julianDayUt) {
 }
 
 SunAndMoon EclipticSunAndMoonAt(EclipseMoonTrack& track, double julianDayUt) {
-    const double tt = sky::TerrestrialTime(julianDayUt);
     const EclipseMoon m = TrackedMoon(track, julianDayUt);
+    const EclipseMoon s = TrackedSun(track, julianDayUt);
     return {Rectangular(m.longitude, m.latitude, m.distanceKm),
-            Rectangular(sky::ApparentSunWithNutation(tt, NoNutation)), 0.0};
+            Rectangular(s.longitude, s.latitude, s.distanceKm), 0.0};
 }
 
 }  // namespace mirzel::events

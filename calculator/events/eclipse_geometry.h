@@ -11,13 +11,16 @@
 // EclipseMoonTrack: its place without the nutation (longitude, latitude,
 // distance) at nodes on a fixed grid of Julian days UT, EclipseNodeDays
 // apart, and between them the polynomial through the EclipseNodeSpan
-// nearest (degree 7), some 11 places of the series an eclipse. The fixed
-// grid keeps every value independent of where a search started; the
-// nutation, the Sun and the sidereal time are taken at each instant.
+// nearest (degree 7), some 11 places of the series an eclipse; the Sun's
+// place (VSOP87, one cosine a term: what was left most of the cost) rides
+// on the same nodes. The fixed grid keeps every value independent of where
+// a search started; the nutation and the sidereal time are taken at each
+// instant.
 // Accuracy: the positions' (moon_elp_de405.h: the Moon within 0.08"
 // median, 0.45" worst of python3-ephem's in longitude, 1800-2100; the Sun
 // 0.22" / 0.47", sun_vsop.h); the track's polynomial within 0.00002" and
-// 2 mm of the series over 1900-2100 (EclipseMoonTrackTest).
+// 2 mm of the series over 1900-2100 for the Moon, far closer for the Sun
+// (EclipseMoonTrackTest).
 #pragma once
 
 #include <array>
@@ -73,6 +76,9 @@ struct EclipseMoonNode {
     double longitude = 0.0;  // apparent, of date, without the nutation
     double latitude = 0.0;
     double distanceKm = 0.0;
+    double sunLongitude = 0.0;  // the same for the Sun
+    double sunLatitude = 0.0;
+    double sunDistanceKm = 0.0;
 };
 
 // One search's nodes, in a small ring: no allocation.
@@ -89,6 +95,8 @@ struct EclipseMoon {
     double distanceKm = 0.0;
 };
 EclipseMoon TrackedMoon(EclipseMoonTrack& track, double julianDayUt);
+// The Sun's, so (sky::ApparentSunWithNutation without the nutation).
+EclipseMoon TrackedSun(EclipseMoonTrack& track, double julianDayUt);
 
 // From the series at the instant, and from the track.
 SunAndMoon SunAndMoonAt(double julianDayUt);

@@ -498,6 +498,8 @@ TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
     constexpr sky::Nutation none{0.0, 0.0, 0.0};
     double worstAngle = 0.0;
     double worstKm = 0.0;
+    double worstSunAngle = 0.0;
+    double worstSunKm = 0.0;
     EclipseMoonTrack wandering;
     for (int i = 0; i < 600; ++i) {
         // Spread over 1900-2100 and over the node step's fractions.
@@ -511,6 +513,14 @@ TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
             std::fmax(std::fabs(std::remainder(moon.longitude - series.longitude, sky::TwoPi)),
                       std::fabs(moon.latitude - series.latitude)));
         worstKm = std::fmax(worstKm, std::fabs(moon.distanceKm - series.distanceKm));
+        const EclipseMoon sun = TrackedSun(fresh, ut);
+        const sky::EclipticPosition sunSeries =
+            sky::ApparentSunWithNutation(sky::TerrestrialTime(ut), none);
+        worstSunAngle = std::fmax(
+            worstSunAngle,
+            std::fmax(std::fabs(std::remainder(sun.longitude - sunSeries.longitude, sky::TwoPi)),
+                      std::fabs(sun.latitude - sunSeries.latitude)));
+        worstSunKm = std::fmax(worstSunKm, std::fabs(sun.distanceKm - sunSeries.distanceKm));
         // The wandering track last served an instant a node step or two
         // away, or a month.
         TrackedMoon(wandering, ut - (i % 3 == 0 ? 29.5 : 0.3 * (i % 7)));
@@ -521,8 +531,12 @@ TEST(EclipseMoonTrackTest, PolynomialMeetsTheSeries) {
     }
     std::printf("eclipse track against the series: %.2g\", %.2g km\n",
                 worstAngle * ArcSecondsPerRadian, worstKm);
+    std::printf("the Sun on it: %.2g\", %.2g km\n", worstSunAngle * ArcSecondsPerRadian,
+                worstSunKm);
     EXPECT_LT(worstAngle * ArcSecondsPerRadian, 1e-4);
     EXPECT_LT(worstKm, 1e-4);
+    EXPECT_LT(worstSunAngle * ArcSecondsPerRadian, 1e-5);
+    EXPECT_LT(worstSunKm, 1e-3);
 }
 
 // The producer over three years at two places: every instant of the
