@@ -8,6 +8,7 @@
 #include "sky/coordinates.h"
 #include "sky/generated/vsop_earth_terms.h"
 #include "sky/generated/vsop_planet_terms.h"
+#include "sky/vsop_sum.h"
 
 namespace mirzel::sky {
 
@@ -21,32 +22,6 @@ constexpr vsop::PlanetSeries Earth{{vsop::L0, vsop::L1, vsop::L2, vsop::L3, vsop
 constexpr std::array<const vsop::PlanetSeries*, 8> Bodies{
     &vsop::Mercury, &vsop::Venus,  &Earth,        &vsop::Mars,
     &vsop::Jupiter, &vsop::Saturn, &vsop::Uranus, &vsop::Neptune};
-
-struct ValueAndRate {
-    double value;
-    double rate;  // a millennium
-};
-
-ValueAndRate Sum(const vsop::PowerSeries& series, double tau) {
-    double value = 0.0;
-    double rate = 0.0;
-    double power = 1.0;       // tau^n
-    double powerBelow = 0.0;  // n tau^(n-1)
-    for (std::size_t n = 0; n < series.size(); ++n) {
-        double sum = 0.0;
-        double derivative = 0.0;
-        for (const vsop::Term& term : series[n]) {
-            const double angle = term.b + term.c * tau;
-            sum += term.a * std::cos(angle);
-            derivative -= term.a * term.c * std::sin(angle);
-        }
-        value += power * sum;
-        rate += powerBelow * sum + power * derivative;
-        powerBelow = static_cast<double>(n + 1) * power;
-        power *= tau;
-    }
-    return {value, rate};
-}
 
 }  // namespace
 
@@ -75,12 +50,10 @@ const vsop::PlanetSeries& VsopSeries(VsopBody body) {
 
 HeliocentricState VsopState(VsopBody body, double julianDayTt) {
     const double tau = (julianDayTt - JulianDayJ2000) / DaysPerMillennium;
-    const vsop::PlanetSeries& series = VsopSeries(body);
-    const ValueAndRate l = Sum(series.l, tau);
-    const ValueAndRate b = Sum(series.b, tau);
-    const ValueAndRate r = Sum(series.r, tau);
-    return StateFromSpherical(l.value, b.value, r.value, l.rate / DaysPerMillennium,
-                              b.rate / DaysPerMillennium, r.rate / DaysPerMillennium);
+    return VsopStateFrom(VsopSeries(body), tau, [tau](const vsop::Term& term, std::size_t) {
+        const double angle = term.b + term.c * tau;
+        return VsopTurn{std::cos(angle), std::sin(angle)};
+    });
 }
 
 }  // namespace mirzel::sky

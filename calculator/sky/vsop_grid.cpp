@@ -6,6 +6,7 @@
 #include "sky/coordinates.h"
 #include "sky/generated/vsop_planet_terms.h"
 #include "sky/sky_time.h"
+#include "sky/vsop_sum.h"
 
 namespace mirzel::sky {
 
@@ -52,35 +53,6 @@ void Step(VsopGrid& grid) {
     }
 }
 
-struct ValueAndRate {
-    double value;
-    double rate;  // a millennium
-};
-
-// One coordinate from the terms' cosines and sines from k on, in
-// VsopState's order of sums.
-ValueAndRate Sum(const vsop::PowerSeries& series, const VsopGrid& grid, std::size_t& k,
-                 double tau) {
-    double value = 0.0;
-    double rate = 0.0;
-    double power = 1.0;       // tau^n
-    double powerBelow = 0.0;  // n tau^(n-1)
-    for (std::size_t n = 0; n < series.size(); ++n) {
-        double sum = 0.0;
-        double derivative = 0.0;
-        for (const vsop::Term& term : series[n]) {
-            sum += term.a * grid.cosine[k];
-            derivative -= term.a * term.c * grid.sine[k];
-            ++k;
-        }
-        value += power * sum;
-        rate += powerBelow * sum + power * derivative;
-        powerBelow = static_cast<double>(n + 1) * power;
-        power *= tau;
-    }
-    return {value, rate};
-}
-
 }  // namespace
 
 VsopGrid MakeVsopGrid(VsopBody body, double stepDays) {
@@ -124,14 +96,10 @@ HeliocentricState VsopGridState(VsopGrid& grid, std::int64_t index) {
     grid.valid = true;
 
     const double tau = Tau(uniformTt);
-    const vsop::PlanetSeries& series = VsopSeries(grid.body);
-    std::size_t k = 0;
-    const ValueAndRate l = Sum(series.l, grid, k, tau);
-    const ValueAndRate b = Sum(series.b, grid, k, tau);
-    const ValueAndRate r = Sum(series.r, grid, k, tau);
     HeliocentricState state =
-        StateFromSpherical(l.value, b.value, r.value, l.rate / DaysPerMillennium,
-                           b.rate / DaysPerMillennium, r.rate / DaysPerMillennium);
+        VsopStateFrom(VsopSeries(grid.body), tau, [&grid](const vsop::Term&, std::size_t k) {
+            return VsopTurn{grid.cosine[k], grid.sine[k]};
+        });
     // From the uniform grid's instant to the node's TT.
     const double shift = tt - uniformTt;
     if (shift != 0.0) {
