@@ -125,6 +125,25 @@ void AddLine(QByteArray& out, const QString& name, const QString& value) {
     out += FoldIcsLine((name + QLatin1Char(':') + value).toUtf8());
 }
 
+// One calendar entry, the lunar day's or the sky event's. Neither makes
+// anyone busy.
+void AddVEvent(QByteArray& out, const QString& uid, const QString& dtstamp, const QString& start,
+               const std::optional<QString>& end, const QString& summary,
+               const QStringList& description, const QString& city) {
+    AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+    AddLine(out, QStringLiteral("UID"), uid);
+    AddLine(out, QStringLiteral("DTSTAMP"), dtstamp);
+    AddLine(out, QStringLiteral("DTSTART"), start);
+    if (end)
+        AddLine(out, QStringLiteral("DTEND"), *end);
+    AddLine(out, QStringLiteral("SUMMARY"), EscapeIcsText(summary));
+    AddLine(out, QStringLiteral("DESCRIPTION"), EscapeIcsText(description.join(u'\n')));
+    if (!city.isEmpty())
+        AddLine(out, QStringLiteral("LOCATION"), EscapeIcsText(city));
+    AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+    AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
+}
+
 bool Chosen(const IcsChoice& choice, SkyEventKind kind) {
     switch (kind) {
     case SkyEventKind::NewMoon:
@@ -245,18 +264,9 @@ bool AddSkyEvents(QByteArray& out, const ResultTable& table, const SkyEvents& ev
                 }
             }
         }
-        AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
-        AddLine(out, QStringLiteral("UID"), SkyEventUid(table, row));
-        AddLine(out, QStringLiteral("DTSTAMP"), dtstamp);
-        AddLine(out, QStringLiteral("DTSTART"), *start);
-        if (dtend && *dtend > *start)
-            AddLine(out, QStringLiteral("DTEND"), *dtend);
-        AddLine(out, QStringLiteral("SUMMARY"), EscapeIcsText(summary));
-        AddLine(out, QStringLiteral("DESCRIPTION"), EscapeIcsText(description.join(u'\n')));
-        if (!city.isEmpty())
-            AddLine(out, QStringLiteral("LOCATION"), EscapeIcsText(city));
-        AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
-        AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
+        if (dtend && !(*dtend > *start))
+            dtend.reset();
+        AddVEvent(out, SkyEventUid(table, row), dtstamp, *start, dtend, summary, description, city);
     }
     return true;
 }
@@ -386,18 +396,7 @@ std::optional<QByteArray> ExportIcs(const ResultTable& table, const SkyEvents* e
                     .arg(DateOnly(*row.progression), WeekDay(*row.progression)));
         if (!name.isEmpty())
             description.append(name);
-        AddLine(out, QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
-        AddLine(out, QStringLiteral("UID"), EventUid(table, row));
-        AddLine(out, QStringLiteral("DTSTAMP"), dtstamp);
-        AddLine(out, QStringLiteral("DTSTART"), *dtstart);
-        AddLine(out, QStringLiteral("DTEND"), *dtend);
-        AddLine(out, QStringLiteral("SUMMARY"), EscapeIcsText(summary));
-        AddLine(out, QStringLiteral("DESCRIPTION"), EscapeIcsText(description.join(u'\n')));
-        if (!city.isEmpty())
-            AddLine(out, QStringLiteral("LOCATION"), EscapeIcsText(city));
-        // Lunar days do not make anyone busy.
-        AddLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
-        AddLine(out, QStringLiteral("END"), QStringLiteral("VEVENT"));
+        AddVEvent(out, EventUid(table, row), dtstamp, *dtstart, *dtend, summary, description, city);
     }
     if (events != nullptr && !AddSkyEvents(out, table, *events, choice, dtstamp, city, problem))
         return std::nullopt;
